@@ -6,9 +6,9 @@
 #include "Networking/DefaultHTTPClient.h"
 #include "Networking/TimeStampManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/SharedInstances.h"
-
-#include <QMutex>
+#include "platform/core/UserDefaults.h"
 
 #include <mutex>
 
@@ -42,25 +42,6 @@ qint64 codeOfText(const QString& text) {
 }
 
 constexpr qint64 expiredTokenCode = 100005;
-
-// Until the platform's key-value defaults and notification centre are on main, the two defaults keys and the
-// notification live here. Switched over in storedVStatus/storeVStatus/setPendingLogoutDataChoice/
-// postVStatusDidChange only.
-struct InterimStore {
-    QMutex mutex;
-    QVariantMap values;
-};
-InterimStore& interimStore() {
-    static InterimStore* store = [] {
-        auto* s = new InterimStore;
-        SharedInstances::registerReset([s] {
-            QMutexLocker lock(&s->mutex);
-            s->values.clear();
-        });
-        return s;
-    }();
-    return *store;
-}
 
 } // namespace
 
@@ -208,27 +189,20 @@ void APIService::captureVStatus(const APIHTTPResponse& response) {
 }
 
 std::optional<QString> APIService::storedVStatus() {
-    auto& store = interimStore();
-    QMutexLocker lock(&store.mutex);
-    const auto value = store.values.value(QStringLiteral("vstatus"));
-    if (value.metaType().id() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
+    return UserDefaults::standard().string(QStringLiteral("vstatus"));
 }
 
 void APIService::storeVStatus(const QString& value) {
-    auto& store = interimStore();
-    QMutexLocker lock(&store.mutex);
-    store.values.insert(QStringLiteral("vstatus"), value);
+    UserDefaults::standard().set(QStringLiteral("vstatus"), value);
 }
 
 void APIService::setPendingLogoutDataChoice() {
-    auto& store = interimStore();
-    QMutexLocker lock(&store.mutex);
-    store.values.insert(QStringLiteral("pending_logout_data_choice"), true);
+    UserDefaults::standard().set(QStringLiteral("pending_logout_data_choice"), true);
 }
 
-void APIService::postVStatusDidChange() {}
+void APIService::postVStatusDidChange() {
+    NotificationCenter::defaultCenter().post(APIServiceVStatusDidChangeNotification);
+}
 
 // --- endpoints ---
 

@@ -4,6 +4,8 @@
 #include "Networking/CryptoService.h"
 #include "Networking/TimeStampManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
@@ -243,4 +245,75 @@ TEST_F(APIServiceTest, AVanishedServiceFailsWithInvalidResponse) {
     const auto outcome = run(publisher);
     ASSERT_TRUE(outcome.error && outcome.error->is<APIError>());
     EXPECT_EQ(outcome.error->as<APIError>()->kind, APIError::Kind::invalidResponse);
+}
+
+TEST_F(APIServiceTest, ReviewModeFlagFollowsTheConfigurationHeaderOnly) {
+    EXPECT_EQ(service->latestVStatus(), QStringLiteral("ing"));
+    int posted = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(APIServiceVStatusDidChangeNotification, nullptr,
+                                                                 [&](const Notification&) { ++posted; });
+    client->headers = {{"VStatus", "1"}};
+    run(service->request(QStringLiteral("/qorn/show/list"), HTTPMethod::GET));
+    EXPECT_EQ(service->latestVStatus(), QStringLiteral("ing"));
+    EXPECT_EQ(posted, 0);
+
+    // A failing configuration answer still updates the flag.
+    client->body = R"({"code":"100001"})";
+    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    EXPECT_EQ(service->latestVStatus(), QStringLiteral("1"));
+    EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("vstatus")), QStringLiteral("1"));
+    EXPECT_EQ(posted, 1);
+
+    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    EXPECT_EQ(posted, 1); // the same value again posts nothing
+    client->headers.clear();
+    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    EXPECT_EQ(service->latestVStatus(), QStringLiteral("1"));
+
+    // A new instance starts from the cached value.
+    EXPECT_EQ(APIService::create(client, config, clock)->latestVStatus(), QStringLiteral("1"));
+}
+
+TEST_F(APIServiceTest, SeveralExpiredSessionRepliesSignOutOnce) {
+    QString token = QStringLiteral("session-1");
+    int logouts = 0;
+    APIEnvironment environment;
+    environment.userToken = [&token] { return token; };
+    environment.logoutKeepingLocalData = [&] {
+        ++logouts;
+        token.clear();
+    };
+    APIEnvironment::install(environment);
+
+    client->body = R"({"code":100005,"msg":"token expired"})";
+    std::vector<Outcome> outcomes(3);
+    std::vector<AnyCancellable> cancellables;
+    int done = 0;
+    for (auto& outcome : outcomes)
+        cancellables.push_back(service->request(QStringLiteral("/qorn/user/info"), HTTPMethod::GET)
+                                   .sink(
+                                       [&outcome, &done](Completion c) {
+                                           outcome.error = c.error;
+                                           ++done;
+                                       },
+                                       [](QVariantMap) {}));
+    ASSERT_TRUE(test::waitFor([&] { return done == 3; }));
+    EXPECT_EQ(logouts, 1);
+    EXPECT_EQ(UserDefaults::standard().boolean(QStringLiteral("pending_logout_data_choice")), true);
+    for (const auto& outcome : outcomes) {
+        ASSERT_TRUE(outcome.error && outcome.error->is<APIError>());
+        EXPECT_EQ(outcome.error->as<APIError>()->code, 100005);
+    }
+
+    // A new session that expires later signs out again.
+    token = QStringLiteral("session-2");
+    run(service->request(QStringLiteral("/qorn/user/info"), HTTPMethod::GET));
+    EXPECT_EQ(logouts, 2);
+}
+
+TEST_F(APIServiceTest, ClockIsCorrectedBeforeTheCodeIsTested) {
+    const auto serverTime = QDateTime::currentSecsSinceEpoch() + 3600;
+    const auto outcome = reply(QStringLiteral(R"({"code":"100001","time":%1})").arg(serverTime).toUtf8());
+    EXPECT_TRUE(outcome.error.has_value());
+    EXPECT_NEAR(clock.timeAdjustDiff(), 3600, 2);
 }
