@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace corvale {
 
-// One subtitle track of an episode, as the subtitle manager builds it from a track dictionary.
+// One subtitle track of an episode. After decoding, `language` and `name` are never empty.
 struct Subtitle {
-    int id = 0;
-    QString languageIso; // "iso_639_1"
-    QString language;    // display name of the language
-    QString name;        // display name of the track
-    QString filePath;    // http(s) URL, file:// URL or absolute path
+    qint64 id = 0;
+    QString languageIso; // "iso_639_1", such as "en" or "pt_BR"
+    QString language;
+    QString name;
+    QString filePath;
 
-    friend bool operator==(const Subtitle&, const Subtitle&) = default;
-
-    // The name the app shows for a subtitle language code that comes without one: exact table key, else the part
-    // before the first "_", else the code with its first character upper-cased.
+    // Requires "id", "iso_639_1" and "file_path"; "language" and "name" fall back to the code's display name.
+    [[nodiscard]] static std::optional<Subtitle> decode(const QVariantMap& dictionary);
+    // All five keys.
+    [[nodiscard]] QVariantMap encode() const;
+    // The name shown for a track that comes without one (the subtitle language-name table).
     [[nodiscard]] static QString defaultLanguageName(const QString& code);
+    [[nodiscard]] bool operator==(const Subtitle&) const = default;
 };
 
 } // namespace corvale

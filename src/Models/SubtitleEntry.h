@@ -4,15 +4,14 @@
 
 namespace corvale {
 
-// One timed cue of a subtitle track. Times are seconds from the start of the video; the parser guarantees that both
-// are finite.
+// One timed subtitle cue; times in seconds.
 struct SubtitleEntry {
-    int index = 0;
+    qint64 index = 0;
     double startTime = 0;
     double endTime = 0;
     QString text;
 
-    friend bool operator==(const SubtitleEntry&, const SubtitleEntry&) = default;
+    [[nodiscard]] bool operator==(const SubtitleEntry&) const = default;
 };
 
 } // namespace corvale

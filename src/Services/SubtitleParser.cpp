@@ -196,11 +196,6 @@ QString normaliseLines(const QString& text) {
     return out;
 }
 
-int clampIndex(qint64 value) {
-    return static_cast<int>(
-        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 QList<SubtitleEntry> SubtitleParser::parse(const QString& content, const QString& filePath) {
@@ -274,7 +269,7 @@ QList<SubtitleEntry> SubtitleParser::parseSRT(QStringView content) {
         }
         text = stripMarkup(text);
         if (!text.isEmpty())
-            entries.append({clampIndex(counter - 1), range->first, range->second, std::move(text)});
+            entries.append({counter - 1, range->first, range->second, std::move(text)});
         block.clear();
     };
 
@@ -326,7 +321,7 @@ QList<SubtitleEntry> SubtitleParser::sortAndRenumber(QList<SubtitleEntry> entrie
         return a.index < b.index;
     });
     for (qsizetype i = 0; i < entries.size(); ++i)
-        entries[i].index = clampIndex(i);
+        entries[i].index = i;
     return entries;
 }
 
