@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace corvale {
 
 Button::Button(QWidget* parent)
@@ -85,7 +87,7 @@ QSize Button::sizeHint() const {
         w += s.width() + (title_.isEmpty() ? 0 : 6);
         h = qMax(h, s.height());
     }
-    return QSizeF(w + insets_.left() + insets_.right(), h + insets_.top() + insets_.bottom()).toSize();
+    return {int(std::ceil(w + insets_.left() + insets_.right())), int(std::ceil(h + insets_.top() + insets_.bottom()))};
 }
 
 void Button::paintEvent(QPaintEvent* event) {
@@ -115,7 +117,8 @@ void Button::paintEvent(QPaintEvent* event) {
     if (!title_.isEmpty()) {
         painter.setFont(font_);
         painter.setPen(currentTitleColor());
-        const QString text = metrics.elidedText(title_, Qt::ElideRight, qMax<qreal>(0, width() - x));
+        const qreal room = qMax<qreal>(0, width() - x);
+        const QString text = titleWidth <= room + 1 ? title_ : metrics.elidedText(title_, Qt::ElideRight, room);
         painter.drawText(QPointF(qMax<qreal>(0, x), (height() - metrics.height()) / 2 + metrics.ascent()), text);
     }
 }

@@ -15,6 +15,9 @@ public:
 
     // Blank the view for its next item; subclasses call the base first.
     virtual void prepareForReuse() {}
+    // Runs once, right after the collection view made the view (when the subclass is fully constructed, so
+    // overrides are reached). Bases that build their subviews through an overridable operation do it here.
+    virtual void awakeFromCreation() {}
     [[nodiscard]] QString reuseIdentifier() const { return reuseIdentifier_; }
     [[nodiscard]] IndexPath indexPath() const { return indexPath_; }
 

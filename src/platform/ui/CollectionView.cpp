@@ -62,6 +62,7 @@ CollectionReusableView* CollectionView::dequeue(const QString& reuseIdentifier, 
     CollectionReusableView* view = (*it)();
     view->setParent(contentView());
     view->reuseIdentifier_ = reuseIdentifier;
+    view->awakeFromCreation();
     ++created_;
     return view;
 }

@@ -242,8 +242,10 @@ void ScrollView::setContentSize(const QSizeF& size) {
 }
 
 void ScrollView::setContentInset(const QMarginsF& inset) {
+    // A view resting at its start stays at the start of the new insets.
+    const bool atStart = offset_ == minimumContentOffset();
     inset_ = inset;
-    applyOffset(offset_);
+    applyOffset(atStart ? minimumContentOffset() : offset_);
 }
 
 QPointF ScrollView::minimumContentOffset() const {

@@ -31,6 +31,14 @@ void StackView::removeArrangedSubviewFromTree(QWidget* view) {
     updateGeometry();
 }
 
+void StackView::takeArrangedSubview(QWidget* view) {
+    arranged_.removeAll(QPointer<QWidget>(view));
+    view->removeEventFilter(this);
+    view->hide();
+    setNeedsLayout();
+    updateGeometry();
+}
+
 void StackView::removeAllArrangedSubviewsFromTree() {
     const auto views = arrangedSubviews();
     for (QWidget* view : views) {

@@ -23,6 +23,8 @@ public:
     // Takes the view out of the arrangement and out of the view tree (it is deleted later).
     void removeArrangedSubviewFromTree(QWidget* view);
     void removeAllArrangedSubviewsFromTree();
+    // Takes the view out of the arrangement and hides it; the caller keeps it (a view it holds in a field).
+    void takeArrangedSubview(QWidget* view);
     [[nodiscard]] QList<QWidget*> arrangedSubviews() const;
 
     void setSpacing(qreal spacing);
