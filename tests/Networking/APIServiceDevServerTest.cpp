@@ -303,6 +303,14 @@ TEST_F(APIServiceDevServerTest, EveryFailureArrivesTyped) {
             EXPECT_EQ(outcome.apiError()->cryptoError, CryptoError::base64DecodingFailed());
     }
 
+    // Faults queued on the devserver hit the next requests of their path only.
+    EXPECT_EQ(control(server, "/devserver/faults?spec=code%3D100001&path=/qorn/market/banner/list&count=2"), "queued");
+    auto& api = APIService::shared();
+    EXPECT_TRUE(run(api.fetchAssignedVideos(1, 20)).value);
+    EXPECT_EQ(run(api.fetchBanners(1, 10)).apiError()->code, 100001);
+    EXPECT_EQ(run(api.fetchBanners(1, 10)).apiError()->code, 100001);
+    EXPECT_TRUE(run(api.fetchBanners(1, 10)).value);
+
     // Integer success codes pass the pipeline too.
     EXPECT_TRUE(run(serviceWithFault(QStringLiteral("intcode=100000"))->fetchBanners(1, 10)).value);
 
