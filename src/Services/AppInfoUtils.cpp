@@ -1,5 +1,8 @@
 #include "Services/AppInfoUtils.h"
 
+#include "Services/LanguageService.h"
+#include "platform/core/UserDefaults.h"
+
 #include <algorithm>
 #include <array>
 
@@ -210,6 +213,13 @@ QString AppInfoUtils::translatorLanguageCode(const QString& code) {
     if (!base.isEmpty() && base.size() < 4)
         return base;
     return code;
+}
+
+QString AppInfoUtils::currentAppLanguage() {
+    if (const auto saved = UserDefaults::standard().string(QStringLiteral("appLanguageCode")))
+        return *saved;
+    const auto preferred = LanguageService::preferredLanguages();
+    return preferred.isEmpty() ? QStringLiteral("en") : preferred.first();
 }
 
 } // namespace corvale

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static QList<QPair<QString, QString>> translationTargetLanguages(const QStringList& excluding);
     [[nodiscard]] static QString regionalLanguageCode(const QString& code);
     [[nodiscard]] static QString translatorLanguageCode(const QString& code);
+    // The saved app language, else the first preferred language, else "en". Reads the defaults.
+    [[nodiscard]] static QString currentAppLanguage();
 };
 
 } // namespace corvale
