@@ -116,9 +116,9 @@ struct UserDefaults::Private {
 
     void load() {
         QFile file(path);
-        if (!file.exists())
-            return;
         if (!file.open(QIODevice::ReadOnly)) {
+            if (!file.exists())
+                return;
             Log::line(QStringLiteral("❌ [UserDefaults] Cannot read the defaults file: %1").arg(file.errorString()));
             return;
         }
