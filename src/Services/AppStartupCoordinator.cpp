@@ -3,6 +3,7 @@
 #include "Services/AdsBootstrap.h"
 #include "Services/ConsentCoordinator.h"
 #include "Services/IDFACoordinator.h"
+#include "Services/NetworkInfoService.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/sdk/Consent.h"
@@ -14,6 +15,28 @@ namespace corvale {
 
 AppStartupCoordinator::AppStartupCoordinator(QObject* parent)
     : QObject(parent) {}
+
+void AppStartupCoordinator::prepareRegionInfo(NetworkInfoService& service, std::function<void()> completion) {
+    QPointer<NetworkInfoService> guard(&service);
+    auto check = [guard, completion] {
+        if (!guard) {
+            if (completion)
+                completion();
+            return;
+        }
+        guard->refreshRegionStatus([completion](bool) {
+            if (completion)
+                completion();
+        });
+    };
+    if (service.cachedGeoIPInfo() && service.isGeoIPCacheValid()) {
+        check();
+        return;
+    }
+    // The look-up's answer is not used here: on success it has filled the cache that the check reads; after a
+    // failure the check looks up once more.
+    service.fetchGeoIPInfo([check](std::optional<GeoIPInfo>) { check(); });
+}
 
 void AppStartupCoordinator::handleAdSDKInitResult(const std::optional<Error>& error, const QString&,
                                                   std::function<void()> continuation) {

@@ -14,6 +14,7 @@ class ConsentCoordinator;
 class Consent;
 class IDFACoordinator;
 class MobileAds;
+class NetworkInfoService;
 
 // Start-up steps the application delegate drives: the region preparation at launch and, at the first activation,
 // consent → tracking → ad-SDK start, which opens the AdsBootstrap gate. Main thread.
@@ -22,6 +23,10 @@ class AppStartupCoordinator final : public QObject {
     Q_DISABLE_COPY_MOVE(AppStartupCoordinator)
 public:
     explicit AppStartupCoordinator(QObject* parent = nullptr);
+
+    // The launch's region preparation: the cached geo-IP answer while it is fresh, else a new look-up, then the
+    // region check. `completion` (optional) runs on the main thread when the check has ended.
+    static void prepareRegionInfo(NetworkInfoService& service, std::function<void()> completion = {});
 
     // Logs the ad-SDK start's outcome (from any thread), then runs `continuation` on the main queue.
     static void handleAdSDKInitResult(const std::optional<Error>& error, const QString& applicationIdentifier,

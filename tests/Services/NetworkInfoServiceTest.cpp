@@ -1,4 +1,5 @@
 #include "Services/NetworkInfoService.h"
+#include "Services/AppStartupCoordinator.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -301,4 +302,27 @@ TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
     stop = true;
     reader.join();
     EXPECT_EQ(service->environmentFlags() & 4, 4);
+}
+
+TEST_F(NetworkInfoServiceTest, LaunchPreparationLooksUpAtMostTwice) {
+    setVStatus(QStringLiteral("1"));
+    auto service = make();
+    geo.answer(503, "{}");
+    bool done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 2);
+    EXPECT_FALSE(service->isBlocked());
+
+    geo.answer(200, R"({"ip":"1","country":"Singapore","country_code":"SG"})");
+    done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 3); // the fresh answer serves the check
+    EXPECT_TRUE(service->isBlocked());
+
+    done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 3); // cached and valid: no look-up
 }
