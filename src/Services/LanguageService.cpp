@@ -1,11 +1,10 @@
 #include "Services/LanguageService.h"
 
 #include "Services/AppInfoUtils.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/core/UserDefaults.h"
-
-#include <QLocale>
 
 #include <memory>
 #include <mutex>
@@ -119,9 +118,7 @@ void LanguageService::saveCurrentEffectiveLanguage() {
 }
 
 QStringList LanguageService::preferredLanguages() {
-    if (const auto own = UserDefaults::standard().stringList(kAppleLanguages); own && !own->isEmpty())
-        return *own;
-    return QLocale::system().uiLanguages();
+    return Locale::preferredLanguages();
 }
 
 } // namespace corvale

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static QString currentEffectiveLanguage();
     static void applyLanguage(const QString& code);
     static void saveCurrentEffectiveLanguage();
-    // The platform's preferred languages: the app's own list ("AppleLanguages") when set, else the system's.
+    // The platform's preferred languages as this run sees them (the app's own list, set at the last launch, wins).
     [[nodiscard]] static QStringList preferredLanguages();
 };
 

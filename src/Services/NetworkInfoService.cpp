@@ -2,6 +2,7 @@
 
 #include "Services/ConfigService.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -32,8 +33,7 @@ std::unique_ptr<NetworkInfoService>& sharedSlot() {
 }
 
 QString localeRegion() {
-    const auto territory = QLocale::system().territory();
-    const auto code = territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToCode(territory);
+    const auto code = Locale::regionCode();
     return code.isEmpty() ? QStringLiteral("US") : code;
 }
 

@@ -1,5 +1,6 @@
 #include "Services/LanguageService.h"
 #include "Services/AppInfoUtils.h"
+#include "platform/core/Locale.h"
 #include "platform/core/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,9 @@ TEST(LanguageServiceTest, AChoiceReachesTheHeaderOnlyAtTheNextLaunch) {
     EXPECT_EQ(LanguageService::currentEffectiveLanguage(), before);
     EXPECT_EQ(AppInfoUtils::currentAppLanguage(), QStringLiteral("ja-JP"));
 
-    service.applySavedLanguage(); // the next launch
+    // The next launch: the platform now reports the app's own list first.
+    Locale::setPreferredLanguagesOverride(QStringList{QStringLiteral("ja-JP")});
+    service.applySavedLanguage();
     EXPECT_EQ(LanguageService::currentEffectiveLanguage(), QStringLiteral("ja-JP"));
     EXPECT_EQ(AppInfoUtils::apiLanguageCode(LanguageService::currentEffectiveLanguage()), QStringLiteral("ja_JP"));
 }
