@@ -5,16 +5,17 @@
 #include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/NetworkPathMonitor.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SerialQueue.h"
 #include "platform/core/SharedInstances.h"
+#include "platform/core/SystemNetworkPathSource.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QNetworkAccessManager>
-#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -37,46 +38,12 @@ QString localeRegion() {
     return code.isEmpty() ? QStringLiteral("US") : code;
 }
 
-// The interfaces the system reports as up, read once: the stand-in while no live monitor is wired in, so that the
-// start-up logic still sees one "online" report.
-class InterfaceSnapshotSource final : public NetworkInfoService::PathSource {
-public:
-    NetworkInfoService::NetworkPath currentPath() override {
-        NetworkInfoService::NetworkPath path;
-        for (const auto& iface : QNetworkInterface::allInterfaces()) {
-            const auto flags = iface.flags();
-            if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
-                (flags & QNetworkInterface::IsLoopBack))
-                continue;
-            auto type = NetworkInfoService::InterfaceType::other;
-            switch (iface.type()) {
-            case QNetworkInterface::Wifi:
-                type = NetworkInfoService::InterfaceType::wifi;
-                break;
-            case QNetworkInterface::Ethernet:
-                type = NetworkInfoService::InterfaceType::wiredEthernet;
-                break;
-            default:
-                break;
-            }
-            path.availableInterfaces.append({iface.name(), type});
-        }
-        path.satisfied = !path.availableInterfaces.isEmpty();
-        return path;
-    }
-    void start(std::function<void(const NetworkInfoService::NetworkPath&)> handler) override { handler(currentPath()); }
-};
-
 } // namespace
-
-bool NetworkInfoService::NetworkPath::usesInterfaceType(InterfaceType type) const {
-    return std::any_of(availableInterfaces.begin(), availableInterfaces.end(),
-                       [type](const NetworkInterface& i) { return i.type == type; });
-}
 
 struct NetworkInfoService::Private {
     Dependencies deps;
     std::unique_ptr<SerialQueue> queue;
+    std::unique_ptr<NetworkPathMonitor> monitor;
     QNetworkAccessManager* network = nullptr;
     std::vector<NotificationToken> observers;
 
@@ -87,7 +54,7 @@ struct NetworkInfoService::Private {
     QString actualRegion;
     bool isConnected = true;
     bool isWiFi = true;
-    std::optional<InterfaceType> connectionType;
+    std::optional<NetworkTransport> connectionType;
     bool isBlocked = false;
     std::optional<GeoIPInfo> currentRegion;
     // Snapshots of main-thread state that the off-main readers need.
@@ -111,7 +78,7 @@ NetworkInfoService& NetworkInfoService::shared() {
 
 NetworkInfoService::Dependencies NetworkInfoService::defaultDependencies() {
     Dependencies deps;
-    deps.pathSource = std::make_unique<InterfaceSnapshotSource>();
+    deps.pathSource = std::make_shared<SystemNetworkPathSource>();
     deps.geoIPURL = QUrl(AppConfig::string(QStringLiteral("geoIP/url")));
     deps.now = [] { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
     deps.systemRegion = localeRegion();
@@ -136,6 +103,7 @@ NetworkInfoService::NetworkInfoService(Dependencies dependencies, QObject* paren
         dependencies.unsupportedRegions = fallback.unsupportedRegions;
     d_->deps = std::move(dependencies);
     d_->queue = std::make_unique<SerialQueue>(QStringLiteral("NetworkInfoService"));
+    d_->monitor = std::make_unique<NetworkPathMonitor>(d_->deps.pathSource);
     d_->network = new QNetworkAccessManager(this);
     d_->systemRegion = d_->deps.systemRegion;
     refreshConfigSnapshot();
@@ -149,6 +117,7 @@ NetworkInfoService::NetworkInfoService(Dependencies dependencies, QObject* paren
 
 NetworkInfoService::~NetworkInfoService() {
     d_->observers.clear();
+    d_->monitor->cancel();
     // Path reports still queued finish before the state goes; they only queue work guarded by this object.
     d_->queue.reset();
 }
@@ -173,7 +142,7 @@ bool NetworkInfoService::isWiFi() const {
     std::lock_guard lock(d_->mutex);
     return d_->isWiFi;
 }
-std::optional<NetworkInfoService::InterfaceType> NetworkInfoService::connectionType() const {
+std::optional<NetworkTransport> NetworkInfoService::connectionType() const {
     std::lock_guard lock(d_->mutex);
     return d_->connectionType;
 }
@@ -187,7 +156,7 @@ std::optional<GeoIPInfo> NetworkInfoService::currentRegion() const {
 }
 
 void NetworkInfoService::startMonitoring() {
-    const bool connected = d_->deps.pathSource->currentPath().satisfied;
+    const bool connected = d_->monitor->currentPath().isSatisfied();
     MainQueue::async(this, [this, connected] {
         {
             std::lock_guard lock(d_->mutex);
@@ -196,33 +165,28 @@ void NetworkInfoService::startMonitoring() {
         emit isConnectedChanged(connected);
     });
     QPointer<NetworkInfoService> self(this);
-    auto* queue = d_->queue.get();
-    d_->deps.pathSource->start([self, queue](const NetworkPath& path) {
-        if (!self)
-            return;
-        queue->async([self, path] {
+    d_->monitor->start(
+        [self](const NetworkPath& path) {
             if (self)
                 self->handlePathUpdate(path);
-        });
-    });
+        },
+        d_->queue.get());
 }
 
 void NetworkInfoService::handlePathUpdate(const NetworkPath& path) {
-    const bool connected = path.satisfied;
-    std::optional<InterfaceType> type;
-    if (!path.availableInterfaces.isEmpty())
-        type = path.availableInterfaces.first().type;
+    const bool connected = path.isSatisfied();
+    const auto type = path.transport();
     const bool wifi = detectWiFi(path);
     const bool vpn = detectVPN(path);
     MainQueue::async(this, [this, connected, wifi, type, vpn] { applyNetworkStatus(connected, wifi, type, vpn); });
 }
 
 bool NetworkInfoService::detectWiFi(const NetworkPath& path) {
-    if (!path.satisfied)
+    if (!path.isSatisfied())
         return false;
-    if (path.usesInterfaceType(InterfaceType::wifi) || path.usesInterfaceType(InterfaceType::wiredEthernet))
+    if (path.usesInterfaceType(NetworkTransport::wifi) || path.usesInterfaceType(NetworkTransport::wiredEthernet))
         return true;
-    return !path.usesInterfaceType(InterfaceType::cellular);
+    return !path.usesInterfaceType(NetworkTransport::cellular);
 }
 
 bool NetworkInfoService::detectVPN(const NetworkPath& path) {
@@ -240,9 +204,9 @@ bool NetworkInfoService::detectVPN(const NetworkPath& path) {
     return false;
 }
 
-void NetworkInfoService::applyNetworkStatus(bool connected, bool wifi, std::optional<InterfaceType> type, bool vpn) {
+void NetworkInfoService::applyNetworkStatus(bool connected, bool wifi, std::optional<NetworkTransport> type, bool vpn) {
     bool wasConnected, wasWiFi, wasVPN;
-    std::optional<InterfaceType> previousType;
+    std::optional<NetworkTransport> previousType;
     {
         std::lock_guard lock(d_->mutex);
         wasConnected = d_->isConnected;
@@ -290,19 +254,19 @@ void NetworkInfoService::applyNetworkStatus(bool connected, bool wifi, std::opti
     }
 }
 
-QString NetworkInfoService::connectionTypeName(std::optional<InterfaceType> type) {
+QString NetworkInfoService::connectionTypeName(std::optional<NetworkTransport> type) {
     if (!type)
         return QStringLiteral("未知");
     switch (*type) {
-    case InterfaceType::wifi:
+    case NetworkTransport::wifi:
         return QStringLiteral("WiFi");
-    case InterfaceType::cellular:
+    case NetworkTransport::cellular:
         return QStringLiteral("Cellular");
-    case InterfaceType::wiredEthernet:
+    case NetworkTransport::wiredEthernet:
         return QStringLiteral("Ethernet");
-    case InterfaceType::loopback:
+    case NetworkTransport::loopback:
         return QStringLiteral("Loopback");
-    case InterfaceType::other:
+    case NetworkTransport::other:
         return QStringLiteral("Other");
     }
     return QStringLiteral("Unknown");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/GeoIPInfo.h"
+#include "platform/core/NetworkPath.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +16,7 @@ class QNetworkAccessManager;
 
 namespace corvale {
 
-class SerialQueue;
+class NetworkPathSource;
 
 // The one source of network and region facts: follows the network path (online, Wi-Fi-like or cellular, the first
 // interface's type, a VPN tunnel), looks up the public region through a geo-IP service and keeps that answer for a
@@ -26,27 +27,8 @@ class NetworkInfoService : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NetworkInfoService)
 public:
-    enum class InterfaceType { wifi, cellular, wiredEthernet, loopback, other };
-    struct NetworkInterface {
-        QString name;
-        InterfaceType type = InterfaceType::other;
-    };
-    // One report of the network path.
-    struct NetworkPath {
-        bool satisfied = false;
-        QList<NetworkInterface> availableInterfaces;
-        [[nodiscard]] bool usesInterfaceType(InterfaceType type) const;
-    };
-    // Where path reports come from (the platform's monitor, or a test's script). The handler may be called on any
-    // thread.
-    class PathSource {
-    public:
-        virtual ~PathSource() = default;
-        [[nodiscard]] virtual NetworkPath currentPath() = 0;
-        virtual void start(std::function<void(const NetworkPath&)> handler) = 0;
-    };
     struct Dependencies {
-        std::unique_ptr<PathSource> pathSource;
+        std::shared_ptr<NetworkPathSource> pathSource;   // the system's network, or a test's fake
         QUrl geoIPURL;                                   // a setting: [geoIP] url
         std::function<double()> now;                     // seconds since 1970
         QString systemRegion;                            // the device locale's region
@@ -61,7 +43,7 @@ public:
     static constexpr double cacheExpirationInterval = 86400;
 
     static NetworkInfoService& shared();
-    // The app's dependencies: the platform's path monitor, the configured endpoint, the clock, the locale, the
+    // The app's dependencies: the system's network path, the configured endpoint, the clock, the locale, the
     // remote configuration. Unset members of `dependencies` get these.
     [[nodiscard]] static Dependencies defaultDependencies();
 
@@ -74,7 +56,7 @@ public:
     [[nodiscard]] QString actualRegion() const;
     [[nodiscard]] bool isConnected() const;
     [[nodiscard]] bool isWiFi() const;
-    [[nodiscard]] std::optional<InterfaceType> connectionType() const;
+    [[nodiscard]] std::optional<NetworkTransport> connectionType() const;
     [[nodiscard]] bool isBlocked() const;
     [[nodiscard]] std::optional<GeoIPInfo> currentRegion() const;
 
@@ -93,7 +75,7 @@ public:
     virtual void restoreCachedRegion();
     [[nodiscard]] virtual bool isGeoIPCacheValid() const;
 
-    [[nodiscard]] static QString connectionTypeName(std::optional<InterfaceType> type);
+    [[nodiscard]] static QString connectionTypeName(std::optional<NetworkTransport> type);
     [[nodiscard]] static bool detectWiFi(const NetworkPath& path);
     [[nodiscard]] static bool detectVPN(const NetworkPath& path);
 
@@ -112,7 +94,7 @@ private:
     std::unique_ptr<Private> d_;
 
     void handlePathUpdate(const NetworkPath& path);
-    void applyNetworkStatus(bool connected, bool wifi, std::optional<InterfaceType> type, bool vpn);
+    void applyNetworkStatus(bool connected, bool wifi, std::optional<NetworkTransport> type, bool vpn);
     void setCurrentRegion(std::optional<GeoIPInfo> region);
     void setActualRegion(const QString& region);
     void refreshConfigSnapshot();

@@ -1,5 +1,6 @@
 #include "Services/NetworkInfoService.h"
 #include "Services/AppStartupCoordinator.h"
+#include "platform/core/FakeNetworkPathSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -16,24 +17,17 @@
 #include <thread>
 
 using namespace corvale;
-using Type = NetworkInfoService::InterfaceType;
-using Path = NetworkInfoService::NetworkPath;
+using Type = NetworkTransport;
+using Path = NetworkPath;
 
 namespace {
 
-// A path source the test drives: it reports whatever the test pushes, from a worker thread as a monitor would.
-struct ScriptedPathSource final : NetworkInfoService::PathSource {
-    Path initial;
-    std::function<void(const Path&)> handler;
-    std::mutex* mutex;
-    explicit ScriptedPathSource(std::mutex* m)
-        : mutex(m) {}
-    Path currentPath() override { return initial; }
-    void start(std::function<void(const Path&)> h) override {
-        std::lock_guard lock(*mutex);
-        handler = std::move(h);
-    }
-};
+Path path(bool satisfied, QList<NetworkInterface> interfaces) {
+    Path p;
+    p.status = satisfied ? Path::Status::satisfied : Path::Status::unsatisfied;
+    p.availableInterfaces = std::move(interfaces);
+    return p;
+}
 
 // The geo-IP endpoint: answers what the test sets, counts lookups.
 struct GeoIPServer {
@@ -60,8 +54,7 @@ struct GeoIPServer {
 };
 
 struct NetworkInfoServiceTest : testing::Test {
-    std::mutex sourceMutex;
-    ScriptedPathSource* source = nullptr;
+    std::shared_ptr<FakeNetworkPathSource> source;
     double now = 1'800'000'000;
     QStringList blocked{QStringLiteral("TH"), QStringLiteral("SG"), QStringLiteral("CN")};
     QStringList unsupported{QStringLiteral("IN"), QStringLiteral("CN")};
@@ -70,13 +63,11 @@ struct NetworkInfoServiceTest : testing::Test {
     QList<QVariantMap> regionPosts;
     std::vector<NotificationToken> tokens;
 
-    std::unique_ptr<NetworkInfoService> make(Path initial = {true, {{QStringLiteral("en0"), Type::wifi}}},
+    std::unique_ptr<NetworkInfoService> make(Path initial = path(true, {{QStringLiteral("en0"), Type::wifi}}),
                                              QUrl geoURL = {}) {
-        auto s = std::make_unique<ScriptedPathSource>(&sourceMutex);
-        s->initial = initial;
-        source = s.get();
+        source = std::make_shared<FakeNetworkPathSource>(initial);
         NetworkInfoService::Dependencies deps;
-        deps.pathSource = std::move(s);
+        deps.pathSource = source;
         deps.geoIPURL = geoURL.isEmpty() ? geo.url() : geoURL;
         deps.now = [this] { return now; };
         deps.systemRegion = QStringLiteral("US");
@@ -92,13 +83,9 @@ struct NetworkInfoServiceTest : testing::Test {
         test::spin(10);
         return service;
     }
-    void report(const Path& path) {
-        std::function<void(const Path&)> h;
-        {
-            std::lock_guard lock(sourceMutex);
-            h = source->handler;
-        }
-        std::thread([h, path] { h(path); }).join();
+    // Reports from a worker thread, as the system's monitor would.
+    void report(const Path& p) {
+        std::thread([this, p] { source->report(p); }).join();
         test::spin(30);
     }
     static void setVStatus(const QString& value) { UserDefaults::standard().set(QStringLiteral("vstatus"), value); }
@@ -124,21 +111,17 @@ TEST_F(NetworkInfoServiceTest, PathRules) {
         QString typeName;
     };
     const std::vector<Case> cases{
-        {{true, {}}, true, false, QStringLiteral("未知")},
-        {{true, {{QStringLiteral("rmnet0"), Type::cellular}}}, false, false, QStringLiteral("Cellular")},
-        {{true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("pdp_ip0"), Type::cellular}}},
-         true,
-         false,
+        {path(true, {}), true, false, QStringLiteral("未知")},
+        {path(true, {{QStringLiteral("rmnet0"), Type::cellular}}), false, false, QStringLiteral("Cellular")},
+        {path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("pdp_ip0"), Type::cellular}}), true, false,
          QStringLiteral("WiFi")},
-        {{true, {{QStringLiteral("lo"), Type::loopback}}}, true, false, QStringLiteral("Loopback")},
-        {{false, {{QStringLiteral("en0"), Type::wifi}}}, false, false, QStringLiteral("WiFi")},
-        {{true, {{QStringLiteral("utun3"), Type::other}}}, true, true, QStringLiteral("Other")},
-        {{true, {{QStringLiteral("eth0"), Type::wiredEthernet}, {QStringLiteral("IPSEC0"), Type::other}}},
-         true,
-         true,
-         QStringLiteral("Ethernet")},
-        {{true, {{QStringLiteral("ppp0"), Type::other}}}, true, true, QStringLiteral("Other")},
-        {{true, {{QStringLiteral("wg0"), Type::other}}}, true, true, QStringLiteral("Other")},
+        {path(true, {{QStringLiteral("lo"), Type::loopback}}), true, false, QStringLiteral("Loopback")},
+        {path(false, {{QStringLiteral("en0"), Type::wifi}}), false, false, QStringLiteral("WiFi")},
+        {path(true, {{QStringLiteral("utun3"), Type::other}}), true, true, QStringLiteral("Other")},
+        {path(true, {{QStringLiteral("eth0"), Type::wiredEthernet}, {QStringLiteral("IPSEC0"), Type::other}}), true,
+         true, QStringLiteral("Ethernet")},
+        {path(true, {{QStringLiteral("ppp0"), Type::other}}), true, true, QStringLiteral("Other")},
+        {path(true, {{QStringLiteral("wg0"), Type::other}}), true, true, QStringLiteral("Other")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NetworkInfoService::detectWiFi(c.path), c.wifi);
@@ -154,17 +137,16 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     auto service = make();
     int wifiAssignments = 0;
     QObject::connect(service.get(), &NetworkInfoService::isWiFiChanged, [&](bool) { ++wifiAssignments; });
-    const Path wifi{true, {{QStringLiteral("en0"), Type::wifi}}};
-    report(wifi); // first report: the type was unknown before
+    // The monitor delivers the current path once at start: the type was unknown before.
     ASSERT_EQ(statusPosts.size(), 1);
     EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
     EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
 
-    report(wifi);
+    report(path(true, {{QStringLiteral("en0"), Type::wifi}}));
     EXPECT_EQ(statusPosts.size(), 1);
-    EXPECT_EQ(wifiAssignments, 2); // re-assigned all the same
+    EXPECT_EQ(wifiAssignments, 1); // re-assigned all the same
 
-    report({true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("utun2"), Type::other}}});
+    report(path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("utun2"), Type::other}}));
     ASSERT_EQ(statusPosts.size(), 2);
     const auto& vpn = statusPosts[1];
     EXPECT_TRUE(vpn.value("vpnStatusChanged").toBool());
@@ -175,7 +157,7 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     EXPECT_TRUE(service->isVPNConnected());
     EXPECT_EQ(service->environmentFlags() & 1, 1);
 
-    report({false, {}});
+    report(path(false, {}));
     ASSERT_EQ(statusPosts.size(), 3);
     EXPECT_TRUE(statusPosts[2].value("wasConnected").toBool());
     EXPECT_FALSE(statusPosts[2].value("isConnected").toBool());
@@ -298,7 +280,7 @@ TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
             (void)service->environmentFlags();
     });
     for (int i = 0; i < 20; ++i)
-        report({true, {{i % 2 ? QStringLiteral("tun0") : QStringLiteral("en0"), Type::other}}});
+        report(path(true, {{i % 2 ? QStringLiteral("tun0") : QStringLiteral("en0"), Type::other}}));
     stop = true;
     reader.join();
     EXPECT_EQ(service->environmentFlags() & 4, 4);
