@@ -56,6 +56,23 @@ struct FakeShowDetails {
     QMap<qint64, QJsonObject> answers;
     QSet<qint64> failing;
     QList<qint64> requested;
+    // Answers for held ids wait until release().
+    QSet<qint64> held;
+    std::vector<std::function<void()>> waiting;
+
+    bool hasWaiting() {
+        std::lock_guard lock(mutex);
+        return !waiting.empty();
+    }
+    void release() {
+        std::vector<std::function<void()>> all;
+        {
+            std::lock_guard lock(mutex);
+            all.swap(waiting);
+        }
+        for (auto& w : all)
+            w();
+    }
 
     void add(qint64 id, const QString& name) {
         answers.insert(id,
@@ -72,8 +89,19 @@ struct FakeShowDetails {
             if (failing.contains(id) || !answers.contains(id))
                 return Publisher<QJsonObject>::fail(
                     Error::make(QStringLiteral("APIError"), 500, QStringLiteral("服务器错误")));
+            const auto answer = answers.value(id);
+            if (held.contains(id)) {
+                return Publisher<QJsonObject>([this, answer](Subscriber<QJsonObject> s) {
+                    std::lock_guard lock(mutex);
+                    waiting.push_back([s, answer] {
+                        s.send(answer);
+                        s.finish();
+                    });
+                    return std::function<void()>();
+                });
+            }
             // The API delivers on the main queue.
-            return Publisher<QJsonObject>::just(answers.value(id)).receiveOnMain();
+            return Publisher<QJsonObject>::just(answer).receiveOnMain();
         };
     }
 };
