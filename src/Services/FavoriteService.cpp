@@ -56,23 +56,30 @@ QList<LocalFavoriteVideo> FavoriteService::loadFavorites() {
     return favorites;
 }
 
-bool FavoriteService::addFavorite(const LocalFavoriteVideo& show, bool sync) {
-    return addFavoriteWithDate(show, QDateTime::currentDateTimeUtc(), sync);
+bool FavoriteService::addFavorite(const Video& video, bool sync) {
+    return addFavoriteWithDate(video, QDateTime::currentDateTimeUtc(), sync);
 }
 
-bool FavoriteService::addFavoriteWithDate(const LocalFavoriteVideo& show, const QDateTime& favoritedAt, bool sync) {
+bool FavoriteService::addFavoriteWithDate(const Video& video, const QDateTime& favoritedAt, bool sync) {
     bool saved = false;
     {
         std::lock_guard lock(mutex_);
         auto favorites = loadFavorites();
-        if (std::any_of(favorites.begin(), favorites.end(), [&](const auto& f) { return f.id == show.id; }))
+        if (std::any_of(favorites.begin(), favorites.end(), [&](const auto& f) { return f.id == video.id; }))
             return false;
-        LocalFavoriteVideo entry = show;
+        LocalFavoriteVideo entry;
+        entry.id = video.id;
+        entry.title = video.title;
+        entry.thumbnail = video.thumbnail;
+        entry.videoUrl = video.videoUrl;
+        entry.duration = video.duration;
+        entry.description = video.description;
+        entry.category = video.category;
         entry.favoritedAt = StoredJson::wholeSeconds(favoritedAt);
         favorites.append(entry);
         saved = saveFavorites(favorites, sync);
     }
-    applyMirrorRule(saved, sync, show.id, true);
+    applyMirrorRule(saved, sync, video.id, true);
     return saved;
 }
 

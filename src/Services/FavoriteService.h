@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/LocalFavoriteVideo.h"
+#include "Models/Video.h"
 #include "Services/SyncSession.h"
 #include "platform/core/Publisher.h"
 
@@ -39,10 +40,10 @@ public:
 
     // The stored list, latest `favoritedAt` first (equal dates keep their stored order).
     [[nodiscard]] virtual QList<LocalFavoriteVideo> loadFavorites();
-    // Adds the show (its id, title, thumbnail, video URL, duration, description and category) dated now / `date`;
-    // false when it is already a favourite. `sync` marks a change of the viewer: stamped and mirrored.
-    virtual bool addFavorite(const LocalFavoriteVideo& show, bool sync);
-    virtual bool addFavoriteWithDate(const LocalFavoriteVideo& show, const QDateTime& favoritedAt, bool sync);
+    // Adds the show dated now / `favoritedAt`; false when it is already a favourite. `sync` marks a change of the
+    // viewer: stamped and mirrored.
+    virtual bool addFavorite(const Video& video, bool sync);
+    virtual bool addFavoriteWithDate(const Video& video, const QDateTime& favoritedAt, bool sync);
     // Removes every entry of `id`; saves (and stamps and mirrors with `sync`) even when none matched.
     virtual bool removeFavorite(const QString& id, bool sync);
     [[nodiscard]] virtual bool isFavorite(const QString& id);

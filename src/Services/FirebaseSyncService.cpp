@@ -1,6 +1,8 @@
 #include "Services/FirebaseSyncService.h"
 
 #include "Models/StoredJson.h"
+#include "Networking/APIEndpoint.h"
+#include "Networking/APIService.h"
 #include "Services/FavoriteService.h"
 #include "Services/HistoryService.h"
 #include "Services/SyncCancelledError.h"
@@ -8,6 +10,7 @@
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/SerialQueue.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/data/RealtimeDatabase.h"
@@ -175,6 +178,8 @@ struct FirebaseSyncService::Private {
     std::atomic<quint64> generation{1};
     std::shared_ptr<std::atomic<bool>> shuttingDown = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<SerialQueue> worker;
+    NotificationToken loginObserver;
+    NotificationToken logoutObserver;
 
     Private(SyncDefaults& d, FavoriteService& f, HistoryService& h)
         : defaults(d)
@@ -340,7 +345,7 @@ struct FirebaseSyncService::Private {
         if (!show.first)
             return Completed::failed;
         const auto fields = ShowFields::from(*show.first);
-        LocalFavoriteVideo entry;
+        Video entry;
         entry.id = videoId;
         entry.title = fields.title;
         entry.thumbnail = fields.thumbnail;
@@ -1084,10 +1089,17 @@ FirebaseSyncService::FirebaseSyncService(SyncDefaults& userDefaults, SyncSession
     d_->databaseFactory = std::move(makeDatabase);
     d_->showDetailFetcher = std::move(fetchShowDetail);
     d_->worker = std::make_unique<SerialQueue>(QStringLiteral("FirebaseSyncService"));
+    // From any sender, for the service's life; the tokens unregister the observers when it goes.
+    d_->loginObserver = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("userDidLogin"), nullptr, [this](const Notification&) { handleUserLogin(); });
+    d_->logoutObserver = NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("userDidLogout"), nullptr, [this](const Notification&) { handleUserLogout(); });
     setupUserReference();
 }
 
 FirebaseSyncService::~FirebaseSyncService() {
+    d_->loginObserver.remove();
+    d_->logoutObserver.remove();
     *d_->shuttingDown = true;
     {
         std::lock_guard lock(d_->mutex);

@@ -290,17 +290,21 @@ Publisher<std::monostate> HistoryService::uploadPendingHistory() {
     });
 }
 
-Publisher<std::monostate> HistoryService::recordEpisodeStart(const LocalHistoryVideo& show, qint64 episodeId,
-                                                             qint64 episodeIndex) {
+Publisher<std::monostate> HistoryService::recordEpisodeStart(const std::optional<Video>& video, qint64 showId,
+                                                             qint64 episodeId, qint64 episodeIndex) {
+    if (!video)
+        return Publisher<std::monostate>::just(std::monostate{});
+    const auto& show = *video;
+    const auto id = QString::number(showId);
     LocalHistoryVideo entry;
     bool sameEpisode = false;
     bool saved = false;
     {
         std::lock_guard lock(mutex_);
         auto history = loadHistory();
-        const auto it = std::find_if(history.begin(), history.end(), [&](const auto& h) { return h.id == show.id; });
+        const auto it = std::find_if(history.begin(), history.end(), [&](const auto& h) { return h.id == id; });
         sameEpisode = it != history.end() && it->lastEpisodeId && *it->lastEpisodeId == episodeId;
-        entry.id = show.id;
+        entry.id = id;
         entry.title = show.title;
         entry.thumbnail = show.thumbnail;
         entry.videoUrl = show.videoUrl;
@@ -320,7 +324,7 @@ Publisher<std::monostate> HistoryService::recordEpisodeStart(const LocalHistoryV
             history.removeLast();
         saved = saveHistory(history, true);
         if (saved)
-            markNotUploaded(show.id);
+            markNotUploaded(id);
     }
     auto* cloud = cloud_ ? cloud_() : nullptr;
     // Replaying the recorded episode uploads nothing now; its position goes up with the pending uploads.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/LocalHistoryVideo.h"
+#include "Models/Video.h"
 #include "Services/HistoryUploadServiceProtocol.h"
 #include "Services/SyncSession.h"
 #include "platform/core/Publisher.h"
@@ -60,10 +61,11 @@ public:
     virtual void markUploaded(const QString& id);
     Publisher<std::monostate> uploadPendingHistory() override;
 
-    // An episode started playing: `show` carries the show's fields (id, title, thumbnail, video URL, duration,
-    // description, category). The same episode again keeps the position; another one starts at 0 and, signed
-    // in, is uploaded at once. Completes after that upload (or at once).
-    Publisher<std::monostate> recordEpisodeStart(const LocalHistoryVideo& show, qint64 episodeId, qint64 episodeIndex);
+    // An episode of show `showId` started playing (nothing happens without its `Video`). The same episode again
+    // keeps the position; another one starts at 0 and, signed in, is uploaded at once. Completes after that
+    // upload (or at once).
+    Publisher<std::monostate> recordEpisodeStart(const std::optional<Video>& video, qint64 showId, qint64 episodeId,
+                                                 qint64 episodeIndex);
 
     // Marks the entry uploaded only when it still holds the state that was uploaded; true when it did.
     bool markUploadedIfUnchanged(const LocalHistoryVideo& uploaded);

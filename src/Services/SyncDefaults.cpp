@@ -1,62 +1,28 @@
 #include "Services/SyncDefaults.h"
 
-#include "platform/core/SharedInstances.h"
-
-#include <QMap>
-
-#include <memory>
-#include <mutex>
+#include "platform/core/UserDefaults.h"
 
 namespace corvale {
 
 namespace {
 
-// Held in memory until the platform's persisted defaults are wired in here.
-class MemoryDefaults final : public SyncDefaults {
+// The app's persisted defaults; looked up on every call, so a test's fresh standard store is the one used.
+class StandardDefaults final : public SyncDefaults {
 public:
-    QVariant value(const QString& key) const override {
-        std::lock_guard lock(mutex_);
-        return values_.value(key);
-    }
-    void set(const QString& key, const QVariant& value) override {
-        std::lock_guard lock(mutex_);
-        if (value.isValid())
-            values_.insert(key, value);
-        else
-            values_.remove(key);
-    }
-    void remove(const QString& key) override {
-        std::lock_guard lock(mutex_);
-        values_.remove(key);
-    }
-    bool contains(const QString& key) const override {
-        std::lock_guard lock(mutex_);
-        return values_.contains(key);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QMap<QString, QVariant> values_;
+    QVariant value(const QString& key) const override { return UserDefaults::standard().value(key); }
+    void set(const QString& key, const QVariant& value) override { UserDefaults::standard().set(key, value); }
+    void remove(const QString& key) override { UserDefaults::standard().remove(key); }
+    bool contains(const QString& key) const override { return UserDefaults::standard().contains(key); }
+    std::optional<QByteArray> data(const QString& key) const override { return UserDefaults::standard().data(key); }
+    std::optional<qint64> integer(const QString& key) const override { return UserDefaults::standard().integer(key); }
+    std::optional<bool> boolean(const QString& key) const override { return UserDefaults::standard().boolean(key); }
 };
-
-std::mutex standardMutex;
-std::unique_ptr<SyncDefaults> standardInstance;
 
 } // namespace
 
 SyncDefaults& SyncDefaults::standard() {
-    std::lock_guard lock(standardMutex);
-    if (!standardInstance) {
-        standardInstance = std::make_unique<MemoryDefaults>();
-        static std::once_flag once;
-        std::call_once(once, [] {
-            SharedInstances::registerReset([] {
-                std::lock_guard lock(standardMutex);
-                standardInstance.reset();
-            });
-        });
-    }
-    return *standardInstance;
+    static StandardDefaults instance;
+    return instance;
 }
 
 std::optional<QByteArray> SyncDefaults::data(const QString& key) const {

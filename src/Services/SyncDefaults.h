@@ -22,9 +22,10 @@ public:
     virtual void remove(const QString& key) = 0;
     [[nodiscard]] virtual bool contains(const QString& key) const = 0;
 
-    [[nodiscard]] std::optional<QByteArray> data(const QString& key) const;
-    [[nodiscard]] std::optional<qint64> integer(const QString& key) const;
-    [[nodiscard]] std::optional<bool> boolean(const QString& key) const;
+    // Typed reads: absent when the key is missing or holds another kind of value.
+    [[nodiscard]] virtual std::optional<QByteArray> data(const QString& key) const;
+    [[nodiscard]] virtual std::optional<qint64> integer(const QString& key) const;
+    [[nodiscard]] virtual std::optional<bool> boolean(const QString& key) const;
 };
 
 } // namespace corvale

@@ -1,6 +1,7 @@
 #include "SyncTestFixture.h"
 
 #include "Services/SyncCancelledError.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/data/RealtimeDatabaseError.h"
 
 namespace corvale::test {
@@ -464,6 +465,22 @@ TEST_F(FirebaseSyncServiceTest, OfflineInitialSyncIsLoggedAsSkipped) {
     sync->handleUserLogin();
     ASSERT_TRUE(waitFor([&] { return !sync->isInitialFullSyncRunning(); }));
     EXPECT_TRUE(log.contains(QStringLiteral("ℹ️ [FirebaseSyncService] 初次同步跳过（客户端离线）")));
+}
+
+TEST_F(FirebaseSyncServiceTest, SignInAndSignOutNotificationsStartAndStopTheMirror) {
+    session.signOut();
+    sync->handleUserLogout();
+    history->saveHistory({watched("1", 1700000000)}, false);
+    session.signIn(9);
+    NotificationCenter::defaultCenter().post(QStringLiteral("userDidLogin"));
+    ASSERT_TRUE(sync->userRef().has_value());
+    EXPECT_EQ(sync->userRef()->path(), QStringLiteral("users/9"));
+    ASSERT_TRUE(waitFor([&] { return !sync->isInitialFullSyncRunning(); }));
+    EXPECT_TRUE(server->value(QStringLiteral("users/9/history/1")).isObject()); // merge: only local data, uploaded
+
+    session.signOut();
+    NotificationCenter::defaultCenter().post(QStringLiteral("userDidLogout"));
+    EXPECT_FALSE(sync->userRef().has_value());
 }
 
 TEST_F(FirebaseSyncServiceTest, SecondInitialSyncStartsNothing) {

@@ -11,8 +11,8 @@ namespace {
 class HistoryServiceTest : public SyncFixture {
 protected:
     void seed(const QList<LocalHistoryVideo>& list) { ASSERT_TRUE(history->saveHistory(list, false)); }
-    static LocalHistoryVideo showRecord(const QString& id) {
-        LocalHistoryVideo v;
+    static std::optional<Video> showRecord(const QString& id) {
+        Video v;
         v.id = id;
         v.title = QStringLiteral("Show ") + id;
         v.duration = 30;
@@ -25,10 +25,12 @@ TEST_F(HistoryServiceTest, TheHundredAndFirstShowDropsTheLastEntry) {
     for (int i = 0; i < 100; ++i)
         list.append(watched(QString::number(i), 1700000000 - i));
     seed(list);
-    run(history->recordEpisodeStart(showRecord(QStringLiteral("new")), 5, 0));
+    run(history->recordEpisodeStart(std::nullopt, 500, 5, 0)); // without the show record nothing happens
+    EXPECT_EQ(history->loadHistory().first().id, QStringLiteral("0"));
+    run(history->recordEpisodeStart(showRecord(QStringLiteral("500")), 500, 5, 0));
     const auto loaded = history->loadHistory();
     ASSERT_EQ(loaded.size(), 100);
-    EXPECT_EQ(loaded.first().id, QStringLiteral("new"));
+    EXPECT_EQ(loaded.first().id, QStringLiteral("500"));
     EXPECT_EQ(loaded.last().id, QStringLiteral("98"));
 }
 
@@ -39,14 +41,14 @@ TEST_F(HistoryServiceTest, StartingAnEpisodeKeepsOrResetsThePositionAndUploadsOn
     entry.isUploaded = true;
     seed({watched(QStringLiteral("2002"), 1700000100), entry});
 
-    run(history->recordEpisodeStart(showRecord(QStringLiteral("1001")), 11, 2));
+    run(history->recordEpisodeStart(showRecord(QStringLiteral("1001")), 1001, 11, 2));
     auto loaded = history->loadHistory();
     EXPECT_EQ(loaded.first().id, QStringLiteral("1001"));
     EXPECT_EQ(loaded.first().watchTime, 42.5);
     EXPECT_FALSE(loaded.first().isUploaded);
     EXPECT_TRUE(server->requests().isEmpty());
 
-    run(history->recordEpisodeStart(showRecord(QStringLiteral("1001")), 12, 3));
+    run(history->recordEpisodeStart(showRecord(QStringLiteral("1001")), 1001, 12, 3));
     loaded = history->loadHistory();
     EXPECT_EQ(loaded.first().watchTime, 0);
     EXPECT_EQ(loaded.first().lastEpisodeId, 12);
@@ -59,7 +61,7 @@ TEST_F(HistoryServiceTest, StartingAnEpisodeKeepsOrResetsThePositionAndUploadsOn
 
 TEST_F(HistoryServiceTest, SkippedUploadIsNotTakenForSuccess) {
     signIn(7); // switch absent: the upload is skipped
-    run(history->recordEpisodeStart(showRecord(QStringLiteral("5")), 1, 0));
+    run(history->recordEpisodeStart(showRecord(QStringLiteral("5")), 5, 1, 0));
     EXPECT_FALSE(history->loadHistory().first().isUploaded);
     EXPECT_EQ(history->pendingUploadHistory().size(), 1);
     EXPECT_TRUE(server->requests().isEmpty());

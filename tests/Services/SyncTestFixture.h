@@ -154,8 +154,8 @@ protected:
         return error;
     }
 
-    static LocalFavoriteVideo show(const QString& id, const QString& title = QStringLiteral("Show")) {
-        LocalFavoriteVideo v;
+    static Video show(const QString& id, const QString& title = QStringLiteral("Show")) {
+        Video v;
         v.id = id;
         v.title = title;
         v.thumbnail = QStringLiteral("/t.webp");
