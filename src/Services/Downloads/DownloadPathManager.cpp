@@ -3,6 +3,7 @@
 #include "Services/Downloads/DownloadTaskId.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -177,9 +178,18 @@ int DownloadPathManager::cleanupOrphans(const QSet<QString>& keep) {
 }
 
 int DownloadPathManager::clearLegacySubtitleCache(qint64 videoId, qint64 episodeId) {
-    (void)videoId;
-    (void)episodeId;
-    return 0;
+    auto& defaults = UserDefaults::standard();
+    int removed = 0;
+    for (int n = 0;; ++n) {
+        const auto key = QStringLiteral("subtitle_%1_%2_%3").arg(videoId).arg(episodeId).arg(n);
+        if (!defaults.data(key))
+            break;
+        defaults.remove(key);
+        ++removed;
+    }
+    if (removed > 0)
+        Log::line(QStringLiteral("✅ 已清除 %1 个字幕缓存").arg(removed));
+    return removed;
 }
 
 bool DownloadPathManager::removeItemIfExists(const QString& path) {

@@ -2,6 +2,7 @@
 #include "Services/Downloads/DownloadTaskId.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,4 +135,16 @@ TEST(DownloadPathManagerTest, CleanupOrphans) {
     for (const char* kept :
          {"Downloads/notes.txt", "Downloads/Segments/plain.bin", "Downloads/Segments/.hidden/x", "Subtitles/readme"})
         EXPECT_TRUE(exists(QString::fromUtf8(kept))) << kept;
+}
+
+TEST(DownloadPathManagerTest, ClearLegacySubtitleCacheStopsAtTheFirstGap) {
+    auto& defaults = UserDefaults::standard();
+    for (int n : {0, 1, 3})
+        defaults.set(QStringLiteral("subtitle_7_8_%1").arg(n), QByteArray("srt"));
+    EXPECT_EQ(DownloadPathManager::clearLegacySubtitleCache(7, 8), 2);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("subtitle_7_8_0")));
+    EXPECT_TRUE(defaults.contains(QStringLiteral("subtitle_7_8_3")));
+    Log::Capture capture;
+    EXPECT_EQ(DownloadPathManager::clearLegacySubtitleCache(7, 9), 0);
+    EXPECT_TRUE(capture.lines().isEmpty());
 }
