@@ -54,13 +54,15 @@ public:
     [[nodiscard]] const QString& label() const { return writes_.label(); }
 
 private:
-    SerialQueue writes_;
     std::mutex mutex_;
     std::condition_variable changed_;
     int readers_ = 0;
     bool writing_ = false;
     unsigned long long submitted_ = 0;
     unsigned long long completed_ = 0;
+    // Declared last so that it is destroyed first: its destructor runs the queued writes, which use the members
+    // above.
+    SerialQueue writes_;
 };
 
 } // namespace corvale
