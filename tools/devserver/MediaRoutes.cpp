@@ -202,6 +202,8 @@ const devserver::RouteGroup media("media", 30, [](devserver::Context& context) {
         std::max(1, context.arguments.value(QStringLiteral("--media-segments"), QStringLiteral("3")).toInt());
     state->encrypt = context.arguments.value(QStringLiteral("--media-encrypt"), QStringLiteral("even"));
     auto& server = context.server;
+    // Clients keep connections open; a short idle limit lets the server stop promptly when a test ends.
+    server.set_keep_alive_timeout(1);
 
     server.Get(R"(/media/(\d+)/(\d+)/master\.m3u8)", [state](const httplib::Request& req, httplib::Response& res) {
         answer(*state, req, res, masterPlaylist(*state), "application/vnd.apple.mpegurl");

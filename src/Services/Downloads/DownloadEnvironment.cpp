@@ -1,14 +1,13 @@
 #include "Services/Downloads/DownloadEnvironment.h"
 
-#include "platform/core/Log.h"
+#include "Networking/APIService.h"
 
 namespace corvale {
 
 DownloadEnvironment DownloadEnvironment::makeDefault() {
     DownloadEnvironment env;
-    env.fetchEpisodeDownload = [](qint64, qint64, int) {
-        return Publisher<QVariantMap>::fail(
-            Error::make(QStringLiteral("DownloadEnvironment"), -1, QStringLiteral("content server unavailable")));
+    env.fetchEpisodeDownload = [](qint64 showId, qint64 episodeId, int resolution) {
+        return APIService::shared().fetchEpisodeDownload(showId, episodeId, resolution);
     };
     env.startKeepAlive = [] {};
     env.stopKeepAlive = [] {};
