@@ -1,5 +1,6 @@
 #include "Services/Downloads/LocalHTTPServer.h"
 
+#include "Services/Downloads/ApplicationNotifications.h"
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "platform/core/AppPaths.h"
@@ -59,7 +60,15 @@ struct LocalHTTPServer::Running {
 
 LocalHTTPServer::LocalHTTPServer(quint16 firstPort, QObject* parent)
     : QObject(parent)
-    , firstPort_(firstPort) {}
+    , firstPort_(firstPort) {
+    auto& center = NotificationCenter::defaultCenter();
+    becameActive_ = center.addObserver(
+        ApplicationNotifications::didBecomeActive(), this, [this](const Notification&) { checkHealthOnActivation(); },
+        true);
+    willEnterForeground_ = center.addObserver(
+        ApplicationNotifications::willEnterForeground(), this,
+        [this](const Notification&) { checkHealthOnActivation(); }, true);
+}
 
 LocalHTTPServer::~LocalHTTPServer() {
     stop();

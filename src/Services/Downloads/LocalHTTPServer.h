@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/NotificationCenter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -61,6 +63,8 @@ private:
     quint16 actualPort_ = 0;
     bool isRunning_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    NotificationToken becameActive_;
+    NotificationToken willEnterForeground_;
 };
 
 } // namespace corvale

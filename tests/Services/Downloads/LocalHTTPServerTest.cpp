@@ -2,6 +2,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,5 +148,9 @@ TEST(LocalHTTPServerTest, EnsureRunningStartsAndAnswersTheBaseURL) {
     EXPECT_TRUE(LocalHTTPServer::ping(*base));
     server.checkHealthOnActivation();
     EXPECT_EQ(server.baseURL(), base);
+    // A server that went away is replaced when the app comes back to the foreground.
+    server.stop();
+    NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationWillEnterForegroundNotification"));
+    EXPECT_TRUE(server.baseURL());
     EXPECT_FALSE(LocalHTTPServer::ping(QStringLiteral("not a url")));
 }
