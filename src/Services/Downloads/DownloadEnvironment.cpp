@@ -1,5 +1,6 @@
 #include "Services/Downloads/DownloadEnvironment.h"
 
+#include "Models/SubtitleLanguageNames.h"
 #include "Networking/APIService.h"
 
 namespace corvale {
@@ -20,7 +21,7 @@ DownloadEnvironment DownloadEnvironment::makeDefault() {
 }
 
 QString DownloadEnvironment::languageName(const QString& code) {
-    return code;
+    return subtitleLanguageName(code);
 }
 
 } // namespace corvale
