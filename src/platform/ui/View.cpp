@@ -100,9 +100,14 @@ void View::setFrame(const QRectF& frame) {
 
 void View::applyGeometry() {
     applyingGeometry_ = true;
+    const QSize before = size();
     const QRectF placed = frame_.translated(translation_);
     setGeometry(QRect(qRound(placed.x()), qRound(placed.y()), qRound(placed.width()), qRound(placed.height())));
     applyingGeometry_ = false;
+    if (!isVisible() && size() != before) {
+        // A hidden widget gets its resize event only when shown; views lay out on every frame change.
+        runLayout();
+    }
     if (parentWidget() && shadow_.opacity > 0) {
         parentWidget()->update();
     }
