@@ -16,7 +16,9 @@ constexpr QEvent::Type kLayoutEvent = QEvent::Type(QEvent::User + 611);
 View::View(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
-    frame_ = QRectF(geometry());
+    // A view starts with a zero frame, as a platform view does, not with a widget's default size.
+    setGeometry(0, 0, 0, 0);
+    frame_ = QRectF();
 }
 
 View::~View() = default;
