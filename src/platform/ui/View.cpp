@@ -16,7 +16,9 @@ constexpr QEvent::Type kLayoutEvent = QEvent::Type(QEvent::User + 611);
 View::View(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
-    frame_ = QRectF(geometry());
+    // A view starts with a zero frame, as a platform view does, not with a widget's default size.
+    setGeometry(0, 0, 0, 0);
+    frame_ = QRectF();
 }
 
 View::~View() = default;
@@ -100,9 +102,14 @@ void View::setFrame(const QRectF& frame) {
 
 void View::applyGeometry() {
     applyingGeometry_ = true;
+    const QSize before = size();
     const QRectF placed = frame_.translated(translation_);
     setGeometry(QRect(qRound(placed.x()), qRound(placed.y()), qRound(placed.width()), qRound(placed.height())));
     applyingGeometry_ = false;
+    if (!isVisible() && size() != before) {
+        // A hidden widget gets its resize event only when shown; views lay out on every frame change.
+        runLayout();
+    }
     if (parentWidget() && shadow_.opacity > 0) {
         parentWidget()->update();
     }
