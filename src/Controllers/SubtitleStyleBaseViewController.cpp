@@ -133,6 +133,7 @@ void SubtitleStyleBaseViewController::configureSubtitleCollectionView() {
     collectionView_->registerCell<TranslatableSubtitleCell>(TranslatableSubtitleCell::reuseIdentifier);
     collectionView_->setDataSource(this);
     collectionView_->setCollectionDelegate(this);
+    collectionView_->reloadData();
 }
 
 const std::vector<SubtitleStyleBaseViewController::TextColorOption>&

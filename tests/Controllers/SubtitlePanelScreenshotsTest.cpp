@@ -1,0 +1,94 @@
+#include "Controllers/SubtitlePanelPresenter.h"
+#include "Controllers/SubtitleStyleBaseViewController.h"
+
+#include "PanelTestSupport.h"
+#include "platform/core/Localization.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiTestSupport.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using test::track;
+
+namespace {
+
+// A frame of "video" behind the panels, so the dimmed backdrop and the preview read as they do over a player.
+class VideoStandIn final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(52, 78, 120));
+        sky.setColorAt(0.6, QColor(180, 120, 90));
+        sky.setColorAt(1, QColor(40, 30, 36));
+        painter.fillRect(rect(), sky);
+        painter.setBrush(QColor(20, 18, 24));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(width() * 0.3, height() * 0.75), width() * 0.12, height() * 0.35);
+    }
+};
+
+class SubtitlePanelScreenshotsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (test::screenshotsDirectory().isEmpty())
+            GTEST_SKIP() << "CORVALE_SCREENSHOTS is not set";
+        Animator::setEnabled(false);
+        Localization::apply(QStringLiteral("en"));
+        test::configureTranslation(true);
+        player = new test::StandInPlayer;
+        player->tracks = {track("en", "https://cdn.example/en.srt"), track("zh_CN", "https://cdn.example/zh.srt"),
+                          track("es", "https://cdn.example/es.srt")};
+        player->currentIso = QStringLiteral("en");
+        player->currentPath = QStringLiteral("https://cdn.example/en.srt");
+        player->cue = QStringLiteral("I waited at the station all night.");
+        auto* video = new VideoStandIn(player);
+        video->lower();
+        window.setRootViewController(player);
+        window.show();
+        video->resize(window.size());
+        video->show();
+    }
+    void TearDown() override { Animator::setEnabled(true); }
+
+    PhoneWindow window;
+    test::StandInPlayer* player = nullptr;
+};
+
+TEST_F(SubtitlePanelScreenshotsTest, SidePanelLandscape) {
+    window.setOrientation(PhoneWindow::Orientation::landscape);
+    player->findChild<VideoStandIn*>()->resize(window.size());
+    auto* panel = SubtitlePanelPresenter::presentForFullscreenPlayer(player, player);
+    ASSERT_TRUE(panel);
+    test::spin(50);
+    test::saveScreenshot(&window, QStringLiteral("subtitle-side-panel-landscape"));
+
+    // The lower half: the sync row and the language grid, with one translation running.
+    auto* scroll = qobject_cast<ScrollView*>(panel->subtitleSelectionCollectionView()->parentWidget()->parentWidget());
+    ASSERT_TRUE(scroll);
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    panel->handleSubtitleItemSelected(int(panel->subtitles()->size()) + 1);
+    test::spin(50);
+    test::saveScreenshot(&window, QStringLiteral("subtitle-side-panel-landscape-languages"));
+}
+
+TEST_F(SubtitlePanelScreenshotsTest, StyleSheetPortrait) {
+    auto* sheet = SubtitlePanelPresenter::presentForFullscreenPlayer(player, player);
+    ASSERT_TRUE(sheet);
+    test::spin(50);
+    test::saveScreenshot(&window, QStringLiteral("subtitle-style-sheet-portrait"));
+}
+
+} // namespace
