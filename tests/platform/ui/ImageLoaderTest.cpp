@@ -33,6 +33,7 @@ public:
         server_.server().set_keep_alive_max_count(1);
         // A client that hangs up mid-transfer must not keep the server's thread writing for seconds.
         server_.server().set_write_timeout(0, 200000);
+        server_.server().set_read_timeout(0, 200000);
         server_.server().Get("/big.png", [this](const httplib::Request&, httplib::Response& response) {
             ++hits;
             const QByteArray bytes = png(QSize(1600, 1200));
