@@ -45,22 +45,25 @@ public:
     BarrierQueue(const BarrierQueue&) = delete;
     BarrierQueue& operator=(const BarrierQueue&) = delete;
 
-    // Runs a read on the calling thread, after every write submitted before it.
+    // Runs a read on the calling thread, after every write submitted before it. Called from inside a write, it
+    // runs at once.
     void read(const std::function<void()>& block);
     // Queues a write that runs alone, in order with the other writes.
     void asyncBarrier(std::function<void()> block);
-    // Runs a write alone and waits for it.
+    // Runs a write alone and waits for it. Called from inside a write, it runs at once.
     void syncBarrier(const std::function<void()>& block);
     [[nodiscard]] const QString& label() const { return writes_.label(); }
 
 private:
-    SerialQueue writes_;
     std::mutex mutex_;
     std::condition_variable changed_;
     int readers_ = 0;
     bool writing_ = false;
     unsigned long long submitted_ = 0;
     unsigned long long completed_ = 0;
+    // Declared last so that it is destroyed first: its destructor runs the queued writes, which use the members
+    // above.
+    SerialQueue writes_;
 };
 
 } // namespace corvale

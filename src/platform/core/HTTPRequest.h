@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/HTTPHeaders.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <optional>
+
+namespace corvale {
+
+// One HTTP request as a value: what to send and how long to wait.
+struct HTTPRequest {
+    // The verbs callers use; DELETE is spelled deleteResource because a system header defines DELETE as a macro.
+    enum class Method { get, post, put, deleteResource };
+
+    HTTPRequest() = default;
+    explicit HTTPRequest(QUrl requestUrl, Method requestMethod = Method::get)
+        : url(std::move(requestUrl))
+        , method(requestMethod) {}
+
+    QUrl url;
+    Method method = Method::get;
+    HTTPHeaders headers;
+    QByteArray body;
+    // Seconds without any data (sent or received) before the transfer fails with timedOut; 0 waits forever.
+    double timeoutInterval = 60;
+    // Seconds for the whole transfer, redirects included; none leaves only the idle time-out.
+    std::optional<double> resourceTimeout;
+    // When set, only status codes 200-299 succeed; any other fails with badStatus. Downloads to a file never keep
+    // the body of a non-2xx answer either way.
+    bool validatesStatus = true;
+    // Bodies longer than this fail with bodyTooLarge, as soon as the length is known or exceeded.
+    std::optional<qint64> maximumBodySize;
+};
+
+} // namespace corvale

@@ -1,0 +1,529 @@
+#include "platform/core/HTTPSession.h"
+
+#include "platform/core/MainQueue.h"
+#include "platform/core/SharedInstances.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace corvale {
+
+namespace {
+
+// Why the session aborted a reply itself; a plain abort by Qt would only say "cancelled".
+enum class AbortReason { none, cancelled, timedOut, bodyTooLarge, fileError };
+
+// One transfer, shared by the thread that started it, the network thread and the main queue.
+struct Transfer {
+    HTTPRequest request;
+    bool toFile = false;
+    QString destinationPath;
+    // Set before the transfer is posted; afterwards touched on the network thread only.
+    std::function<void(HTTPResult)> onDone;
+    std::function<void(qint64, qint64)> onProgress;
+    std::atomic<bool> cancelRequested{false};
+
+    // Network thread only.
+    QPointer<QNetworkReply> reply;
+    QPointer<QSaveFile> file;
+    AbortReason abortReason = AbortReason::none;
+    QString abortDetail;
+    QByteArray body;
+    qint64 received = 0;
+    bool finished = false;
+
+    void finish(HTTPResult result) {
+        if (finished)
+            return;
+        finished = true;
+        auto done = std::exchange(onDone, nullptr);
+        onProgress = nullptr;
+        if (done)
+            done(std::move(result));
+    }
+    void fail(HTTPError error) { finish(HTTPResult{std::nullopt, std::move(error)}); }
+};
+
+bool isAbsoluteHTTPURL(const QUrl& url) {
+    const auto scheme = url.scheme().toLower();
+    return url.isValid() && !url.isRelative() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+// Errors Qt raises for an answer that arrived with a 4xx/5xx status: the answer itself is the result.
+bool isStatusError(QNetworkReply::NetworkError error) {
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+HTTPError::Kind kindFor(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HTTPError::Kind::cannotConnect;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HTTPError::Kind::timedOut;
+    case QNetworkReply::OperationCanceledError:
+        return HTTPError::Kind::cancelled;
+    case QNetworkReply::ProtocolUnknownError:
+        return HTTPError::Kind::invalidURL;
+    default:
+        return HTTPError::Kind::other;
+    }
+}
+
+HTTPError::Kind kindFor(AbortReason reason) {
+    switch (reason) {
+    case AbortReason::timedOut:
+        return HTTPError::Kind::timedOut;
+    case AbortReason::bodyTooLarge:
+        return HTTPError::Kind::bodyTooLarge;
+    case AbortReason::fileError:
+        return HTTPError::Kind::fileError;
+    case AbortReason::none:
+    case AbortReason::cancelled:
+        break;
+    }
+    return HTTPError::Kind::cancelled;
+}
+
+// --- network thread ---
+
+void abortTransfer(const std::shared_ptr<Transfer>& t, AbortReason reason, QString detail = {}) {
+    if (t->finished || !t->reply)
+        return;
+    if (t->abortReason == AbortReason::none) {
+        t->abortReason = reason;
+        t->abortDetail = std::move(detail);
+    }
+    t->reply->abort(); // emits finished at once
+}
+
+void consumeBody(const std::shared_ptr<Transfer>& t) {
+    if (t->finished || !t->reply)
+        return;
+    const auto chunk = t->reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    t->received += chunk.size();
+    if (t->request.maximumBodySize && t->received > *t->request.maximumBodySize) {
+        abortTransfer(t, AbortReason::bodyTooLarge);
+        return;
+    }
+    if (t->file) {
+        if (t->file->write(chunk) != chunk.size())
+            abortTransfer(t, AbortReason::fileError, t->file->errorString());
+    } else {
+        t->body += chunk;
+    }
+}
+
+// The body length the final answer declared. After a redirect Qt may join the Content-Length of both answers
+// ("0, 10"), so the last value is the one that counts.
+std::optional<qint64> declaredLength(QNetworkReply* reply) {
+    const auto raw = reply->rawHeader("Content-Length");
+    if (raw.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const auto length = raw.split(',').last().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(length) : std::nullopt;
+}
+
+HTTPResponse responseOf(QNetworkReply* reply) {
+    HTTPResponse response;
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.url = reply->url();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.add(name, value);
+    return response;
+}
+
+void completeTransfer(const std::shared_ptr<Transfer>& t) {
+    QNetworkReply* reply = t->reply;
+    if (t->finished || !reply)
+        return;
+    for (auto* timer : reply->findChildren<QTimer*>())
+        timer->stop();
+    if (t->abortReason == AbortReason::none)
+        consumeBody(t); // what is left in the buffer
+    reply->deleteLater();
+
+    const auto url = reply->url();
+    const auto error = reply->error();
+    const bool hasStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    HTTPResult result;
+    if (t->abortReason != AbortReason::none) {
+        result.error = HTTPError::make(kindFor(t->abortReason), url, t->abortDetail);
+    } else if (error != QNetworkReply::NoError && !(hasStatus && isStatusError(error))) {
+        // Also a body cut short after a 200: the answer is incomplete, whatever its status said.
+        result.error = HTTPError::make(kindFor(error), url, reply->errorString());
+    } else if (const auto length = declaredLength(reply); length && *length != t->received) {
+        result.error = HTTPError::make(HTTPError::Kind::other, url,
+                                       QStringLiteral("body ended after %1 of %2 bytes").arg(t->received).arg(*length));
+    } else {
+        auto response = responseOf(reply);
+        response.body = std::move(t->body);
+        if (!response.isSuccessStatus() && (t->toFile || t->request.validatesStatus))
+            result.error = HTTPError::badStatus(response.statusCode, url);
+        else if (t->toFile && t->file && !t->file->commit())
+            result.error = HTTPError::make(HTTPError::Kind::fileError, url, t->file->errorString());
+        result.response = std::move(response);
+    }
+    // Closing now removes an uncommitted temporary file before anyone hears of the result; the final name was never
+    // touched.
+    delete t->file.data();
+    t->finish(std::move(result));
+}
+
+QNetworkReply* send(QNetworkAccessManager* manager, const HTTPRequest& request) {
+    QNetworkRequest r(request.url);
+    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    for (const auto& [name, value] : request.headers.fields())
+        r.setRawHeader(name, value);
+    // Uncompressed bodies keep Content-Length equal to the bytes we receive, which is how a body cut short is told
+    // from a complete one (Qt itself reports a connection closed mid-body as a normal end).
+    if (!request.headers.contains("Accept-Encoding"))
+        r.setRawHeader("Accept-Encoding", "identity");
+    switch (request.method) {
+    case HTTPRequest::Method::get:
+        return manager->get(r);
+    case HTTPRequest::Method::post:
+        return manager->post(r, request.body);
+    case HTTPRequest::Method::put:
+        return manager->put(r, request.body);
+    case HTTPRequest::Method::deleteResource:
+        if (request.body.isEmpty())
+            return manager->deleteResource(r);
+        return manager->sendCustomRequest(r, "DELETE", request.body);
+    }
+    return manager->get(r);
+}
+
+QTimer* startTimer(QObject* parent, double seconds, std::function<void()> onTimeout) {
+    auto* timer = new QTimer(parent);
+    timer->setSingleShot(true);
+    timer->setInterval(static_cast<int>(std::min(seconds * 1000.0, 2.0e9)));
+    QObject::connect(timer, &QTimer::timeout, parent, std::move(onTimeout));
+    timer->start();
+    return timer;
+}
+
+void runTransfer(QNetworkAccessManager* manager, const std::shared_ptr<Transfer>& t) {
+    if (t->cancelRequested) {
+        t->fail(HTTPError::make(HTTPError::Kind::cancelled, t->request.url));
+        return;
+    }
+    std::unique_ptr<QSaveFile> file;
+    if (t->toFile) {
+        const QFileInfo info(t->destinationPath);
+        if (t->destinationPath.isEmpty() || !QDir().mkpath(info.absolutePath())) {
+            t->fail(HTTPError::make(HTTPError::Kind::fileError, t->request.url, t->destinationPath));
+            return;
+        }
+        file = std::make_unique<QSaveFile>(t->destinationPath);
+        if (!file->open(QIODevice::WriteOnly)) {
+            t->fail(HTTPError::make(HTTPError::Kind::fileError, t->request.url, file->errorString()));
+            return;
+        }
+    }
+    auto* reply = send(manager, t->request);
+    t->reply = reply;
+    if (file) {
+        file->setParent(reply);
+        t->file = file.release();
+    }
+
+    QTimer* idle = nullptr;
+    if (t->request.timeoutInterval > 0)
+        idle = startTimer(reply, t->request.timeoutInterval, [t] { abortTransfer(t, AbortReason::timedOut); });
+    if (t->request.resourceTimeout && *t->request.resourceTimeout > 0)
+        startTimer(reply, *t->request.resourceTimeout, [t] { abortTransfer(t, AbortReason::timedOut); });
+    const auto activity = [idle] {
+        if (idle)
+            idle->start();
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, activity);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, activity);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [t, activity] {
+        activity();
+        const auto length = declaredLength(t->reply);
+        if (t->request.maximumBodySize && length && *length > *t->request.maximumBodySize)
+            abortTransfer(t, AbortReason::bodyTooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [t, activity](qint64 received, qint64 total) {
+        activity();
+        if (t->onProgress && !t->finished)
+            t->onProgress(received, total);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [t] { consumeBody(t); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [t] { completeTransfer(t); });
+}
+
+// --- callback form ---
+
+// Delivers one completion on the main queue, to a context that may die first.
+struct Delivery {
+    std::mutex mutex;
+    bool done = false;
+    bool cancelled = false;
+    bool hasContext = false;
+    QPointer<QObject> context;
+    std::function<void(HTTPResult)> completion;
+    HTTPProgressHandler progress;
+    QMetaObject::Connection contextDestroyed;
+
+    // Main thread.
+    void deliver(HTTPResult result) {
+        std::function<void(HTTPResult)> completionToRun;
+        {
+            std::lock_guard lock(mutex);
+            if (done)
+                return;
+            done = true;
+            completionToRun = std::exchange(completion, nullptr);
+            progress = nullptr;
+            QObject::disconnect(contextDestroyed);
+            contextDestroyed = {};
+            if (cancelled && !(result.error && result.error->isCancelled())) {
+                const auto url = result.response ? result.response->url : QUrl();
+                result = HTTPResult{std::nullopt, HTTPError::make(HTTPError::Kind::cancelled, url)};
+            }
+        }
+        if (hasContext && !context)
+            return;
+        if (completionToRun)
+            completionToRun(std::move(result));
+    }
+    // Main thread.
+    void reportProgress(qint64 received, qint64 total) {
+        HTTPProgressHandler handler;
+        {
+            std::lock_guard lock(mutex);
+            if (done || cancelled)
+                return;
+            handler = progress;
+        }
+        if (handler && !(hasContext && !context))
+            handler(received, total);
+    }
+};
+
+} // namespace
+
+// --- the session ---
+
+struct HTTPSession::Private {
+    QThread thread;
+    QNetworkAccessManager* manager = nullptr; // lives on `thread`
+    std::mutex mutex;
+    bool closed = false;
+
+    Private() {
+        thread.setObjectName(QStringLiteral("HTTPSession"));
+        manager = new QNetworkAccessManager;
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        manager->moveToThread(&thread);
+        thread.start();
+    }
+
+    ~Private() {
+        {
+            std::lock_guard lock(mutex);
+            closed = true;
+        }
+        // Transfers still running end as cancelled, so every completion runs; the manager dies on its thread.
+        QMetaObject::invokeMethod(
+            manager,
+            [m = manager] {
+                for (auto* reply : m->findChildren<QNetworkReply*>())
+                    reply->abort();
+                delete m;
+            },
+            Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void start(const std::shared_ptr<Transfer>& t) {
+        if (!isAbsoluteHTTPURL(t->request.url)) {
+            t->fail(HTTPError::make(HTTPError::Kind::invalidURL, t->request.url));
+            return;
+        }
+        std::lock_guard lock(mutex);
+        if (closed) {
+            t->fail(HTTPError::make(HTTPError::Kind::cancelled, t->request.url));
+            return;
+        }
+        QMetaObject::invokeMethod(
+            manager, [m = manager, t] { runTransfer(m, t); }, Qt::QueuedConnection);
+    }
+
+    void cancel(const std::shared_ptr<Transfer>& t) {
+        t->cancelRequested = true;
+        std::lock_guard lock(mutex);
+        if (closed)
+            return;
+        QMetaObject::invokeMethod(
+            manager, [t] { abortTransfer(t, AbortReason::cancelled); }, Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+std::shared_ptr<Transfer> makeTransfer(HTTPRequest request, std::optional<QString> destinationPath) {
+    auto t = std::make_shared<Transfer>();
+    t->request = std::move(request);
+    t->toFile = destinationPath.has_value();
+    t->destinationPath = destinationPath.value_or(QString());
+    return t;
+}
+
+Publisher<HTTPResponse> transferPublisher(std::weak_ptr<HTTPSession::Private> session, HTTPRequest request,
+                                          std::optional<QString> destinationPath, HTTPProgressHandler progress) {
+    return Publisher<HTTPResponse>(
+        [session, request, destinationPath, progress](Subscriber<HTTPResponse> s) -> std::function<void()> {
+            auto t = makeTransfer(request, destinationPath);
+            t->onDone = [s](HTTPResult result) {
+                MainQueue::async([s, result = std::move(result)] {
+                    if (result.error) {
+                        s.fail(Error::from(*result.error));
+                    } else {
+                        s.send(*result.response);
+                        s.finish();
+                    }
+                });
+            };
+            if (progress) {
+                t->onProgress = [s, progress](qint64 received, qint64 total) {
+                    MainQueue::async([s, progress, received, total] {
+                        if (!s.isCancelled())
+                            progress(received, total);
+                    });
+                };
+            }
+            auto d = session.lock();
+            if (!d) {
+                t->fail(HTTPError::make(HTTPError::Kind::cancelled, request.url));
+                return {};
+            }
+            d->start(t);
+            return [session, t] {
+                if (auto d = session.lock())
+                    d->cancel(t);
+            };
+        });
+}
+
+HTTPTask startTransfer(const std::shared_ptr<HTTPSession::Private>& d, HTTPRequest request,
+                       std::optional<QString> destinationPath, QObject* context,
+                       std::function<void(HTTPResult)> completion, HTTPProgressHandler progress) {
+    auto t = makeTransfer(std::move(request), std::move(destinationPath));
+    auto delivery = std::make_shared<Delivery>();
+    delivery->hasContext = context != nullptr;
+    delivery->context = context;
+    delivery->completion = std::move(completion);
+    delivery->progress = std::move(progress);
+    t->onDone = [delivery](HTTPResult result) {
+        MainQueue::async([delivery, result = std::move(result)]() mutable { delivery->deliver(std::move(result)); });
+    };
+    if (delivery->progress) {
+        t->onProgress = [delivery](qint64 received, qint64 total) {
+            MainQueue::async([delivery, received, total] { delivery->reportProgress(received, total); });
+        };
+    }
+    std::weak_ptr<HTTPSession::Private> session = d;
+    auto cancel = [session, t, delivery] {
+        {
+            std::lock_guard lock(delivery->mutex);
+            if (delivery->done)
+                return;
+            delivery->cancelled = true;
+        }
+        if (auto d = session.lock())
+            d->cancel(t);
+    };
+    if (context) {
+        // Nobody is left to hear the answer: stop the transfer.
+        std::lock_guard lock(delivery->mutex);
+        delivery->contextDestroyed = QObject::connect(context, &QObject::destroyed, cancel);
+    }
+    d->start(t);
+    return HTTPTask(cancel);
+}
+
+} // namespace
+
+HTTPSession::HTTPSession()
+    : d_(std::make_shared<Private>()) {}
+
+HTTPSession::~HTTPSession() = default;
+
+namespace {
+std::mutex sharedMutex;
+std::unique_ptr<HTTPSession> sharedSession;
+
+void resetShared() {
+    std::unique_ptr<HTTPSession> old;
+    {
+        std::lock_guard lock(sharedMutex);
+        old = std::move(sharedSession);
+    }
+}
+} // namespace
+
+HTTPSession& HTTPSession::shared() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        SharedInstances::registerReset(resetShared);
+        // The network thread must stop while Qt is still there, not among the static destructors.
+        qAddPostRoutine(resetShared);
+    });
+    std::lock_guard lock(sharedMutex);
+    if (!sharedSession)
+        sharedSession = std::make_unique<HTTPSession>();
+    return *sharedSession;
+}
+
+Publisher<HTTPResponse> HTTPSession::dataTask(HTTPRequest request) const {
+    return transferPublisher(d_, std::move(request), std::nullopt, {});
+}
+
+HTTPTask HTTPSession::dataTask(HTTPRequest request, QObject* context,
+                               std::function<void(HTTPResult)> completion) const {
+    return startTransfer(d_, std::move(request), std::nullopt, context, std::move(completion), {});
+}
+
+Publisher<HTTPResponse> HTTPSession::downloadToFile(HTTPRequest request, QString destinationPath,
+                                                    HTTPProgressHandler progress) const {
+    return transferPublisher(d_, std::move(request), std::move(destinationPath), std::move(progress));
+}
+
+HTTPTask HTTPSession::downloadToFile(HTTPRequest request, QString destinationPath, QObject* context,
+                                     std::function<void(HTTPResult)> completion, HTTPProgressHandler progress) const {
+    return startTransfer(d_, std::move(request), std::move(destinationPath), context, std::move(completion),
+                         std::move(progress));
+}
+
+} // namespace corvale

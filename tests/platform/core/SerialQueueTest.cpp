@@ -1,0 +1,119 @@
+#include "platform/core/SerialQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace corvale;
+
+TEST(SerialQueueTest, RunsBlocksOneAtATimeInSubmissionOrder) {
+    SerialQueue queue(QStringLiteral("NetworkInfoService"));
+    EXPECT_EQ(queue.label(), QStringLiteral("NetworkInfoService"));
+    std::vector<int> order;
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    for (int i = 0; i < 50; ++i) {
+        queue.async([&, i] {
+            if (++inside > 1)
+                overlapped = true;
+            order.push_back(i);
+            --inside;
+        });
+    }
+    bool onQueue = false;
+    queue.sync([&] { onQueue = queue.isCurrent(); });
+    EXPECT_TRUE(onQueue);
+    EXPECT_FALSE(queue.isCurrent());
+    EXPECT_FALSE(overlapped);
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(order[i], i);
+}
+
+TEST(SerialQueueTest, SyncFromTheQueueItselfRunsAtOnceAndDestructionRunsWhatIsQueued) {
+    std::atomic<int> ran{0};
+    {
+        SerialQueue queue(QStringLiteral("q"));
+        queue.sync([&] { queue.sync([&] { ++ran; }); });
+        for (int i = 0; i < 10; ++i)
+            queue.async([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                ++ran;
+            });
+    }
+    EXPECT_EQ(ran, 11);
+}
+
+TEST(BarrierQueueTest, AReadSubmittedAfterABarrierWriteSeesIt) {
+    BarrierQueue queue(QStringLiteral("com.Corvale.downloadDatabase"));
+    EXPECT_EQ(queue.label(), QStringLiteral("com.Corvale.downloadDatabase"));
+    std::atomic<int> value{0};
+    for (int i = 1; i <= 20; ++i) {
+        queue.asyncBarrier([&, i] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            value = i;
+        });
+        int seen = -1;
+        queue.read([&] { seen = value; });
+        EXPECT_EQ(seen, i);
+    }
+}
+
+TEST(BarrierQueueTest, AWriteRunsAloneWhileReadsRunTogether) {
+    BarrierQueue queue(QStringLiteral("q"));
+    std::atomic<int> readers{0};
+    std::atomic<int> maxReaders{0};
+    std::atomic<bool> writeSawReader{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                queue.read([&] {
+                    const int now = ++readers;
+                    int expected = maxReaders;
+                    while (now > expected && !maxReaders.compare_exchange_weak(expected, now)) {
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    --readers;
+                });
+                if (i % 5 == 0)
+                    queue.asyncBarrier([&] {
+                        if (readers > 0)
+                            writeSawReader = true;
+                    });
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    queue.syncBarrier([] {});
+    EXPECT_FALSE(writeSawReader);
+    EXPECT_GT(maxReaders, 1);
+}
+
+TEST(BarrierQueueTest, DestructionRunsTheQueuedWrites) {
+    std::atomic<int> ran{0};
+    {
+        auto queue = std::make_unique<BarrierQueue>(QStringLiteral("q"));
+        for (int i = 0; i < 20; ++i)
+            queue->asyncBarrier([&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ++ran;
+            });
+    }
+    EXPECT_EQ(ran, 20);
+}
+
+TEST(BarrierQueueTest, ReadsAndWritesFromInsideAWriteRunAtOnce) {
+    BarrierQueue queue(QStringLiteral("q"));
+    std::vector<int> order;
+    queue.syncBarrier([&] {
+        order.push_back(1);
+        queue.read([&] { order.push_back(2); });
+        queue.syncBarrier([&] { order.push_back(3); });
+    });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}

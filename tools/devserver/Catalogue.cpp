@@ -1,0 +1,321 @@
+#include "Catalogue.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMutex>
+#include <QPainter>
+
+namespace devserver::Catalogue {
+
+namespace {
+
+struct Seed {
+    const char* name;
+    const char* overview;
+    const char* category;
+    double score;
+    int contentType;
+    int year;
+    int genre;
+    int episodes;
+};
+
+// Titles mix scripts on purpose: the app has to show CJK and Latin titles alike.
+const Seed seeds[] = {
+    {"总裁的契约新娘", "一纸契约，两颗心的较量。", "都市", 8.6, 5, 2024, 11, 10},
+    {"Midnight Heiress", "A night-shift nurse learns she is heir to a shipping empire.", "Romance", 9, 5, 2023, 11, 8},
+    {"重生之逆袭人生", "重回十八岁，她决定改写命运。", "重生", 8.2, 5, 2024, 12, 9},
+    {"The Wolf King's Mate", "Rejected by her pack, she finds the king who was waiting for her.", "Fantasy", 7.9, 5,
+     2022, 13, 7},
+    {"闪婚后大佬宠上天", "闪婚的丈夫竟是隐藏的大佬。", "甜宠", 8.8, 5, 2023, 11, 10},
+    {"Revenge in Red", "She returns to the family that betrayed her.", "Revenge", 8, 5, 2021, 14, 6},
+    {"龙王赘婿", "入赘三年，龙王归来。", "逆袭", 7.5, 5, 2020, 12, 8},
+    {"Secret Twins of the CEO", "Five years later, she comes back with twins.", "Romance", 8.4, 5, 2024, 11, 9},
+    {"长安夜行录", "长安城中，一桩桩奇案。", "古装", 9.1, 1, 2019, 13, 6},
+    {"Lost in Seoul", "Two strangers, one lost suitcase.", "Drama", 7.2, 1, 2022, 14, 6},
+    {"天才医妃", "她一手医术，惊艳天下。", "古装", 8.3, 5, 2023, 13, 7},
+    {"Billionaire Next Door", "The quiet neighbour is not who he seems.", "Romance", 8.1, 5, 2021, 11, 8},
+};
+
+const Stream allStreams[] = {
+    {QStringLiteral("360p"), 2, 0},
+    {QStringLiteral("540p"), 3, 0},
+    {QStringLiteral("720p"), 4, 0},
+    {QStringLiteral("1080p"), 5, 0},
+};
+
+const SubtitleTrack allTracks[] = {
+    {1, QStringLiteral("en"), QStringLiteral("English")},
+    {2, QStringLiteral("zh_CN"), QStringLiteral("简体中文")},
+    {3, QStringLiteral("es"), QStringLiteral("Español")},
+    {4, QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+    {5, QStringLiteral("ar"), QStringLiteral("العربية")},
+    {6, QStringLiteral("ko"), QStringLiteral("한국어")},
+};
+
+QList<Show> build() {
+    QList<Show> all;
+    qint64 id = 101;
+    int index = 0;
+    for (const auto& seed : seeds) {
+        Show show;
+        show.id = id++;
+        show.name = QString::fromUtf8(seed.name);
+        show.overview = QString::fromUtf8(seed.overview);
+        show.category = QString::fromUtf8(seed.category);
+        show.score = seed.score == int(seed.score) ? QVariant(qlonglong(seed.score)) : QVariant(seed.score);
+        show.contentType = seed.contentType;
+        show.year = seed.year;
+        show.genreId = seed.genre;
+        show.hotness = (index * 37) % 100;
+        for (int n = 1; n <= seed.episodes; ++n) {
+            Episode episode;
+            episode.id = show.id * 100 + n;
+            episode.number = n;
+            episode.name = index % 2 == 0 ? QStringLiteral("第%1集").arg(n) : QString();
+            episode.durationSeconds = 60 + (n * 17) % 60;
+            show.episodes.append(episode);
+        }
+        // Every show has 540p and 720p; some also 360p or 1080p.
+        for (const auto& stream : allStreams) {
+            if ((stream.code == 2 && index % 3 != 0) || (stream.code == 5 && index % 2 != 0))
+                continue;
+            auto s = stream;
+            s.fileSize = qint64(stream.code) * 1500000 + index * 1000;
+            show.streams.append(s);
+        }
+        // Two to four subtitle languages per show; English always.
+        const int tracks = 2 + index % 3;
+        for (int t = 0; t < tracks; ++t)
+            show.subtitles.append(allTracks[(t == 0 ? 0 : (index + t) % 5 + 1)]);
+        all.append(show);
+        ++index;
+    }
+    return all;
+}
+
+QVariantMap genreObject(qint64 id) {
+    static const QMap<qint64, QString> names{{11, QStringLiteral("爱情")},
+                                             {12, QStringLiteral("逆袭")},
+                                             {13, QStringLiteral("奇幻")},
+                                             {14, QStringLiteral("复仇")}};
+    return {{QStringLiteral("id"), id}, {QStringLiteral("name"), names.value(id)}};
+}
+
+constexpr qint64 yearFieldBase = 2000; // year field ids: 2019 → 2019 - 2000 + 20 = 39, see classList()
+
+qint64 yearFieldId(int year) {
+    return year - yearFieldBase + 20;
+}
+
+} // namespace
+
+const QList<Show>& shows() {
+    static const QList<Show> all = build();
+    return all;
+}
+
+const Show* show(qint64 id) {
+    for (const auto& s : shows())
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+QVariantMap classList() {
+    QVariantList sorts{
+        QVariantMap{{QStringLiteral("id"), 1},
+                    {QStringLiteral("name"), QStringLiteral("最热")},
+                    {QStringLiteral("type"), 1},
+                    {QStringLiteral("sort_method"), QStringLiteral("hot")}},
+        QVariantMap{{QStringLiteral("id"), 2},
+                    {QStringLiteral("name"), QStringLiteral("最新")},
+                    {QStringLiteral("type"), 2},
+                    {QStringLiteral("sort_method"), QStringLiteral("new")}},
+        QVariantMap{{QStringLiteral("id"), 3},
+                    {QStringLiteral("name"), QStringLiteral("评分")},
+                    {QStringLiteral("type"), 3},
+                    {QStringLiteral("sort_method"), QStringLiteral("score")}},
+    };
+    QVariantList genres;
+    for (qint64 id : {11, 12, 13, 14})
+        genres.append(genreObject(id));
+    QVariantList years;
+    for (int year = 2024; year >= 2019; --year)
+        years.append(
+            QVariantMap{{QStringLiteral("id"), yearFieldId(year)}, {QStringLiteral("name"), QString::number(year)}});
+    QVariantList dimensions{
+        QVariantMap{{QStringLiteral("class_id"), 1},
+                    {QStringLiteral("name"), QStringLiteral("类型")},
+                    {QStringLiteral("list"), genres}},
+        QVariantMap{{QStringLiteral("class_id"), 2},
+                    {QStringLiteral("name"), QStringLiteral("年份")},
+                    {QStringLiteral("list"), years}},
+    };
+    return {{QStringLiteral("sorts"), QVariantMap{{QStringLiteral("list"), sorts}}},
+            {QStringLiteral("list"), dimensions}};
+}
+
+bool matchesField(const Show& show, qint64 fieldId) {
+    return show.genreId == fieldId || yearFieldId(show.year) == fieldId;
+}
+
+QString streamURL(const Show& show, const Episode& episode, const Stream& stream, const QString& baseUrl) {
+    return QStringLiteral("%1/media/%2/%3/%4/index.m3u8").arg(baseUrl).arg(show.id).arg(episode.id).arg(stream.label);
+}
+
+QVariantList subtitleObjects(const Show& show, const Episode& episode, const QString& baseUrl) {
+    QVariantList list;
+    for (const auto& track : show.subtitles)
+        list.append(QVariantMap{
+            {QStringLiteral("id"), episode.id * 10 + track.id},
+            {QStringLiteral("iso_639_1"), track.iso},
+            {QStringLiteral("language"), track.language},
+            {QStringLiteral("name"), track.language},
+            {QStringLiteral("file_path"),
+             QStringLiteral("%1/subtitles/%2/%3/%4.srt").arg(baseUrl).arg(show.id).arg(episode.id).arg(track.iso)},
+        });
+    return list;
+}
+
+QVariantMap episodeObject(const Show& show, const Episode& episode, const QString& baseUrl) {
+    QVariantList definitions;
+    for (const auto& stream : show.streams)
+        definitions.append(QVariantMap{{QStringLiteral("name"), stream.label},
+                                       {QStringLiteral("resolution"), stream.code},
+                                       {QStringLiteral("play_url"), streamURL(show, episode, stream, baseUrl)},
+                                       {QStringLiteral("file_size"), stream.fileSize}});
+    QVariantMap object{{QStringLiteral("id"), episode.id},
+                       {QStringLiteral("show_id"), show.id},
+                       {QStringLiteral("episode_number"), episode.number},
+                       {QStringLiteral("duration"), episode.durationSeconds},
+                       {QStringLiteral("definition"), definitions},
+                       {QStringLiteral("sub_cnt"), show.subtitles.size()}};
+    if (!episode.name.isEmpty())
+        object.insert(QStringLiteral("name"), episode.name);
+    return object;
+}
+
+QVariantMap showObject(const Show& show, const QString& baseUrl, bool withEpisodes) {
+    const auto poster = QStringLiteral("%1/posters/%2.png").arg(baseUrl).arg(show.id);
+    const auto wide = QStringLiteral("%1/posters/%2-wide.png").arg(baseUrl).arg(show.id);
+    QVariantMap object{
+        {QStringLiteral("id"), show.id},
+        {QStringLiteral("name"), show.name},
+        {QStringLiteral("poster_path"), poster},
+        {QStringLiteral("posters"),
+         QVariantList{QVariantMap{{QStringLiteral("file_path"), wide}, {QStringLiteral("aspect_type"), 2}},
+                      QVariantMap{{QStringLiteral("file_path"), poster}, {QStringLiteral("aspect_type"), 1}}}},
+        {QStringLiteral("overview"), show.overview},
+        {QStringLiteral("description"), show.overview},
+        {QStringLiteral("category"), show.category},
+        {QStringLiteral("score"), show.score},
+        {QStringLiteral("number_of_episodes"), show.episodes.size()},
+        {QStringLiteral("content_type"), show.contentType},
+        {QStringLiteral("genres"), QVariantList{genreObject(show.genreId)}},
+        {QStringLiteral("classes"), QVariantList{QVariantMap{{QStringLiteral("name"), QString::number(show.year)}}}},
+        {QStringLiteral("sub_cnt"), show.subtitles.size()},
+        {QStringLiteral("created_at"), QStringLiteral("%1-03-01 10:00:00").arg(show.year)},
+        {QStringLiteral("updated_at"), QStringLiteral("%1-06-01 10:00:00").arg(show.year)},
+    };
+    if (show.id % 3 == 0)
+        object.insert(QStringLiteral("remark"), QStringLiteral("独家"));
+    if (withEpisodes) {
+        QVariantList episodes;
+        for (const auto& episode : show.episodes)
+            episodes.append(episodeObject(show, episode, baseUrl));
+        object.insert(QStringLiteral("episodes"), episodes);
+        QVariantList relations;
+        for (const auto& other : shows())
+            if (other.id != show.id && other.genreId == show.genreId)
+                relations.append(showObject(other, baseUrl, false));
+        object.insert(QStringLiteral("relations"), relations);
+    }
+    return object;
+}
+
+QVariantList banners(const QString& baseUrl) {
+    QVariantList list;
+    int n = 0;
+    for (qint64 id : {105, 101, 109, 102}) {
+        const auto* s = show(id);
+        list.append(
+            QVariantMap{{QStringLiteral("id"), ++n},
+                        {QStringLiteral("name"), s->name},
+                        {QStringLiteral("title"), s->name},
+                        {QStringLiteral("image_url"), QStringLiteral("%1/posters/%2-wide.png").arg(baseUrl).arg(id)},
+                        {QStringLiteral("jump_type"), 1},
+                        {QStringLiteral("jump"), QString::number(id)}});
+    }
+    return list;
+}
+
+QByteArray posterPNG(qint64 showId, bool wide) {
+    static QMutex mutex;
+    static QMap<QPair<qint64, bool>, QByteArray> cache;
+    QMutexLocker lock(&mutex);
+    if (auto it = cache.constFind({showId, wide}); it != cache.constEnd())
+        return *it;
+    // Shapes and gradients only: no fonts, so this works without a GUI application.
+    const QSize size = wide ? QSize(320, 180) : QSize(180, 270);
+    QImage image(size, QImage::Format_RGB32);
+    const auto hue = int((showId * 47) % 360);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor::fromHsv(hue, 160, 230));
+    gradient.setColorAt(1, QColor::fromHsv((hue + 60) % 360, 200, 90));
+    painter.fillRect(image.rect(), gradient);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 70));
+    painter.drawEllipse(QPoint(size.width() / 2, size.height() / 2), size.width() / 4, size.width() / 4);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawRect(QRect(0, size.height() * 3 / 4, size.width(), size.height() / 4));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    cache.insert({showId, wide}, png);
+    return png;
+}
+
+std::optional<QByteArray> subtitleFile(qint64 showId, qint64 episodeId, const QString& iso, const QString& format) {
+    const auto* s = show(showId);
+    if (!s)
+        return std::nullopt;
+    const Episode* episode = nullptr;
+    for (const auto& e : s->episodes)
+        if (e.id == episodeId)
+            episode = &e;
+    const SubtitleTrack* track = nullptr;
+    for (const auto& t : s->subtitles)
+        if (t.iso == iso)
+            track = &t;
+    if (!episode || !track)
+        return std::nullopt;
+    const bool vtt = format == QLatin1String("vtt");
+    auto stamp = [vtt](int ms) {
+        return QStringLiteral("%1:%2:%3%4%5")
+            .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+            .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+            .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+            .arg(vtt ? QLatin1Char('.') : QLatin1Char(','))
+            .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    };
+    QString text = vtt ? QStringLiteral("WEBVTT\n\n") : QString();
+    const int cues = episode->durationSeconds / 4;
+    for (int i = 0; i < cues; ++i) {
+        const int start = i * 4000 + 200;
+        text += QStringLiteral("%1\n%2 --> %3\n[%4] %5 · %6 %7\n\n")
+                    .arg(i + 1)
+                    .arg(stamp(start), stamp(start + 3000), track->language, s->name)
+                    .arg(episode->number)
+                    .arg(i + 1);
+    }
+    return text.toUtf8();
+}
+
+} // namespace devserver::Catalogue
