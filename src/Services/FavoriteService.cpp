@@ -1,0 +1,144 @@
+#include "Services/FavoriteService.h"
+
+#include "Models/StoredJson.h"
+
+#include "Services/FirebaseSyncService.h"
+#include "Services/StoredList.h"
+#include "Services/SyncDefaults.h"
+#include "platform/core/Log.h"
+#include "platform/core/SharedInstances.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace corvale {
+
+namespace {
+std::mutex sharedMutex;
+std::unique_ptr<FavoriteService> sharedInstance;
+
+StoredList<LocalFavoriteVideo> storedList(SyncDefaults& defaults, const QString& key) {
+    return StoredList<LocalFavoriteVideo>(defaults, key, QStringLiteral("Error decoding favorites: "),
+                                          QStringLiteral("Error encoding favorites: "));
+}
+} // namespace
+
+FavoriteService& FavoriteService::shared() {
+    std::lock_guard lock(sharedMutex);
+    if (!sharedInstance) {
+        sharedInstance = std::make_unique<FavoriteService>(SyncDefaults::standard(), SyncSession::standard(),
+                                                           [] { return &FirebaseSyncService::shared(); });
+        static std::once_flag once;
+        std::call_once(once, [] {
+            SharedInstances::registerReset([] {
+                std::lock_guard lock(sharedMutex);
+                sharedInstance.reset();
+            });
+        });
+    }
+    return *sharedInstance;
+}
+
+FavoriteService::FavoriteService(SyncDefaults& userDefaults, SyncSession session, CloudMirror cloud)
+    : userDefaults_(userDefaults)
+    , session_(std::move(session))
+    , cloud_(std::move(cloud)) {}
+
+FavoriteService::~FavoriteService() = default;
+
+QList<LocalFavoriteVideo> FavoriteService::loadFavorites() {
+    std::lock_guard lock(mutex_);
+    auto favorites = storedList(userDefaults_, favoritesKey).read().entries;
+    std::stable_sort(favorites.begin(), favorites.end(),
+                     [](const auto& a, const auto& b) { return a.favoritedAt > b.favoritedAt; });
+    return favorites;
+}
+
+bool FavoriteService::addFavorite(const Video& video, bool sync) {
+    return addFavoriteWithDate(video, QDateTime::currentDateTimeUtc(), sync);
+}
+
+bool FavoriteService::addFavoriteWithDate(const Video& video, const QDateTime& favoritedAt, bool sync) {
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        auto favorites = loadFavorites();
+        if (std::any_of(favorites.begin(), favorites.end(), [&](const auto& f) { return f.id == video.id; }))
+            return false;
+        LocalFavoriteVideo entry;
+        entry.id = video.id;
+        entry.title = video.title;
+        entry.thumbnail = video.thumbnail;
+        entry.videoUrl = video.videoUrl;
+        entry.duration = video.duration;
+        entry.description = video.description;
+        entry.category = video.category;
+        entry.favoritedAt = StoredJson::wholeSeconds(favoritedAt);
+        favorites.append(entry);
+        saved = saveFavorites(favorites, sync);
+    }
+    applyMirrorRule(saved, sync, video.id, true);
+    return saved;
+}
+
+bool FavoriteService::removeFavorite(const QString& id, bool sync) {
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        auto favorites = loadFavorites();
+        favorites.removeIf([&](const auto& f) { return f.id == id; });
+        saved = saveFavorites(favorites, sync);
+    }
+    applyMirrorRule(saved, sync, id, false);
+    return saved;
+}
+
+bool FavoriteService::isFavorite(const QString& id) {
+    const auto favorites = loadFavorites();
+    QStringList ids;
+    QStringList comparisons;
+    bool found = false;
+    for (const auto& f : favorites) {
+        ids << f.id;
+        comparisons
+            << QStringLiteral("%1==%2:%3").arg(f.id, id, f.id == id ? QStringLiteral("true") : QStringLiteral("false"));
+        found = found || f.id == id;
+    }
+    Log::line(QStringLiteral("🔍 [FavoriteDebug] isFavorite id=%1 result=%2 stored=[%3] comparisons=[%4]")
+                  .arg(id, found ? QStringLiteral("true") : QStringLiteral("false"), ids.join(QLatin1Char(',')),
+                       comparisons.join(QLatin1Char(','))));
+    return found;
+}
+
+bool FavoriteService::saveFavorites(const QList<LocalFavoriteVideo>& favorites, bool stamp) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!storedList(userDefaults_, favoritesKey).write(favorites))
+            return false;
+        if (stamp)
+            userDefaults_.set(favoritesVersionKey, QDateTime::currentSecsSinceEpoch());
+    }
+    favoritesDidChange_.send(std::monostate{});
+    return true;
+}
+
+bool FavoriteService::isSyncSwitchOn() const {
+    return userDefaults_.boolean(QStringLiteral("sync_data_enabled")).value_or(false);
+}
+
+void FavoriteService::applyMirrorRule(bool saved, bool sync, const QString& id, bool added) {
+    const bool switchOn = isSyncSwitchOn();
+    if (saved && sync && session_.isLoggedIn() && switchOn) {
+        Log::line(QStringLiteral("☁️ [FavoriteService] 正在同步收藏变更到云端: videoId=%1 (%2)")
+                      .arg(id, added ? QStringLiteral("added") : QStringLiteral("removed")));
+        if (auto* cloud = cloud_ ? cloud_() : nullptr)
+            cloud->syncFavoriteChange(id, added);
+        return;
+    }
+    if (!switchOn)
+        Log::line(QStringLiteral("⚠️ [FavoriteService] 同步开关已关闭，跳过云端同步"));
+}
+
+} // namespace corvale

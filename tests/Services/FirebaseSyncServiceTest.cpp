@@ -1,0 +1,533 @@
+#include "SyncTestFixture.h"
+
+#include "Services/SyncCancelledError.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/data/RealtimeDatabaseError.h"
+
+namespace corvale::test {
+namespace {
+
+using Strategy = FirebaseSyncService::SyncStrategy;
+
+QJsonObject historyChild(const QString& id, qint64 lastUpdated, double time, double duration = 120, qint64 episode = 3,
+                         qint64 index = 2) {
+    return QJsonObject{
+        {"videoId", id},       {"lastUpdated", lastUpdated}, {"lastEpisodeId", episode}, {"lastEpisodeIndex", index},
+        {"currentTime", time}, {"duration", duration}};
+}
+
+QJsonObject favoriteChild(const QString& id, std::optional<qint64> addedAt = 1700000000) {
+    QJsonObject o{{"videoId", id}};
+    if (addedAt)
+        o.insert("addedAt", *addedAt);
+    return o;
+}
+
+bool isDatabaseError(const std::optional<Error>& e, RealtimeDatabaseError::Code code) {
+    const auto* typed = e ? e->as<RealtimeDatabaseError>() : nullptr;
+    return typed && typed->code == code;
+}
+
+class FirebaseSyncServiceTest : public SyncFixture {
+protected:
+    void SetUp() override {
+        SyncFixture::SetUp();
+        switchOn();
+        signIn(7);
+    }
+    void serverMeta(std::optional<qint64> favoritesVersion, std::optional<qint64> historyVersion) {
+        QJsonObject meta;
+        if (favoritesVersion)
+            meta.insert("favoritesVersion", *favoritesVersion);
+        if (historyVersion)
+            meta.insert("historyVersion", *historyVersion);
+        server->setValue(QStringLiteral("users/7/meta"), meta);
+    }
+    QJsonValue onServer(const QString& path) const { return server->value(QStringLiteral("users/7/") + path); }
+};
+
+// --- the primitive writes ---
+
+TEST_F(FirebaseSyncServiceTest, WholeListUploads) {
+    // No local favourites: the server's node goes, a new version is written all the same.
+    server->setValue(QStringLiteral("users/7/favorites/1"), favoriteChild("1"));
+    EXPECT_FALSE(run(sync->uploadAllFavorites()));
+    EXPECT_TRUE(onServer("favorites").isNull());
+    EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+
+    // No local history: nothing at all is written.
+    server->clearRequests();
+    EXPECT_FALSE(run(sync->uploadAllHistory()));
+    EXPECT_EQ(server->writeCount(), 0);
+
+    // 80 entries: the 50 newest go up and only they are marked uploaded; a missing episode is left out.
+    QList<LocalHistoryVideo> list;
+    for (int i = 0; i < 80; ++i)
+        list.append(
+            watched(QString::number(1000 + i), 1700000000 - i, i, i == 0 ? std::nullopt : std::optional<qint64>(i)));
+    history->saveHistory(list, false);
+    EXPECT_FALSE(run(sync->uploadAllHistory()));
+    const auto node = onServer("history").toObject();
+    EXPECT_EQ(node.size(), 50);
+    EXPECT_TRUE(node.contains("1049"));
+    EXPECT_FALSE(node.contains("1050"));
+    EXPECT_FALSE(node.value("1000").toObject().contains("lastEpisodeId"));
+    EXPECT_EQ(node.value("1001").toObject().value("lastEpisodeId").toInteger(), 1);
+    EXPECT_EQ(node.value("1001").toObject().value("lastUpdated").toInteger(), 1700000000 - 1);
+    EXPECT_EQ(history->pendingUploadHistory().size(), 30);
+    EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
+}
+
+TEST_F(FirebaseSyncServiceTest, NothingReachesTheDatabaseWithoutTheSwitch) {
+    defaults().remove(QStringLiteral("sync_data_enabled"));
+    history->saveHistory({watched("1", 1700000000)}, false);
+    favorites->addFavorite(show("1"), false);
+    Log::Capture log;
+    std::optional<FirebaseSyncService::WriteOutcome> outcome;
+    EXPECT_FALSE(run(sync->uploadHistory("1", 1, 0, 5, 10), &outcome));
+    EXPECT_EQ(outcome, FirebaseSyncService::WriteOutcome::skipped);
+    EXPECT_FALSE(run(sync->uploadAllFavorites()));
+    EXPECT_FALSE(run(sync->uploadAllHistory()));
+    EXPECT_FALSE(run(sync->deleteHistory("1")));
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    sync->syncFavoriteChange("1", true);
+    test::spin(20);
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("同步开关未设置，等待用户选择")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过完整同步")));
+}
+
+TEST_F(FirebaseSyncServiceTest, ForbiddenShowIdNeverBecomesAPath) {
+    std::optional<FirebaseSyncService::WriteOutcome> outcome;
+    const auto error = run(sync->uploadHistory("../../8/history/1", 1, 0, 5, 10), &outcome);
+    EXPECT_TRUE(isDatabaseError(error, RealtimeDatabaseError::Code::invalidPath));
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+// --- the full sync's decisions ---
+
+struct FullSyncCase {
+    const char* name;
+    Strategy strategy;
+    bool localFavorites;
+    bool localHistory;
+    std::optional<qint64> serverFavorites; // server version
+    std::optional<qint64> serverHistory;
+    qint64 localFavoritesVersion;
+    qint64 localHistoryVersion;
+    QStringList expectedLines;
+    QStringList absentLines;
+};
+
+TEST_F(FirebaseSyncServiceTest, FullSyncDecisions) {
+    const QString upH = "⬆️ [FirebaseSyncService] 历史仅本地有数据：上传到服务器";
+    const QString noF = "✅ [FirebaseSyncService] 收藏无需合并";
+    const QString noH = "✅ [FirebaseSyncService] 历史无需合并";
+    const QString biF = "🔀 [FirebaseSyncService] 收藏双向合并：先下载并合并，再上传并集";
+    const QString downH = "⬇️ [FirebaseSyncService] 历史仅服务器有数据：下载到本地";
+    const QString downF = "⬇️ [FirebaseSyncService] 收藏仅服务器有数据：下载到本地";
+    const QString upAllF = "✅ 上传所有收藏成功";
+    const QString upAllH = "✅ [FirebaseSyncService] 上传所有观看历史成功";
+    const QString done = "✅ [FirebaseSyncService] 完整同步完成";
+    const FullSyncCase cases[] = {
+        {"merge: history only local, favourites equal",
+         Strategy::merge,
+         true,
+         true,
+         500,
+         std::nullopt,
+         500,
+         400,
+         {upH, noF, upAllH, done},
+         {upAllF}},
+        {"merge: favourites differ, history equal",
+         Strategy::merge,
+         true,
+         true,
+         600,
+         400,
+         500,
+         400,
+         {biF, noH, upAllF, done},
+         {upAllH}},
+        {"merge: fresh device", Strategy::merge, false, false, 600, 700, 0, 0, {downH, downF, done}, {upAllF, upAllH}},
+        {"keep local: no favourites but a server version",
+         Strategy::keepLocal,
+         false,
+         false,
+         600,
+         700,
+         0,
+         0,
+         {"⬆️ [FirebaseSyncService] 上传所有收藏（覆盖服务器）", upAllF,
+          "ℹ️ [FirebaseSyncService] 本地没有历史记录，跳过上传", done},
+         {upAllH}},
+        {"keep server: favourites version 0",
+         Strategy::keepServer,
+         true,
+         false,
+         std::nullopt,
+         700,
+         1,
+         0,
+         {"⬇️ [FirebaseSyncService] 下载所有历史（覆盖本地）", done},
+         {"⬇️ [FirebaseSyncService] 下载所有收藏（覆盖本地）"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        favorites->saveFavorites({}, false);
+        history->saveHistory({}, false);
+        server->setValue(QStringLiteral("users"), QJsonValue());
+        if (c.localFavorites)
+            favorites->addFavoriteWithDate(show("1"), QDateTime::fromSecsSinceEpoch(1700000000), false);
+        if (c.localHistory)
+            history->saveHistory({watched("1", 1700000000)}, false);
+        defaults().set(QStringLiteral("firebase_favorites_version"), c.localFavoritesVersion);
+        defaults().set(QStringLiteral("firebase_history_version"), c.localHistoryVersion);
+        serverMeta(c.serverFavorites, c.serverHistory);
+        server->setValue(QStringLiteral("users/7/favorites/1"), favoriteChild("1"));
+        server->setValue(QStringLiteral("users/7/history/2"), historyChild("2", 1700000000, 10));
+        details.add(1, "One");
+        details.add(2, "Two");
+        Log::Capture log;
+        EXPECT_FALSE(run(sync->fullSync(c.strategy)));
+        for (const auto& line : c.expectedLines)
+            EXPECT_TRUE(log.contains(line)) << qPrintable(line);
+        for (const auto& line : c.absentLines)
+            EXPECT_FALSE(log.contains(line)) << qPrintable(line);
+    }
+}
+
+TEST_F(FirebaseSyncServiceTest, VersionLineShowsZeroForMissingVersions) {
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_TRUE(log.contains(QStringLiteral("版本号对比 - 收藏: 本地=0, 服务器=0; 历史: 本地=0, 服务器=0")));
+}
+
+TEST_F(FirebaseSyncServiceTest, FailureHalfwayEndsTheRunAndKeepsEarlierSteps) {
+    history->saveHistory({watched("1", 1700000000)}, false);
+    favorites->addFavorite(show("2"), false);
+    serverMeta(std::nullopt, std::nullopt);
+    // The history upload (node + version) goes through; the favourites upload is refused.
+    server->failWritesAfter(2);
+    Log::Capture log;
+    const auto error = run(sync->fullSync(Strategy::keepLocal));
+    EXPECT_TRUE(isDatabaseError(error, RealtimeDatabaseError::Code::serverError))
+        << log.lines().join("\n").toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("完整同步完成")));
+}
+
+TEST_F(FirebaseSyncServiceTest, FailedHistoryMergeLeavesFavouritesAlone) {
+    history->saveHistory({watched("1", 1700000000)}, false);
+    favorites->addFavorite(show("5"), false);
+    serverMeta(900, 900);
+    server->setValue(QStringLiteral("users/7/favorites/6"), favoriteChild("6"));
+    server->denyReadsBelow(QStringLiteral("users/7/history"));
+    Log::Capture log;
+    EXPECT_TRUE(isDatabaseError(run(sync->fullSync(Strategy::merge)), RealtimeDatabaseError::Code::permissionDenied));
+    EXPECT_EQ(ids(favorites->loadFavorites()), QStringList{"5"});
+    EXPECT_TRUE(details.requested.isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("完整同步完成")));
+}
+
+TEST_F(FirebaseSyncServiceTest, CancelledMetaReadChangesNothing) {
+    history->saveHistory({watched("1", 1700000000)}, false);
+    server->denyReadsBelow(QStringLiteral("users/7/meta"));
+    const auto before = defaults().data(QStringLiteral("localHistoryVideos"));
+    EXPECT_TRUE(
+        isDatabaseError(run(sync->fullSync(Strategy::keepServer)), RealtimeDatabaseError::Code::permissionDenied));
+    EXPECT_EQ(defaults().data(QStringLiteral("localHistoryVideos")), before);
+    EXPECT_EQ(server->writeCount(), 0);
+}
+
+// --- the merges ---
+
+TEST_F(FirebaseSyncServiceTest, EqualVersionsReadOnlyMeta) {
+    serverMeta(100, 200);
+    defaults().set(QStringLiteral("firebase_history_version"), 200);
+    defaults().set(QStringLiteral("firebase_favorites_version"), 100);
+    EXPECT_FALSE(run(sync->syncHistory()));
+    EXPECT_FALSE(run(sync->syncFavorites()));
+    EXPECT_EQ(server->requests(), (QStringList{"GET users/7/meta", "GET users/7/meta"}));
+}
+
+TEST_F(FirebaseSyncServiceTest, HistoryMerge) {
+    const qint64 local = 1700000000;
+    history->saveHistory({watched("10", local, 5, 1, 0), watched("11", local, 5, 1, 0), watched("12", local, 5, 1, 0)},
+                         false);
+    defaults().set(QStringLiteral("firebase_history_version"), 999);
+    serverMeta(std::nullopt, 500); // lower than the local stamp: still merged
+    server->setValue(
+        QStringLiteral("users/7/history"),
+        QJsonObject{{"10", historyChild("10", local, 60)},              // same second: local stays
+                    {"11", historyChild("11", local + 1, 60, 0, 8, 7)}, // newer: position and episode come down
+                    {"12", QJsonObject{{"videoId", "12"}, {"currentTime", "7"}}}, // malformed: skipped alone
+                    {"13", historyChild("13", local, 30, 120, 4, 3)},             // server only: completed
+                    {"14", historyChild("abc", local, 30)}});                     // letters: no request
+    details.add(13, "Thirteen");
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->syncHistory()));
+    const auto loaded = history->loadHistory();
+    EXPECT_EQ(loaded.size(), 4);
+    auto find = [&](const QString& id) {
+        return *std::find_if(loaded.begin(), loaded.end(), [&](auto& h) { return h.id == id; });
+    };
+    EXPECT_EQ(find("10").watchTime, 5);
+    const auto updated = find("11");
+    EXPECT_EQ(updated.watchTime, 60);
+    EXPECT_EQ(updated.duration, 120); // server duration 0 keeps the local one
+    EXPECT_EQ(updated.watchProgress, 0);
+    EXPECT_EQ(updated.lastEpisodeId, 8);
+    EXPECT_EQ(updated.lastEpisodeIndex, 7);
+    EXPECT_TRUE(updated.isUploaded);
+    const auto added = find("13");
+    EXPECT_EQ(added.title, QStringLiteral("Thirteen"));
+    EXPECT_EQ(added.thumbnail, QStringLiteral("/p.webp"));
+    EXPECT_EQ(added.description, QStringLiteral("about Thirteen"));
+    EXPECT_EQ(added.watchProgress, 0.25);
+    EXPECT_TRUE(added.isUploaded);
+    EXPECT_EQ(find("12").watchTime, 5);
+    EXPECT_EQ(details.requested, QList<qint64>{13});
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 无法将 videoId 转换为 Int: abc")));
+    EXPECT_EQ(localVersion("firebase_history_version"), 500);
+}
+
+TEST_F(FirebaseSyncServiceTest, CompletedHistoryEntryRespectsTheCap) {
+    QList<LocalHistoryVideo> list;
+    for (int i = 0; i < 100; ++i)
+        list.append(watched(QString::number(i), 1700000000 - i));
+    history->saveHistory(list, false);
+    serverMeta(std::nullopt, 5);
+    server->setValue(QStringLiteral("users/7/history/500"), historyChild("500", 1, 0, 0));
+    details.add(500, "New");
+    EXPECT_FALSE(run(sync->syncHistory()));
+    const auto loaded = history->loadHistory();
+    ASSERT_EQ(loaded.size(), 100);
+    EXPECT_EQ(loaded.first().id, QStringLiteral("500"));
+    EXPECT_EQ(loaded.first().duration, 0);
+    EXPECT_EQ(loaded.last().id, QStringLiteral("98"));
+}
+
+TEST_F(FirebaseSyncServiceTest, HistoryNodeDeliveredAsAnArrayIsSkipped) {
+    serverMeta(std::nullopt, 5);
+    server->setValue(QStringLiteral("users/7/history"), QJsonArray{historyChild("0", 1, 1), historyChild("1", 1, 1)});
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->syncHistory()));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器历史数据为空，跳过合并")));
+    EXPECT_EQ(localVersion("firebase_history_version"), 0);
+}
+
+TEST_F(FirebaseSyncServiceTest, FavouritesMerge) {
+    favorites->addFavoriteWithDate(show("1"), QDateTime::fromSecsSinceEpoch(1700000000), false);
+    serverMeta(800, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites"),
+                     QJsonObject{{"1", favoriteChild("1", 1700000500)},   // newer on the server: only counted
+                                 {"2", favoriteChild("2", std::nullopt)}, // no date: 1970
+                                 {"3", 42},                               // not an object: skipped (raw)
+                                 {"4", favoriteChild("4")}});             // detail fails
+    details.add(2, "Two");
+    details.answers.insert(4, QJsonObject{{"code", 100000}, {"data", QJsonObject{}}});
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->syncFavorites()));
+    EXPECT_TRUE(log.contains(QStringLiteral("📥 [FirebaseSyncService] 收到服务器收藏数据: 4 个（raw）")));
+    EXPECT_TRUE(log.contains(QStringLiteral("新增: 1 个，需要更新: 1 个，失败: 1 个")));
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 获取视频详情失败: videoId=4")));
+    const auto loaded = favorites->loadFavorites();
+    EXPECT_EQ(ids(loaded), (QStringList{"1", "2"}));
+    EXPECT_EQ(loaded.at(0).favoritedAt.toSecsSinceEpoch(), 1700000000);
+    EXPECT_EQ(loaded.at(1).favoritedAt.toSecsSinceEpoch(), 0);
+    EXPECT_EQ(loaded.at(1).duration, 30); // number_of_episodes
+    EXPECT_EQ(localVersion("firebase_favorites_version"), 800);
+}
+
+TEST_F(FirebaseSyncServiceTest, FavouriteDetailUnderShowKey) {
+    serverMeta(800, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites/9"), favoriteChild("9"));
+    details.answers.insert(
+        9,
+        QJsonObject{
+            {"code", "100000"},
+            {"data", QJsonObject{{"show", QJsonObject{{"name", "Inner"}, {"duration", 95}, {"category", "Drama"}}}}}});
+    EXPECT_FALSE(run(sync->syncFavorites()));
+    const auto loaded = favorites->loadFavorites();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded.first().title, QStringLiteral("Inner"));
+    EXPECT_EQ(loaded.first().duration, 95);
+    EXPECT_EQ(loaded.first().category, QStringLiteral("Drama"));
+}
+
+TEST_F(FirebaseSyncServiceTest, UnionUploadNeverDeletesServerEntriesThatCouldNotBeCompleted) {
+    favorites->addFavorite(show("1"), false);
+    history->saveHistory({watched("1", 1700000000)}, false);
+    defaults().set(QStringLiteral("firebase_favorites_version"), 1);
+    defaults().set(QStringLiteral("firebase_history_version"), 1);
+    serverMeta(800, 800);
+    server->setValue(QStringLiteral("users/7/favorites/77"), favoriteChild("77"));
+    server->setValue(QStringLiteral("users/7/history/77"), historyChild("77", 1700000000, 3));
+    details.failing.insert(77);
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_TRUE(onServer("favorites/77").isObject());
+    EXPECT_TRUE(onServer("favorites/1").isObject());
+    EXPECT_TRUE(onServer("history/77").isObject());
+    EXPECT_TRUE(onServer("history/1").isObject());
+    EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+
+    // With every completion done the union replaces the node as a whole.
+    details.failing.clear();
+    details.add(77, "Seventy-seven");
+    server->setValue(QStringLiteral("users/7/favorites/88"), favoriteChild("88"));
+    details.add(88, "Eighty-eight");
+    serverMeta(900, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites/12"), QJsonValue(12));
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_EQ(ids(favorites->loadFavorites()).size(), 3);
+    EXPECT_FALSE(onServer("favorites/12").isDouble());
+}
+
+// --- keep-server replacements ---
+
+TEST_F(FirebaseSyncServiceTest, KeepServerFavourites) {
+    favorites->addFavoriteWithDate(show("B"), QDateTime::fromSecsSinceEpoch(1600000000), false);
+    favorites->addFavorite(show("C"), false);
+    favorites->addFavorite(show("9"), false);
+    serverMeta(700, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites"),
+                     QJsonObject{{"1", favoriteChild("1")},
+                                 {"B", favoriteChild("B", 1700000000)},
+                                 {"9", QJsonObject{{"addedAt", 5}}}}); // unreadable: the local 9 stays
+    details.add(1, "A");
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->syncFavoritesKeepServer()));
+    const auto loaded = favorites->loadFavorites();
+    const auto loadedIds = ids(loaded);
+    EXPECT_EQ(QSet<QString>(loadedIds.begin(), loadedIds.end()), (QSet<QString>{"1", "B", "9"}));
+    const auto b = *std::find_if(loaded.begin(), loaded.end(), [](auto& f) { return f.id == "B"; });
+    EXPECT_EQ(b.favoritedAt.toSecsSinceEpoch(), 1600000000);
+    EXPECT_TRUE(log.contains(QStringLiteral("新增: 1 个，删除: 1 个，失败: 0")));
+    EXPECT_EQ(localVersion("firebase_favorites_version"), 700);
+    EXPECT_EQ(server->writeCount(), 0);
+}
+
+TEST_F(FirebaseSyncServiceTest, KeepServerFavouritesWithAFailedDetail) {
+    favorites->addFavorite(show("C"), false);
+    serverMeta(700, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites/1"), favoriteChild("1"));
+    details.failing.insert(1);
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->syncFavoritesKeepServer()));
+    EXPECT_TRUE(favorites->loadFavorites().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("失败: 1")));
+    EXPECT_EQ(localVersion("firebase_favorites_version"), 700);
+}
+
+TEST_F(FirebaseSyncServiceTest, KeepServerHistory) {
+    history->saveHistory({watched("1", 1800000000, 90, 1, 0), watched("2", 1700000000), watched("3", 1700000000)},
+                         false);
+    serverMeta(std::nullopt, 600);
+    server->setValue(QStringLiteral("users/7/history"),
+                     QJsonObject{{"1", QJsonObject{{"videoId", "1"},
+                                                   {"lastEpisodeId", 5},
+                                                   {"lastEpisodeIndex", 4},
+                                                   {"currentTime", 12},
+                                                   {"duration", 48}}}, // older, no lastUpdated
+                                 {"3", 7}});                           // unreadable: the local 3 stays
+    EXPECT_FALSE(run(sync->syncHistoryKeepServer()));
+    const auto loaded = history->loadHistory();
+    EXPECT_EQ(ids(loaded), (QStringList{"1", "3"}));
+    EXPECT_EQ(loaded.first().watchTime, 12);
+    EXPECT_EQ(loaded.first().duration, 48);
+    EXPECT_EQ(loaded.first().watchProgress, 0.25);
+    EXPECT_EQ(loaded.first().lastEpisodeId, 5);
+    EXPECT_EQ(localVersion("firebase_history_version"), 600);
+}
+
+TEST_F(FirebaseSyncServiceTest, KeepServerEmptiesWhatTheServerDoesNotHave) {
+    favorites->addFavorite(show("1"), false);
+    history->saveHistory({watched("1", 1700000000)}, false);
+    defaults().set(QStringLiteral("firebase_history_version"), 50);
+    serverMeta(400, std::nullopt); // no history version; favourites node missing
+    EXPECT_FALSE(run(sync->syncHistoryKeepServer()));
+    EXPECT_FALSE(run(sync->syncFavoritesKeepServer()));
+    EXPECT_TRUE(history->loadHistory().isEmpty());
+    EXPECT_TRUE(favorites->loadFavorites().isEmpty());
+    EXPECT_EQ(localVersion("firebase_history_version"), 0);
+    EXPECT_EQ(localVersion("firebase_favorites_version"), 0);
+    EXPECT_EQ(server->writeCount(), 0);
+}
+
+// --- sign-in, sign-out and the initial full sync ---
+
+TEST_F(FirebaseSyncServiceTest, OfflineInitialSyncIsLoggedAsSkipped) {
+    server->setOffline(true);
+    Log::Capture log;
+    sync->handleUserLogin();
+    ASSERT_TRUE(waitFor([&] { return !sync->isInitialFullSyncRunning(); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("ℹ️ [FirebaseSyncService] 初次同步跳过（客户端离线）")));
+}
+
+TEST_F(FirebaseSyncServiceTest, SignInAndSignOutNotificationsStartAndStopTheMirror) {
+    session.signOut();
+    sync->handleUserLogout();
+    history->saveHistory({watched("1", 1700000000)}, false);
+    session.signIn(9);
+    NotificationCenter::defaultCenter().post(QStringLiteral("userDidLogin"));
+    ASSERT_TRUE(sync->userRef().has_value());
+    EXPECT_EQ(sync->userRef()->path(), QStringLiteral("users/9"));
+    ASSERT_TRUE(waitFor([&] { return !sync->isInitialFullSyncRunning(); }));
+    EXPECT_TRUE(server->value(QStringLiteral("users/9/history/1")).isObject()); // merge: only local data, uploaded
+
+    session.signOut();
+    NotificationCenter::defaultCenter().post(QStringLiteral("userDidLogout"));
+    EXPECT_FALSE(sync->userRef().has_value());
+}
+
+TEST_F(FirebaseSyncServiceTest, SecondInitialSyncStartsNothing) {
+    sync->runInitialFullSync();
+    sync->runInitialFullSync();
+    EXPECT_TRUE(sync->isInitialFullSyncRunning());
+    ASSERT_TRUE(waitFor([&] { return !sync->isInitialFullSyncRunning(); }));
+    EXPECT_EQ(server->requests().count(QStringLiteral("GET users/7/meta")), 1);
+}
+
+TEST_F(FirebaseSyncServiceTest, SignOutDuringASyncNeverRefillsTheStores) {
+    serverMeta(std::nullopt, 5);
+    server->setValue(QStringLiteral("users/7/history/1"), historyChild("1", 1, 10));
+    details.add(1, "One");
+    details.held.insert(1);
+    bool done = false;
+    std::optional<Error> error;
+    auto subscription = sync->syncHistory().sink(
+        [&](Completion c) {
+            error = c.error;
+            done = true;
+        },
+        [](std::monostate) {});
+    // The sign-out flow empties the stores, clears the user, then announces it.
+    ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
+    history->saveHistory({}, false);
+    session.signOut();
+    sync->handleUserLogout();
+    details.release();
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->is<SyncCancelledError>());
+    EXPECT_TRUE(history->loadHistory().isEmpty());
+    EXPECT_FALSE(sync->userRef().has_value());
+    Log::Capture log;
+    EXPECT_FALSE(run(sync->uploadAllHistory()));
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 用户引用为空，无法上传历史")));
+}
+
+TEST_F(FirebaseSyncServiceTest, FavouriteVersionGoesToTheUserTheChangeWasMadeFor) {
+    sync->syncFavoriteChange("1", true);
+    session.signIn(8);
+    sync->setupUserReference();
+    test::spin(30);
+    EXPECT_TRUE(server->value(QStringLiteral("users/7/favorites/1")).isObject());
+    EXPECT_TRUE(server->value(QStringLiteral("users/8/meta")).isNull());
+}
+
+} // namespace
+} // namespace corvale::test

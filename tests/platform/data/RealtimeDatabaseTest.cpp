@@ -1,0 +1,223 @@
+#include "platform/data/RealtimeDatabase.h"
+#include "platform/data/InMemoryRealtimeServer.h"
+#include "platform/data/RealtimeDatabaseError.h"
+#include "platform/data/RealtimeTree.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace corvale {
+namespace {
+
+// The outcome of one operation, filled on the main queue.
+struct Outcome {
+    bool done = false;
+    std::optional<Error> error;
+    std::optional<DataSnapshot> snapshot;
+};
+
+std::shared_ptr<Outcome> write(const DatabaseReference& ref, const QJsonValue& value) {
+    auto outcome = std::make_shared<Outcome>();
+    ref.setValue(value, [outcome](std::optional<Error> error) {
+        outcome->error = std::move(error);
+        outcome->done = true;
+    });
+    return outcome;
+}
+
+std::shared_ptr<Outcome> read(const DatabaseReference& ref) {
+    auto outcome = std::make_shared<Outcome>();
+    ref.observeSingleEvent(
+        [outcome](DataSnapshot s) {
+            outcome->snapshot = std::move(s);
+            outcome->done = true;
+        },
+        [outcome](Error e) {
+            outcome->error = std::move(e);
+            outcome->done = true;
+        });
+    return outcome;
+}
+
+std::shared_ptr<Outcome> finished(std::shared_ptr<Outcome> outcome) {
+    EXPECT_TRUE(test::waitFor([&] { return outcome->done; }));
+    return outcome;
+}
+
+RealtimeDatabaseError::Code codeOf(const std::optional<Error>& error) {
+    EXPECT_TRUE(error.has_value());
+    const auto* typed = error ? error->as<RealtimeDatabaseError>() : nullptr;
+    EXPECT_NE(typed, nullptr);
+    return typed ? typed->code : RealtimeDatabaseError::Code::serverError;
+}
+
+class RealtimeDatabaseTest : public testing::Test {
+protected:
+    std::shared_ptr<InMemoryRealtimeServer> server = std::make_shared<InMemoryRealtimeServer>();
+    std::shared_ptr<RealtimeDatabase> database =
+        std::make_shared<RealtimeDatabase>(QUrl(QStringLiteral("https://tree.test")), server->makeTransport());
+};
+
+TEST(RealtimeTreeTest, PathSegmentsAreValidated) {
+    struct Case {
+        const char* path;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"users/42/history/1001", true},
+        {"subtitleTranslations/zh-Hans/abc", true},
+        {"a b/ü", true},
+        {"..", false},
+        {"users/../admin", false},
+        {"users//history", false},
+        {"users/", false},
+        {"a.b", false},
+        {"a$b", false},
+        {"a#b", false},
+        {"a[0]", false},
+        {"line\nbreak", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealtimeTree::parsePath(QString::fromUtf8(c.path)).has_value(), c.valid) << c.path;
+}
+
+TEST(RealtimeTreeTest, ConsecutiveIntegerKeysReadBackAsAnArray) {
+    const QJsonObject sequential{{"0", "a"}, {"1", "b"}, {"2", "c"}};
+    EXPECT_EQ(RealtimeTree::readForm(sequential), QJsonValue(QJsonArray{"a", "b", "c"}));
+    const QJsonObject gap{{"0", "a"}, {"2", "c"}};
+    EXPECT_TRUE(RealtimeTree::readForm(gap).isObject());
+    const QJsonObject showIds{{"1001", QJsonObject{{"videoId", "1001"}}}};
+    EXPECT_TRUE(RealtimeTree::readForm(showIds).isObject());
+}
+
+TEST_F(RealtimeDatabaseTest, WritesReadsAndRemovals) {
+    auto node = database->reference().child(QStringLiteral("users/7/favorites/1001"));
+    const QJsonObject favourite{{"videoId", "1001"}, {"addedAt", 1700000000}};
+    EXPECT_FALSE(finished(write(node, favourite))->error);
+    EXPECT_EQ(server->value(QStringLiteral("users/7/favorites/1001")), QJsonValue(favourite));
+
+    auto snapshot = finished(read(node))->snapshot;
+    ASSERT_TRUE(snapshot);
+    EXPECT_TRUE(snapshot->exists());
+    EXPECT_EQ(snapshot->key(), QStringLiteral("1001"));
+    EXPECT_EQ(snapshot->value(), QJsonValue(favourite));
+
+    // An empty object removes the node, and the emptied parents with it.
+    EXPECT_FALSE(finished(write(node, QJsonObject()))->error);
+    EXPECT_TRUE(server->value(QStringLiteral("users/7")).isNull());
+    EXPECT_FALSE(finished(read(node))->snapshot->exists());
+
+    EXPECT_FALSE(finished(write(node, favourite))->error);
+    auto removed = std::make_shared<Outcome>();
+    node.removeValue([removed](std::optional<Error> e) {
+        removed->error = e;
+        removed->done = true;
+    });
+    EXPECT_FALSE(finished(removed)->error);
+    EXPECT_TRUE(server->value(QStringLiteral("users/7/favorites/1001")).isNull());
+}
+
+TEST_F(RealtimeDatabaseTest, ForbiddenPathsNeverReachTheServer) {
+    for (const auto* path : {"users/../1", "users//favorites", "a.b", ""}) {
+        auto ref = database->reference().child(QString::fromUtf8(path));
+        EXPECT_EQ(codeOf(finished(write(ref, 1))->error), RealtimeDatabaseError::Code::invalidPath) << path;
+        EXPECT_EQ(codeOf(finished(read(ref))->error), RealtimeDatabaseError::Code::invalidPath) << path;
+    }
+    // A key inside a written value is a path segment too.
+    auto ref = database->reference().child(QStringLiteral("users/1"));
+    EXPECT_EQ(codeOf(finished(write(ref, QJsonObject{{"a/b", 1}}))->error), RealtimeDatabaseError::Code::invalidPath);
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(RealtimeDatabaseTest, RefusedReadIsCancelled) {
+    server->setValue(QStringLiteral("users/2/meta"), QJsonObject{{"historyVersion", 5}});
+    server->denyReadsBelow(QStringLiteral("users/2"));
+    EXPECT_EQ(codeOf(finished(read(database->reference().child(QStringLiteral("users/2/meta"))))->error),
+              RealtimeDatabaseError::Code::permissionDenied);
+}
+
+TEST_F(RealtimeDatabaseTest, UnreadableAnswerCancelsTheRead) {
+    class Garbage final : public RealtimeTransport {
+    public:
+        void send(const RealtimeRequest&, std::function<void(RealtimeResponse)> done) override {
+            done(RealtimeResponse{true, 200, "<html>"});
+        }
+    };
+    auto db = std::make_shared<RealtimeDatabase>(QUrl(QStringLiteral("https://g.test")), std::make_unique<Garbage>());
+    EXPECT_EQ(codeOf(finished(read(db->reference().child(QStringLiteral("x"))))->error),
+              RealtimeDatabaseError::Code::malformedResponse);
+}
+
+TEST_F(RealtimeDatabaseTest, OfflineWritesAreJournaledAndReachTheServerWhenItIsBack) {
+    database->setRetryInterval(20);
+    auto meta = database->reference().child(QStringLiteral("users/3/meta"));
+    EXPECT_FALSE(finished(write(meta, QJsonObject{{"favoritesVersion", 1}}))->error);
+
+    server->setOffline(true);
+    auto history = database->reference().child(QStringLiteral("users/3/history/9"));
+    EXPECT_EQ(codeOf(finished(write(history, QJsonObject{{"videoId", "9"}}))->error),
+              RealtimeDatabaseError::Code::offline);
+    EXPECT_TRUE(database->isOffline());
+    EXPECT_EQ(database->pendingWriteCount(), 1);
+
+    // A node the mirror knows is answered from it; an unknown one fails with the offline error.
+    auto mirrored = finished(read(meta))->snapshot;
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->value().toObject().value(QStringLiteral("favoritesVersion")).toInt(), 1);
+    EXPECT_EQ(codeOf(finished(read(database->reference().child(QStringLiteral("users/3/favorites"))))->error),
+              RealtimeDatabaseError::Code::offline);
+
+    server->setOffline(false);
+    EXPECT_TRUE(test::waitFor([&] { return database->pendingWriteCount() == 0; }));
+    EXPECT_EQ(server->value(QStringLiteral("users/3/history/9")), QJsonValue(QJsonObject{{"videoId", "9"}}));
+    EXPECT_FALSE(database->isOffline());
+}
+
+TEST_F(RealtimeDatabaseTest, JournalSurvivesARestartWithPersistence) {
+    const QUrl url(QStringLiteral("https://persisted.test"));
+    {
+        auto first = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        first->setPersistenceEnabled(true);
+        server->setOffline(true);
+        finished(write(first->reference().child(QStringLiteral("users/4/favorites/1")), QJsonObject{{"a", 1}}));
+        finished(write(first->reference().child(QStringLiteral("users/4/favorites/2")), QJsonObject{{"b", 2}}));
+        finished(write(first->reference().child(QStringLiteral("users/4/favorites/1")), QJsonValue()));
+        test::spin(20);
+    }
+    server->setOffline(false);
+    auto second = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+    second->setPersistenceEnabled(true);
+    server->clearRequests();
+    EXPECT_TRUE(test::waitFor([&] { return server->writeCount() == 3 && second->pendingWriteCount() == 0; }));
+    EXPECT_EQ(server->value(QStringLiteral("users/4/favorites")),
+              QJsonValue(QJsonObject{{"2", QJsonObject{{"b", 2}}}}));
+}
+
+TEST_F(RealtimeDatabaseTest, RefusedQueuedWriteIsReportedAndDropped) {
+    server->failWritesAfter(1);
+    auto ok = write(database->reference().child(QStringLiteral("a")), 1);
+    auto refused = write(database->reference().child(QStringLiteral("b")), 2);
+    EXPECT_FALSE(finished(ok)->error);
+    EXPECT_EQ(codeOf(finished(refused)->error), RealtimeDatabaseError::Code::serverError);
+    EXPECT_EQ(database->pendingWriteCount(), 0);
+}
+
+TEST_F(RealtimeDatabaseTest, EveryRequestCarriesTheSessionToken) {
+    database->setAuthTokenProvider([] { return QStringLiteral("tok-123"); });
+    finished(read(database->reference().child(QStringLiteral("users/1"))));
+    EXPECT_EQ(server->lastToken(), QStringLiteral("tok-123"));
+}
+
+TEST_F(RealtimeDatabaseTest, WorksFromAnotherThread) {
+    std::shared_ptr<Outcome> outcome;
+    std::thread worker([&] { outcome = write(database->reference().child(QStringLiteral("t/1")), true); });
+    worker.join();
+    EXPECT_FALSE(finished(outcome)->error);
+    EXPECT_EQ(server->value(QStringLiteral("t/1")), QJsonValue(true));
+}
+
+} // namespace
+} // namespace corvale

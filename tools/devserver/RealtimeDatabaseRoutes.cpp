@@ -1,0 +1,141 @@
+// The realtime-database REST tree: GET, PUT and DELETE of "/realtime/<path>.json?auth=<token>", kept in
+// "realtime-database.json" of the data folder. A signed-in user reads and writes only below its own
+// "users/<id>" node; the shared translation caches are open to every client; an unknown token is refused.
+#include "DevTokens.h"
+#include "RouteGroup.h"
+
+#include "platform/data/RealtimeTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+using corvale::RealtimeTree::parsePath;
+using corvale::RealtimeTree::readForm;
+using corvale::RealtimeTree::storedForm;
+using corvale::RealtimeTree::valueAt;
+using corvale::RealtimeTree::withValueAt;
+
+struct Tree {
+    std::mutex mutex;
+    QString file;
+    QJsonValue root = QJsonValue(QJsonValue::Null);
+
+    void load() {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        const auto doc = QJsonDocument::fromJson(in.readAll());
+        if (doc.isObject())
+            root = storedForm(doc.object());
+    }
+    void saveLocked() const {
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return;
+        out.write(root.isObject() ? QJsonDocument(root.toObject()).toJson(QJsonDocument::Compact) : "{}");
+        out.commit();
+    }
+};
+
+QByteArray jsonText(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+void answerError(httplib::Response& res, int status, const char* message) {
+    res.status = status;
+    res.set_content(std::string(R"({"error":")") + message + "\"}", "application/json");
+}
+
+bool isSharedCache(const QString& top) {
+    return top == QLatin1String("subtitleTranslations") || top == QLatin1String("descriptionTranslations");
+}
+
+// Whether the caller may touch `path`; answers the refusal itself when not.
+bool authorize(const httplib::Request& req, httplib::Response& res, const QStringList& path) {
+    const auto token = QString::fromStdString(req.get_param_value("auth"));
+    std::optional<qint64> user;
+    if (!token.isEmpty()) {
+        user = devserver::DevTokens::userIdForToken(token);
+        if (!user) {
+            answerError(res, 401, "Unauthorized request.");
+            return false;
+        }
+    }
+    if (!path.isEmpty() && isSharedCache(path.first()))
+        return true;
+    if (user && path.size() >= 2 && path[0] == QLatin1String("users") && path[1] == QString::number(*user))
+        return true;
+    answerError(res, user ? 403 : 401, "Permission denied");
+    return false;
+}
+
+const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserver::Context& context) {
+    auto tree = std::make_shared<Tree>();
+    tree->file = QDir(context.dataDir).filePath(QStringLiteral("realtime-database.json"));
+    tree->load();
+    devserver::DevTokens::open(context.dataDir);
+    context.config.insert(QStringLiteral("realtimeDatabase/url"), context.baseUrl + QStringLiteral("/realtime"));
+
+    static const char* pattern = R"(/realtime/(.*)\.json)";
+    auto parse = [](const httplib::Request& req, httplib::Response& res) -> std::optional<QStringList> {
+        auto path = QString::fromStdString(req.matches[1]);
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        auto parsed = parsePath(path);
+        if (!parsed)
+            answerError(res, 400, "Invalid path.");
+        return parsed;
+    };
+
+    context.server.Get(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
+        const auto path = parse(req, res);
+        if (!path || !authorize(req, res, *path))
+            return;
+        std::lock_guard lock(tree->mutex);
+        res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
+    });
+
+    context.server.Put(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
+        const auto path = parse(req, res);
+        if (!path || !authorize(req, res, *path))
+            return;
+        QJsonParseError error{};
+        const auto doc = QJsonDocument::fromJson("[" + QByteArray::fromStdString(req.body) + "]", &error);
+        if (error.error != QJsonParseError::NoError || doc.array().size() != 1) {
+            answerError(res, 400, "Invalid data; couldn't parse JSON object.");
+            return;
+        }
+        const auto value = doc.array().at(0);
+        if (corvale::RealtimeTree::hasInvalidKeys(value)) {
+            answerError(res, 400, "Invalid data; a key holds a forbidden character.");
+            return;
+        }
+        std::lock_guard lock(tree->mutex);
+        tree->root = withValueAt(tree->root, *path, value);
+        tree->saveLocked();
+        res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
+    });
+
+    context.server.Delete(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
+        const auto path = parse(req, res);
+        if (!path || !authorize(req, res, *path))
+            return;
+        std::lock_guard lock(tree->mutex);
+        tree->root = withValueAt(tree->root, *path, QJsonValue(QJsonValue::Null));
+        tree->saveLocked();
+        res.set_content("null", "application/json");
+    });
+});
+
+} // namespace
