@@ -19,6 +19,10 @@ std::optional<Subtitle> Subtitle::decode(const QVariantMap& d) {
     return subtitle;
 }
 
+QString Subtitle::defaultLanguageName(const QString& code) {
+    return subtitleLanguageName(code);
+}
+
 QVariantMap Subtitle::encode() const {
     return {{QStringLiteral("id"), QVariant::fromValue<qlonglong>(id)},
             {QStringLiteral("iso_639_1"), languageIso},

@@ -19,6 +19,8 @@ struct Subtitle {
     [[nodiscard]] static std::optional<Subtitle> decode(const QVariantMap& dictionary);
     // All five keys.
     [[nodiscard]] QVariantMap encode() const;
+    // The name shown for a track that comes without one (the subtitle language-name table).
+    [[nodiscard]] static QString defaultLanguageName(const QString& code);
     [[nodiscard]] bool operator==(const Subtitle&) const = default;
 };
 

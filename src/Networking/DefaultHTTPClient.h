@@ -4,8 +4,8 @@
 
 namespace corvale {
 
-// The HTTP transport over the app's network access on the main thread. No state of its own; no retry, no
-// response caching. Cancelling a subscription discards the reply but lets the transfer run out.
+// The HTTP transport over the platform's HTTP session: results on the main queue, only 200 to 299 succeed, no
+// retry, no response caching. No state of its own.
 class DefaultHTTPClient final : public HTTPClient {
 public:
     [[nodiscard]] Publisher<HTTPReply> send(const APIRequest& request) const override;

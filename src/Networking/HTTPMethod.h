@@ -4,6 +4,10 @@
 
 namespace corvale {
 
+// Some system headers (arpa/nameser_compat.h) define DELETE as a macro; the case keeps its name regardless.
+#pragma push_macro("DELETE")
+#undef DELETE
+
 // The request methods; the server uses GET and POST.
 enum class HTTPMethod { GET, POST, PUT, DELETE };
 
@@ -23,3 +27,5 @@ enum class HTTPMethod { GET, POST, PUT, DELETE };
 }
 
 } // namespace corvale
+
+#pragma pop_macro("DELETE")

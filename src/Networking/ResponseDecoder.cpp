@@ -3,6 +3,7 @@
 #include "Networking/APIError.h"
 #include "Networking/CryptoService.h"
 #include "Networking/JSONDecodingError.h"
+#include "Networking/JSONReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,14 +19,20 @@ Error decodingError(const QString& description) {
     return Error::from(JSONDecodingError{description});
 }
 
-std::optional<qint64> integerValue(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const auto number = value.toDouble();
-    constexpr double limit = 9223372036854775808.0;
-    if (!std::isfinite(number) || std::trunc(number) != number || number < -limit || number >= limit)
-        return std::nullopt;
-    return static_cast<qint64>(number);
+APIEnvelope<JSONValue> envelopeOf(const QVariantMap& response) {
+    APIEnvelope<JSONValue> envelope;
+    const auto code = response.value(QStringLiteral("code"));
+    if (code.metaType().id() == QMetaType::LongLong)
+        envelope.code = APIStatusCode{qint64(code.toLongLong())};
+    else if (code.isValid())
+        envelope.code = APIStatusCode{code.toString()};
+    if (response.contains(QStringLiteral("msg")))
+        envelope.msg = response.value(QStringLiteral("msg")).toString();
+    if (response.contains(QStringLiteral("time")))
+        envelope.time = response.value(QStringLiteral("time")).toLongLong();
+    if (response.contains(QStringLiteral("data")))
+        envelope.data = JSONValue::fromJson(QJsonValue::fromVariant(response.value(QStringLiteral("data"))));
+    return envelope;
 }
 
 bool isValidUtf8(const QByteArray& bytes) {
@@ -48,42 +55,46 @@ bool isBase64Character(char c) {
 ResponseDecoder::ResponseDecoder(APIConfiguration config)
     : config(std::move(config)) {}
 
-Expected<APIEnvelope<JSONValue>> ResponseDecoder::parseEnvelope(const QByteArray& json) {
-    QJsonParseError parseError;
-    const auto document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return decodingError(parseError.errorString());
-    if (!document.isObject())
+Expected<QVariantMap> ResponseDecoder::parseResponse(const QByteArray& json) {
+    QString reason;
+    const auto document = JSONReader::read(json, &reason);
+    if (!document)
+        return decodingError(reason);
+    if (document->metaType().id() != QMetaType::QVariantMap)
         return decodingError(QStringLiteral("Expected to decode a dictionary"));
-    const auto object = document.object();
-    APIEnvelope<JSONValue> envelope;
-
-    const auto code = object.value(QLatin1String("code"));
-    if (!code.isUndefined() && !code.isNull()) {
-        if (auto integer = integerValue(code))
-            envelope.code = APIStatusCode{*integer};
-        else if (code.isString())
-            envelope.code = APIStatusCode{code.toString()};
-        else
+    const auto object = document->toMap();
+    QVariantMap response;
+    // Each member is taken only when present and not null; a member of the wrong type fails the whole envelope.
+    auto member = [&object](const char* key) {
+        const auto value = object.value(QLatin1String(key));
+        return value.metaType().id() == QMetaType::Nullptr ? QVariant() : value;
+    };
+    if (const auto code = member("code"); code.isValid()) {
+        const auto type = code.metaType().id();
+        if (type != QMetaType::LongLong && type != QMetaType::QString)
             return decodingError(QStringLiteral("Unsupported code type"));
+        response.insert(QStringLiteral("code"), code);
     }
-    const auto msg = object.value(QLatin1String("msg"));
-    if (!msg.isUndefined() && !msg.isNull()) {
-        if (!msg.isString())
+    if (const auto msg = member("msg"); msg.isValid()) {
+        if (msg.metaType().id() != QMetaType::QString)
             return decodingError(QStringLiteral("Expected to decode String for msg"));
-        envelope.msg = msg.toString();
+        response.insert(QStringLiteral("msg"), msg);
     }
-    const auto time = object.value(QLatin1String("time"));
-    if (!time.isUndefined() && !time.isNull()) {
-        const auto integer = integerValue(time);
-        if (!integer)
+    if (const auto time = member("time"); time.isValid()) {
+        if (time.metaType().id() != QMetaType::LongLong)
             return decodingError(QStringLiteral("Expected to decode Int for time"));
-        envelope.time = *integer;
+        response.insert(QStringLiteral("time"), time);
     }
-    const auto data = object.value(QLatin1String("data"));
-    if (!data.isUndefined() && !data.isNull())
-        envelope.data = JSONValue::fromJson(data);
-    return envelope;
+    if (const auto data = member("data"); data.isValid())
+        response.insert(QStringLiteral("data"), data);
+    return response;
+}
+
+Expected<APIEnvelope<JSONValue>> ResponseDecoder::parseEnvelope(const QByteArray& json) {
+    auto response = parseResponse(json);
+    if (!response)
+        return response.error();
+    return envelopeOf(response.value());
 }
 
 std::optional<QByteArray> ResponseDecoder::decodeBase64(const QByteArray& text) {
@@ -103,8 +114,15 @@ std::optional<QByteArray> ResponseDecoder::decodeBase64(const QByteArray& text) 
 }
 
 Expected<APIEnvelope<JSONValue>> ResponseDecoder::decodeEnvelope(const QByteArray& body) const {
+    auto response = decodeResponse(body);
+    if (!response)
+        return response.error();
+    return envelopeOf(response.value());
+}
+
+Expected<QVariantMap> ResponseDecoder::decodeResponse(const QByteArray& body) const {
     // A plain envelope first; why it failed does not matter, the body may be ciphertext.
-    if (auto plain = parseEnvelope(body))
+    if (auto plain = parseResponse(body))
         return plain;
     if (!isValidUtf8(body))
         return Error::from(APIError::invalidResponse());
@@ -118,28 +136,7 @@ Expected<APIEnvelope<JSONValue>> ResponseDecoder::decodeEnvelope(const QByteArra
     auto plaintext = CryptoService::decrypt(*ciphertext, config.responseKey, config.iv);
     if (!plaintext)
         return plaintext.error();
-    return parseEnvelope(plaintext.value());
-}
-
-Expected<QVariantMap> ResponseDecoder::decodeResponse(const QByteArray& body) const {
-    auto envelope = decodeEnvelope(body);
-    if (!envelope)
-        return envelope.error();
-    const auto& e = envelope.value();
-    QVariantMap response;
-    if (e.code) {
-        if (e.code->isInt())
-            response.insert(QStringLiteral("code"), QVariant(static_cast<qlonglong>(e.code->intValue())));
-        else
-            response.insert(QStringLiteral("code"), e.code->stringValue());
-    }
-    if (e.msg)
-        response.insert(QStringLiteral("msg"), *e.msg);
-    if (e.time)
-        response.insert(QStringLiteral("time"), QVariant(static_cast<qlonglong>(*e.time)));
-    if (e.data)
-        response.insert(QStringLiteral("data"), e.data->anyValue());
-    return response;
+    return parseResponse(plaintext.value());
 }
 
 } // namespace corvale

@@ -23,8 +23,10 @@ public:
     // "code" (integer or text), "msg", "time" (integer) and "data" (plain values), each only when present.
     [[nodiscard]] Expected<QVariantMap> decodeResponse(const QByteArray& body) const;
 
-    // The envelope of a JSON document's text; none (with the reason) when it is not one.
+    // The envelope of a JSON document's text, or a JSONDecodingError.
     [[nodiscard]] static Expected<APIEnvelope<JSONValue>> parseEnvelope(const QByteArray& json);
+    // The response dictionary of a JSON document's text, or a JSONDecodingError.
+    [[nodiscard]] static Expected<QVariantMap> parseResponse(const QByteArray& json);
     // Strict standard Base64: the alphabet, padding only at the end, a length that is a multiple of four.
     [[nodiscard]] static std::optional<QByteArray> decodeBase64(const QByteArray& text);
 

@@ -259,6 +259,10 @@ const RouteGroup protocol("protocol", -100, [](Context& context) {
         s.clockOffset = context.arguments.value(QStringLiteral("--clock-offset"), QStringLiteral("0")).toLongLong();
         s.encryptReplies = context.arguments.contains(QStringLiteral("--encrypt-replies"));
     }
+    // An idle keep-alive connection holds a worker until this runs out, and stopping the server waits for every
+    // worker: one second keeps shutdown quick while clients still reuse connections between close requests.
+    context.server.set_keep_alive_timeout(1);
+
     const auto keys = Protocol::keys();
     context.config.insert(QStringLiteral("api/baseURL"), context.baseUrl);
     context.config.insert(QStringLiteral("api/requestKey"), keys.requestKey);

@@ -4,6 +4,7 @@
 // the last code sent, for tests.
 #include "Protocol.h"
 #include "RouteGroup.h"
+#include "platform/core/Log.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -129,33 +130,33 @@ Reply badRequest() {
 const RouteGroup accounts("users", 30, [](Context& context) {
     auto& server = context.server;
 
-    Protocol::handle(
-        server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/code/send"),
-        [](const QVariantMap& params, const httplib::Request& request) {
-            const auto email = params.value(QStringLiteral("email")).toString().trimmed();
-            const int useType = params.value(QStringLiteral("use_type")).toInt();
-            if (!email.contains(QLatin1Char('@')) || useType < 1 || useType > 3)
-                return badRequest();
-            auto& u = users();
-            std::lock_guard lock(u.mutex);
-            const auto* existing = findByEmail(u, email);
-            if (useType == 1 && existing)
-                return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
-            if (useType == 2 && !existing)
-                return Reply::error(QStringLiteral("100103"), QStringLiteral("账号不存在"));
-            if (useType == 3) {
-                if (!sessionUser(u, request))
-                    return expired();
-                if (existing)
-                    return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
-            }
-            const auto code =
-                QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-            u.codes.insert({email.toLower(), useType}, code);
-            std::printf("📧 e-mail code for %s (use_type %d): %s\n", qPrintable(email), useType, qPrintable(code));
-            std::fflush(stdout);
-            return Reply::ok();
-        });
+    Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/code/send"),
+                     [](const QVariantMap& params, const httplib::Request& request) {
+                         const auto email = params.value(QStringLiteral("email")).toString().trimmed();
+                         const int useType = params.value(QStringLiteral("use_type")).toInt();
+                         if (!email.contains(QLatin1Char('@')) || useType < 1 || useType > 3)
+                             return badRequest();
+                         auto& u = users();
+                         std::lock_guard lock(u.mutex);
+                         const auto* existing = findByEmail(u, email);
+                         if (useType == 1 && existing)
+                             return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
+                         if (useType == 2 && !existing)
+                             return Reply::error(QStringLiteral("100103"), QStringLiteral("账号不存在"));
+                         if (useType == 3) {
+                             if (!sessionUser(u, request))
+                                 return expired();
+                             if (existing)
+                                 return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
+                         }
+                         const auto code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10,
+                                                                    QLatin1Char('0'));
+                         u.codes.insert({email.toLower(), useType}, code);
+                         std::printf("📧 e-mail code for %s (use_type %d): %s\n",
+                                     qPrintable(corvale::maskedEmailForLog(email)), useType, qPrintable(code));
+                         std::fflush(stdout);
+                         return Reply::ok();
+                     });
     Protocol::handle(
         server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/register"),
         [](const QVariantMap& params, const httplib::Request&) {

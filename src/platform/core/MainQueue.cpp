@@ -42,7 +42,16 @@ void MainQueue::after(int ms, QObject* context, std::function<void()> block) {
     auto post = [guard, ms, block = std::move(block)]() mutable {
         if (!guard)
             return;
-        QTimer::singleShot(ms, guard.data(), std::move(block));
+        // A timer on the context dies with it. A context living on another thread would run the block there, so
+        // its timer lives on the main context instead and the guard drops the block once the context is gone.
+        if (guard->thread() == mainContext()->thread()) {
+            QTimer::singleShot(ms, guard.data(), std::move(block));
+            return;
+        }
+        QTimer::singleShot(ms, mainContext(), [guard, block = std::move(block)] {
+            if (guard)
+                block();
+        });
     };
     if (isMainThread())
         post();

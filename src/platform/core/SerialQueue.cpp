@@ -68,6 +68,11 @@ BarrierQueue::BarrierQueue(QString label)
 BarrierQueue::~BarrierQueue() = default;
 
 void BarrierQueue::read(const std::function<void()>& block) {
+    // Inside a write, which already runs alone: waiting for the writes submitted so far would wait for itself.
+    if (writes_.isCurrent()) {
+        block();
+        return;
+    }
     {
         std::unique_lock lock(mutex_);
         const auto mustSee = submitted_;
@@ -104,6 +109,10 @@ void BarrierQueue::asyncBarrier(std::function<void()> block) {
 }
 
 void BarrierQueue::syncBarrier(const std::function<void()>& block) {
+    if (writes_.isCurrent()) {
+        block();
+        return;
+    }
     std::promise<void> done;
     asyncBarrier([&] {
         block();

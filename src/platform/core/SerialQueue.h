@@ -45,11 +45,12 @@ public:
     BarrierQueue(const BarrierQueue&) = delete;
     BarrierQueue& operator=(const BarrierQueue&) = delete;
 
-    // Runs a read on the calling thread, after every write submitted before it.
+    // Runs a read on the calling thread, after every write submitted before it. Called from inside a write, it
+    // runs at once.
     void read(const std::function<void()>& block);
     // Queues a write that runs alone, in order with the other writes.
     void asyncBarrier(std::function<void()> block);
-    // Runs a write alone and waits for it.
+    // Runs a write alone and waits for it. Called from inside a write, it runs at once.
     void syncBarrier(const std::function<void()>& block);
     [[nodiscard]] const QString& label() const { return writes_.label(); }
 

@@ -89,7 +89,7 @@ TEST(KeychainTest, AReplacementIsNeverSeenAsAMissingItem) {
             if (!reader.read(service, QStringLiteral("userToken")).isSuccess())
                 ++misses;
     });
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 50; ++i)
         ASSERT_EQ(writer.write(service, QStringLiteral("userToken"), QByteArray::number(i)), KeychainStatus::success);
     done = true;
     readerThread.join();

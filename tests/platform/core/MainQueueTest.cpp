@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QObject>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,29 @@ TEST(MainQueueTest, SyncFromAWorkerWaitsForTheGuiThread) {
     bool inline_ = false;
     MainQueue::sync([&] { inline_ = true; });
     EXPECT_TRUE(inline_);
+}
+
+TEST(MainQueueTest, ADelayedCallForAnOwnerOnAnotherThreadStillRunsOnTheGuiThread) {
+    QThread worker;
+    worker.start();
+    auto* owner = new QObject;
+    owner->moveToThread(&worker);
+    std::atomic<bool> ran{false};
+    std::atomic<bool> onGui{false};
+    MainQueue::after(5, owner, [&] {
+        onGui = MainQueue::isMainThread();
+        ran = true;
+    });
+    ASSERT_TRUE(test::waitFor([&] { return ran.load(); }));
+    EXPECT_TRUE(onGui);
+
+    // Once the owner is gone, its pending call is dropped.
+    std::atomic<bool> lateRan{false};
+    MainQueue::after(20, owner, [&] { lateRan = true; });
+    QMetaObject::invokeMethod(
+        owner, [owner] { delete owner; }, Qt::BlockingQueuedConnection);
+    test::spin(60);
+    EXPECT_FALSE(lateRan);
+    worker.quit();
+    worker.wait();
 }

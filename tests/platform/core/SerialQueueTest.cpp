@@ -106,3 +106,14 @@ TEST(BarrierQueueTest, DestructionRunsTheQueuedWrites) {
     }
     EXPECT_EQ(ran, 20);
 }
+
+TEST(BarrierQueueTest, ReadsAndWritesFromInsideAWriteRunAtOnce) {
+    BarrierQueue queue(QStringLiteral("q"));
+    std::vector<int> order;
+    queue.syncBarrier([&] {
+        order.push_back(1);
+        queue.read([&] { order.push_back(2); });
+        queue.syncBarrier([&] { order.push_back(3); });
+    });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}

@@ -196,11 +196,10 @@ TEST(UserDefaultsTest, ATruncatedStoreIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(log.contains(QStringLiteral("moved aside")));
 }
 
-// Run by the next test in a child process: rewrites the store in a loop until it is killed.
-TEST(UserDefaultsTest, WriterChild) {
+// Run only by the next test, in a child process: rewrites the store in a loop until it is killed.
+TEST(UserDefaultsTest, DISABLED_WriterChild) {
     const auto path = qEnvironmentVariable("CORVALE_DEFAULTS_CHILD_PATH");
-    if (path.isEmpty())
-        GTEST_SKIP() << "runs only as the child of KilledWriterLeavesThePreviousStateReadable";
+    ASSERT_FALSE(path.isEmpty());
     UserDefaults defaults(path);
     for (qint64 n = 1;; ++n) {
         defaults.set(QStringLiteral("payload"), payloadFor(n));
@@ -216,7 +215,8 @@ TEST(UserDefaultsTest, KilledWriterLeavesThePreviousStateReadable) {
     env.insert(QStringLiteral("CORVALE_DEFAULTS_CHILD_PATH"), path);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=UserDefaultsTest.WriterChild")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=UserDefaultsTest.DISABLED_WriterChild")});
     ASSERT_TRUE(child.waitForStarted());
 
     for (int round = 0; round < 3; ++round) {

@@ -1,0 +1,63 @@
+#include "Services/CacheNeighbours.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SharedInstances.h"
+
+#include <mutex>
+
+namespace corvale {
+
+namespace {
+
+std::mutex& hooksMutex() {
+    static std::mutex m;
+    return m;
+}
+
+CacheNeighbours& installed() {
+    static CacheNeighbours hooks;
+    return hooks;
+}
+
+void notWired(const char* what) {
+    Log::line(QStringLiteral("ℹ️ [CacheService] 尚未接入，跳过: ") + QString::fromLatin1(what));
+}
+
+} // namespace
+
+CacheNeighbours CacheNeighbours::current() {
+    CacheNeighbours hooks;
+    {
+        std::lock_guard lock(hooksMutex());
+        hooks = installed();
+    }
+    if (!hooks.clearAllTranslations)
+        hooks.clearAllTranslations = [] { notWired("DatabaseService.clearAllTranslations"); };
+    if (!hooks.clearTranslatedSubtitleFiles)
+        hooks.clearTranslatedSubtitleFiles = [] { notWired("SubtitleFileCacheService.clearAll"); };
+    if (!hooks.translatedSubtitleCacheSize)
+        hooks.translatedSubtitleCacheSize = [] {
+            notWired("SubtitleFileCacheService.cacheSize");
+            return qint64(0);
+        };
+    if (!hooks.cleanupOrphanDownloads)
+        hooks.cleanupOrphanDownloads = [] {
+            notWired("VideoDownloadManager.cleanupOrphanDownloads");
+            return 0;
+        };
+    if (!hooks.imageDiskCacheSize)
+        hooks.imageDiskCacheSize = [](std::function<void(qint64)> answer) {
+            notWired("image disk cache size");
+            answer(0);
+        };
+    return hooks;
+}
+
+void CacheNeighbours::install(CacheNeighbours hooks) {
+    static std::once_flag registered;
+    std::call_once(registered, [] { SharedInstances::registerReset([] { CacheNeighbours::install({}); }); });
+    std::lock_guard lock(hooksMutex());
+    installed() = std::move(hooks);
+}
+
+} // namespace corvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace corvale {
+
+// Why a download run failed, with the text the viewer sees.
+struct DownloadError {
+    enum class Kind {
+        segmentFailed,      // payload: the segment index
+        incompleteDownload, // payload: the number of missing or invalid segments
+        parseFailed,
+        saveFailed,
+        keyDownloadFailed,
+    };
+
+    Kind kind = Kind::parseFailed;
+    int payload = 0;
+
+    static DownloadError segmentFailed(int index) { return {Kind::segmentFailed, index}; }
+    static DownloadError incompleteDownload(int missingCount) { return {Kind::incompleteDownload, missingCount}; }
+    static DownloadError parseFailed() { return {Kind::parseFailed, 0}; }
+    static DownloadError saveFailed() { return {Kind::saveFailed, 0}; }
+    static DownloadError keyDownloadFailed() { return {Kind::keyDownloadFailed, 0}; }
+
+    [[nodiscard]] QString localizedDescription() const;
+};
+
+} // namespace corvale

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace corvale {
+
+// What a download needs of HTTP: plain GETs for playlists and downloads to a file for keys and segments. Requests
+// may be started from any thread; completions run on the main queue. A download's body takes its final name only
+// when it arrived whole with a 2xx status.
+class DownloadHTTPClient {
+public:
+    using TextCompletion = std::function<void(std::optional<QString> body, std::optional<Error> error)>;
+    using FileCompletion = std::function<void(std::optional<Error> error)>;
+    // Cancels a download from any thread; its completion then runs with a cancellation error.
+    using Cancel = std::function<void()>;
+
+    virtual ~DownloadHTTPClient() = default;
+
+    virtual void get(const QUrl& url, TextCompletion completion) = 0;
+    virtual Cancel download(const QUrl& url, const QString& destinationPath, FileCompletion completion) = 0;
+    [[nodiscard]] virtual bool isCancellation(const Error& error) const = 0;
+
+    // The client over the app's HTTP session.
+    [[nodiscard]] static std::shared_ptr<DownloadHTTPClient> makeDefault();
+};
+
+} // namespace corvale

@@ -1,0 +1,463 @@
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
+
+#include "Services/Downloads/DownloadPathManager.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/SharedInstances.h"
+#include "platform/data/DatabaseQueue.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+namespace corvale {
+
+namespace {
+
+using Status = DownloadTask::DownloadStatus;
+
+const QString createTable = QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "download_tasks" (
+    "id" TEXT PRIMARY KEY NOT NULL,
+    "video_id" INTEGER NOT NULL,
+    "episode_id" INTEGER NOT NULL,
+    "episode_number" INTEGER NOT NULL,
+    "resolution" TEXT NOT NULL,
+    "video_title" TEXT NOT NULL,
+    "cover_image_url" TEXT NOT NULL,
+    "download_url" TEXT NOT NULL,
+    "status" TEXT NOT NULL,
+    "progress" DOUBLE NOT NULL DEFAULT 0,
+    "local_file_path" TEXT,
+    "file_size" INTEGER NOT NULL DEFAULT 0,
+    "downloaded_size" INTEGER NOT NULL DEFAULT 0,
+    "total_segments" INTEGER NOT NULL DEFAULT 0,
+    "downloaded_segments" INTEGER NOT NULL DEFAULT 0,
+    "download_speed" DOUBLE NOT NULL DEFAULT 0,
+    "created_at" DOUBLE NOT NULL,
+    "completed_at" DOUBLE
+))");
+
+const QString insertTask = QStringLiteral(R"(INSERT INTO download_tasks (
+    id, video_id, episode_id, episode_number, resolution, video_title, cover_image_url,
+    download_url, status, progress, local_file_path, file_size, downloaded_size,
+    total_segments, downloaded_segments, download_speed, created_at, completed_at
+) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+
+double secondsSince1970(const QDateTime& date) {
+    return static_cast<double>(date.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QDateTime dateFromSeconds(double seconds) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0), Qt::UTC);
+}
+
+QVariantList rowValues(const DownloadTask& task) {
+    return {task.id,
+            task.videoId,
+            task.episodeId,
+            task.episodeNumber,
+            task.resolution,
+            task.videoTitle,
+            task.coverImageURL,
+            task.downloadURL,
+            DownloadTask::rawValue(task.status),
+            task.progress,
+            task.localFilePath ? QVariant(*task.localFilePath) : QVariant(),
+            task.fileSize,
+            task.downloadedSize,
+            task.totalSegments,
+            task.downloadedSegments,
+            task.downloadSpeed,
+            secondsSince1970(task.createdAt),
+            task.completedAt ? QVariant(secondsSince1970(*task.completedAt)) : QVariant()};
+}
+
+} // namespace
+
+DownloadTaskDatabaseService::DownloadTaskDatabaseService(const QString& path) {
+    try {
+        database_ = std::make_unique<DatabaseQueue>(path, QStringLiteral("com.Corvale.downloadDatabase"));
+        Log::line(QStringLiteral("✅ [下载任务数据库] 数据库已打开: ") + path);
+        database_->write([](SQLiteDatabase& db) {
+            db.execute(createTable);
+            db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_download_tasks_video_episode ON "
+                                      "download_tasks (video_id, episode_id)"));
+            db.execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS idx_download_tasks_status ON download_tasks (status)"));
+        });
+        Log::line(QStringLiteral("✅ [下载任务数据库] 表和索引创建成功"));
+    } catch (const SQLiteError& e) {
+        Log::line(QStringLiteral("❌ [下载任务数据库] 无法打开数据库: ") + e.localizedDescription());
+    }
+}
+
+DownloadTaskDatabaseService::~DownloadTaskDatabaseService() {
+    // Writes still queued run now, while the publishers they use are alive; their publications are dropped.
+    database_.reset();
+}
+
+DownloadTaskDatabaseService& DownloadTaskDatabaseService::shared() {
+    static std::mutex mutex;
+    static DownloadTaskDatabaseService* instance = nullptr;
+    std::lock_guard guard(mutex);
+    if (!instance) {
+        instance =
+            new DownloadTaskDatabaseService(AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db"));
+        SharedInstances::registerReset([] {
+            std::lock_guard resetGuard(mutex);
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}
+
+std::optional<DownloadTask> DownloadTaskDatabaseService::taskFromRow(const SQLiteRow& row) {
+    const auto id = row.text(QStringLiteral("id"));
+    const auto videoId = row.integer(QStringLiteral("video_id"));
+    const auto episodeId = row.integer(QStringLiteral("episode_id"));
+    const auto episodeNumber = row.integer(QStringLiteral("episode_number"));
+    const auto resolution = row.text(QStringLiteral("resolution"));
+    const auto videoTitle = row.text(QStringLiteral("video_title"));
+    const auto cover = row.text(QStringLiteral("cover_image_url"));
+    const auto url = row.text(QStringLiteral("download_url"));
+    const auto statusText = row.text(QStringLiteral("status"));
+    const auto progress = row.real(QStringLiteral("progress"));
+    const auto fileSize = row.integer(QStringLiteral("file_size"));
+    const auto downloadedSize = row.integer(QStringLiteral("downloaded_size"));
+    const auto totalSegments = row.integer(QStringLiteral("total_segments"));
+    const auto downloadedSegments = row.integer(QStringLiteral("downloaded_segments"));
+    const auto speed = row.real(QStringLiteral("download_speed"));
+    const auto createdAt = row.real(QStringLiteral("created_at"));
+    if (!id || !videoId || !episodeId || !episodeNumber || !resolution || !videoTitle || !cover || !url ||
+        !statusText || !progress || !fileSize || !downloadedSize || !totalSegments || !downloadedSegments || !speed ||
+        !createdAt)
+        return std::nullopt;
+    const auto status = DownloadTask::statusFromRawValue(*statusText);
+    if (!status)
+        return std::nullopt;
+    DownloadTask task;
+    task.id = *id;
+    task.videoId = *videoId;
+    task.episodeId = *episodeId;
+    task.episodeNumber = *episodeNumber;
+    task.resolution = *resolution;
+    task.videoTitle = *videoTitle;
+    task.coverImageURL = *cover;
+    task.downloadURL = *url;
+    task.status = *status;
+    task.progress = *progress;
+    task.localFilePath = row.text(QStringLiteral("local_file_path"));
+    task.fileSize = *fileSize;
+    task.downloadedSize = *downloadedSize;
+    task.totalSegments = *totalSegments;
+    task.downloadedSegments = *downloadedSegments;
+    task.downloadSpeed = *speed;
+    task.createdAt = dateFromSeconds(*createdAt);
+    if (const auto completed = row.real(QStringLiteral("completed_at")))
+        task.completedAt = dateFromSeconds(*completed);
+    return task;
+}
+
+std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::queryTasks(const QString& sql,
+                                                                           const QVariantList& arguments,
+                                                                           const QString& failureLine) const {
+    if (!database_)
+        return std::nullopt;
+    try {
+        return database_->read([&](SQLiteDatabase& db) {
+            QList<DownloadTask> tasks;
+            for (const auto& row : db.fetchAll(sql, arguments))
+                if (auto task = taskFromRow(row))
+                    tasks.append(std::move(*task));
+            return tasks;
+        });
+    } catch (const SQLiteError& e) {
+        Log::line(failureLine + e.localizedDescription());
+        return std::nullopt;
+    }
+}
+
+QList<DownloadTask> DownloadTaskDatabaseService::fetchAllTasks() const {
+    return queryTasks(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC"), {},
+                      QStringLiteral("❌ [下载任务数据库] 查询任务失败: "))
+        .value_or(QList<DownloadTask>());
+}
+
+QList<DownloadTask> DownloadTaskDatabaseService::fetchActiveTasks() const {
+    return queryTasks(
+               QStringLiteral("SELECT * FROM download_tasks\nWHERE status IN (?, ?, ?, ?)\nORDER BY created_at DESC"),
+               {QStringLiteral("downloading"), QStringLiteral("pending"), QStringLiteral("paused"),
+                QStringLiteral("failed")},
+               QStringLiteral("❌ [下载任务数据库] 查询下载中任务失败: "))
+        .value_or(QList<DownloadTask>());
+}
+
+QList<DownloadGroup> DownloadTaskDatabaseService::fetchCompletedTasks() const {
+    const auto tasks =
+        queryTasks(QStringLiteral("SELECT * FROM download_tasks WHERE status = ? ORDER BY video_title "
+                                  "ASC, episode_id ASC"),
+                   {QStringLiteral("completed")}, QStringLiteral("❌ [下载任务数据库] 查询已完成任务失败: "))
+            .value_or(QList<DownloadTask>());
+    QList<DownloadGroup> groups;
+    QHash<qint64, qsizetype> indexOf;
+    for (const auto& task : tasks) {
+        auto it = indexOf.find(task.videoId);
+        if (it == indexOf.end()) {
+            it = indexOf.insert(task.videoId, groups.size());
+            groups.append(DownloadGroup{task.videoId, task.videoTitle, task.coverImageURL, {}});
+        }
+        groups[*it].episodes.append(task);
+    }
+    for (auto& group : groups)
+        std::stable_sort(group.episodes.begin(), group.episodes.end(),
+                         [](const DownloadTask& a, const DownloadTask& b) { return a.episodeId < b.episodeId; });
+    std::stable_sort(groups.begin(), groups.end(), [](const DownloadGroup& a, const DownloadGroup& b) {
+        return a.videoTitle.normalized(QString::NormalizationForm_C).toUcs4() <
+               b.videoTitle.normalized(QString::NormalizationForm_C).toUcs4();
+    });
+    return groups;
+}
+
+std::optional<DownloadTask> DownloadTaskDatabaseService::fetchTask(const QString& taskId) const {
+    const auto tasks = queryTasks(QStringLiteral("SELECT * FROM download_tasks WHERE id = ?"), {taskId},
+                                  QStringLiteral("❌ [下载任务数据库] 查询单个任务失败: "));
+    if (!tasks || tasks->isEmpty())
+        return std::nullopt;
+    return tasks->first();
+}
+
+std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::readAllTasks(int timeoutMs) const {
+    if (!database_)
+        return std::nullopt;
+    struct Box {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::optional<QList<DownloadTask>> tasks;
+    };
+    auto box = std::make_shared<Box>();
+    // Queued behind every write submitted before it, so it sees their effect.
+    database_->asyncRead([box](SQLiteDatabase& db) {
+        std::optional<QList<DownloadTask>> tasks;
+        try {
+            QList<DownloadTask> list;
+            for (const auto& row : db.fetchAll(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC")))
+                if (auto task = taskFromRow(row))
+                    list.append(std::move(*task));
+            tasks = std::move(list);
+        } catch (const SQLiteError& e) {
+            Log::line(QStringLiteral("❌ [下载任务数据库] 查询任务失败: ") + e.localizedDescription());
+        }
+        std::lock_guard lock(box->mutex);
+        box->tasks = std::move(tasks);
+        box->finished = true;
+        box->done.notify_all();
+    });
+    std::unique_lock lock(box->mutex);
+    if (!box->done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return box->finished; }))
+        return std::nullopt;
+    return box->tasks;
+}
+
+QList<DownloadTask> DownloadTaskDatabaseService::allTasks(int timeoutMs) const {
+    return readAllTasks(timeoutMs).value_or(QList<DownloadTask>());
+}
+
+bool DownloadTaskDatabaseService::count(const QString& sql, const QVariantList& arguments) const {
+    if (!database_)
+        return false;
+    try {
+        return database_->read([&](SQLiteDatabase& db) {
+            const auto row = db.fetchOne(sql, arguments);
+            return row && row->integer(QStringLiteral("COUNT(*)")).value_or(0) > 0;
+        });
+    } catch (const SQLiteError& e) {
+        Log::line(QStringLiteral("❌ [下载任务数据库] 检查任务失败: ") + e.localizedDescription());
+        return false;
+    }
+}
+
+bool DownloadTaskDatabaseService::isEpisodeQueuedOrDownloaded(qint64 videoId, qint64 episodeId,
+                                                              const QString& resolution) const {
+    return count(QStringLiteral("SELECT COUNT(*) FROM download_tasks\nWHERE id = ? AND status IN (?, ?, ?)"),
+                 {QStringLiteral("%1_%2_%3").arg(videoId).arg(episodeId).arg(resolution), QStringLiteral("completed"),
+                  QStringLiteral("downloading"), QStringLiteral("pending")});
+}
+
+bool DownloadTaskDatabaseService::isEpisodeDownloaded(qint64 videoId, qint64 episodeId,
+                                                      const QString& resolution) const {
+    return count(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ? AND status = ?"),
+                 {QStringLiteral("%1_%2_%3").arg(videoId).arg(episodeId).arg(resolution), QStringLiteral("completed")});
+}
+
+std::optional<QString> DownloadTaskDatabaseService::localFileURL(const QString& taskId) const {
+    const auto task = fetchTask(taskId);
+    if (!task || task->status != Status::completed || !task->localFilePath)
+        return std::nullopt;
+    const auto path = DownloadPathManager::absolutePath(*task->localFilePath);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
+void DownloadTaskDatabaseService::publishList() const {
+    std::weak_ptr<int> alive = alive_;
+    MainQueue::async([this, alive] {
+        if (alive.expired())
+            return;
+        tasks_.send(fetchAllTasks());
+    });
+}
+
+void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks, std::function<void()> completion) {
+    std::weak_ptr<int> alive = alive_;
+    auto finish = [this, alive, completion](std::optional<QList<DownloadTask>> list) {
+        MainQueue::async([this, alive, completion, list = std::move(list)] {
+            if (!alive.expired() && list)
+                tasks_.send(*list);
+            if (completion)
+                completion();
+        });
+    };
+    if (!database_) {
+        finish(QList<DownloadTask>());
+        return;
+    }
+    database_->asyncWrite(
+        [tasks](SQLiteDatabase& db) {
+            for (auto task : tasks) {
+                const auto existing =
+                    db.fetchOne(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ?"), {task.id});
+                if (existing && existing->integer(QStringLiteral("COUNT(*)")).value_or(0) >= 1) {
+                    Log::line(QStringLiteral("⚠️ [下载任务数据库] 任务已存在，跳过: ") + task.id);
+                    continue;
+                }
+                if (!task.localFilePath)
+                    task.localFilePath =
+                        DownloadPathManager::playlistRelativePath(task.videoId, task.episodeId, task.resolution);
+                db.execute(insertTask, rowValues(task));
+                Log::line(QStringLiteral("✅ [下载任务数据库] 已添加任务: ") + task.id);
+            }
+        },
+        [this, finish](std::optional<SQLiteError> error) {
+            if (error) {
+                Log::line(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ") + error->localizedDescription());
+                finish(std::nullopt);
+                return;
+            }
+            finish(fetchAllTasks());
+        });
+}
+
+void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTask::DownloadStatus status) {
+    if (!database_)
+        return;
+    std::weak_ptr<int> alive = alive_;
+    database_->asyncWrite(
+        [taskId, status](SQLiteDatabase& db) {
+            QStringList assignments{QStringLiteral("status = ?")};
+            QVariantList values{DownloadTask::rawValue(status)};
+            if (status == Status::completed) {
+                assignments << QStringLiteral("completed_at = ?") << QStringLiteral("progress = ?");
+                values << secondsSince1970(QDateTime::currentDateTimeUtc()) << 1.0;
+            }
+            values << taskId;
+            db.execute(QStringLiteral("UPDATE download_tasks SET ") + assignments.join(QStringLiteral(", ")) +
+                           QStringLiteral(" WHERE id = ?"),
+                       values);
+        },
+        [this, alive, taskId](std::optional<SQLiteError> error) {
+            if (error) {
+                Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务状态失败: ") + error->localizedDescription());
+                return;
+            }
+            const auto task = fetchTask(taskId);
+            if (!task)
+                return;
+            MainQueue::async([this, alive, task] {
+                if (alive.expired())
+                    return;
+                taskUpdates_.send(*task);
+                tasks_.send(fetchAllTasks());
+            });
+        });
+}
+
+void DownloadTaskDatabaseService::updateProgress(const QString& taskId, double progress, qint64 downloadedSegments,
+                                                 qint64 totalSegments, qint64 downloadedBytes, double downloadSpeed) {
+    if (!database_)
+        return;
+    database_->asyncWrite(
+        [=](SQLiteDatabase& db) {
+            db.execute(
+                QStringLiteral("UPDATE download_tasks\nSET progress = ?, downloaded_segments = ?, total_segments = "
+                               "?, downloaded_size = ?, download_speed = ?\nWHERE id = ?"),
+                {progress, downloadedSegments, totalSegments, downloadedBytes, downloadSpeed, taskId});
+        },
+        [=](std::optional<SQLiteError> error) {
+            if (error) {
+                Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务进度失败: ") + error->localizedDescription());
+                return;
+            }
+            Log::line(QStringLiteral(
+                          "💾 [下载任务数据库] 任务进度已持久化 - TaskId: %1, 进度: %2%, 分片: %3/%4, 大小: %5 字节")
+                          .arg(taskId, QString::asprintf("%.2f", progress * 100))
+                          .arg(downloadedSegments)
+                          .arg(totalSegments)
+                          .arg(downloadedBytes));
+        });
+}
+
+void DownloadTaskDatabaseService::updateFileSize(const QString& taskId, qint64 fileSize) {
+    if (!database_)
+        return;
+    database_->asyncWrite(
+        [=](SQLiteDatabase& db) {
+            db.execute(QStringLiteral("UPDATE download_tasks SET file_size = ? WHERE id = ?"), {fileSize, taskId});
+        },
+        [](std::optional<SQLiteError> error) {
+            if (error)
+                Log::line(QStringLiteral("❌ [下载任务数据库] 更新文件大小失败: ") + error->localizedDescription());
+        });
+}
+
+void DownloadTaskDatabaseService::updateDownloadURL(const QString& taskId, const QString& url, qint64 fileSize) {
+    if (!database_)
+        return;
+    database_->asyncWrite(
+        [=](SQLiteDatabase& db) {
+            db.execute(QStringLiteral("UPDATE download_tasks SET download_url = ?, file_size = ? WHERE id = ?"),
+                       {url, fileSize, taskId});
+        },
+        [](std::optional<SQLiteError> error) {
+            if (error)
+                Log::line(QStringLiteral("❌ [下载任务数据库] 更新下载 URL 失败: ") + error->localizedDescription());
+        });
+}
+
+void DownloadTaskDatabaseService::deleteTask(const QString& taskId) {
+    if (!database_) {
+        publishList();
+        return;
+    }
+    database_->asyncWrite(
+        [taskId](SQLiteDatabase& db) {
+            db.execute(QStringLiteral("DELETE FROM download_tasks WHERE id = ?"), {taskId});
+            Log::line(QStringLiteral("✅ [下载任务数据库] 已删除任务: ") + taskId);
+        },
+        [this](std::optional<SQLiteError> error) {
+            if (error) {
+                Log::line(QStringLiteral("❌ [下载任务数据库] 删除任务失败: ") + error->localizedDescription());
+                return;
+            }
+            publishList();
+        });
+}
+
+} // namespace corvale

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Models/DownloadGroup.h"
+#include "Models/DownloadTask.h"
+#include "platform/core/Publisher.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace corvale {
+
+class DatabaseQueue;
+class SQLiteRow;
+
+// The download tasks, one row per episode and resolution in the table download_tasks of DownloadTasks.db (WAL) in
+// Documents. Writes return at once and run in order on the connection's queue "com.Corvale.downloadDatabase";
+// reads answer the caller. Failures are logged and read as empty, none or false. Publications run on the main queue.
+// Any thread.
+class DownloadTaskDatabaseService final {
+public:
+    // Opens `path` (DownloadTasks.db in Documents for the shared instance).
+    explicit DownloadTaskDatabaseService(const QString& path);
+    ~DownloadTaskDatabaseService();
+    DownloadTaskDatabaseService(const DownloadTaskDatabaseService&) = delete;
+    DownloadTaskDatabaseService& operator=(const DownloadTaskDatabaseService&) = delete;
+
+    static DownloadTaskDatabaseService& shared();
+
+    [[nodiscard]] bool isOpen() const { return static_cast<bool>(database_); }
+
+    void addTasks(const QList<DownloadTask>& tasks, std::function<void()> completion = {});
+    // Every task, newest first, read behind the writes already queued; waits at most `timeoutMs` and answers an
+    // empty list when the read failed or timed out.
+    [[nodiscard]] QList<DownloadTask> allTasks(int timeoutMs = 5000) const;
+    // As allTasks, but none when the list could not be read (store not open, read failed or timed out), so that
+    // "no tasks" is never mistaken for "could not tell".
+    [[nodiscard]] std::optional<QList<DownloadTask>> readAllTasks(int timeoutMs = 5000) const;
+    [[nodiscard]] QList<DownloadTask> fetchAllTasks() const;
+    [[nodiscard]] QList<DownloadTask> fetchActiveTasks() const;
+    [[nodiscard]] QList<DownloadGroup> fetchCompletedTasks() const;
+    [[nodiscard]] std::optional<DownloadTask> fetchTask(const QString& taskId) const;
+
+    void updateStatus(const QString& taskId, DownloadTask::DownloadStatus status);
+    void updateProgress(const QString& taskId, double progress, qint64 downloadedSegments, qint64 totalSegments,
+                        qint64 downloadedBytes, double downloadSpeed);
+    void updateFileSize(const QString& taskId, qint64 fileSize);
+    void updateDownloadURL(const QString& taskId, const QString& url, qint64 fileSize);
+    void deleteTask(const QString& taskId);
+
+    // The local playlist of a completed task whose file exists.
+    [[nodiscard]] std::optional<QString> localFileURL(const QString& taskId) const;
+    [[nodiscard]] bool isEpisodeQueuedOrDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
+    [[nodiscard]] bool isEpisodeDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
+
+    [[nodiscard]] Publisher<QList<DownloadTask>> tasksPublisher() const { return tasks_.publisher(); }
+    [[nodiscard]] Publisher<DownloadTask> taskUpdatePublisher() const { return taskUpdates_.publisher(); }
+    // The download queue sends its live progress copies here too.
+    void sendTaskUpdate(const DownloadTask& task) const { taskUpdates_.send(task); }
+
+    [[nodiscard]] static std::optional<DownloadTask> taskFromRow(const SQLiteRow& row);
+
+private:
+    [[nodiscard]] std::optional<QList<DownloadTask>> queryTasks(const QString& sql, const QVariantList& arguments,
+                                                                const QString& failureLine) const;
+    [[nodiscard]] bool count(const QString& sql, const QVariantList& arguments) const;
+    void write(std::function<void()> body);
+    void publishList() const;
+
+    std::unique_ptr<DatabaseQueue> database_;
+    PassthroughSubject<QList<DownloadTask>> tasks_;
+    PassthroughSubject<DownloadTask> taskUpdates_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace corvale

@@ -1,0 +1,43 @@
+#include "Services/Downloads/HTTPSessionDownloadClient.h"
+
+#include "platform/core/HTTPSession.h"
+
+#include <QCoreApplication>
+
+namespace corvale {
+
+HTTPSessionDownloadClient::HTTPSessionDownloadClient(HTTPSession& session)
+    : session_(session) {}
+
+void HTTPSessionDownloadClient::get(const QUrl& url, TextCompletion completion) {
+    session_.dataTask(HTTPRequest(url), QCoreApplication::instance(), [completion](HTTPResult result) {
+        if (result.error) {
+            completion(std::nullopt, Error::from(*result.error));
+            return;
+        }
+        completion(QString::fromUtf8(result.response ? result.response->body : QByteArray()), std::nullopt);
+    });
+}
+
+DownloadHTTPClient::Cancel HTTPSessionDownloadClient::download(const QUrl& url, const QString& destinationPath,
+                                                               FileCompletion completion) {
+    const auto task = session_.downloadToFile(HTTPRequest(url), destinationPath, QCoreApplication::instance(),
+                                              [completion](HTTPResult result) {
+                                                  if (result.error)
+                                                      completion(Error::from(*result.error));
+                                                  else
+                                                      completion(std::nullopt);
+                                              });
+    return [task] { task.cancel(); };
+}
+
+bool HTTPSessionDownloadClient::isCancellation(const Error& error) const {
+    const auto http = error.as<HTTPError>();
+    return http && http->isCancelled();
+}
+
+std::shared_ptr<DownloadHTTPClient> DownloadHTTPClient::makeDefault() {
+    return std::make_shared<HTTPSessionDownloadClient>(HTTPSession::shared());
+}
+
+} // namespace corvale

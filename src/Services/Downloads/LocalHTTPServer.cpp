@@ -1,0 +1,337 @@
+#include "Services/Downloads/LocalHTTPServer.h"
+
+#include "Services/Downloads/ApplicationNotifications.h"
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/DownloadTaskId.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/SharedInstances.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace corvale {
+
+namespace {
+
+constexpr size_t chunkSize = 64 * 1024;
+constexpr int workerThreads = 48;
+
+QString downloadsPath() {
+    return AppPaths::documentsDirectory() + QStringLiteral("/Downloads");
+}
+
+QStringList pathPieces(const httplib::Request& request) {
+    return QString::fromStdString(request.path).split(QLatin1Char('/'));
+}
+
+// The file under `folder` named `name`, when it lies there for real (no link leading elsewhere).
+std::optional<QString> fileInside(const QString& folder, const QString& name) {
+    const QFileInfo folderInfo(folder);
+    const QFileInfo file(folder + QLatin1Char('/') + name);
+    if (!folderInfo.isDir() || !file.isFile())
+        return std::nullopt;
+    const auto canonicalFolder = folderInfo.canonicalFilePath();
+    const auto canonicalFile = file.canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !canonicalFile.startsWith(canonicalFolder + QLatin1Char('/')))
+        return std::nullopt;
+    return canonicalFile;
+}
+
+} // namespace
+
+// One embedded server with the thread it listens on.
+struct LocalHTTPServer::Running {
+    httplib::Server server;
+    std::thread listener;
+    ~Running() {
+        server.stop();
+        if (listener.joinable())
+            listener.join();
+    }
+};
+
+LocalHTTPServer::LocalHTTPServer(quint16 firstPort, QObject* parent)
+    : QObject(parent)
+    , firstPort_(firstPort) {
+    auto& center = NotificationCenter::defaultCenter();
+    becameActive_ = center.addObserver(
+        ApplicationNotifications::didBecomeActive(), this, [this](const Notification&) { checkHealthOnActivation(); },
+        true);
+    willEnterForeground_ = center.addObserver(
+        ApplicationNotifications::willEnterForeground(), this,
+        [this](const Notification&) { checkHealthOnActivation(); }, true);
+}
+
+LocalHTTPServer::~LocalHTTPServer() {
+    stop();
+}
+
+LocalHTTPServer& LocalHTTPServer::shared() {
+    static std::mutex mutex;
+    static LocalHTTPServer* instance = nullptr;
+    std::lock_guard guard(mutex);
+    if (!instance) {
+        instance = new LocalHTTPServer;
+        SharedInstances::registerReset([] {
+            std::lock_guard resetGuard(mutex);
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}
+
+void LocalHTTPServer::start() {
+    auto running = std::make_shared<Running>();
+    {
+        std::lock_guard guard(lock_);
+        if (isRunning_ && server_ && server_->server.is_running())
+            return;
+        server_ = running;
+    }
+    auto& server = running->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    server.set_keep_alive_timeout(5);
+    // Without SO_REUSEPORT: a second process must not be able to share (and answer on) the player's port.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
+    const std::weak_ptr<int> alive = alive_;
+    server.Get(R"(/segments/(.+)/(.+\.(ts|key)))", [this, alive](const httplib::Request& req, httplib::Response& res) {
+        if (alive.expired()) {
+            res.status = 500;
+            return;
+        }
+        handleSegmentRequest(req, res);
+    });
+    server.Get(R"(/m3u8/(.+))", [this, alive](const httplib::Request& req, httplib::Response& res) {
+        if (alive.expired()) {
+            res.status = 500;
+            return;
+        }
+        handlePlaylistRequest(req, res);
+    });
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+
+    for (const int port : {static_cast<int>(firstPort_), 0}) {
+        const int bound =
+            port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+        if (bound <= 0) {
+            Log::line(QStringLiteral("❌ [LocalHTTPServer] HTTP服务器启动失败（端口 %1）: address in use or unavailable")
+                          .arg(port));
+            continue;
+        }
+        running->listener = std::thread([running = running.get()] { running->server.listen_after_bind(); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::lock_guard guard(lock_);
+        if (server_ == running && server.is_running()) {
+            actualPort_ = static_cast<quint16>(bound);
+            isRunning_ = true;
+        }
+        return;
+    }
+    std::lock_guard guard(lock_);
+    if (server_ == running) {
+        isRunning_ = false;
+        server_.reset();
+        actualPort_ = 0;
+    }
+}
+
+void LocalHTTPServer::stop() {
+    std::shared_ptr<Running> taken;
+    {
+        std::lock_guard guard(lock_);
+        taken = std::move(server_);
+        isRunning_ = false;
+        actualPort_ = 0;
+    }
+    // Destroying it stops the server and joins its listener, outside the lock.
+    taken.reset();
+}
+
+bool LocalHTTPServer::serverReportsRunning() const {
+    std::lock_guard guard(lock_);
+    return server_ && server_->server.is_running();
+}
+
+void LocalHTTPServer::startIfNeeded() {
+    if (serverReportsRunning())
+        return;
+    stop();
+    start();
+}
+
+std::optional<QString> LocalHTTPServer::baseURL() const {
+    std::lock_guard guard(lock_);
+    if (isRunning_ && server_ && server_->server.is_running() && actualPort_ != 0)
+        return QStringLiteral("http://127.0.0.1:%1").arg(actualPort_);
+    return std::nullopt;
+}
+
+bool LocalHTTPServer::ping(const QString& base) {
+    const QUrl url(base + QStringLiteral("/ping"));
+    if (!url.isValid() || url.host().isEmpty() || url.port() <= 0)
+        return false;
+    httplib::Client client(url.host().toStdString(), url.port());
+    client.set_connection_timeout(0, 750'000);
+    client.set_read_timeout(0, 750'000);
+    client.set_write_timeout(0, 750'000);
+    client.set_keep_alive(false);
+    const auto result = client.Get("/ping");
+    return result && result->status == 200;
+}
+
+std::optional<QString> LocalHTTPServer::ensureRunning() {
+    if (!serverReportsRunning()) {
+        stop();
+        start();
+    }
+    for (int check = 0; check < 3; ++check) {
+        if (check > 0) {
+            stop();
+            start();
+        }
+        if (const auto base = baseURL(); base && ping(*base))
+            return base;
+    }
+    stop();
+    start();
+    return std::nullopt;
+}
+
+void LocalHTTPServer::checkHealthOnActivation() {
+    startIfNeeded();
+    if (const auto base = baseURL(); base && !ping(*base)) {
+        stop();
+        start();
+    }
+}
+
+QString LocalHTTPServer::playlistPath(const QString& taskId) {
+    return downloadsPath() + QLatin1Char('/') + taskId + QStringLiteral(".m3u8");
+}
+
+std::optional<QString> LocalHTTPServer::absolutizeSegmentLines(const QString& text) const {
+    const auto base = baseURL();
+    if (!base)
+        return std::nullopt;
+    QStringList out;
+    // A CR LF pair is one line break, so a playlist without segment lines goes out as it came, up to line endings.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    for (const auto& piece : text.split(lineBreak)) {
+        const auto trimmed = piece.trimmed();
+        out.append(trimmed.startsWith(QLatin1String("/segments/")) ? *base + trimmed : piece);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+bool LocalHTTPServer::isAllowedHost(const httplib::Request& request) const {
+    // Only the address the player was given: a page in a browser that rebinds a name to 127.0.0.1 sends its own
+    // host name and is turned away.
+    const auto host = QString::fromStdString(request.get_header_value("Host"));
+    quint16 port = 0;
+    {
+        std::lock_guard guard(lock_);
+        port = actualPort_;
+    }
+    return host == QStringLiteral("127.0.0.1:%1").arg(port) || host == QStringLiteral("localhost:%1").arg(port);
+}
+
+void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const {
+    if (!isAllowedHost(request)) {
+        response.status = 403;
+        return;
+    }
+    const auto pieces = pathPieces(request);
+    if (pieces.size() < 4) {
+        Log::line(QStringLiteral("❌ 无效的路径格式: ") + QString::fromStdString(request.path));
+        response.status = 404;
+        return;
+    }
+    const auto& taskId = pieces[2];
+    const auto& name = pieces[3];
+    if (pieces.size() != 4 || !DownloadTaskId::isValid(taskId) ||
+        !(DownloadTaskId::isSegmentFileName(name) || DownloadTaskId::isKeyFileName(name))) {
+        Log::line(QStringLiteral("❌ 无效的路径格式: ") + QString::fromStdString(request.path));
+        response.status = 404;
+        return;
+    }
+    const auto folder = downloadsPath() + QStringLiteral("/Segments/") + taskId;
+    const auto file = fileInside(folder, name);
+    if (!file) {
+        Log::line(QStringLiteral("❌ 找不到分片文件: ") + folder + QLatin1Char('/') + name);
+        response.status = 404;
+        return;
+    }
+    auto handle = std::shared_ptr<std::FILE>(std::fopen(QFile::encodeName(*file).constData(), "rb"), [](std::FILE* f) {
+        if (f)
+            std::fclose(f);
+    });
+    const auto size = QFileInfo(*file).size();
+    if (!handle || size < 0) {
+        response.status = 500;
+        return;
+    }
+    const char* type = name.endsWith(QLatin1String(".key")) ? "application/octet-stream" : "video/MP2T";
+    response.set_header("Accept-Ranges", "bytes");
+    // Streamed in chunks from the file, so memory stays flat whatever the number of clients.
+    response.set_content_provider(static_cast<size_t>(size), type,
+                                  [handle](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      char buffer[chunkSize];
+                                      if (std::fseek(handle.get(), static_cast<long>(offset), SEEK_SET) != 0)
+                                          return false;
+                                      const auto want = std::min(length, chunkSize);
+                                      const auto got = std::fread(buffer, 1, want, handle.get());
+                                      if (got == 0)
+                                          return false;
+                                      return sink.write(buffer, got);
+                                  });
+}
+
+void LocalHTTPServer::handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const {
+    if (!isAllowedHost(request)) {
+        response.status = 403;
+        return;
+    }
+    const auto pieces = pathPieces(request);
+    if (pieces.size() < 3 || pieces.size() > 3 || !DownloadTaskId::isValid(pieces[2])) {
+        response.status = 404;
+        return;
+    }
+    const auto path = playlistPath(pieces[2]);
+    const auto file = fileInside(downloadsPath(), pieces[2] + QStringLiteral(".m3u8"));
+    if (!file) {
+        Log::line(QStringLiteral("❌ 找不到M3U8文件: ") + path);
+        response.status = 404;
+        return;
+    }
+    QFile playlist(*file);
+    if (!playlist.open(QIODevice::ReadOnly)) {
+        Log::line(QStringLiteral("❌ 读取M3U8文件失败: ") + playlist.errorString());
+        response.status = 500;
+        return;
+    }
+    const auto bytes = playlist.readAll();
+    const auto text = QString::fromUtf8(bytes);
+    const auto rewritten = absolutizeSegmentLines(text);
+    if (!rewritten) {
+        response.status = 500;
+        return;
+    }
+    const auto body = rewritten->toUtf8();
+    response.set_content(body.constData(), static_cast<size_t>(body.size()), "application/vnd.apple.mpegurl");
+}
+
+} // namespace corvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/NotificationCenter.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace corvale {
+
+// Serves downloaded episodes to the player over HTTP on 127.0.0.1: "/m3u8/{taskId}" (the local playlist with its
+// segment lines made absolute), "/segments/{taskId}/{n}.ts" and ".../key_{i}.key", and "/ping". Requests are answered
+// on the server's own threads, so a health check from the GUI thread is answered while that thread waits.
+// It answers only the ids and file names a download writes, only for the Host it listens on, only from its own
+// folders, and never creates a folder while serving.
+class LocalHTTPServer final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LocalHTTPServer)
+
+public:
+    static constexpr quint16 preferredPort = 24680;
+
+    explicit LocalHTTPServer(quint16 firstPort = preferredPort, QObject* parent = nullptr);
+    ~LocalHTTPServer() override;
+
+    static LocalHTTPServer& shared();
+
+    void start();
+    void stop();
+    void startIfNeeded();
+    // "http://127.0.0.1:<port>" while running.
+    [[nodiscard]] std::optional<QString> baseURL() const;
+    // One health check of `base` + "/ping"; blocks at most 1.5 s.
+    [[nodiscard]] static bool ping(const QString& base);
+    // Starts when needed, checks, restarts up to three times; the base URL of a healthy server, else none.
+    std::optional<QString> ensureRunning();
+    void checkHealthOnActivation();
+
+    [[nodiscard]] static QString playlistPath(const QString& taskId);
+    [[nodiscard]] std::optional<QString> absolutizeSegmentLines(const QString& text) const;
+
+private:
+    struct Running;
+
+    void handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const;
+    void handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const;
+    [[nodiscard]] bool serverReportsRunning() const;
+    [[nodiscard]] bool isAllowedHost(const httplib::Request& request) const;
+
+    quint16 firstPort_;
+    mutable std::mutex lock_;
+    std::shared_ptr<Running> server_;
+    quint16 actualPort_ = 0;
+    bool isRunning_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    NotificationToken becameActive_;
+    NotificationToken willEnterForeground_;
+};
+
+} // namespace corvale

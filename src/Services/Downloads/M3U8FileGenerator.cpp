@@ -1,0 +1,107 @@
+#include "Services/Downloads/M3U8FileGenerator.h"
+
+#include "platform/core/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace corvale {
+
+M3U8FileGenerator::M3U8FileGenerator(QString videoId, int segmentCount, QMap<QString, QString> keyFileMap)
+    : videoId_(std::move(videoId))
+    , segmentCount_(segmentCount)
+    , keyFileMap_(std::move(keyFileMap)) {}
+
+bool M3U8FileGenerator::generate(const MediaPlaylist& playlist, const QString& path) const {
+    const auto text = rewritePlaylist(playlist);
+    if (!ensureParentDirectory(path)) {
+        Log::line(QStringLiteral("❌ M3U8 文件生成失败: cannot create the folder of ") + path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        Log::line(QStringLiteral("❌ M3U8 文件生成失败: ") + file.errorString());
+        return false;
+    }
+    Log::line(QStringLiteral("✅ M3U8 文件生成成功: ") + path);
+    return true;
+}
+
+QString M3U8FileGenerator::rewritePlaylist(const MediaPlaylist& playlist) const {
+    QStringList out;
+    int segments = 0;
+    int lastSegmentLine = -1;
+    for (const auto& line : playlist.lines) {
+        switch (line.kind) {
+        case MediaPlaylist::LineKind::tag:
+            out.append(line.text.startsWith(QLatin1String("#EXT-X-KEY")) ? rewriteKeyLine(line.text) : line.text);
+            break;
+        case MediaPlaylist::LineKind::segment:
+            out.append(segmentURI(line.segmentIndex));
+            lastSegmentLine = static_cast<int>(out.size()) - 1;
+            ++segments;
+            break;
+        case MediaPlaylist::LineKind::droppedSegment:
+            // The segment was never downloaded; its duration line goes with it, so the next segment keeps its own.
+            for (auto i = out.size() - 1; i > lastSegmentLine; --i) {
+                if (out[i].startsWith(QLatin1String("#EXTINF"))) {
+                    out.removeAt(i);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    if (segments == 0) {
+        Log::line(QStringLiteral("⚠️ 未解析到分片，使用默认数量: %1").arg(segmentCount_));
+        return defaultPlaylist();
+    }
+    const bool ended = std::any_of(out.begin(), out.end(),
+                                   [](const QString& l) { return l.startsWith(QLatin1String("#EXT-X-ENDLIST")); });
+    if (!ended)
+        out.append(QStringLiteral("#EXT-X-ENDLIST"));
+    return out.join(QLatin1Char('\n'));
+}
+
+QString M3U8FileGenerator::rewriteKeyLine(const QString& line) const {
+    static const QString opener = QStringLiteral("URI=\"");
+    const auto at = line.indexOf(opener);
+    if (at < 0)
+        return line;
+    const auto from = at + opener.size();
+    const auto close = line.indexOf(QLatin1Char('"'), from);
+    if (close < 0)
+        return line;
+    const auto uri = line.mid(from, close - from);
+    const auto it = keyFileMap_.constFind(uri);
+    if (it == keyFileMap_.constEnd()) {
+        Log::line(QStringLiteral("⚠️ [M3U8FileGenerator] 未找到 key 的本地映射，保留原始 URI: ") +
+                  uri);
+        return line;
+    }
+    auto result = line;
+    result.replace(opener + uri, opener + QStringLiteral("/segments/") + videoId_ + QLatin1Char('/') + it.value());
+    return result;
+}
+
+QString M3U8FileGenerator::defaultPlaylist() const {
+    QString text = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                                  "#EXT-X-PLAYLIST-TYPE:VOD\n");
+    for (int n = 0; n < segmentCount_; ++n)
+        text += QStringLiteral("#EXTINF:10.0,\n") + segmentURI(n) + QLatin1Char('\n');
+    text += QStringLiteral("#EXT-X-ENDLIST\n");
+    return text;
+}
+
+bool M3U8FileGenerator::ensureParentDirectory(const QString& path) {
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+QString M3U8FileGenerator::segmentURI(int index) const {
+    return QStringLiteral("/segments/") + videoId_ + QLatin1Char('/') + QString::number(index) + QStringLiteral(".ts");
+}
+
+} // namespace corvale

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Services/Downloads/MediaPlaylist.h"
+
+#include <QMap>
+#include <QString>
+
+namespace corvale {
+
+// Writes a task's local playlist: the server's tags kept, segment n pointed at "/segments/{taskId}/n.ts", known keys
+// at "/segments/{taskId}/key_i.key", always ended with "#EXT-X-ENDLIST". Made for one write on the main thread.
+class M3U8FileGenerator final {
+public:
+    M3U8FileGenerator(QString videoId, int segmentCount, QMap<QString, QString> keyFileMap);
+
+    // Rewrites `playlist` and writes it atomically (UTF-8) to `path`; true when the file was written.
+    bool generate(const MediaPlaylist& playlist, const QString& path) const;
+    [[nodiscard]] QString rewritePlaylist(const MediaPlaylist& playlist) const;
+    [[nodiscard]] QString rewriteKeyLine(const QString& line) const;
+    [[nodiscard]] QString defaultPlaylist() const;
+    // Creates the folder that holds `path`; false when it cannot.
+    static bool ensureParentDirectory(const QString& path);
+
+private:
+    [[nodiscard]] QString segmentURI(int index) const;
+
+    QString videoId_;
+    int segmentCount_ = 0;
+    QMap<QString, QString> keyFileMap_;
+};
+
+} // namespace corvale

@@ -1,0 +1,774 @@
+#include "Services/Downloads/M3U8VideoDownloader.h"
+
+#include "Services/Downloads/DownloadError.h"
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/DownloadTaskId.h"
+#include "Services/Downloads/M3U8FileGenerator.h"
+#include "Services/Downloads/M3U8Parser.h"
+#include "Services/Downloads/SegmentFileValidator.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/SerialQueue.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+
+namespace corvale {
+
+namespace {
+
+constexpr auto cachedPlaylistName = "cached.m3u8";
+// The URL the cached playlist came from, so that its relative lines resolve as they did when it was fetched.
+constexpr auto cachedSourceName = "cached.url";
+
+QString seconds(const QElapsedTimer& timer, int decimals) {
+    return QString::number(static_cast<double>(timer.nsecsElapsed()) / 1e9, 'f', decimals);
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Recent completions → bytes per second, from at most five samples of the last two seconds.
+class SpeedCalculator final {
+public:
+    void addSample(qint64 bytes) {
+        samples_.push_back({std::chrono::steady_clock::now(), bytes});
+        pruneSamples();
+    }
+    [[nodiscard]] double currentSpeed() const {
+        const auto now = std::chrono::steady_clock::now();
+        qint64 sum = 0;
+        std::optional<std::chrono::steady_clock::time_point> first;
+        std::chrono::steady_clock::time_point last;
+        for (const auto& s : samples_) {
+            if (now - s.time > timeWindow)
+                continue;
+            if (!first)
+                first = s.time;
+            last = s.time;
+            sum += s.bytes;
+        }
+        if (!first)
+            return 0;
+        auto span = std::chrono::duration<double>(last - *first).count();
+        if (span <= minTimeSpan)
+            span = minTimeSpan;
+        return static_cast<double>(sum) / span;
+    }
+
+private:
+    struct Sample {
+        std::chrono::steady_clock::time_point time;
+        qint64 bytes = 0;
+    };
+    void pruneSamples() {
+        const auto now = std::chrono::steady_clock::now();
+        while (!samples_.empty() && now - samples_.front().time > timeWindow)
+            samples_.pop_front();
+        while (samples_.size() > maxSamples)
+            samples_.pop_front();
+    }
+    static constexpr size_t maxSamples = 5;
+    static constexpr std::chrono::duration<double> timeWindow{2.0};
+    static constexpr double minTimeSpan = 0.2;
+    std::deque<Sample> samples_;
+};
+
+// A one-shot result slot the segment loop waits on.
+struct SegmentWait {
+    std::mutex mutex;
+    std::condition_variable signalled;
+    bool done = false;
+    bool success = false;
+    qint64 bytes = 0;
+};
+
+} // namespace
+
+// The values of one run, shared by its loop and its callbacks. A later run gets its own, so a late callback of an
+// earlier run can never touch or continue the new one.
+struct M3U8VideoDownloader::Run {
+    std::atomic<bool> cancelled{false};
+    bool encrypted = false;
+    QList<QUrl> segmentURLs;
+    QSet<int> found;
+    std::mutex progressMutex;
+    int completedCount = 0;
+    qint64 downloadedBytes = 0;
+    SpeedCalculator speed;
+    QElapsedTimer startTime;
+    std::shared_ptr<SerialQueue> queue;
+};
+
+QString M3U8VideoDownloader::DownloadState::description() const {
+    switch (kind) {
+    case Kind::idle:
+        return QStringLiteral("idle");
+    case Kind::downloading:
+        return QStringLiteral("downloading(%1)").arg(progress);
+    case Kind::paused:
+        return QStringLiteral("paused");
+    case Kind::completed:
+        return QStringLiteral("completed");
+    case Kind::failed:
+        return QStringLiteral("failed(%1)").arg(error ? error->localizedDescription() : QString());
+    }
+    return {};
+}
+
+std::shared_ptr<M3U8VideoDownloader> M3U8VideoDownloader::create(Config config,
+                                                                 std::shared_ptr<DownloadHTTPClient> http) {
+    return std::shared_ptr<M3U8VideoDownloader>(new M3U8VideoDownloader(std::move(config), std::move(http)));
+}
+
+M3U8VideoDownloader::M3U8VideoDownloader(Config config, std::shared_ptr<DownloadHTTPClient> http)
+    : config_(std::move(config))
+    , http_(std::move(http))
+    , currentPlaylistURL_(config_.m3u8URL) {}
+
+M3U8VideoDownloader::~M3U8VideoDownloader() {
+    std::shared_ptr<Run> run;
+    {
+        std::lock_guard lock(stateLock_);
+        run = std::move(run_);
+    }
+    if (run) {
+        run->cancelled = true;
+        // The queue joins its thread when destroyed; that must never happen on the queue's own thread.
+        if (run->queue && run->queue->isCurrent())
+            MainQueue::async([queue = run->queue] {});
+    }
+    cancelCurrentSegmentRequest(false);
+}
+
+M3U8VideoDownloader::DownloadState M3U8VideoDownloader::state() const {
+    std::lock_guard lock(stateLock_);
+    return state_;
+}
+
+bool M3U8VideoDownloader::isCancelled(const std::shared_ptr<Run>& run) const {
+    return !run || run->cancelled.load();
+}
+
+void M3U8VideoDownloader::raiseCancelled() {
+    std::lock_guard lock(stateLock_);
+    if (run_)
+        run_->cancelled = true;
+}
+
+void M3U8VideoDownloader::setState(DownloadState state) {
+    {
+        std::lock_guard lock(stateLock_);
+        state_ = state;
+    }
+    if (onStateChange)
+        onStateChange(state);
+}
+
+void M3U8VideoDownloader::start() {
+    std::shared_ptr<Run> previous;
+    auto run = std::make_shared<Run>();
+    {
+        std::lock_guard lock(stateLock_);
+        if (state_.kind != DownloadState::Kind::idle && state_.kind != DownloadState::Kind::failed) {
+            Log::line(QStringLiteral("⚠️ [M3U8Downloader] 下载已在进行中或已完成"));
+            return;
+        }
+        previous = std::exchange(run_, run);
+    }
+    if (previous) {
+        previous->cancelled = true;
+        // An earlier run's loop may still be waiting for its last answer; its queue is let go off this thread.
+        if (previous->queue)
+            GlobalQueue::async([queue = previous->queue] {});
+    }
+    {
+        std::lock_guard lock(segmentRequestLock_);
+        currentSegmentRequest_ = nullptr;
+    }
+    mediaPlaylist_.reset();
+    keyFileMap_.clear();
+    allowEncryptedContent_ = false;
+    currentPlaylistURL_ = config_.m3u8URL;
+    setState({DownloadState::Kind::downloading, 0, std::nullopt});
+    Log::line(QStringLiteral("🔽 [M3U8Downloader] 开始下载 M3U8: ") + config_.m3u8URL);
+    Log::line(QStringLiteral("📝 [M3U8Downloader] VideoId: ") + config_.videoId);
+    fetchPlaylist(run);
+}
+
+void M3U8VideoDownloader::pause() {
+    {
+        std::lock_guard lock(stateLock_);
+        if (state_.kind != DownloadState::Kind::downloading) {
+            Log::line(QStringLiteral(
+                          "⚠️ [M3U8Downloader] 当前状态不是 downloading，无法暂停，当前状态: ") +
+                      state_.description());
+            return;
+        }
+    }
+    Log::line(QStringLiteral("⏸️ [M3U8Downloader] 开始暂停下载..."));
+    setState({DownloadState::Kind::paused, 0, std::nullopt});
+    raiseCancelled();
+    cancelCurrentSegmentRequest(true);
+    Log::line(QStringLiteral("⏸️ [M3U8Downloader] 下载已暂停"));
+}
+
+void M3U8VideoDownloader::cancel() {
+    raiseCancelled();
+    cancelCurrentSegmentRequest(false);
+    setState({DownloadState::Kind::idle, 0, std::nullopt});
+    Log::line(QStringLiteral("❌ 下载已取消"));
+}
+
+void M3U8VideoDownloader::cancelCurrentSegmentRequest(bool log) {
+    DownloadHTTPClient::Cancel request;
+    {
+        std::lock_guard lock(segmentRequestLock_);
+        request = std::exchange(currentSegmentRequest_, nullptr);
+    }
+    if (request) {
+        if (log)
+            Log::line(QStringLiteral("⏸️ [M3U8Downloader] 取消当前正在下载的分片"));
+        request();
+        if (log)
+            Log::line(QStringLiteral("⏸️ [M3U8Downloader] 已取消当前分片下载"));
+    } else if (log) {
+        Log::line(QStringLiteral("⏸️ [M3U8Downloader] 没有正在下载的分片"));
+    }
+}
+
+void M3U8VideoDownloader::handleError(const std::shared_ptr<Run>& run, const Error& error) {
+    if (isCancelled(run)) {
+        Log::line(QStringLiteral("⚠️ [M3U8Downloader] 已取消，跳过错误处理"));
+        return;
+    }
+    Log::line(QStringLiteral("❌ [M3U8Downloader] 处理错误: ") + error.localizedDescription());
+    setState({DownloadState::Kind::failed, 0, error});
+    if (onCompletion)
+        onCompletion(error);
+}
+
+std::optional<QString> M3U8VideoDownloader::segmentFolder() const {
+    return DownloadPathManager::taskSegmentsDirectory(config_.videoId);
+}
+
+QString M3U8VideoDownloader::segmentPath(int index) const {
+    return segmentFolder().value_or(QString()) + QStringLiteral("/%1.ts").arg(index);
+}
+
+// --- playlist phase ---
+
+void M3U8VideoDownloader::fetchPlaylist(const std::shared_ptr<Run>& run) {
+    if (!DownloadTaskId::isValid(config_.videoId)) {
+        handleError(run, Error::from(DownloadError::saveFailed()));
+        return;
+    }
+    Log::line(QStringLiteral("📡 [M3U8Downloader] 开始获取 M3U8 文件..."));
+    QElapsedTimer timer;
+    timer.start();
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    http_->get(QUrl(config_.m3u8URL), [weak, run, timer](std::optional<QString> body, std::optional<Error> error) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (body && !error) {
+            Log::line(QStringLiteral("✅ [M3U8Downloader] M3U8 文件获取成功，耗时: ") + seconds(timer, 2) +
+                      QStringLiteral("秒，内容长度: %1 字符").arg(body->size()));
+            self->handleMasterPlaylist(run, *body, self->config_.m3u8URL, 0);
+            return;
+        }
+        const auto failure = error.value_or(Error::from(DownloadError::parseFailed()));
+        Log::line(QStringLiteral("❌ [M3U8Downloader] M3U8 文件获取失败，耗时: ") + seconds(timer, 2) +
+                  QStringLiteral("秒，错误: ") + failure.localizedDescription());
+        const auto folder = self->segmentFolder();
+        const auto cached =
+            folder ? readText(*folder + QLatin1Char('/') + QLatin1String(cachedPlaylistName)) : std::nullopt;
+        if (cached && !cached->isEmpty()) {
+            Log::line(QStringLiteral("⚠️ [M3U8Downloader] 使用本地缓存的 playlist "
+                                     "继续（已下载的分片可直接复用）"));
+            auto source = readText(*folder + QLatin1Char('/') + QLatin1String(cachedSourceName)).value_or(QString());
+            source = source.trimmed();
+            self->handleMasterPlaylist(run, *cached, source.isEmpty() ? self->currentPlaylistURL_ : source, 0);
+            return;
+        }
+        self->handleError(run, failure);
+    });
+}
+
+void M3U8VideoDownloader::handleMasterPlaylist(const std::shared_ptr<Run>& run, const QString& content,
+                                               const QString& base, int depth) {
+    if (isCancelled(run))
+        return;
+    currentPlaylistURL_ = base;
+    if (!M3U8Parser::isMasterPlaylist(content)) {
+        handlePlaylistContent(run, content);
+        return;
+    }
+    if (depth > 1) {
+        Log::line(QStringLiteral("❌ [M3U8Downloader] master playlist 嵌套层级过深"));
+        handleError(run, Error::from(DownloadError::parseFailed()));
+        return;
+    }
+    const auto variant = M3U8Parser::firstVariantURL(content, base);
+    if (!variant) {
+        Log::line(QStringLiteral("❌ [M3U8Downloader] 无法从 master playlist 中解析出媒体 playlist"));
+        handleError(run, Error::from(DownloadError::parseFailed()));
+        return;
+    }
+    Log::line(QStringLiteral("📡 [M3U8Downloader] 检测到 master playlist，拉取媒体 playlist: ") + variant->toString());
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    const auto variantString = variant->toString();
+    http_->get(*variant, [weak, run, variantString, depth](std::optional<QString> body, std::optional<Error> error) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (body && !error)
+            self->handleMasterPlaylist(run, *body, variantString, depth + 1);
+        else
+            self->handleError(run, error.value_or(Error::from(DownloadError::parseFailed())));
+    });
+}
+
+void M3U8VideoDownloader::handlePlaylistContent(const std::shared_ptr<Run>& run, const QString& content) {
+    Log::line(QStringLiteral("📝 [M3U8Downloader] 开始解析 M3U8 内容..."));
+    QElapsedTimer timer;
+    timer.start();
+    auto playlist = M3U8Parser::parseMediaPlaylist(content, currentPlaylistURL_);
+    if (!playlist) {
+        Log::line(QStringLiteral("❌ [M3U8Downloader] 解析分片失败"));
+        handleError(run, Error::from(DownloadError::parseFailed()));
+        return;
+    }
+    mediaPlaylist_ = playlist;
+    allowEncryptedContent_ = playlist->isEncrypted;
+    run->encrypted = playlist->isEncrypted;
+    run->segmentURLs = playlist->segmentURLs;
+    Log::line(QStringLiteral("✅ [M3U8Downloader] 解析到 %1 个分片（加密: %2，key 数量: %3），耗时: ")
+                  .arg(playlist->segmentURLs.size())
+                  .arg(playlist->isEncrypted ? QStringLiteral("true") : QStringLiteral("false"))
+                  .arg(playlist->keyURIs.size()) +
+              seconds(timer, 3) + QStringLiteral("秒"));
+    reconcileCachedPlaylist(*playlist);
+    postProgress(run, {0.005, 0, static_cast<int>(playlist->segmentURLs.size()), 0, 0}, true);
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    downloadKeys(run, 0, [weak, run](bool success) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (success)
+            self->downloadSegments(run);
+        else
+            self->handleError(run, Error::from(DownloadError::keyDownloadFailed()));
+    });
+}
+
+void M3U8VideoDownloader::reconcileCachedPlaylist(const MediaPlaylist& playlist) {
+    const auto folder = segmentFolder();
+    if (!folder)
+        return;
+    const auto cachePath = *folder + QLatin1Char('/') + QLatin1String(cachedPlaylistName);
+    const auto sourcePath = *folder + QLatin1Char('/') + QLatin1String(cachedSourceName);
+    QStringList names;
+    for (const auto& url : playlist.segmentURLs)
+        names.append(url.fileName());
+    if (const auto old = readText(cachePath)) {
+        const auto oldSource = readText(sourcePath).value_or(QString()).trimmed();
+        if (const auto oldPlaylist =
+                M3U8Parser::parseMediaPlaylist(*old, oldSource.isEmpty() ? currentPlaylistURL_ : oldSource)) {
+            QStringList oldNames;
+            for (const auto& url : oldPlaylist->segmentURLs)
+                oldNames.append(url.fileName());
+            if (oldNames != names) {
+                Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片列表与本地缓存不一致（%1 -> "
+                                         "%2），清空已下载分片重新下载")
+                              .arg(oldNames.size())
+                              .arg(names.size()));
+                DownloadPathManager::deleteSegments(config_.videoId);
+            }
+        }
+    }
+    QString error;
+    if (!writeAtomically(cachePath, playlist.content.toUtf8(), &error) ||
+        !writeAtomically(sourcePath, currentPlaylistURL_.toUtf8(), &error))
+        Log::line(QStringLiteral("⚠️ [M3U8Downloader] 保存 playlist 缓存失败: ") + error);
+}
+
+void M3U8VideoDownloader::postProgress(const std::shared_ptr<Run>& run, const Progress& progress, bool startUp) {
+    if (!startUp && isCancelled(run))
+        return;
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    MainQueue::async([weak, run, progress, startUp] {
+        auto self = weak.lock();
+        if (!self || self->isCancelled(run)) {
+            if (startUp)
+                Log::line(QStringLiteral("⚠️ [M3U8Downloader] 已取消，跳过初始进度更新"));
+            return;
+        }
+        if (self->onProgress)
+            self->onProgress(progress);
+    });
+}
+
+// --- key phase ---
+
+void M3U8VideoDownloader::downloadKeys(const std::shared_ptr<Run>& run, int index,
+                                       std::function<void(bool)> completion) {
+    if (isCancelled(run)) {
+        completion(false);
+        return;
+    }
+    const auto& uris = mediaPlaylist_->keyURIs;
+    if (index == uris.size()) {
+        completion(true);
+        return;
+    }
+    const auto uri = uris[index];
+    const auto name = QStringLiteral("key_%1.key").arg(index);
+    const auto folder = segmentFolder();
+    if (!folder) {
+        completion(false);
+        return;
+    }
+    const auto path = *folder + QLatin1Char('/') + name;
+    keyFileMap_[uri] = name;
+    if (SegmentFileValidator::isValidKeyFile(path)) {
+        Log::line(QStringLiteral("🔑 [M3U8Downloader] key %1 已存在，跳过下载").arg(index));
+        downloadKeys(run, index + 1, std::move(completion));
+        return;
+    }
+    const auto url = M3U8Parser::resolveURL(uri, currentPlaylistURL_);
+    if (!url) {
+        Log::line(QStringLiteral("❌ [M3U8Downloader] 无法解析 key URL: ") + uri);
+        completion(false);
+        return;
+    }
+    Log::line(QStringLiteral("🔑 [M3U8Downloader] 下载加密 key %1: ").arg(index) + url->toString());
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    http_->download(*url, path, [weak, run, index, path, completion](std::optional<Error> error) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (error) {
+            Log::line(QStringLiteral("❌ [M3U8Downloader] key %1 下载失败: ").arg(index) +
+                      error->localizedDescription());
+            QFile::remove(path);
+            completion(false);
+            return;
+        }
+        if (SegmentFileValidator::isValidKeyFile(path)) {
+            Log::line(QStringLiteral("✅ [M3U8Downloader] key %1 下载成功").arg(index));
+            self->downloadKeys(run, index + 1, completion);
+            return;
+        }
+        Log::line(QStringLiteral("❌ [M3U8Downloader] key %1 内容无效").arg(index));
+        QFile::remove(path);
+        completion(false);
+    });
+}
+
+// --- segment phase ---
+
+void M3U8VideoDownloader::downloadSegments(const std::shared_ptr<Run>& run) {
+    Log::line(QStringLiteral("🔄 [M3U8Downloader] 开始下载分片流程..."));
+    run->startTime.start();
+    totalSize_ = 0;
+    const auto total = static_cast<int>(run->segmentURLs.size());
+    Log::line(QStringLiteral("📊 [M3U8Downloader] 总分片数: %1").arg(total));
+
+    Log::line(QStringLiteral("🔍 [M3U8Downloader] 开始检查已存在的分片..."));
+    QElapsedTimer check;
+    check.start();
+    int found = 0;
+    qint64 foundBytes = 0;
+    for (int n = 0; n < total; ++n) {
+        const auto path = segmentPath(n);
+        if (SegmentFileValidator::isValidSegmentFile(path, run->encrypted)) {
+            ++found;
+            foundBytes += QFileInfo(path).size();
+            run->found.insert(n);
+        } else if (QFileInfo::exists(path)) {
+            Log::line(
+                QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 已存在但内容无效，删除后重新下载")
+                    .arg(n));
+            QFile::remove(path);
+        }
+    }
+    Log::line(QStringLiteral("🔍 [M3U8Downloader] 检查完成，耗时: ") + seconds(check, 3) + QStringLiteral("秒"));
+    {
+        std::lock_guard lock(run->progressMutex);
+        run->completedCount = found;
+        run->downloadedBytes = foundBytes;
+    }
+    double initial = 0.01;
+    if (found == 0) {
+        Log::line(QStringLiteral("📊 [M3U8Downloader] 没有已存在的分片，开始下载 %1 个分片").arg(total));
+    } else {
+        initial = std::max(static_cast<double>(found) / total, 0.01);
+        Log::line(QStringLiteral("📊 [M3U8Downloader] 发现 %1/%2 个有效分片已存在，已下载 %3 字节，进度: %4%")
+                      .arg(found)
+                      .arg(total)
+                      .arg(foundBytes)
+                      .arg(QString::number(initial * 100, 'f', 2)));
+    }
+    postProgress(run, {initial, found, total, foundBytes, 0}, true);
+    run->queue = std::make_shared<SerialQueue>(QStringLiteral("com.Corvale.download.queue"));
+    Log::line(QStringLiteral("🚀 [M3U8Downloader] 需要下载 %1 个分片（跳过 %2 个已存在的分片），将按顺序下载")
+                  .arg(total - found)
+                  .arg(found));
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    run->queue->async([weak, run] {
+        if (auto self = weak.lock())
+            self->segmentLoop(run);
+    });
+}
+
+void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
+    const auto total = static_cast<int>(run->segmentURLs.size());
+    for (int n = 0; n < total; ++n) {
+        if (isCancelled(run)) {
+            Log::line(
+                QStringLiteral("⏸️ [M3U8Downloader] 已取消，停止下载（剩余 %1 个分片未下载）")
+                    .arg(total - n));
+            break;
+        }
+        if (run->found.contains(n))
+            continue;
+        Log::line(QStringLiteral("⬇️ [M3U8Downloader] 开始下载分片 %1/%2").arg(n).arg(total));
+        QElapsedTimer timer;
+        timer.start();
+        auto wait = std::make_shared<SegmentWait>();
+        downloadSegment(run, run->segmentURLs[n], n, config_.maxRetries, [wait](bool success, qint64 bytes) {
+            std::lock_guard lock(wait->mutex);
+            if (wait->done)
+                return;
+            wait->done = true;
+            wait->success = success;
+            wait->bytes = bytes;
+            wait->signalled.notify_all();
+        });
+        bool success = false;
+        qint64 bytes = 0;
+        {
+            std::unique_lock lock(wait->mutex);
+            const auto timeout = std::chrono::duration<double>(config_.segmentTimeoutSeconds);
+            if (wait->signalled.wait_for(lock, timeout, [&] { return wait->done; })) {
+                success = wait->success;
+                bytes = wait->bytes;
+            } else {
+                wait->done = true; // a completion after the time-out writes into a slot nobody reads
+                lock.unlock();
+                Log::line(QStringLiteral("⏱️ [M3U8Downloader] 分片 %1 "
+                                         "等待超时（%2秒），取消挂起请求并按失败处理")
+                              .arg(n)
+                              .arg(config_.segmentTimeoutSeconds));
+                cancelCurrentSegmentRequest(false);
+            }
+        }
+        if (isCancelled(run)) {
+            Log::line(QStringLiteral("⏸️ [M3U8Downloader] 分片 %1 下载时已取消，停止下载").arg(n));
+            break;
+        }
+        if (success) {
+            Progress progress;
+            {
+                std::lock_guard lock(run->progressMutex);
+                run->completedCount += 1;
+                run->downloadedBytes += bytes;
+                if (bytes >= 1)
+                    run->speed.addSample(bytes);
+                progress = {static_cast<double>(run->completedCount) / total, run->completedCount, total,
+                            run->downloadedBytes, run->speed.currentSpeed()};
+            }
+            Log::line(QStringLiteral("✅ [M3U8Downloader] 分片 %1 下载成功，大小: %2 字节，耗时: ").arg(n).arg(bytes) +
+                      seconds(timer, 2) + QStringLiteral("秒"));
+            postProgress(run, progress, false);
+            continue;
+        }
+        Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 下载失败，耗时: ").arg(n) + seconds(timer, 2) +
+                  QStringLiteral("秒"));
+        handleError(run, Error::from(DownloadError::segmentFailed(n)));
+        // Late answers, pending retries and the finish step of this run do nothing further.
+        run->cancelled = true;
+        break;
+    }
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    MainQueue::async([weak, run] {
+        if (auto self = weak.lock())
+            self->finishSegments(run);
+    });
+}
+
+void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,
+                                          std::function<void(bool, qint64)> completion) {
+    if (isCancelled(run)) {
+        Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 下载前已取消").arg(index));
+        completion(false, 0);
+        return;
+    }
+    const auto path = segmentPath(index);
+    if (SegmentFileValidator::isValidSegmentFile(path, run->encrypted)) {
+        const auto size = QFileInfo(path).size();
+        Log::line(
+            QStringLiteral("📁 [M3U8Downloader] 分片 %1 已存在且有效，大小: %2 字节，跳过下载").arg(index).arg(size));
+        completion(true, size);
+        return;
+    }
+    QFile::remove(path);
+    Log::line(QStringLiteral("⬇️ [M3U8Downloader] 分片 %1 开始下载: ").arg(index) + url.toString());
+    if (isCancelled(run)) {
+        completion(false, 0);
+        return;
+    }
+    std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+    auto cancel =
+        http_->download(url, path, [weak, run, url, index, retriesLeft, path, completion](std::optional<Error> error) {
+            auto self = weak.lock();
+            if (!self) {
+                completion(false, 0);
+                return;
+            }
+            {
+                std::lock_guard lock(self->segmentRequestLock_);
+                self->currentSegmentRequest_ = nullptr;
+            }
+            if (self->isCancelled(run)) {
+                Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 下载响应时已取消").arg(index));
+                completion(false, 0);
+                return;
+            }
+            if (error) {
+                QFile::remove(path);
+                if (self->http_->isCancellation(*error)) {
+                    Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 下载被取消").arg(index));
+                    completion(false, 0);
+                    return;
+                }
+                Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 下载失败: ").arg(index) +
+                          error->localizedDescription() + QStringLiteral("，剩余重试次数: %1").arg(retriesLeft));
+                self->retrySegment(run, url, index, retriesLeft, completion);
+                return;
+            }
+            if (SegmentFileValidator::isValidSegmentFile(path, run->encrypted)) {
+                const auto size = QFileInfo(path).size();
+                Log::line(
+                    QStringLiteral("✅ [M3U8Downloader] 分片 %1 下载成功，保存大小: %2 字节").arg(index).arg(size));
+                completion(true, size);
+                return;
+            }
+            Log::line(
+                QStringLiteral("❌ [M3U8Downloader] 分片 %1 内容无效（疑似错误页/损坏），删除并重试，剩余重试次数: %2")
+                    .arg(index)
+                    .arg(retriesLeft));
+            QFile::remove(path);
+            self->retrySegment(run, url, index, retriesLeft, completion);
+        });
+    std::lock_guard lock(segmentRequestLock_);
+    currentSegmentRequest_ = std::move(cancel);
+}
+
+void M3U8VideoDownloader::retrySegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,
+                                       std::function<void(bool, qint64)> completion) {
+    if (retriesLeft >= 1 && !isCancelled(run)) {
+        Log::line(QStringLiteral("🔄 [M3U8Downloader] 分片 %1 将在 1 秒后重试...").arg(index));
+        std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
+        MainQueue::after(
+            static_cast<int>(config_.retryDelaySeconds * 1000), [weak, run, url, index, retriesLeft, completion] {
+                auto self = weak.lock();
+                if (self && !self->isCancelled(run)) {
+                    Log::line(QStringLiteral("🔄 [M3U8Downloader] 分片 %1 开始重试...").arg(index));
+                    self->downloadSegment(run, url, index, retriesLeft - 1, completion);
+                } else {
+                    Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 重试前已取消").arg(index));
+                    completion(false, 0);
+                }
+            });
+        return;
+    }
+    Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 下载最终失败，不再重试").arg(index));
+    completion(false, 0);
+}
+
+void M3U8VideoDownloader::finishSegments(const std::shared_ptr<Run>& run) {
+    const auto elapsed = seconds(run->startTime, 2);
+    if (isCancelled(run)) {
+        Log::line(QStringLiteral("⏸️ [M3U8Downloader] 下载已取消，总耗时: ") + elapsed +
+                  QStringLiteral("秒"));
+        return;
+    }
+    const auto total = static_cast<int>(run->segmentURLs.size());
+    int completed = 0;
+    qint64 bytes = 0;
+    {
+        std::lock_guard lock(run->progressMutex);
+        completed = run->completedCount;
+        bytes = run->downloadedBytes;
+    }
+    totalSize_ = bytes;
+    Log::line(QStringLiteral("✅ [M3U8Downloader] 所有分片下载完成！总耗时: ") + elapsed +
+              QStringLiteral("秒，已下载: %1/%2 个分片，总大小: %3 字节").arg(completed).arg(total).arg(bytes));
+    const auto missing = findInvalidSegments(total);
+    if (!missing.isEmpty()) {
+        QStringList first;
+        for (int i = 0; i < std::min<qsizetype>(5, missing.size()); ++i)
+            first.append(QString::number(missing[i]));
+        Log::line(
+            QStringLiteral("❌ [M3U8Downloader] 完成校验失败：%1 个分片缺失或无效（如 %2），已清理，任务标记为失败")
+                .arg(missing.size())
+                .arg(first.join(QLatin1Char(','))));
+        handleError(run, Error::from(DownloadError::incompleteDownload(static_cast<int>(missing.size()))));
+        return;
+    }
+    writeLocalPlaylist(run);
+}
+
+QList<int> M3U8VideoDownloader::findInvalidSegments(int total) const {
+    QList<int> missing;
+    const bool encrypted = allowEncryptedContent_;
+    for (int n = 0; n < total; ++n) {
+        const auto path = segmentPath(n);
+        if (!SegmentFileValidator::isValidSegmentFile(path, encrypted)) {
+            missing.append(n);
+            QFile::remove(path);
+        }
+    }
+    return missing;
+}
+
+void M3U8VideoDownloader::writeLocalPlaylist(const std::shared_ptr<Run>& run) {
+    if (!mediaPlaylist_) {
+        handleError(run, Error::from(DownloadError::saveFailed()));
+        return;
+    }
+    const M3U8FileGenerator generator(config_.videoId, static_cast<int>(mediaPlaylist_->segmentURLs.size()),
+                                      keyFileMap_);
+    if (!generator.generate(*mediaPlaylist_, config_.savePath)) {
+        handleError(run, Error::from(DownloadError::saveFailed()));
+        return;
+    }
+    setState({DownloadState::Kind::completed, 0, std::nullopt});
+    if (onCompletion)
+        onCompletion(std::nullopt);
+}
+
+} // namespace corvale

@@ -1,0 +1,148 @@
+#include "Views/Base/ShimmerLoadingView.h"
+
+#include "platform/ui/GradientLayer.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QEvent>
+#include <QPropertyAnimation>
+
+namespace corvale {
+
+namespace {
+
+constexpr int kSweepMs = 1500;
+constexpr const char* kOverlayKey = "corvale.shimmerOverlay";
+
+// Keeps an overlay pinned to its host's bounds.
+class OverlayPinner final : public QObject {
+public:
+    OverlayPinner(QWidget* host, ShimmerLoadingView* overlay)
+        : QObject(overlay)
+        , overlay_(overlay) {
+        host->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && overlay_) {
+            overlay_->setFrame(QRectF(static_cast<QWidget*>(watched)->rect()));
+        }
+        return false;
+    }
+
+private:
+    QPointer<ShimmerLoadingView> overlay_;
+};
+
+} // namespace
+
+ShimmerLoadingView::ShimmerLoadingView(QWidget* parent)
+    : View(parent)
+    , shimmerLayer_(new GradientLayer(this))
+    , baseLayer_(new View(this)) {
+    setupLayers();
+}
+
+ShimmerLoadingView::~ShimmerLoadingView() {
+    removeShimmerAnimation();
+}
+
+void ShimmerLoadingView::setupLayers() {
+    setBackgroundColor(SystemColor::systemGray5());
+    // The layers take the colours as they resolve now, as layer colours do.
+    const QColor gray5 = SystemColor::systemGray5().resolved();
+    const QColor gray4 = SystemColor::systemGray4().resolved();
+    baseLayer_->setBackgroundColor(DynamicColor(gray5));
+    baseLayer_->setUserInteractionEnabled(false);
+    shimmerLayer_->setColors({DynamicColor(gray5), DynamicColor(gray4), DynamicColor(gray5)});
+    shimmerLayer_->setLocations({0.0, 0.5, 1.0});
+    shimmerLayer_->setStartPoint(QPointF(0, 0.5));
+    shimmerLayer_->setEndPoint(QPointF(1, 0.5));
+    baseLayer_->lower();
+    shimmerLayer_->raise();
+}
+
+void ShimmerLoadingView::removeShimmerAnimation() {
+    if (animation_) {
+        animation_->stop();
+        delete animation_;
+        animation_ = nullptr;
+    }
+}
+
+void ShimmerLoadingView::startAnimating() {
+    const qreal w = width();
+    if (w <= 0) {
+        return;
+    }
+    auto* animation = new QPropertyAnimation(shimmerLayer_, "translation", this);
+    animation->setStartValue(QPointF(-w, 0));
+    animation->setEndValue(QPointF(w, 0));
+    animation->setDuration(kSweepMs);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setLoopCount(-1);
+    animation_ = animation;
+    animation->start();
+}
+
+void ShimmerLoadingView::layoutSubviews() {
+    baseLayer_->setFrame(QRectF(rect()));
+    const QPointF translation = shimmerLayer_->translation();
+    shimmerLayer_->setFrame(QRectF(rect()));
+    shimmerLayer_->setTranslation(translation);
+    if (width() > 0) {
+        removeShimmerAnimation();
+        startAnimating();
+        hasStartedAnimation_ = true;
+    }
+}
+
+ShimmerLoadingView* shimmerOverlay(const QWidget* view) {
+    if (!view) {
+        return nullptr;
+    }
+    return qobject_cast<ShimmerLoadingView*>(view->property(kOverlayKey).value<QObject*>());
+}
+
+ShimmerLoadingView* makeShimmerOverlay(QWidget* host) {
+    auto* overlay = new ShimmerLoadingView;
+    if (auto* view = qobject_cast<View*>(host)) {
+        overlay->setCornerRadius(view->cornerRadius());
+        overlay->setMaskedCorners(view->maskedCorners());
+    }
+    overlay->setClipsToBounds(true);
+    overlay->setBackgroundColor(SystemColor::systemGray5());
+    overlay->setAlpha(1);
+    return overlay;
+}
+
+void showShimmer(QWidget* view) {
+    if (!view) {
+        return;
+    }
+    hideShimmer(view);
+    ShimmerLoadingView* overlay = makeShimmerOverlay(view);
+    overlay->setParent(view);
+    overlay->setUserInteractionEnabled(false);
+    new OverlayPinner(view, overlay);
+    overlay->show();
+    overlay->raise();
+    view->setProperty(kOverlayKey, QVariant::fromValue<QObject*>(overlay));
+    overlay->setFrame(QRectF(view->rect()));
+    overlay->layoutIfNeeded();
+}
+
+void hideShimmer(QWidget* view) {
+    ShimmerLoadingView* overlay = shimmerOverlay(view);
+    if (!overlay) {
+        return;
+    }
+    overlay->removeShimmerAnimation();
+    overlay->setHasStartedAnimation(false);
+    overlay->hide();
+    overlay->setParent(nullptr);
+    overlay->deleteLater();
+    view->setProperty(kOverlayKey, QVariant());
+}
+
+} // namespace corvale

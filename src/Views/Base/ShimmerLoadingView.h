@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+#include <QPropertyAnimation>
+
+namespace corvale {
+
+class GradientLayer;
+
+// The loading placeholder: a grey surface with a lighter band sweeping across it every 1.5 s. The sweep restarts
+// on every layout pass that gives it a width, with a travel matching that width. GUI thread only.
+class ShimmerLoadingView final : public View {
+    Q_OBJECT
+public:
+    explicit ShimmerLoadingView(QWidget* parent = nullptr);
+    ~ShimmerLoadingView() override;
+
+    [[nodiscard]] bool hasStartedAnimation() const { return hasStartedAnimation_; }
+    void setHasStartedAnimation(bool started) { hasStartedAnimation_ = started; }
+    [[nodiscard]] GradientLayer* shimmerLayer() const { return shimmerLayer_; }
+    [[nodiscard]] View* baseLayer() const { return baseLayer_; }
+    // The running sweep ("shimmer"), if any.
+    [[nodiscard]] QPropertyAnimation* shimmerAnimation() const { return animation_; }
+    void removeShimmerAnimation();
+
+    void setupLayers();
+    void startAnimating();
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    GradientLayer* shimmerLayer_;
+    View* baseLayer_;
+    bool hasStartedAnimation_ = false;
+    QPointer<QPropertyAnimation> animation_;
+};
+
+// Puts a fresh shimmer overlay over `view` (never two), styled like it (corner radius and rounded corners).
+void showShimmer(QWidget* view);
+// Removes the overlay of `view`, if there is one.
+void hideShimmer(QWidget* view);
+// The overlay on `view`, if any.
+[[nodiscard]] ShimmerLoadingView* shimmerOverlay(const QWidget* view);
+[[nodiscard]] ShimmerLoadingView* makeShimmerOverlay(QWidget* host);
+
+} // namespace corvale

@@ -1,0 +1,48 @@
+#include "platform/sdk/MobileAds.h"
+
+#include "platform/core/MainQueue.h"
+#include "platform/core/SharedInstances.h"
+
+#include <mutex>
+
+namespace corvale {
+
+namespace {
+std::mutex& sharedMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unique_ptr<MobileAds>& sharedSlot() {
+    static std::unique_ptr<MobileAds> slot;
+    return slot;
+}
+void registerResetOnce() {
+    SharedInstances::registerReset([] {
+        std::lock_guard l(sharedMutex());
+        sharedSlot().reset();
+    });
+}
+} // namespace
+
+MobileAds& MobileAds::shared() {
+    std::lock_guard lock(sharedMutex());
+    auto& slot = sharedSlot();
+    if (!slot) {
+        slot = std::make_unique<DesktopMobileAds>();
+        registerResetOnce();
+    }
+    return *slot;
+}
+
+void MobileAds::setShared(std::unique_ptr<MobileAds> ads) {
+    std::lock_guard lock(sharedMutex());
+    if (!sharedSlot())
+        registerResetOnce();
+    sharedSlot() = std::move(ads);
+}
+
+void DesktopMobileAds::start(const QString&, Completion completion) {
+    GlobalQueue::async([completion = std::move(completion)] { completion(std::nullopt); });
+}
+
+} // namespace corvale

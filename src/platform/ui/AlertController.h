@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+
+#include <functional>
+#include <vector>
+
+namespace corvale {
+
+class Button;
+class Label;
+
+// An alert (a centred card) or an action sheet (a list over the bottom edge with its cancel action apart), shown
+// inside the window over a dim backdrop. A tap on an action closes the alert and then runs the action's handler.
+// A tap on the backdrop of an action sheet counts as its cancel action. Present it with
+// ViewController::present. GUI thread only.
+class AlertController final : public ViewController {
+    Q_OBJECT
+public:
+    enum class Style { alert, actionSheet };
+    struct Action {
+        enum class Style { normal, cancel, destructive };
+        QString title;
+        Style style = Style::normal;
+        std::function<void()> handler;
+        // Shows a check mark beside the title (the current choice of a list).
+        bool isChecked = false;
+        bool isEnabled = true;
+    };
+
+    AlertController(const QString& title, const QString& message, Style style, QWidget* parent = nullptr);
+
+    void addAction(Action action);
+    [[nodiscard]] const std::vector<Action>& actions() const { return actions_; }
+    [[nodiscard]] QString alertTitle() const { return alertTitle_; }
+    [[nodiscard]] QString message() const { return message_; }
+    [[nodiscard]] Style preferredStyle() const { return style_; }
+    // What a tap on action `index` does.
+    void tapAction(int index);
+    [[nodiscard]] View* card() const { return card_; }
+    [[nodiscard]] QList<Button*> actionButtons() const { return buttons_; }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void build();
+    void layoutAlert();
+    void layoutSheet();
+
+    QString alertTitle_;
+    QString message_;
+    Style style_;
+    std::vector<Action> actions_;
+    View* card_ = nullptr;
+    View* cancelCard_ = nullptr;
+    Label* titleLabel_ = nullptr;
+    Label* messageLabel_ = nullptr;
+    QList<Button*> buttons_;
+    QList<View*> separators_;
+    bool handled_ = false;
+};
+
+} // namespace corvale

@@ -1,0 +1,155 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace corvale {
+
+Button::Button(QWidget* parent)
+    : View(parent)
+    , font_(Font::system(17))
+    , normalColor_(SystemColor::systemBlue())
+    , tint_(SystemColor::systemBlue()) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Button::setTitle(const QString& title) {
+    title_ = title;
+    updateGeometry();
+    update();
+}
+
+void Button::setTitleFont(const QFont& font) {
+    font_ = font;
+    updateGeometry();
+    update();
+}
+
+void Button::setTitleColor(const DynamicColor& color) {
+    normalColor_ = color;
+    update();
+}
+
+void Button::setSelectedTitleColor(const DynamicColor& color) {
+    selectedColor_ = color;
+    hasSelectedColor_ = true;
+    update();
+}
+
+void Button::setImage(const Image& image) {
+    image_ = image;
+    updateGeometry();
+    update();
+}
+
+void Button::setTintColor(const DynamicColor& color) {
+    tint_ = color;
+    update();
+}
+
+void Button::setContentInsets(const QMarginsF& insets) {
+    insets_ = insets;
+    updateGeometry();
+}
+
+void Button::setSelected(bool selected) {
+    selected_ = selected;
+    update();
+}
+
+QColor Button::currentTitleColor() const {
+    QColor color = (selected_ && hasSelectedColor_ ? selectedColor_ : normalColor_).resolved();
+    if (!isEnabled()) {
+        color.setAlphaF(color.alphaF() * 0.35);
+    }
+    return color;
+}
+
+void Button::sendActions() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+QSize Button::sizeHint() const {
+    const QFontMetricsF metrics(font_);
+    qreal w = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
+    qreal h = title_.isEmpty() ? 0 : metrics.height();
+    if (!image_.isNull()) {
+        const QSizeF s = image_.size();
+        w += s.width() + (title_.isEmpty() ? 0 : 6);
+        h = qMax(h, s.height());
+    }
+    return {int(std::ceil(w + insets_.left() + insets_.right())), int(std::ceil(h + insets_.top() + insets_.bottom()))};
+}
+
+void Button::paintEvent(QPaintEvent* event) {
+    View::paintEvent(event);
+    QPainter painter(this);
+    applyAncestorClip(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (isHighlighted()) {
+        painter.setOpacity(0.45);
+    }
+    const QFontMetricsF metrics(font_);
+    const qreal titleWidth = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
+    const QSizeF imageSize = image_.isNull() ? QSizeF() : image_.size();
+    const qreal gap = (!title_.isEmpty() && !image_.isNull()) ? 6 : 0;
+    const qreal total = titleWidth + imageSize.width() + gap;
+    qreal x = (width() - total) / 2;
+    if (!image_.isNull()) {
+        QColor tint = tint_.resolved();
+        if (!isEnabled()) {
+            tint.setAlphaF(tint.alphaF() * 0.35);
+        }
+        image_.draw(painter, QRectF(x, (height() - imageSize.height()) / 2, imageSize.width(), imageSize.height()),
+                    tint);
+        x += imageSize.width() + gap;
+    }
+    if (!title_.isEmpty()) {
+        painter.setFont(font_);
+        painter.setPen(currentTitleColor());
+        const qreal room = qMax<qreal>(0, width() - x);
+        const QString text = titleWidth <= room + 1 ? title_ : metrics.elidedText(title_, Qt::ElideRight, room);
+        painter.drawText(QPointF(qMax<qreal>(0, x), (height() - metrics.height()) / 2 + metrics.ascent()), text);
+    }
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    update();
+}
+
+void Button::mouseMoveEvent(QMouseEvent*) {
+    update();
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    update();
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        sendActions();
+    }
+}
+
+void Button::changeEvent(QEvent* event) {
+    View::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        update();
+    }
+}
+
+} // namespace corvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+
+#include <QFont>
+
+namespace corvale {
+
+// A tappable control: a title and/or an image, with per-state title colours (normal, selected, disabled), a
+// background, rounded corners, a border and a shadow. `clicked` is the touch-up-inside action: released over the
+// button after a press that started on it. GUI thread only.
+class Button : public View {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    [[nodiscard]] QString title() const { return title_; }
+    void setTitleFont(const QFont& font);
+    [[nodiscard]] QFont titleFont() const { return font_; }
+    void setTitleColor(const DynamicColor& color);
+    [[nodiscard]] DynamicColor titleColor() const { return normalColor_; }
+    void setSelectedTitleColor(const DynamicColor& color);
+    void setImage(const Image& image);
+    [[nodiscard]] const Image& image() const { return image_; }
+    void setTintColor(const DynamicColor& color);
+    [[nodiscard]] const DynamicColor& tintColor() const { return tint_; }
+    // Padding around the content, for the natural size.
+    void setContentInsets(const QMarginsF& insets);
+
+    void setSelected(bool selected);
+    [[nodiscard]] bool isSelected() const { return selected_; }
+    [[nodiscard]] bool isHighlighted() const { return pressed_ && underMouse(); }
+    // A number a sheet stores on its buttons (the option value).
+    void setTag(int tag) { tag_ = tag; }
+    [[nodiscard]] int tag() const { return tag_; }
+    // The title colour for the current state.
+    [[nodiscard]] QColor currentTitleColor() const;
+
+    // Performs the touch-up-inside action (as a tap would).
+    void sendActions();
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString title_;
+    QFont font_;
+    DynamicColor normalColor_;
+    DynamicColor selectedColor_;
+    bool hasSelectedColor_ = false;
+    Image image_;
+    DynamicColor tint_;
+    QMarginsF insets_{8, 4, 8, 4};
+    bool selected_ = false;
+    bool pressed_ = false;
+    int tag_ = 0;
+};
+
+} // namespace corvale

@@ -1,0 +1,168 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace corvale {
+
+Label::Label(QWidget* parent)
+    : View(parent)
+    , font_(Font::system(17))
+    , color_(SystemColor::label()) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void Label::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void Label::setFont(const QFont& font) {
+    font_ = font;
+    QWidget::setFont(font);
+    updateGeometry();
+    update();
+}
+
+void Label::setTextColor(const DynamicColor& color) {
+    color_ = color;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setNumberOfLines(int lines) {
+    lines_ = qMax(0, lines);
+    updateGeometry();
+    update();
+}
+
+void Label::setLineBreak(LineBreak mode) {
+    lineBreak_ = mode;
+    update();
+}
+
+QStringList Label::layoutLines(qreal width) const {
+    QStringList result;
+    if (text_.isEmpty()) {
+        return result;
+    }
+    const QFontMetricsF metrics(font_);
+    const qreal lineWidth = width < 0 ? 1e9 : qMax<qreal>(1, width);
+    const QStringList paragraphs = text_.split(QLatin1Char('\n'));
+    bool truncated = false;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font_);
+        QTextOption option;
+        option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        while (true) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLineWidth(lineWidth);
+            if (lines_ > 0 && result.size() == lines_) {
+                truncated = true;
+                break;
+            }
+            result << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (truncated) {
+            break;
+        }
+        if (lines_ > 0 && result.size() == lines_ && &paragraph != &paragraphs.last()) {
+            truncated = true;
+            break;
+        }
+    }
+    if (!result.isEmpty() && lineBreak_ == LineBreak::truncateTail) {
+        QString last = result.last();
+        if (truncated) {
+            last = last.trimmed() + QStringLiteral("…");
+        }
+        if (truncated || metrics.horizontalAdvance(last) > lineWidth) {
+            result.last() = metrics.elidedText(last, Qt::ElideRight, lineWidth);
+        }
+    }
+    return result;
+}
+
+QSizeF Label::sizeThatFits(qreal width) const {
+    const QFontMetricsF metrics(font_);
+    const QStringList lines = layoutLines(width);
+    qreal w = 0;
+    for (const QString& line : lines) {
+        w = qMax(w, metrics.horizontalAdvance(line));
+    }
+    if (width >= 0) {
+        w = qMin(w, width);
+    }
+    return {std::ceil(w), std::ceil(lines.size() * metrics.height())};
+}
+
+QSize Label::sizeHint() const {
+    const QSizeF size = sizeThatFits(-1);
+    return {int(size.width()), int(size.height())};
+}
+
+int Label::heightForWidth(int width) const {
+    return int(sizeThatFits(width).height());
+}
+
+QStringList Label::displayedLines() const {
+    return layoutLines(width());
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    View::paintEvent(event);
+    const QStringList lines = layoutLines(width());
+    if (lines.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    applyAncestorClip(painter);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font_);
+    painter.setPen(color_.resolved());
+    const QFontMetricsF metrics(font_);
+    const qreal lineHeight = metrics.height();
+    const qreal total = lineHeight * lines.size();
+    qreal y = 0;
+    if (alignment_ & Qt::AlignVCenter) {
+        y = (height() - total) / 2;
+    } else if (alignment_ & Qt::AlignBottom) {
+        y = height() - total;
+    }
+    if (lineBreak_ == LineBreak::clip) {
+        painter.setClipRect(rect(), Qt::IntersectClip);
+    }
+    for (const QString& line : lines) {
+        const qreal w = metrics.horizontalAdvance(line);
+        qreal x = 0;
+        if (alignment_ & Qt::AlignHCenter) {
+            x = (width() - w) / 2;
+        } else if (alignment_ & Qt::AlignRight) {
+            x = width() - w;
+        }
+        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        y += lineHeight;
+    }
+}
+
+} // namespace corvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QFont>
+#include <QString>
+
+namespace corvale {
+
+// A text label. Text is always plain (server texts never become markup); wraps to `numberOfLines` (0 = any) and
+// truncates the last line at the tail, or clips it. GUI thread only.
+class Label : public View {
+    Q_OBJECT
+public:
+    enum class LineBreak { truncateTail, clip };
+
+    explicit Label(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    [[nodiscard]] QString text() const { return text_; }
+    void setFont(const QFont& font);
+    [[nodiscard]] QFont labelFont() const { return font_; }
+    void setTextColor(const DynamicColor& color);
+    [[nodiscard]] const DynamicColor& textColor() const { return color_; }
+    void setAlignment(Qt::Alignment alignment);
+    [[nodiscard]] Qt::Alignment alignment() const { return alignment_; }
+    void setNumberOfLines(int lines);
+    [[nodiscard]] int numberOfLines() const { return lines_; }
+    void setLineBreak(LineBreak mode);
+
+    // The size the text needs within `width` (unbounded when negative).
+    [[nodiscard]] QSizeF sizeThatFits(qreal width) const;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    // The lines as they are drawn at the current width (after wrapping and truncation).
+    [[nodiscard]] QStringList displayedLines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] QStringList layoutLines(qreal width) const;
+
+    QString text_;
+    QFont font_;
+    DynamicColor color_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    int lines_ = 1;
+    LineBreak lineBreak_ = LineBreak::truncateTail;
+};
+
+} // namespace corvale

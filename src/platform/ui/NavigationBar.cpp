@@ -1,0 +1,144 @@
+#include "platform/ui/NavigationBar.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QMenu>
+#include <QPainter>
+
+namespace corvale {
+
+NavigationBar::NavigationBar(QWidget* parent)
+    : View(parent)
+    , back_(new Button(this))
+    , left_(new Button(this))
+    , right_(new Button(this))
+    , title_(new Label(this))
+    , titleColor_(SystemColor::label())
+    , largeTitleColor_(SystemColor::label())
+    , tint_(SystemColor::systemBlue()) {
+    setBackgroundColor(SystemColor::systemBackground());
+    back_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 20, Font::Weight::semibold));
+    back_->setTitleFont(Font::system(17));
+    connect(back_, &Button::clicked, this, &NavigationBar::backTapped);
+    title_->setFont(Font::system(17, Font::Weight::semibold));
+    title_->setAlignment(Qt::AlignCenter);
+    for (Button* button : {left_, right_}) {
+        button->setTitleFont(Font::system(17));
+    }
+    connect(left_, &Button::clicked, this, [this] {
+        if (item_ && item_->leftBarButtonItem()) {
+            item_->leftBarButtonItem()->trigger();
+        }
+    });
+    connect(right_, &Button::clicked, this, [this] {
+        if (item_ && item_->rightBarButtonItem()) {
+            item_->rightBarButtonItem()->trigger();
+        }
+    });
+    right_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(right_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        BarButtonItem* item = item_ ? item_->rightBarButtonItem() : nullptr;
+        if (!item || item->menu().empty() || !item->isEnabled()) {
+            return;
+        }
+        QMenu menu;
+        for (const auto& action : item->menu()) {
+            auto handler = action.handler;
+            menu.addAction(action.title, [handler] {
+                if (handler) {
+                    handler();
+                }
+            });
+        }
+        menu.exec(right_->mapToGlobal(at));
+    });
+    refresh();
+}
+
+void NavigationBar::setItem(NavigationItem* item, bool showsBack) {
+    if (item_) {
+        disconnect(item_, nullptr, this, nullptr);
+    }
+    item_ = item;
+    showsBack_ = showsBack;
+    if (item) {
+        connect(item, &NavigationItem::changed, this, &NavigationBar::refresh);
+    }
+    refresh();
+}
+
+void NavigationBar::setTitleTextColor(const DynamicColor& color) {
+    titleColor_ = color;
+    title_->setTextColor(color);
+}
+
+void NavigationBar::setTintColor(const DynamicColor& color) {
+    tint_ = color;
+    refresh();
+}
+
+void NavigationBar::setShadowHidden(bool hidden) {
+    shadowHidden_ = hidden;
+    update();
+}
+
+void NavigationBar::setTopInset(qreal inset) {
+    topInset_ = inset;
+    layoutSubviews();
+}
+
+void NavigationBar::refresh() {
+    title_->setText(item_ ? item_->title() : QString());
+    title_->setTextColor(titleColor_);
+    back_->setVisible(showsBack_ && !(item_ && item_->hidesBackButton()) && !(item_ && item_->leftBarButtonItem()));
+    const auto apply = [this](Button* button, BarButtonItem* item) {
+        button->setVisible(item != nullptr);
+        if (!item) {
+            return;
+        }
+        button->setTitle(item->title());
+        button->setImage(item->image());
+        button->setEnabled(item->isEnabled());
+        button->setTitleColor(tint_);
+        button->setTintColor(tint_);
+    };
+    apply(left_, item_ ? item_->leftBarButtonItem() : nullptr);
+    apply(right_, item_ ? item_->rightBarButtonItem() : nullptr);
+    back_->setTintColor(tint_);
+    back_->setTitleColor(tint_);
+    layoutSubviews();
+}
+
+void NavigationBar::layoutSubviews() {
+    const qreal w = width();
+    const qreal top = topInset_;
+    const auto place = [&](Button* button, bool leading) {
+        const qreal bw = qMax<qreal>(44, button->sizeHint().width());
+        button->setFrame(QRectF(leading ? 8 : w - 8 - bw, top, bw, barHeight));
+    };
+    place(back_, true);
+    place(left_, true);
+    place(right_, false);
+    qreal side = 16;
+    for (Button* button : {back_, left_, right_}) {
+        if (!button->isHidden()) {
+            side = qMax(side, button->frame().width() + 16);
+        }
+    }
+    title_->setFrame(QRectF(side, top, qMax<qreal>(0, w - 2 * side), barHeight));
+}
+
+void NavigationBar::paintEvent(QPaintEvent* event) {
+    View::paintEvent(event);
+    if (shadowHidden_) {
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), SystemColor::separator().resolved());
+}
+
+} // namespace corvale

@@ -1,0 +1,175 @@
+#include "platform/ui/PresentationContainer.h"
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SystemColor.h"
+#include "platform/ui/ViewController.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvale {
+
+namespace {
+constexpr int kSlideMs = 350;
+constexpr int kFadeMs = 300;
+constexpr qreal kSheetDim = 0.4;
+constexpr qreal kSheetTopGap = 10;
+constexpr qreal kSheetRadius = 10;
+} // namespace
+
+PresentationContainer::PresentationContainer(QWidget* window, ViewController* presented)
+    : View(window)
+    , presented_(presented) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    window->installEventFilter(this);
+    if (isSheet()) {
+        sheet_ = new View(this);
+        sheet_->setCornerRadius(kSheetRadius);
+        sheet_->setMaskedCorners(View::topLeft | View::topRight);
+        sheet_->setClipsToBounds(true);
+        sheet_->setBackgroundColor(SystemColor::systemBackground());
+        presented->setParent(sheet_);
+        if (presented->prefersGrabberVisible()) {
+            grabber_ = new View(sheet_);
+            grabber_->setBackgroundColor(SystemColor::systemGray3());
+            grabber_->setCornerRadius(2.5);
+            grabber_->setUserInteractionEnabled(false);
+        }
+    } else {
+        presented->setParent(this);
+    }
+    presented->show();
+    if (grabber_) {
+        grabber_->raise();
+    }
+    setGeometry(window->rect());
+    layoutSubviews();
+}
+
+bool PresentationContainer::isSheet() const {
+    return presented_ && presented_->modalPresentationStyle() == ViewController::ModalPresentationStyle::pageSheet;
+}
+
+QRectF PresentationContainer::sheetFrame() const {
+    const QRectF bounds(rect());
+    if (!isSheet()) {
+        return bounds;
+    }
+    const auto& detents = presented_->sheetDetents();
+    const bool large =
+        detents.empty() || std::find(detents.begin(), detents.end(), ViewController::Detent::large) != detents.end();
+    const qreal top = large ? Screen::safeAreaInsets().top() + kSheetTopGap : bounds.height() / 2;
+    return {0, top, bounds.width(), bounds.height() - top};
+}
+
+void PresentationContainer::setDim(qreal dim) {
+    dim_ = dim;
+    update();
+}
+
+void PresentationContainer::layoutSubviews() {
+    if (!presented_) {
+        return;
+    }
+    if (sheet_) {
+        const QPointF translation = sheet_->translation();
+        sheet_->setFrame(sheetFrame());
+        sheet_->setTranslation(translation);
+        presented_->setFrame(QRectF(QPointF(0, 0), sheetFrame().size()));
+        if (grabber_) {
+            grabber_->setFrame(QRectF((sheetFrame().width() - 36) / 2, 5, 36, 5));
+        }
+    } else {
+        const QPointF translation = presented_->translation();
+        presented_->setFrame(QRectF(rect()));
+        presented_->setTranslation(translation);
+    }
+}
+
+bool PresentationContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return View::eventFilter(watched, event);
+}
+
+void PresentationContainer::paintEvent(QPaintEvent*) {
+    if (dim_ <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, dim_));
+}
+
+void PresentationContainer::mousePressEvent(QMouseEvent* event) {
+    // Touches on the uncovered area never reach the screens underneath.
+    event->accept();
+}
+
+void PresentationContainer::mouseReleaseEvent(QMouseEvent* event) {
+    if (!sheet_ || !presented_ || !presented_->dismissesOnBackdropTap()) {
+        return;
+    }
+    if (!sheet_->geometry().contains(event->position().toPoint()) && presented_->presentingViewController()) {
+        presented_->presentingViewController()->dismissPresented(true, {}, true);
+    }
+}
+
+void PresentationContainer::runEntrance(bool animated, std::function<void()> done) {
+    if (!presented_) {
+        done();
+        return;
+    }
+    const qreal height = rect().height();
+    if (sheet_) {
+        sheet_->setTranslation(QPointF(0, height));
+        setDim(0);
+        if (!animated) {
+            sheet_->setTranslation(QPointF());
+            setDim(kSheetDim);
+            done();
+            return;
+        }
+        Animator::animate(kSlideMs, {{sheet_, "translation", QPointF()}, {this, "dim", kSheetDim}},
+                          Animator::Curve::easeOut, [done = std::move(done)](bool) { done(); });
+        return;
+    }
+    if (!animated) {
+        done();
+        return;
+    }
+    if (presented_->modalTransitionStyle() == ViewController::ModalTransitionStyle::crossDissolve) {
+        const qreal target = presented_->alpha();
+        presented_->setAlpha(0);
+        Animator::animate(kFadeMs, {{presented_.data(), "alpha", target}}, Animator::Curve::easeInOut,
+                          [done = std::move(done)](bool) { done(); });
+        return;
+    }
+    presented_->setTranslation(QPointF(0, height));
+    Animator::animate(kSlideMs, {{presented_.data(), "translation", QPointF()}}, Animator::Curve::easeOut,
+                      [done = std::move(done)](bool) { done(); });
+}
+
+void PresentationContainer::runExit(bool animated, std::function<void()> done) {
+    if (!presented_ || !animated) {
+        done();
+        return;
+    }
+    const qreal height = rect().height();
+    if (sheet_) {
+        Animator::animate(kSlideMs, {{sheet_, "translation", QPointF(0, height)}, {this, "dim", 0.0}},
+                          Animator::Curve::easeIn, [done = std::move(done)](bool) { done(); });
+        return;
+    }
+    if (presented_->modalTransitionStyle() == ViewController::ModalTransitionStyle::crossDissolve) {
+        Animator::animate(kFadeMs, {{presented_.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
+                          [done = std::move(done)](bool) { done(); });
+        return;
+    }
+    Animator::animate(kSlideMs, {{presented_.data(), "translation", QPointF(0, height)}}, Animator::Curve::easeIn,
+                      [done = std::move(done)](bool) { done(); });
+}
+
+} // namespace corvale

@@ -1,0 +1,69 @@
+#include "platform/ui/Screen.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace corvale {
+
+namespace {
+struct ScreenState {
+    QPointer<QWidget> window;
+    qreal scaleOverride = 0;
+    bool insetsOverridden = false;
+    QMarginsF insets;
+};
+ScreenState& state() {
+    static ScreenState s;
+    return s;
+}
+} // namespace
+
+void Screen::setMainWindow(QWidget* window) {
+    state().window = window;
+}
+QWidget* Screen::mainWindow() {
+    return state().window;
+}
+void Screen::setScaleOverride(qreal scale) {
+    state().scaleOverride = scale;
+}
+
+void Screen::setSafeAreaInsetsOverride(const QMarginsF& insets, bool enabled) {
+    state().insets = insets;
+    state().insetsOverridden = enabled;
+}
+
+QRectF Screen::bounds() {
+    if (QWidget* window = state().window) {
+        return {0, 0, qreal(window->width()), qreal(window->height())};
+    }
+    return {0, 0, defaultWidth, defaultHeight};
+}
+
+qreal Screen::scale() {
+    if (state().scaleOverride > 0) {
+        return state().scaleOverride;
+    }
+    if (QWidget* window = state().window) {
+        return window->devicePixelRatioF();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool Screen::isLandscape() {
+    const QRectF b = bounds();
+    return b.width() > b.height();
+}
+
+QMarginsF Screen::safeAreaInsets() {
+    if (state().insetsOverridden) {
+        return state().insets;
+    }
+    // A notched phone: status bar and home indicator in portrait, the notch sides in landscape.
+    return isLandscape() ? QMarginsF(47, 0, 47, 21) : QMarginsF(0, 47, 0, 34);
+}
+
+} // namespace corvale

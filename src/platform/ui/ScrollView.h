@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/ui/RefreshControl.h"
+#include "platform/ui/View.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <deque>
+
+class QVariantAnimation;
+
+namespace corvale {
+
+class ScrollViewDelegate;
+
+// A view that scrolls a content view: content size, content inset, content offset (animated or not), paging,
+// bouncing, scroll indicators and pull to refresh. The mouse drags it like a finger (the press still reaches a
+// control when it does not move), the wheel scrolls it, and a released drag glides to a stop. The innermost scroll
+// view that can move along the drag's direction takes the drag. GUI thread only.
+class ScrollView : public View {
+    Q_OBJECT
+    Q_PROPERTY(QPointF contentOffset READ contentOffset WRITE setContentOffsetProperty)
+public:
+    explicit ScrollView(QWidget* parent = nullptr);
+    ~ScrollView() override;
+
+    // Put scrolled subviews in here; its coordinates are content coordinates.
+    [[nodiscard]] View* contentView() const { return content_; }
+    void setContentSize(const QSizeF& size);
+    [[nodiscard]] QSizeF contentSize() const { return contentSize_; }
+    void setContentInset(const QMarginsF& inset);
+    [[nodiscard]] QMarginsF contentInset() const { return inset_; }
+    [[nodiscard]] QPointF contentOffset() const { return offset_; }
+    void setContentOffset(const QPointF& offset, bool animated = false);
+    [[nodiscard]] QPointF minimumContentOffset() const;
+    [[nodiscard]] QPointF maximumContentOffset() const;
+    // The part of the content on screen, in content coordinates.
+    [[nodiscard]] QRectF visibleRect() const;
+
+    void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
+    [[nodiscard]] ScrollViewDelegate* delegate() const { return delegate_; }
+    void setPagingEnabled(bool enabled) { paging_ = enabled; }
+    [[nodiscard]] bool isPagingEnabled() const { return paging_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    [[nodiscard]] bool bounces() const { return bounces_; }
+    void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    [[nodiscard]] bool isScrollEnabled() const { return scrollEnabled_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] bool isDecelerating() const { return decelerating_; }
+    [[nodiscard]] bool canScrollHorizontally() const;
+    [[nodiscard]] bool canScrollVertically() const;
+
+    // Pull to refresh: the control sits above the content; the scroll view takes ownership.
+    void setRefreshControl(RefreshControl* control);
+    [[nodiscard]] RefreshControl* refreshControl() const { return refresh_; }
+
+    // Drives a drag by hand (tests; the mouse uses the same path): offsets are the finger's travel in points.
+    void beginDrag();
+    void dragBy(const QPointF& travel);
+    void endDrag(const QPointF& velocity = {});
+
+protected:
+    // Called after every offset or size change; subclasses place their visible subviews here.
+    virtual void contentOffsetDidChange() {}
+    void layoutSubviews() override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    friend class ScrollDragRouter;
+    void setContentOffsetProperty(const QPointF& offset);
+    void applyOffset(const QPointF& offset);
+    [[nodiscard]] QPointF clamped(const QPointF& offset) const;
+    [[nodiscard]] QPointF rubberBanded(const QPointF& offset) const;
+    void stopAnimation();
+    void animateTo(const QPointF& target, int durationMs, bool fromDrag);
+    [[nodiscard]] QPointF pageTarget(const QPointF& velocity) const;
+    void flashIndicators();
+    void updateRefreshControl();
+
+    View* content_ = nullptr;
+    View* indicators_ = nullptr;
+    QSizeF contentSize_;
+    QMarginsF inset_;
+    QPointF offset_;
+    ScrollViewDelegate* delegate_ = nullptr;
+    bool paging_ = false;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool scrollEnabled_ = true;
+    bool showsHorizontal_ = true;
+    bool showsVertical_ = true;
+    bool dragging_ = false;
+    bool decelerating_ = false;
+    QPointF dragStartOffset_;
+    QPointer<QVariantAnimation> animation_;
+    QPointer<RefreshControl> refresh_;
+    QElapsedTimer indicatorClock_;
+    QElapsedTimer wheelClock_;
+    bool wheelSnapPending_ = false;
+};
+
+} // namespace corvale

@@ -1,0 +1,270 @@
+#include "platform/ui/View.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+namespace corvale {
+
+namespace {
+constexpr QEvent::Type kLayoutEvent = QEvent::Type(QEvent::User + 611);
+}
+
+View::View(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    frame_ = QRectF(geometry());
+}
+
+View::~View() = default;
+
+void View::setBackgroundColor(const DynamicColor& color) {
+    background_ = color;
+    update();
+}
+
+void View::setCornerRadius(qreal radius) {
+    cornerRadius_ = radius;
+    update();
+    if (parentWidget()) {
+        parentWidget()->update();
+    }
+}
+
+void View::setMaskedCorners(Corners corners) {
+    corners_ = corners;
+    update();
+}
+
+void View::setBorder(qreal width, const DynamicColor& color) {
+    borderWidth_ = width;
+    borderColor_ = color;
+    update();
+}
+
+void View::setClipsToBounds(bool clips) {
+    clips_ = clips;
+    update();
+}
+
+void View::setShadow(const Shadow& shadow) {
+    shadow_ = shadow;
+    if (parentWidget()) {
+        parentWidget()->update();
+    }
+}
+
+void View::setShadowPath(const std::optional<QPainterPath>& path) {
+    shadowPath_ = path;
+    if (parentWidget()) {
+        parentWidget()->update();
+    }
+}
+
+void View::setUserInteractionEnabled(bool enabled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+bool View::isUserInteractionEnabled() const {
+    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void View::setAlpha(qreal alpha) {
+    alpha_ = qBound<qreal>(0.0, alpha, 1.0);
+    if (alpha_ >= 1.0) {
+        if (opacity_) {
+            setGraphicsEffect(nullptr); // deletes the effect
+            opacity_ = nullptr;
+        }
+        return;
+    }
+    if (!opacity_) {
+        opacity_ = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(opacity_);
+    }
+    opacity_->setOpacity(alpha_);
+}
+
+void View::setTranslation(const QPointF& translation) {
+    translation_ = translation;
+    applyGeometry();
+}
+
+void View::setFrame(const QRectF& frame) {
+    frame_ = frame;
+    applyGeometry();
+}
+
+void View::applyGeometry() {
+    applyingGeometry_ = true;
+    const QRectF placed = frame_.translated(translation_);
+    setGeometry(QRect(qRound(placed.x()), qRound(placed.y()), qRound(placed.width()), qRound(placed.height())));
+    applyingGeometry_ = false;
+    if (parentWidget() && shadow_.opacity > 0) {
+        parentWidget()->update();
+    }
+}
+
+QPainterPath View::roundedPath(const QRectF& rect, qreal radius, Corners corners) {
+    QPainterPath path;
+    const qreal r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    if (r <= 0) {
+        path.addRect(rect);
+        return path;
+    }
+    const qreal tl = corners.testFlag(topLeft) ? r : 0;
+    const qreal tr = corners.testFlag(topRight) ? r : 0;
+    const qreal bl = corners.testFlag(bottomLeft) ? r : 0;
+    const qreal br = corners.testFlag(bottomRight) ? r : 0;
+    path.moveTo(rect.left() + tl, rect.top());
+    path.lineTo(rect.right() - tr, rect.top());
+    if (tr > 0) {
+        path.arcTo(QRectF(rect.right() - 2 * tr, rect.top(), 2 * tr, 2 * tr), 90, -90);
+    }
+    path.lineTo(rect.right(), rect.bottom() - br);
+    if (br > 0) {
+        path.arcTo(QRectF(rect.right() - 2 * br, rect.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    }
+    path.lineTo(rect.left() + bl, rect.bottom());
+    if (bl > 0) {
+        path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    }
+    path.lineTo(rect.left(), rect.top() + tl);
+    if (tl > 0) {
+        path.arcTo(QRectF(rect.left(), rect.top(), 2 * tl, 2 * tl), 180, -90);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath View::shapePath(const QRectF& rect) const {
+    return roundedPath(rect, cornerRadius_, corners_);
+}
+
+void View::setNeedsLayout() {
+    if (layoutPending_) {
+        return;
+    }
+    layoutPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+}
+
+void View::layoutIfNeeded() {
+    if (layoutPending_) {
+        runLayout();
+    }
+}
+
+void View::runLayout() {
+    layoutPending_ = false;
+    layoutSubviews();
+}
+
+bool View::event(QEvent* event) {
+    if (event->type() == kLayoutEvent) {
+        if (layoutPending_) {
+            runLayout();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!applyingGeometry_) {
+        frame_ = QRectF(QPointF(geometry().topLeft()) - translation_, QSizeF(event->size()));
+    }
+    runLayout();
+}
+
+void View::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!applyingGeometry_) {
+        frame_.moveTopLeft(QPointF(geometry().topLeft()) - translation_);
+    }
+}
+
+void View::paintChildShadows(QPainter& painter) {
+    const auto kids = children();
+    for (QObject* object : kids) {
+        auto* child = qobject_cast<View*>(object);
+        if (!child || child->isHidden() || child->shadow_.opacity <= 0 || child->alpha_ <= 0) {
+            continue;
+        }
+        const Shadow& s = child->shadow_;
+        QPainterPath path = child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
+        path.translate(QPointF(child->geometry().topLeft()) + s.offset);
+        QColor color = s.color;
+        const qreal baseAlpha = color.alphaF() * s.opacity * child->alpha_;
+        // A blur approximated by concentric strokes that fade outwards: cheap enough for every visible card.
+        const int steps = qMax(1, qRound(s.radius));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        for (int i = steps; i >= 1; --i) {
+            const qreal fade = 1.0 - qreal(i) / (steps + 1);
+            color.setAlphaF(qBound<qreal>(0.0, baseAlpha * fade * fade * 2.0 / steps, 1.0));
+            painter.setPen(QPen(color, 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(path);
+        }
+        color.setAlphaF(qBound<qreal>(0.0, baseAlpha, 1.0));
+        painter.fillPath(path, color);
+        painter.restore();
+    }
+}
+
+void View::paintBackground(QPainter& painter) {
+    const QColor color = background_.resolved();
+    const QRectF r = QRectF(rect());
+    if (color.alpha() > 0) {
+        if (cornerRadius_ > 0) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(shapePath(r), color);
+        } else {
+            painter.fillRect(r, color);
+        }
+    }
+    if (borderWidth_ > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal half = borderWidth_ / 2;
+        painter.setPen(QPen(borderColor_.resolved(), borderWidth_));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(
+            roundedPath(r.adjusted(half, half, -half, -half), qMax<qreal>(0, cornerRadius_ - half), corners_));
+    }
+}
+
+void View::applyAncestorClip(QPainter& painter) const {
+    // Rounded clipping of a container applies to everything inside it, as a layer mask would.
+    QPainterPath clip;
+    bool clipped = false;
+    for (const QWidget* w = this; w; w = w->parentWidget()) {
+        const auto* view = qobject_cast<const View*>(w);
+        if (view && view->clips_ && view->cornerRadius_ > 0) {
+            QPainterPath shape = view->shapePath(QRectF(view->rect()));
+            shape.translate(QPointF(view->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0))));
+            clip = clipped ? clip.intersected(shape) : shape;
+            clipped = true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    if (clipped) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(clip, Qt::IntersectClip);
+    }
+}
+
+void View::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    applyAncestorClip(painter);
+    paintBackground(painter);
+    paintChildShadows(painter);
+}
+
+} // namespace corvale

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/ui/DynamicColor.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include <optional>
+
+class QGraphicsOpacityEffect;
+
+namespace corvale {
+
+// A plain view: a widget that paints a dynamic background with optional rounded (and masked) corners and a border,
+// casts a soft shadow that its parent View paints, fades through `alpha`, and moves by `translation` without
+// changing its frame. Subclasses lay out their children in layoutSubviews(). GUI thread only.
+class View : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
+    Q_PROPERTY(QPointF translation READ translation WRITE setTranslation)
+    Q_PROPERTY(QRectF frame READ frame WRITE setFrame)
+public:
+    enum Corner { topLeft = 1, topRight = 2, bottomLeft = 4, bottomRight = 8, allCorners = 15 };
+    Q_DECLARE_FLAGS(Corners, Corner)
+
+    struct Shadow {
+        QColor color = Qt::black;
+        QPointF offset;
+        qreal radius = 0;
+        qreal opacity = 0;
+    };
+
+    explicit View(QWidget* parent = nullptr);
+    ~View() override;
+
+    void setBackgroundColor(const DynamicColor& color);
+    [[nodiscard]] const DynamicColor& backgroundColor() const { return background_; }
+    void setCornerRadius(qreal radius);
+    [[nodiscard]] qreal cornerRadius() const { return cornerRadius_; }
+    void setMaskedCorners(Corners corners);
+    [[nodiscard]] Corners maskedCorners() const { return corners_; }
+    void setBorder(qreal width, const DynamicColor& color);
+    [[nodiscard]] qreal borderWidth() const { return borderWidth_; }
+    [[nodiscard]] const DynamicColor& borderColor() const { return borderColor_; }
+    // Children are painted inside the rounded shape when set.
+    void setClipsToBounds(bool clips);
+    [[nodiscard]] bool clipsToBounds() const { return clips_; }
+    void setShadow(const Shadow& shadow);
+    [[nodiscard]] const Shadow& shadow() const { return shadow_; }
+    // The path the shadow follows, in this view's coordinates; by default the rounded bounds.
+    void setShadowPath(const std::optional<QPainterPath>& path);
+    void setUserInteractionEnabled(bool enabled);
+    [[nodiscard]] bool isUserInteractionEnabled() const;
+
+    [[nodiscard]] qreal alpha() const { return alpha_; }
+    void setAlpha(qreal alpha);
+    [[nodiscard]] QPointF translation() const { return translation_; }
+    void setTranslation(const QPointF& translation);
+    // The untranslated geometry in the parent; the widget sits at frame + translation.
+    [[nodiscard]] QRectF frame() const { return frame_; }
+    void setFrame(const QRectF& frame);
+    [[nodiscard]] QRectF bounds() const { return QRectF(QPointF(0, 0), frame_.size()); }
+
+    // The rounded shape of the view (corner radius and masked corners) over `rect`.
+    [[nodiscard]] QPainterPath shapePath(const QRectF& rect) const;
+    [[nodiscard]] static QPainterPath roundedPath(const QRectF& rect, qreal radius, Corners corners);
+
+    // A layout pass runs on every resize, and on the next turn of the event loop after setNeedsLayout().
+    void setNeedsLayout();
+    void layoutIfNeeded();
+
+protected:
+    virtual void layoutSubviews() {}
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+    // Paints the background; subclasses that paint more call this first.
+    void paintBackground(QPainter& painter);
+    void paintChildShadows(QPainter& painter);
+    // Clips to the rounded shapes of every enclosing View that clips to its bounds.
+    void applyAncestorClip(QPainter& painter) const;
+
+private:
+    void applyGeometry();
+    void runLayout();
+
+    DynamicColor background_ = DynamicColor::clear();
+    qreal cornerRadius_ = 0;
+    Corners corners_ = allCorners;
+    qreal borderWidth_ = 0;
+    DynamicColor borderColor_;
+    bool clips_ = false;
+    Shadow shadow_;
+    std::optional<QPainterPath> shadowPath_;
+    qreal alpha_ = 1.0;
+    QGraphicsOpacityEffect* opacity_ = nullptr;
+    QPointF translation_;
+    QRectF frame_;
+    bool applyingGeometry_ = false;
+    bool layoutPending_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(View::Corners)
+
+} // namespace corvale

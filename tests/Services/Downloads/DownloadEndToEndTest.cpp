@@ -1,0 +1,218 @@
+// Episodes downloaded from the devserver through the real HTTP stack, the task store and the queue, then served
+// by the loopback server and checked by an independent prober.
+#include "Services/Downloads/DownloadEnvironment.h"
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
+#include "Services/Downloads/LocalHTTPServer.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+using namespace corvale;
+using Status = DownloadTask::DownloadStatus;
+
+namespace {
+
+DownloadTask episodeTask(qint64 show, qint64 episode, const QString& label, const QString& downloadURL = {}) {
+    DownloadTask task;
+    task.id = QStringLiteral("%1_%2_%3").arg(show).arg(episode).arg(label);
+    task.videoId = show;
+    task.episodeId = episode;
+    task.episodeNumber = episode % 100;
+    task.videoTitle = QStringLiteral("Show %1").arg(show);
+    task.coverImageURL = QStringLiteral("https://img.example.com/c.webp");
+    task.resolution = label;
+    task.downloadURL = downloadURL;
+    task.status = Status::pending;
+    task.createdAt = QDateTime::currentDateTimeUtc();
+    return task;
+}
+
+struct DevMedia {
+    test::DevServer server;
+    void post(const std::string& path, const std::string& body) {
+        const QUrl url(server.baseUrl());
+        httplib::Client client(url.host().toStdString(), url.port());
+        client.Post(path.c_str(), body, "application/json");
+    }
+    QStringList requests() {
+        const QUrl url(server.baseUrl());
+        httplib::Client client(url.host().toStdString(), url.port());
+        const auto result = client.Get("/devserver/media/requests");
+        QStringList paths;
+        for (const auto& value : QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).array())
+            paths.append(value.toString());
+        return paths;
+    }
+};
+
+struct Downloads {
+    std::unique_ptr<DownloadTaskDatabaseService> store;
+    std::unique_ptr<VideoDownloadManager> manager;
+    QStringList notices;
+
+    void open() {
+        store = std::make_unique<DownloadTaskDatabaseService>(AppPaths::documentsDirectory() +
+                                                              QStringLiteral("/DownloadTasks.db"));
+        auto env = DownloadEnvironment::makeDefault();
+        env.subtitleRetryDelayMs = 10;
+        env.sendDownloadCompleteNotification = [this](const QString& title, qint64 episode) {
+            notices.append(QStringLiteral("%1 #%2").arg(title).arg(episode));
+        };
+        manager = std::make_unique<VideoDownloadManager>(*store, env);
+    }
+    // A restart: everything in memory goes, the database and the files stay.
+    void close() {
+        manager.reset();
+        store.reset();
+    }
+    void enqueue(const QList<DownloadTask>& tasks) {
+        bool added = false;
+        store->addTasks(tasks, [&] { added = true; });
+        ASSERT_TRUE(test::waitFor([&] { return added; }));
+        manager->processQueue();
+    }
+    Status status(const QString& id) { return store->fetchTask(id).value_or(DownloadTask{}).status; }
+};
+
+int segmentsOnDisk(const QString& taskId) {
+    return static_cast<int>(
+        QDir(DownloadPathManager::documentsDirectory() + QStringLiteral("/Downloads/Segments/") + taskId)
+            .entryList({QStringLiteral("*.ts")}, QDir::Files)
+            .size());
+}
+
+std::optional<double> probeDuration(const QString& url) {
+    const auto ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return std::nullopt;
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                          QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), url});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return -1.0;
+    bool ok = false;
+    const auto duration = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? duration : -1.0;
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+TEST(DownloadEndToEndTest, DownloadsPlainAndEncryptedEpisodesAndServesThemToAProber) {
+    DevMedia media;
+    ASSERT_TRUE(media.server.isRunning()) << media.server.output().toStdString();
+    Downloads downloads;
+    downloads.open();
+    // 10101 is served in the clear, 10102 AES-128 encrypted; the URLs and subtitles come from the content server.
+    const auto plain = episodeTask(101, 10101, QStringLiteral("720p"));
+    const auto encrypted = episodeTask(101, 10102, QStringLiteral("540p"));
+    downloads.enqueue({plain, encrypted});
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return downloads.status(plain.id) == Status::completed &&
+                   downloads.status(encrypted.id) == Status::completed;
+        },
+        30000))
+        << DownloadTask::rawValue(downloads.status(plain.id)).toStdString();
+    EXPECT_EQ(downloads.notices.size(), 2);
+    EXPECT_TRUE(test::waitFor([&] {
+        return QFileInfo::exists(DownloadPathManager::documentsDirectory() + QStringLiteral("/Subtitles/") + plain.id +
+                                 QStringLiteral("/en.srt"));
+    }));
+    const auto stored = downloads.store->fetchTask(encrypted.id);
+    EXPECT_EQ(stored->progress, 1.0);
+    EXPECT_EQ(stored->downloadedSegments, 3);
+    EXPECT_GT(stored->fileSize, 0);
+    EXPECT_TRUE(downloads.manager->verifyOfflinePlayable(plain.id));
+    EXPECT_TRUE(downloads.manager->verifyOfflinePlayable(encrypted.id));
+
+    LocalHTTPServer server(freePort());
+    const auto base = server.ensureRunning();
+    ASSERT_TRUE(base);
+    for (const auto& id : {plain.id, encrypted.id}) {
+        const auto duration = probeDuration(*base + QStringLiteral("/m3u8/") + id);
+        if (!duration)
+            GTEST_SKIP() << "ffprobe is not installed";
+        EXPECT_NEAR(*duration, 6.0, 0.2) << id.toStdString();
+    }
+}
+
+TEST(DownloadEndToEndTest, SurvivesARestartMidDownloadAndResumesFromValidFiles) {
+    DevMedia media;
+    ASSERT_TRUE(media.server.isRunning());
+    const auto task = episodeTask(101, 10101, QStringLiteral("720p"));
+    // The last segment hangs, so the app "stops" with two valid segments on disk.
+    media.post("/devserver/media/faults",
+               R"({"match":"/media/101/10101/720p/seg2.ts","fault":"stall","times":1,"stallMs":2000})");
+    {
+        Downloads first;
+        first.open();
+        first.enqueue({task});
+        ASSERT_TRUE(test::waitFor([&] { return segmentsOnDisk(task.id) == 2; }, 20000));
+        test::spin(100);
+        EXPECT_EQ(first.status(task.id), Status::downloading);
+        first.close();
+    }
+    const auto before = media.requests().filter(QStringLiteral(".ts")).size();
+    Log::Capture capture;
+    Downloads second;
+    second.open();
+    EXPECT_TRUE(capture.contains(QStringLiteral("🔄 发现 1 个下载中的任务，恢复为待处理状态")));
+    EXPECT_EQ(second.status(task.id), Status::pending);
+    second.manager->processQueue();
+    ASSERT_TRUE(test::waitFor([&] { return second.status(task.id) == Status::completed; }, 20000));
+    EXPECT_TRUE(capture.contains(QStringLiteral("📊 [M3U8Downloader] 发现 2/3 个有效分片已存在")));
+    const auto segmentRequests = media.requests().filter(QStringLiteral(".ts")).mid(before);
+    EXPECT_EQ(segmentRequests, QStringList{QStringLiteral("/media/101/10101/720p/seg2.ts")});
+    EXPECT_TRUE(second.manager->verifyOfflinePlayable(task.id));
+}
+
+TEST(DownloadEndToEndTest, RecoversFromFaultsAndFailsCleanlyWhenTheyPersist) {
+    DevMedia media;
+    ASSERT_TRUE(media.server.isRunning());
+    // An HTML page with status 200, a reset and a truncated body: each retried until the real segment arrives.
+    media.post("/devserver/media/faults", R"({"match":"/media/102/10201/720p/seg0.ts","fault":"html","times":1})");
+    media.post("/devserver/media/faults", R"({"match":"/media/102/10201/720p/seg1.ts","fault":"reset","times":1})");
+    media.post("/devserver/media/faults", R"({"match":"/media/102/10201/720p/seg2.ts","fault":"truncate","times":1})");
+    // An HTML page in place of a key, every time.
+    media.post("/devserver/media/faults", R"({"match":"/media/102/10202/720p/key.key","fault":"html"})");
+    // A segment that keeps failing.
+    media.post("/devserver/media/faults", R"({"match":"/media/102/10203/720p/seg1.ts","fault":"500"})");
+    Downloads downloads;
+    downloads.open();
+    const auto recovers = episodeTask(102, 10201, QStringLiteral("720p"));
+    const auto badKey = episodeTask(102, 10202, QStringLiteral("720p"));
+    const auto badSegment = episodeTask(102, 10203, QStringLiteral("720p"));
+    downloads.enqueue({recovers, badKey, badSegment});
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return downloads.status(recovers.id) == Status::completed &&
+                   downloads.status(badKey.id) == Status::failed && downloads.status(badSegment.id) == Status::failed;
+        },
+        30000));
+    EXPECT_TRUE(downloads.manager->verifyOfflinePlayable(recovers.id));
+    EXPECT_FALSE(QFileInfo::exists(DownloadPathManager::documentsDirectory() + QStringLiteral("/Downloads/Segments/") +
+                                   badKey.id + QStringLiteral("/key_0.key")));
+    EXPECT_EQ(media.requests().filter(QStringLiteral("/media/102/10203/720p/seg1.ts")).size(), 4);
+    EXPECT_TRUE(media.requests().filter(QStringLiteral("/media/102/10203/720p/seg2.ts")).isEmpty());
+}

@@ -1,0 +1,205 @@
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/data/SQLite.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using Status = DownloadTask::DownloadStatus;
+
+namespace {
+
+DownloadTask makeTask(qint64 video, qint64 episode, const QString& label, Status status, qint64 createdSeconds,
+                      const QString& title = QStringLiteral("Show")) {
+    DownloadTask task;
+    task.id = QStringLiteral("%1_%2_%3").arg(video).arg(episode).arg(label);
+    task.videoId = video;
+    task.episodeId = episode;
+    task.episodeNumber = episode;
+    task.videoTitle = title;
+    task.coverImageURL = QStringLiteral("https://img.example.com/c.webp");
+    task.resolution = label;
+    task.downloadURL = QStringLiteral("http://127.0.0.1:1/media/1/2/720p/index.m3u8");
+    task.status = status;
+    task.createdAt = QDateTime::fromSecsSinceEpoch(createdSeconds, Qt::UTC);
+    return task;
+}
+
+QString dbPath() {
+    return AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db");
+}
+
+void addAndWait(DownloadTaskDatabaseService& store, const QList<DownloadTask>& tasks) {
+    bool done = false;
+    store.addTasks(tasks, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+}
+
+QStringList ids(const QList<DownloadTask>& tasks) {
+    QStringList out;
+    for (const auto& t : tasks)
+        out.append(t.id);
+    return out;
+}
+
+} // namespace
+
+TEST(DownloadTaskDatabaseServiceTest, AddsTasksOnceAndPublishesTheList) {
+    DownloadTaskDatabaseService store(dbPath());
+    ASSERT_TRUE(store.isOpen());
+    QList<QList<DownloadTask>> published;
+    auto subscription = store.tasksPublisher().sink([&](const QList<DownloadTask>& list) { published.append(list); });
+
+    auto first = makeTask(1, 2, QStringLiteral("720p"), Status::pending, 100);
+    auto withPath = makeTask(1, 3, QStringLiteral("720p"), Status::pending, 200);
+    withPath.localFilePath = QStringLiteral("Downloads/custom.m3u8");
+    Log::Capture capture;
+    addAndWait(store, {first, withPath, first});
+    EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ [下载任务数据库] 任务已存在，跳过: 1_2_720p")));
+    ASSERT_EQ(published.size(), 1);
+    EXPECT_EQ(ids(published.last()), (QStringList{QStringLiteral("1_3_720p"), QStringLiteral("1_2_720p")}));
+    EXPECT_EQ(store.fetchTask(QStringLiteral("1_2_720p"))->localFilePath, QStringLiteral("Downloads/1_2_720p.m3u8"));
+    EXPECT_EQ(store.fetchTask(QStringLiteral("1_3_720p"))->localFilePath, QStringLiteral("Downloads/custom.m3u8"));
+
+    // An id already stored, in any status, leaves the row as it was.
+    store.updateStatus(QStringLiteral("1_2_720p"), Status::failed);
+    auto again = first;
+    again.videoTitle = QStringLiteral("Changed");
+    addAndWait(store, {again});
+    const auto stored = store.fetchTask(QStringLiteral("1_2_720p"));
+    EXPECT_EQ(stored->status, Status::failed);
+    EXPECT_EQ(stored->videoTitle, QStringLiteral("Show"));
+    addAndWait(store, {});
+    EXPECT_EQ(published.size(), 4); // the two adds, the status update and the empty add
+}
+
+TEST(DownloadTaskDatabaseServiceTest, AFailedBatchAddsNothing) {
+    { DownloadTaskDatabaseService create(dbPath()); }
+    {
+        // The second insert of the batch fails.
+        SQLiteDatabase db(dbPath());
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON download_tasks WHEN NEW.id = '1_3_720p' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    DownloadTaskDatabaseService store(dbPath());
+    int published = 0;
+    auto subscription = store.tasksPublisher().sink([&](const QList<DownloadTask>&) { ++published; });
+    Log::Capture capture;
+    addAndWait(store, {makeTask(1, 2, QStringLiteral("720p"), Status::pending, 100),
+                       makeTask(1, 3, QStringLiteral("720p"), Status::pending, 200)});
+    EXPECT_TRUE(capture.contains(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ")));
+    EXPECT_TRUE(store.fetchAllTasks().isEmpty());
+    EXPECT_EQ(published, 0);
+}
+
+TEST(DownloadTaskDatabaseServiceTest, StatusUpdatesQueriesAndGroups) {
+    DownloadTaskDatabaseService store(dbPath());
+    addAndWait(store, {makeTask(1, 5, QStringLiteral("720p"), Status::completed, 100, QStringLiteral("Beta")),
+                       makeTask(1, 4, QStringLiteral("1080p"), Status::completed, 110, QStringLiteral("Beta")),
+                       makeTask(2, 9, QStringLiteral("720p"), Status::completed, 120, QStringLiteral("Alpha")),
+                       makeTask(3, 1, QStringLiteral("720p"), Status::pending, 130),
+                       makeTask(3, 2, QStringLiteral("720p"), Status::paused, 140),
+                       makeTask(3, 3, QStringLiteral("720p"), Status::failed, 150),
+                       makeTask(3, 4, QStringLiteral("720p"), Status::downloading, 160)});
+
+    EXPECT_EQ(ids(store.fetchActiveTasks()), (QStringList{QStringLiteral("3_4_720p"), QStringLiteral("3_3_720p"),
+                                                          QStringLiteral("3_2_720p"), QStringLiteral("3_1_720p")}));
+    const auto groups = store.fetchCompletedTasks();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].videoTitle, QStringLiteral("Alpha"));
+    EXPECT_EQ(ids(groups[1].episodes), (QStringList{QStringLiteral("1_4_1080p"), QStringLiteral("1_5_720p")}));
+
+    struct Case {
+        qint64 episode;
+        bool queuedOrDownloaded;
+        bool downloaded;
+    };
+    for (const auto& c : {Case{1, true, false}, Case{2, false, false}, Case{3, false, false}, Case{4, true, false}}) {
+        EXPECT_EQ(store.isEpisodeQueuedOrDownloaded(3, c.episode, QStringLiteral("720p")), c.queuedOrDownloaded);
+        EXPECT_EQ(store.isEpisodeDownloaded(3, c.episode, QStringLiteral("720p")), c.downloaded);
+    }
+    EXPECT_TRUE(store.isEpisodeDownloaded(1, 5, QStringLiteral("720p")));
+
+    QList<DownloadTask> updates;
+    auto subscription = store.taskUpdatePublisher().sink([&](const DownloadTask& t) { updates.append(t); });
+    store.updateStatus(QStringLiteral("3_1_720p"), Status::completed);
+    store.updateStatus(QStringLiteral("9_9_720p"), Status::completed);
+    ASSERT_TRUE(test::waitFor([&] { return !updates.isEmpty(); }));
+    test::spin(30);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates[0].progress, 1.0);
+    ASSERT_TRUE(updates[0].completedAt);
+    const auto completedAt = *updates[0].completedAt;
+    store.updateStatus(QStringLiteral("3_1_720p"), Status::pending);
+    store.updateProgress(QStringLiteral("3_1_720p"), 0.5, 3, 6, 1000, 2.5);
+    store.updateDownloadURL(QStringLiteral("3_1_720p"), QStringLiteral("http://new/index.m3u8"), 4096);
+    const auto task = store.allTasks();
+    const auto it = std::find_if(task.begin(), task.end(),
+                                 [](const DownloadTask& t) { return t.id == QStringLiteral("3_1_720p"); });
+    ASSERT_NE(it, task.end());
+    EXPECT_EQ(it->status, Status::pending);
+    EXPECT_EQ(it->progress, 0.5);
+    EXPECT_EQ(it->completedAt, completedAt);
+    EXPECT_EQ(it->downloadedSegments, 3);
+    EXPECT_EQ(it->downloadURL, QStringLiteral("http://new/index.m3u8"));
+    EXPECT_EQ(it->fileSize, 4096);
+
+    store.deleteTask(QStringLiteral("3_1_720p"));
+    EXPECT_FALSE(store.readAllTasks().value().isEmpty());
+    EXPECT_FALSE(store.fetchTask(QStringLiteral("3_1_720p")));
+}
+
+TEST(DownloadTaskDatabaseServiceTest, RowsThatDoNotDecodeAreSkipped) {
+    {
+        DownloadTaskDatabaseService store(dbPath());
+        addAndWait(store, {makeTask(1, 2, QStringLiteral("720p"), Status::completed, 100)});
+    }
+    {
+        SQLiteDatabase db(dbPath());
+        db.execute(QStringLiteral("INSERT INTO download_tasks (id, video_id, episode_id, episode_number, resolution, "
+                                  "video_title, cover_image_url, download_url, status, created_at) VALUES "
+                                  "('1_3_720p', 1, 3, 3, '720p', 'S', 'c', 'u', 'Completed', 5)"));
+    }
+    DownloadTaskDatabaseService store(dbPath());
+    EXPECT_EQ(ids(store.allTasks()), QStringList{QStringLiteral("1_2_720p")});
+    EXPECT_FALSE(store.fetchTask(QStringLiteral("1_3_720p")));
+    EXPECT_FALSE(store.isEpisodeQueuedOrDownloaded(1, 3, QStringLiteral("720p")));
+}
+
+TEST(DownloadTaskDatabaseServiceTest, LocalFileURLOnlyForCompletedTasksWithTheirFile) {
+    DownloadTaskDatabaseService store(dbPath());
+    addAndWait(store, {makeTask(1, 2, QStringLiteral("720p"), Status::completed, 100),
+                       makeTask(1, 3, QStringLiteral("720p"), Status::paused, 100),
+                       makeTask(1, 4, QStringLiteral("720p"), Status::completed, 100)});
+    QDir().mkpath(AppPaths::documentsDirectory() + QStringLiteral("/Downloads"));
+    for (const char* name : {"1_2_720p", "1_3_720p"}) {
+        QFile file(AppPaths::documentsDirectory() + QStringLiteral("/Downloads/%1.m3u8").arg(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+    }
+    EXPECT_EQ(store.localFileURL(QStringLiteral("1_2_720p")),
+              AppPaths::documentsDirectory() + QStringLiteral("/Downloads/1_2_720p.m3u8"));
+    EXPECT_FALSE(store.localFileURL(QStringLiteral("1_3_720p")));
+    EXPECT_FALSE(store.localFileURL(QStringLiteral("1_4_720p")));
+}
+
+TEST(DownloadTaskDatabaseServiceTest, AnUnopenableStoreAnswersEmptyAndStillCompletes) {
+    const auto blocked = AppPaths::documentsDirectory() + QStringLiteral("/blocked");
+    QDir().mkpath(blocked + QStringLiteral("/DownloadTasks.db"));
+    Log::Capture capture;
+    DownloadTaskDatabaseService store(blocked + QStringLiteral("/DownloadTasks.db"));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_TRUE(capture.contains(QStringLiteral("❌ [下载任务数据库] 无法打开数据库: ")));
+    EXPECT_TRUE(store.allTasks().isEmpty());
+    EXPECT_FALSE(store.readAllTasks().has_value());
+    EXPECT_FALSE(store.fetchTask(QStringLiteral("1_2_720p")));
+    EXPECT_FALSE(store.isEpisodeDownloaded(1, 2, QStringLiteral("720p")));
+    bool done = false;
+    store.addTasks({makeTask(1, 2, QStringLiteral("720p"), Status::pending, 1)}, [&] { done = true; });
+    EXPECT_TRUE(test::waitFor([&] { return done; }));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Services/Downloads/DownloadHTTPClient.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <deque>
+#include <mutex>
+
+namespace corvale::test {
+
+// Scripted HTTP for downloader tests: each URL answers its queued replies in turn (the last one repeats).
+// Completions run on the main queue, as the real client's do.
+class FakeDownloadHTTPClient final : public DownloadHTTPClient {
+public:
+    struct Reply {
+        QByteArray body;
+        int status = 200;
+        bool hang = false; // never answers until cancelled
+    };
+    struct Cancelled {
+        [[nodiscard]] QString localizedDescription() const { return QStringLiteral("cancelled"); }
+    };
+    struct Failed {
+        int status = 0;
+        [[nodiscard]] QString localizedDescription() const { return QStringLiteral("HTTP %1").arg(status); }
+    };
+
+    void script(const QString& url, std::deque<Reply> replies);
+    [[nodiscard]] QStringList requested() const;
+    [[nodiscard]] int count(const QString& urlPart) const;
+
+    void get(const QUrl& url, TextCompletion completion) override;
+    Cancel download(const QUrl& url, const QString& destinationPath, FileCompletion completion) override;
+    [[nodiscard]] bool isCancellation(const Error& error) const override { return error.is<Cancelled>(); }
+
+private:
+    Reply next(const QUrl& url);
+
+    mutable std::mutex mutex_;
+    QMap<QString, std::deque<Reply>> replies_;
+    QStringList requested_;
+};
+
+} // namespace corvale::test

@@ -1,0 +1,109 @@
+#include "Services/Downloads/M3U8Parser.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+TEST(M3U8ParserTest, ResolvesURIsAsRFC3986) {
+    const QString base = QStringLiteral("http://127.0.0.1:8080/media/1/2/720p/index.m3u8?token=abc");
+    struct Case {
+        const char* line;
+        const char* expected; // empty: none
+    };
+    const Case cases[] = {
+        {"seg-001.ts", "http://127.0.0.1:8080/media/1/2/720p/seg-001.ts"},
+        {"/other/seg.ts", "http://127.0.0.1:8080/other/seg.ts"},
+        {"../540p/seg.ts", "http://127.0.0.1:8080/media/1/2/540p/seg.ts"},
+        {"seg.ts?sig=1", "http://127.0.0.1:8080/media/1/2/720p/seg.ts?sig=1"},
+        {"https://cdn.example.com/a/b.ts", "https://cdn.example.com/a/b.ts"},
+        {"//cdn.example.com/c.ts", "http://cdn.example.com/c.ts"},
+        {"file:///etc/passwd", ""},
+        {"data:text/plain,hello", ""},
+        {"ftp://example.com/x.ts", ""},
+    };
+    for (const auto& c : cases) {
+        const auto url = M3U8Parser::resolveURL(QString::fromUtf8(c.line), base);
+        if (*c.expected == 0)
+            EXPECT_FALSE(url.has_value()) << c.line;
+        else
+            EXPECT_EQ(url.value_or(QUrl()).toString(), QString::fromUtf8(c.expected)) << c.line;
+    }
+    EXPECT_FALSE(M3U8Parser::resolveURL(QStringLiteral("seg.ts"), QStringLiteral("not a url")).has_value());
+}
+
+TEST(M3U8ParserTest, AttributeValues) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* expected; // nullptr: none
+    };
+    const Case cases[] = {
+        {"URI", "#EXT-X-KEY:METHOD=AES-128,URI=\"enc.key\",IV=0x1", "enc.key"},
+        {"METHOD", "#EXT-X-KEY:METHOD=AES-128,URI=\"enc.key\"", "AES-128"},
+        {"METHOD", "#EXT-X-KEY:METHOD= NONE ,URI=x", "NONE"},
+        {"URI", "#EXT-X-KEY:METHOD=AES-128,URI=\"enc.key,IV=0x1", "\"enc.key"},
+        {"URI", "#EXT-X-KEY:METHOD=AES-128", nullptr},
+        {"METHOD", "#EXT-X-KEY:method=AES-128", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto value = M3U8Parser::attributeValue(QString::fromUtf8(c.name), QString::fromUtf8(c.line));
+        if (!c.expected)
+            EXPECT_FALSE(value.has_value()) << c.line;
+        else
+            EXPECT_EQ(value.value_or(QStringLiteral("<none>")), QString::fromUtf8(c.expected)) << c.line;
+    }
+}
+
+TEST(M3U8ParserTest, ParsesSegmentsKeysAndEncryption) {
+    const QString base = QStringLiteral("http://h:81/p/index.m3u8");
+    const auto playlist = M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXTM3U\r\n"
+                                                                        "#EXT-X-KEY:METHOD=AES-128,URI=\"k1.key\"\r\n"
+                                                                        "  #EXTINF:4,\r\n"
+                                                                        "  a.ts  \r\n"
+                                                                        "#EXT-X-KEY:METHOD=AES-128,URI=\"k1.key\"\r\n"
+                                                                        "#EXT-X-KEY:METHOD=AES-128,URI=\"k2.key\"\r\n"
+                                                                        "#EXTINF:4,\r\n"
+                                                                        "\r\n"
+                                                                        "b.ts\r\n"
+                                                                        "#EXT-X-ENDLIST\r\n"),
+                                                         base);
+    ASSERT_TRUE(playlist);
+    ASSERT_EQ(playlist->segmentURLs.size(), 2);
+    EXPECT_EQ(playlist->segmentURLs[0].toString(), QStringLiteral("http://h:81/p/a.ts"));
+    EXPECT_EQ(playlist->keyURIs, (QStringList{QStringLiteral("k1.key"), QStringLiteral("k2.key")}));
+    EXPECT_TRUE(playlist->isEncrypted);
+
+    struct KeyCase {
+        const char* keyLine;
+        bool encrypted;
+        int keys;
+    };
+    const KeyCase keyCases[] = {
+        {"#EXT-X-KEY:METHOD=NONE", false, 0},
+        {"#EXT-X-KEY:METHOD=none,URI=\"k.key\"", false, 0},
+        {"#EXT-X-KEY:method=AES-128,URI=\"k.key\"", false, 0},
+        {"#EXT-X-KEY:METHOD=AES-128", true, 0},
+        {"#EXT-X-KEY:METHOD=AES-128,URI=\"\"", true, 0},
+    };
+    for (const auto& c : keyCases) {
+        const auto p = M3U8Parser::parseMediaPlaylist(QString::fromUtf8(c.keyLine) + QStringLiteral("\na.ts\n"), base);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->isEncrypted, c.encrypted) << c.keyLine;
+        EXPECT_EQ(p->keyURIs.size(), c.keys) << c.keyLine;
+    }
+    EXPECT_FALSE(M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXTM3U\n#EXTINF:4,\n#EXT-X-ENDLIST\n"), base));
+}
+
+TEST(M3U8ParserTest, FirstVariantOfAMasterPlaylist) {
+    const QString master = QStringLiteral("#EXTM3U\n"
+                                          "#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\n"
+                                          "\n"
+                                          "360p/index.m3u8\n"
+                                          "#EXT-X-STREAM-INF:BANDWIDTH=1400000\n"
+                                          "720p/index.m3u8\n");
+    EXPECT_TRUE(M3U8Parser::isMasterPlaylist(master));
+    EXPECT_EQ(M3U8Parser::firstVariantURL(master, QStringLiteral("http://h:9/m/master.m3u8"))->toString(),
+              QStringLiteral("http://h:9/m/360p/index.m3u8"));
+    EXPECT_FALSE(M3U8Parser::firstVariantURL(QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=1\n#EXT-X-ENDLIST\n"),
+                                             QStringLiteral("http://h/m.m3u8")));
+}

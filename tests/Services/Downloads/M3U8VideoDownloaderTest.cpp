@@ -1,0 +1,313 @@
+#include "FakeDownloadHTTPClient.h"
+
+#include "Services/Downloads/DownloadError.h"
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/M3U8VideoDownloader.h"
+
+#include "platform/core/Log.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using Fake = test::FakeDownloadHTTPClient;
+using Kind = M3U8VideoDownloader::DownloadState::Kind;
+
+namespace {
+
+const QString taskId = QStringLiteral("7_8_720p");
+const QString base = QStringLiteral("http://cdn.test:8080/ep/");
+
+QByteArray segment(char fill = 'a') {
+    QByteArray bytes(400, fill);
+    bytes[0] = '\x47';
+    bytes[1] = '\x01';
+    return bytes;
+}
+
+QByteArray mediaPlaylist(int count, const QByteArray& keyLine = {}) {
+    QByteArray text = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + keyLine;
+    for (int n = 0; n < count; ++n)
+        text += "#EXTINF:2.0,\nseg" + QByteArray::number(n) + ".ts\n";
+    return text + "#EXT-X-ENDLIST\n";
+}
+
+QString segmentFile(int n) {
+    return DownloadPathManager::documentsDirectory() +
+           QStringLiteral("/Downloads/Segments/%1/%2.ts").arg(taskId).arg(n);
+}
+
+QString playlistFile() {
+    return DownloadPathManager::documentsDirectory() + QStringLiteral("/Downloads/%1.m3u8").arg(taskId);
+}
+
+struct Harness {
+    std::shared_ptr<Fake> http = std::make_shared<Fake>();
+    std::shared_ptr<M3U8VideoDownloader> downloader;
+    QList<M3U8VideoDownloader::Progress> progress;
+    QList<M3U8VideoDownloader::DownloadState> states;
+    int completions = 0;
+    std::optional<Error> lastError;
+
+    void make(QString url = base + QStringLiteral("index.m3u8"), double timeout = 600) {
+        M3U8VideoDownloader::Config config;
+        config.videoId = taskId;
+        config.m3u8URL = std::move(url);
+        config.savePath = playlistFile();
+        config.segmentTimeoutSeconds = timeout;
+        config.retryDelaySeconds = 0.01;
+        downloader = M3U8VideoDownloader::create(config, http);
+        downloader->onProgress = [this](const M3U8VideoDownloader::Progress& p) { progress.append(p); };
+        downloader->onStateChange = [this](const M3U8VideoDownloader::DownloadState& s) {
+            // The loop's final failure arrives on its own thread; tests read the list on the main thread after it.
+            std::lock_guard lock(mutex);
+            states.append(s);
+        };
+        downloader->onCompletion = [this](std::optional<Error> e) {
+            ++completions;
+            lastError = e;
+        };
+    }
+    void scriptSegments(int count, char fill = 'a') {
+        for (int n = 0; n < count; ++n)
+            http->script(base + QStringLiteral("seg%1.ts").arg(n), {{segment(fill)}});
+    }
+    bool finished() {
+        const auto kind = downloader->state().kind;
+        return kind == Kind::completed || kind == Kind::failed;
+    }
+    std::mutex mutex;
+};
+
+} // namespace
+
+TEST(M3U8VideoDownloaderTest, DownloadsAMasterPlaylistsFirstVariant) {
+    Harness h;
+    h.http->script(
+        base + QStringLiteral("master.m3u8"),
+        {{"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nlow/index.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nhi.m3u8\n"}});
+    h.http->script(base + QStringLiteral("low/index.m3u8"), {{mediaPlaylist(3)}});
+    for (int n = 0; n < 3; ++n)
+        h.http->script(base + QStringLiteral("low/seg%1.ts").arg(n), {{segment()}});
+    h.make(base + QStringLiteral("master.m3u8"));
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    ASSERT_EQ(h.downloader->state().kind, Kind::completed);
+    EXPECT_EQ(h.completions, 1);
+    EXPECT_FALSE(h.lastError);
+    EXPECT_EQ(h.downloader->totalSize(), 1200);
+    EXPECT_EQ(h.http->count(QStringLiteral("hi.m3u8")), 0);
+    QFile local(playlistFile());
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_EQ(local.readAll(), QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n/segments/7_8_720p/0.ts\n"
+                                          "#EXTINF:2.0,\n/segments/7_8_720p/1.ts\n#EXTINF:2.0,\n"
+                                          "/segments/7_8_720p/2.ts\n#EXT-X-ENDLIST"));
+    test::waitFor([&] { return h.progress.size() >= 5; }, 1000);
+    ASSERT_EQ(h.progress.size(), 5);
+    const double expected[] = {0.005, 0.01, 1.0 / 3, 2.0 / 3, 1.0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(h.progress[i].overallProgress, expected[i]) << i;
+    EXPECT_EQ(h.progress.last().downloadedBytes, 1200);
+    EXPECT_GT(h.progress.last().speed, 0);
+}
+
+TEST(M3U8VideoDownloaderTest, PlaylistFailures) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+    };
+    const Case cases[] = {
+        {"master at the third level", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nindex.m3u8\n", 200},
+        {"master without a variant", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\n", 200},
+        {"no segments", "#EXTM3U\n#EXTINF:2,\n#EXT-X-ENDLIST\n", 200},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        h.http->script(base + QStringLiteral("index.m3u8"), {{c.body, c.status}});
+        h.make();
+        h.downloader->start();
+        ASSERT_TRUE(test::waitFor([&] { return h.finished(); })) << c.name;
+        ASSERT_TRUE(h.lastError) << c.name;
+        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::parseFailed) << c.name;
+    }
+    Harness h;
+    h.make();
+    h.downloader->start(); // 404 and nothing cached: the HTTP error itself
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    EXPECT_TRUE(h.lastError->is<Fake::Failed>());
+}
+
+TEST(M3U8VideoDownloaderTest, EncryptedEpisodeKeepsCiphertextThatLooksLikeMarkup) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"),
+                   {{mediaPlaylist(2, "#EXT-X-KEY:METHOD=AES-128,URI=\"/keys/k1\"\n")}});
+    h.http->script(QStringLiteral("http://cdn.test:8080/keys/k1"), {{QByteArray(16, '\x05')}});
+    h.scriptSegments(2, '<');
+    h.http->script(base + QStringLiteral("seg0.ts"), {{QByteArray("<") + segment().mid(1)}});
+    h.make();
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    ASSERT_EQ(h.downloader->state().kind, Kind::completed) << h.downloader->state().description().toStdString();
+    QFile local(playlistFile());
+    local.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(local.readAll().contains("URI=\"/segments/7_8_720p/key_0.key\""));
+    EXPECT_EQ(h.http->count(QStringLiteral("seg0.ts")), 1);
+}
+
+TEST(M3U8VideoDownloaderTest, KeyFailures) {
+    for (const QByteArray& key : {QByteArray("<html>oops</html>"), QByteArray(15, '\x05')}) {
+        Harness h;
+        h.http->script(base + QStringLiteral("index.m3u8"),
+                       {{mediaPlaylist(1, "#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n")}});
+        h.http->script(base + QStringLiteral("k"), {{key}});
+        h.make();
+        h.downloader->start();
+        ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::keyDownloadFailed);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(segmentFile(0)).absolutePath() + QStringLiteral("/key_0.key")));
+    }
+}
+
+TEST(M3U8VideoDownloaderTest, RetriesAnErrorPageThenSucceeds) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
+    h.scriptSegments(2);
+    const Fake::Reply html{"<!DOCTYPE html><html><body>captive portal</body></html>" + QByteArray(300, ' ')};
+    h.http->script(base + QStringLiteral("seg1.ts"), {html, html, html, {segment()}});
+    h.make();
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    EXPECT_EQ(h.downloader->state().kind, Kind::completed);
+    EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 4);
+}
+
+TEST(M3U8VideoDownloaderTest, FourFailuresEndTheRunAtThatSegment) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(4)}});
+    h.scriptSegments(4);
+    h.http->script(base + QStringLiteral("seg1.ts"), {{QByteArray(), 500}});
+    h.make();
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    test::spin(50);
+    EXPECT_EQ(h.completions, 1);
+    const auto error = h.lastError->as<DownloadError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, DownloadError::Kind::segmentFailed);
+    EXPECT_EQ(error->payload, 1);
+    EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 4);
+    EXPECT_EQ(h.http->count(QStringLiteral("seg2.ts")), 0);
+    EXPECT_EQ(h.downloader->state().kind, Kind::failed);
+}
+
+TEST(M3U8VideoDownloaderTest, AStalledSegmentTimesOut) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
+    h.scriptSegments(2);
+    h.http->script(base + QStringLiteral("seg0.ts"), {{QByteArray(), 200, true}});
+    h.make(base + QStringLiteral("index.m3u8"), 0.2);
+    Log::Capture capture;
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::segmentFailed);
+    EXPECT_TRUE(capture.contains(QStringLiteral("⏱️ [M3U8Downloader] 分片 0 等待超时")));
+}
+
+TEST(M3U8VideoDownloaderTest, PauseMidSegmentThenResumeWithANewDownloader) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(10)}});
+    h.scriptSegments(10);
+    h.http->script(base + QStringLiteral("seg8.ts"), {{QByteArray(), 200, true}});
+    h.make();
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.http->count(QStringLiteral("seg8.ts")) == 1; }));
+    Log::Capture capture;
+    h.downloader->pause();
+    EXPECT_EQ(h.downloader->state().kind, Kind::paused);
+    test::spin(100);
+    EXPECT_EQ(h.downloader->state().kind, Kind::paused);
+    EXPECT_EQ(h.completions, 0);
+    EXPECT_EQ(h.http->count(QStringLiteral("seg8.ts")), 1);
+    EXPECT_FALSE(QFileInfo::exists(segmentFile(8)));
+    EXPECT_TRUE(capture.contains(QStringLiteral("⏸️ [M3U8Downloader] 分片 8 下载时已取消，停止下载")));
+
+    Log::Capture warnings;
+    h.downloader->start();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("⚠️ [M3U8Downloader] 下载已在进行中或已完成")));
+    h.downloader->pause();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("当前状态不是 downloading，无法暂停，当前状态: paused")));
+
+    Harness resumed;
+    resumed.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(10)}});
+    resumed.scriptSegments(10);
+    resumed.make();
+    resumed.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return resumed.finished(); }));
+    EXPECT_EQ(resumed.downloader->state().kind, Kind::completed);
+    EXPECT_EQ(resumed.http->requested().filter(QStringLiteral(".ts")),
+              (QStringList{base + QStringLiteral("seg8.ts"), base + QStringLiteral("seg9.ts")}));
+    ASSERT_GE(resumed.progress.size(), 2);
+    EXPECT_DOUBLE_EQ(resumed.progress[1].overallProgress, 0.8);
+    EXPECT_EQ(resumed.progress[1].downloadedSegments, 8);
+}
+
+TEST(M3U8VideoDownloaderTest, FallsBackToTheCachedPlaylistAndItsOwnURL) {
+    Harness first;
+    first.http->script(QStringLiteral("http://cdn.test:8080/v1/index.m3u8"), {{mediaPlaylist(2)}});
+    for (int n = 0; n < 2; ++n)
+        first.http->script(QStringLiteral("http://cdn.test:8080/v1/seg%1.ts").arg(n), {{segment()}});
+    first.make(QStringLiteral("http://cdn.test:8080/v1/index.m3u8"));
+    first.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return first.finished(); }));
+    QFile::remove(segmentFile(1));
+
+    // The refreshed URL is down: the cached playlist's relative lines resolve against the URL it came from.
+    Harness second;
+    second.http->script(QStringLiteral("http://cdn.test:8080/v1/seg1.ts"), {{segment()}});
+    second.make(QStringLiteral("http://other.test/v2/index.m3u8"));
+    Log::Capture capture;
+    second.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return second.finished(); }));
+    EXPECT_EQ(second.downloader->state().kind, Kind::completed);
+    EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ [M3U8Downloader] 使用本地缓存的 playlist 继续")));
+    EXPECT_EQ(second.http->count(QStringLiteral("http://cdn.test:8080/v1/seg1.ts")), 1);
+}
+
+TEST(M3U8VideoDownloaderTest, ChangedSegmentNamesDiscardOldSegments) {
+    Harness first;
+    first.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
+    first.scriptSegments(2);
+    first.make();
+    first.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return first.finished(); }));
+
+    Harness second;
+    second.http->script(base + QStringLiteral("index.m3u8"), {{"#EXTINF:2,\nnew0.ts\n#EXTINF:2,\nnew1.ts\n"}});
+    second.http->script(base + QStringLiteral("new0.ts"), {{segment('b')}});
+    second.http->script(base + QStringLiteral("new1.ts"), {{segment('b')}});
+    second.make();
+    Log::Capture capture;
+    second.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return second.finished(); }));
+    EXPECT_TRUE(capture.contains(QStringLiteral("分片列表与本地缓存不一致")));
+    EXPECT_EQ(second.http->requested().filter(QStringLiteral(".ts")).size(), 2);
+    QFile file(segmentFile(0));
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.readAll(), segment('b'));
+}
+
+TEST(M3U8VideoDownloaderTest, CancelAfterCompletionGoesIdle) {
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(1)}});
+    h.scriptSegments(1);
+    h.make();
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    h.downloader->cancel();
+    EXPECT_EQ(h.downloader->state().kind, Kind::idle);
+}

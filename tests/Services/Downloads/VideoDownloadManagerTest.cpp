@@ -1,0 +1,392 @@
+#include "FakeDownloadHTTPClient.h"
+
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using Status = DownloadTask::DownloadStatus;
+using Promise = Publisher<QVariantMap>::Promise;
+
+namespace {
+
+const QString cdn = QStringLiteral("http://cdn.test/");
+
+DownloadTask makeTask(qint64 episode, Status status, qint64 created,
+                      const QString& url = cdn + QStringLiteral("index.m3u8")) {
+    DownloadTask task;
+    task.videoId = 5;
+    task.episodeId = episode;
+    task.resolution = QStringLiteral("720p");
+    task.id = QStringLiteral("5_%1_720p").arg(episode);
+    task.episodeNumber = episode;
+    task.videoTitle = QStringLiteral("Show");
+    task.coverImageURL = QStringLiteral("c");
+    task.downloadURL = url;
+    task.status = status;
+    task.createdAt = QDateTime::fromSecsSinceEpoch(created, Qt::UTC);
+    return task;
+}
+
+QByteArray segment() {
+    QByteArray bytes(400, 'a');
+    bytes[0] = '\x47';
+    bytes[1] = '\x01';
+    return bytes;
+}
+
+QString docs(const QString& relative) {
+    return AppPaths::documentsDirectory() + QLatin1Char('/') + relative;
+}
+
+void write(const QString& relative, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(docs(relative)).absolutePath());
+    QFile file(docs(relative));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+struct Harness {
+    std::shared_ptr<test::FakeDownloadHTTPClient> http = std::make_shared<test::FakeDownloadHTTPClient>();
+    std::unique_ptr<DownloadTaskDatabaseService> store =
+        std::make_unique<DownloadTaskDatabaseService>(docs(QStringLiteral("DownloadTasks.db")));
+    std::unique_ptr<VideoDownloadManager> manager;
+    QList<Promise> fetches;
+    bool answerAtOnce = false;
+    QVariantMap reply;
+    bool wifi = true;
+    int keepAliveStarts = 0;
+    int keepAliveStops = 0;
+    bool playing = false;
+    QStringList notices;
+
+    void open() {
+        DownloadEnvironment env;
+        env.http = http;
+        env.fetchEpisodeDownload = [this](qint64, qint64, int) {
+            return Publisher<QVariantMap>::future([this](Promise promise) {
+                if (answerAtOnce)
+                    promise(reply, std::nullopt);
+                else
+                    fetches.append(promise);
+            });
+        };
+        env.startKeepAlive = [this] {
+            ++keepAliveStarts;
+            playing = true;
+        };
+        env.stopKeepAlive = [this] {
+            ++keepAliveStops;
+            playing = false;
+        };
+        env.isKeepAlivePlaying = [this] { return playing; };
+        env.sendDownloadCompleteNotification = [this](const QString& t, qint64 n) {
+            notices.append(QStringLiteral("%1 %2").arg(t).arg(n));
+        };
+        env.isWiFi = [this] { return wifi; };
+        env.isWiFiPublisher = [this] { return Publisher<bool>::just(wifi); };
+        env.subtitleRetryDelayMs = 5;
+        manager = std::make_unique<VideoDownloadManager>(*store, env);
+    }
+    void add(const QList<DownloadTask>& tasks) {
+        bool done = false;
+        store->addTasks(tasks, [&] { done = true; });
+        ASSERT_TRUE(test::waitFor([&] { return done; }));
+    }
+    Status status(const QString& id) {
+        return store->readAllTasks().value_or(QList<DownloadTask>()).isEmpty()
+                   ? Status::pending
+                   : store->fetchTask(id).value_or(DownloadTask{}).status;
+    }
+    bool exists(const QString& id) {
+        store->allTasks();
+        return store->fetchTask(id).has_value();
+    }
+    void scriptEpisode(int segments = 2) {
+        QByteArray playlist = "#EXTM3U\n";
+        for (int n = 0; n < segments; ++n) {
+            playlist += "#EXTINF:2,\ns" + QByteArray::number(n) + ".ts\n";
+            http->script(cdn + QStringLiteral("s%1.ts").arg(n), {{segment()}});
+        }
+        http->script(cdn + QStringLiteral("index.m3u8"), {{playlist + "#EXT-X-ENDLIST\n"}});
+    }
+    static QVariantMap downloadReply(const QString& url, const QVariantList& subtitles = {}) {
+        return {{QStringLiteral("code"), QStringLiteral("100000")},
+                {QStringLiteral("data"),
+                 QVariantMap{
+                     {QStringLiteral("videos"), QVariantList{QVariantMap{{QStringLiteral("video_path"), url},
+                                                                         {QStringLiteral("file_size"), qint64(1048576)},
+                                                                         {QStringLiteral("subtitles"), subtitles}}}}}}};
+    }
+};
+
+} // namespace
+
+TEST(VideoDownloadManagerTest, StartsTheNewestPendingTasksUpToSix) {
+    Harness h;
+    h.open();
+    QList<DownloadTask> tasks;
+    for (int i = 0; i < 8; ++i)
+        tasks.append(makeTask(i, Status::pending, 100 + i));
+    tasks.append(makeTask(20, Status::downloading, 50));
+    tasks.append(makeTask(21, Status::downloading, 51));
+    h.add(tasks);
+    h.manager->processQueue();
+    EXPECT_EQ(h.keepAliveStarts, 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(h.status(QStringLiteral("5_%1_720p").arg(i)), i >= 4 ? Status::downloading : Status::pending) << i;
+    EXPECT_EQ(h.fetches.size(), 4);
+
+    Log::Capture capture;
+    h.manager->startDownload(QStringLiteral("5_0_720p"));
+    EXPECT_TRUE(capture.contains(QStringLiteral(
+        "⚠️ [VideoDownloadManager] 已达最大下载并发数 6，任务 5_0_720p 已加入等待队列")));
+    h.manager->startDownload(QStringLiteral("5_7_720p"));
+    EXPECT_TRUE(
+        capture.contains(QStringLiteral("⚠️ [VideoDownloadManager] 任务 5_7_720p 已在下载中或不存在")));
+    h.manager->startDownload(QStringLiteral("9_9_720p"));
+    EXPECT_TRUE(
+        capture.contains(QStringLiteral("⚠️ [VideoDownloadManager] 任务 9_9_720p 已在下载中或不存在")));
+}
+
+TEST(VideoDownloadManagerTest, WiFiOnlyHoldsDownloadsBack) {
+    Harness h;
+    h.wifi = false;
+    h.open();
+    h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::failed, 2)});
+    h.manager->processQueue(); // setting off: the network type is not consulted
+    EXPECT_EQ(h.status(QStringLiteral("5_1_720p")), Status::downloading);
+
+    UserDefaults::standard().set(QStringLiteral("wifiOnlyDownloadEnabled"), true);
+    h.manager->startDownload(QStringLiteral("5_2_720p"));
+    EXPECT_EQ(h.status(QStringLiteral("5_2_720p")), Status::paused);
+    h.add({makeTask(3, Status::pending, 3)});
+    h.manager->processQueue();
+    EXPECT_EQ(h.status(QStringLiteral("5_3_720p")), Status::pending);
+    EXPECT_EQ(h.keepAliveStarts, 1);
+}
+
+TEST(VideoDownloadManagerTest, APauseOrDeleteDuringTheURLRefreshWins) {
+    Harness h;
+    h.open();
+    h.scriptEpisode();
+    h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::pending, 2)});
+    h.manager->processQueue();
+    ASSERT_EQ(h.fetches.size(), 2);
+    h.manager->pauseDownload(QStringLiteral("5_2_720p"));
+    h.manager->deleteDownload(QStringLiteral("5_1_720p"));
+    for (const auto& promise : h.fetches)
+        promise(Harness::downloadReply(cdn + QStringLiteral("index.m3u8")), std::nullopt);
+    test::spin(50);
+    EXPECT_TRUE(h.manager->activeDownloadIds().isEmpty());
+    EXPECT_EQ(h.status(QStringLiteral("5_2_720p")), Status::paused);
+    EXPECT_FALSE(h.exists(QStringLiteral("5_1_720p")));
+    EXPECT_TRUE(h.http->requested().isEmpty());
+}
+
+TEST(VideoDownloadManagerTest, RefreshStoresTheNewURLAndCompletes) {
+    Harness h;
+    h.open();
+    h.scriptEpisode();
+    h.http->script(QStringLiteral("http://subs.test/en.srt"), {{QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHi\n")}});
+    h.http->script(QStringLiteral("http://subs.test/zh.srt"), {{QByteArray(), 404}});
+    h.answerAtOnce = true;
+    h.reply =
+        Harness::downloadReply(cdn + QStringLiteral("index.m3u8"),
+                               {QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/en.srt")},
+                                            {QStringLiteral("iso_639_1"), QStringLiteral("en")}},
+                                QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/zh.srt")},
+                                            {QStringLiteral("iso_639_1"), QStringLiteral("zh-Hant")}},
+                                QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/x.srt")},
+                                            {QStringLiteral("iso_639_1"), QStringLiteral("../../evil")}}});
+    h.add({makeTask(1, Status::pending, 1, QStringLiteral("http://old.test/index.m3u8"))});
+    Log::Capture capture;
+    h.manager->processQueue();
+    ASSERT_TRUE(test::waitFor([&] { return h.status(QStringLiteral("5_1_720p")) == Status::completed; }));
+    const auto task = h.store->fetchTask(QStringLiteral("5_1_720p"));
+    EXPECT_EQ(task->downloadURL, cdn + QStringLiteral("index.m3u8"));
+    EXPECT_EQ(task->fileSize, 800); // the bytes actually downloaded, written at completion
+    EXPECT_EQ(h.notices, QStringList{QStringLiteral("Show 1")});
+    EXPECT_TRUE(
+        test::waitFor([&] { return capture.contains(QStringLiteral("❌ 下载字幕失败(已达最大重试次数): HTTP 404")); }));
+    EXPECT_TRUE(capture.contains(QStringLiteral("剩余重试次数: 2")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("剩余重试次数: 1")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ 字幕数据缺少必需字段，跳过下载")));
+    EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Subtitles/5_1_720p/en.srt"))));
+    EXPECT_EQ(h.http->count(QStringLiteral("zh.srt")), 3);
+    EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
+    EXPECT_EQ(h.keepAliveStops, 1);
+}
+
+TEST(VideoDownloadManagerTest, RefreshFallbacks) {
+    Harness h;
+    h.open();
+    h.scriptEpisode();
+    h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::pending, 2, QString())});
+    h.manager->processQueue();
+    ASSERT_EQ(h.fetches.size(), 2);
+    Log::Capture capture;
+    // The newest task (no stored URL) fails; the other falls back to its stored URL.
+    h.fetches[0](std::nullopt, Error::make(QStringLiteral("t"), 1, QStringLiteral("offline")));
+    h.fetches[1](QVariantMap{{QStringLiteral("code"), QStringLiteral("100404")}}, std::nullopt);
+    EXPECT_EQ(h.status(QStringLiteral("5_2_720p")), Status::failed);
+    EXPECT_TRUE(capture.contains(QStringLiteral(
+        "⚠️ [VideoDownloadManager] 拉取下载 URL 失败，回退使用旧 URL 尝试 - TaskId: 5_1_720p")));
+    ASSERT_TRUE(test::waitFor([&] { return h.status(QStringLiteral("5_1_720p")) == Status::completed; }));
+}
+
+TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
+    Harness h;
+    h.open();
+    h.scriptEpisode(3);
+    h.http->script(cdn + QStringLiteral("s1.ts"), {{QByteArray(), 200, true}});
+    h.answerAtOnce = true;
+    h.reply = Harness::downloadReply(cdn + QStringLiteral("index.m3u8"));
+    h.add({makeTask(1, Status::pending, 1)});
+    h.manager->processQueue();
+    const auto id = QStringLiteral("5_1_720p");
+    ASSERT_TRUE(test::waitFor([&] { return h.http->count(QStringLiteral("s1.ts")) == 1; }));
+    test::spin(50); // lets the report of segment 0 arrive
+    const auto first = h.manager->activeDownload(id);
+    ASSERT_TRUE(first);
+
+    // Restoring on activation leaves a task with a live downloader alone.
+    h.manager->restoreInterruptedDownloads();
+    h.manager->repairZombieTasks();
+    EXPECT_EQ(h.status(id), Status::downloading);
+    EXPECT_EQ(h.manager->activeDownload(id), first);
+
+    h.manager->pauseDownload(id);
+    EXPECT_EQ(h.status(id), Status::paused);
+    ASSERT_TRUE(test::waitFor([&] { return h.manager->activeDownloadIds().isEmpty(); }));
+    const auto stored = h.store->fetchTask(id);
+    EXPECT_EQ(stored->downloadedSegments, 1);
+
+    Log::Capture capture;
+    h.manager->retryDownload(id); // only failed tasks are retried
+    EXPECT_FALSE(capture.contains(QStringLiteral("🔄 重试下载任务")));
+    h.http->script(cdn + QStringLiteral("s1.ts"), {{QByteArray(), 500}});
+    h.manager->startDownload(id);
+    ASSERT_TRUE(test::waitFor([&] { return h.status(id) == Status::failed; }, 10000));
+    const auto failed = h.store->fetchTask(id);
+    EXPECT_EQ(failed->downloadedSegments, 1);
+    h.http->script(cdn + QStringLiteral("s1.ts"), {{segment()}});
+    h.manager->retryDownload(id);
+    EXPECT_TRUE(capture.contains(QStringLiteral("🔄 重试下载任务: 5_1_720p")));
+    ASSERT_TRUE(test::waitFor([&] { return h.status(id) == Status::completed; }, 10000));
+    EXPECT_EQ(h.manager->activeDownloadIds().size(), 1);
+}
+
+TEST(VideoDownloadManagerTest, RestoreAtLaunchAndZombieRepair) {
+    {
+        Harness setup;
+        setup.add({makeTask(1, Status::downloading, 1), makeTask(2, Status::downloading, 2)});
+    }
+    Harness h;
+    Log::Capture capture;
+    h.open();
+    EXPECT_TRUE(capture.contains(QStringLiteral("🔄 发现 2 个下载中的任务，恢复为待处理状态")));
+    EXPECT_EQ(h.status(QStringLiteral("5_1_720p")), Status::pending);
+    h.manager->processQueue();
+    ASSERT_EQ(h.fetches.size(), 2);
+    // A refresh under way counts as live work: neither restore nor repair resets its task.
+    h.manager->restoreInterruptedDownloads();
+    h.manager->repairZombieTasks();
+    EXPECT_EQ(h.fetches.size(), 2);
+    EXPECT_FALSE(capture.contains(QStringLiteral("发现僵尸任务")));
+    h.add({makeTask(3, Status::downloading, 3)});
+    NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationDidBecomeActiveNotification"));
+    EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ [VideoDownloadManager] 发现僵尸任务 "
+                                                "5_3_720p（状态为下载中但无活跃下载器），恢复为 pending")));
+}
+
+TEST(VideoDownloadManagerTest, OrphanCleanupOnlyAfterARealRead) {
+    write(QStringLiteral("Downloads/5_1_720p.m3u8"), "#EXTM3U");
+    write(QStringLiteral("Downloads/5_9_720p.m3u8"), "#EXTM3U");
+    write(QStringLiteral("Downloads/Segments/5_9_720p/0.ts"), segment());
+    {
+        // A store that cannot be opened is not an empty one: nothing is removed.
+        QDir().mkpath(docs(QStringLiteral("blocked/DownloadTasks.db")));
+        DownloadTaskDatabaseService closed(docs(QStringLiteral("blocked/DownloadTasks.db")));
+        DownloadEnvironment env;
+        env.http = std::make_shared<test::FakeDownloadHTTPClient>();
+        VideoDownloadManager manager(closed, env);
+        EXPECT_EQ(manager.cleanupOrphanDownloads(), 0);
+        EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Downloads/5_9_720p.m3u8"))));
+    }
+    Harness h;
+    h.open();
+    h.add({makeTask(1, Status::completed, 1)});
+    Log::Capture capture;
+    EXPECT_EQ(h.manager->cleanupOrphanDownloads(), 2);
+    EXPECT_TRUE(
+        capture.contains(QStringLiteral("🗑️ [VideoDownloadManager] 孤儿下载清理完成，条目数: 2")));
+    EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Downloads/5_1_720p.m3u8"))));
+    Log::Capture quiet;
+    EXPECT_EQ(h.manager->cleanupOrphanDownloads(), 0);
+    EXPECT_FALSE(quiet.contains(QStringLiteral("孤儿下载清理完成")));
+}
+
+TEST(VideoDownloadManagerTest, VerifyOfflinePlayable) {
+    Harness h;
+    h.open();
+    h.add({makeTask(1, Status::completed, 1), makeTask(2, Status::completed, 2), makeTask(3, Status::paused, 3)});
+    QByteArray plain = "#EXTM3U\n";
+    for (int n = 0; n < 5; ++n) {
+        plain += "#EXTINF:2,\n/segments/5_1_720p/" + QByteArray::number(n) + ".ts\n";
+        write(QStringLiteral("Downloads/Segments/5_1_720p/%1.ts").arg(n), segment());
+    }
+    write(QStringLiteral("Downloads/5_1_720p.m3u8"), plain + "#EXT-X-ENDLIST");
+    write(QStringLiteral("Downloads/5_2_720p.m3u8"),
+          "#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/5_2_720p/key_0.key\"\n/segments/5_2_720p/0.ts\n");
+    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + segment());
+    write(QStringLiteral("Downloads/5_3_720p.m3u8"), plain);
+    EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
+    EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_3_720p")));
+    Log::Capture capture;
+    EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_2_720p")));
+    EXPECT_TRUE(
+        capture.contains(QStringLiteral("❌ [verifyOfflinePlayable] key 文件缺失: /segments/5_2_720p/key_0.key")));
+    write(QStringLiteral("Downloads/Segments/5_2_720p/key_0.key"), QByteArray(16, '\x02'));
+    EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_2_720p")));
+    QFile::remove(docs(QStringLiteral("Downloads/Segments/5_1_720p/3.ts")));
+    EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("❌ [verifyOfflinePlayable] 分片缺失或无效: /segments/5_1_720p/3.ts")));
+    h.manager->markDownloadIncomplete(QStringLiteral("5_1_720p"));
+    EXPECT_EQ(h.status(QStringLiteral("5_1_720p")), Status::failed);
+}
+
+TEST(VideoDownloadManagerTest, SmallHelpers) {
+    for (const auto& [label, code] :
+         {std::pair{"360p", 2}, {"540p", 3}, {"720p", 4}, {"1080p", 5}, {"4K", 6}, {"480p", 3}})
+        EXPECT_EQ(VideoDownloadManager::apiResolutionCode(QString::fromUtf8(label)), code) << label;
+
+    EXPECT_FALSE(VideoDownloadManager::cachedShowDetail(12));
+    const QVariantMap detail{{QStringLiteral("id"), 12}, {QStringLiteral("name"), QStringLiteral("剧名")}};
+    VideoDownloadManager::cacheShowDetail(12, detail);
+    EXPECT_EQ(VideoDownloadManager::cachedShowDetail(12)->value(QStringLiteral("name")), QStringLiteral("剧名"));
+
+    Harness h;
+    h.open();
+    write(QStringLiteral("Downloads/12_34_720p.m3u8"), "x");
+    h.manager->deleteTaskFilesById(QStringLiteral("12_34_720p"));
+    EXPECT_FALSE(QFileInfo::exists(docs(QStringLiteral("Downloads/12_34_720p.m3u8"))));
+    for (const char* bad : {"12_34", "abc_34_720p"}) {
+        Log::Capture capture;
+        h.manager->deleteTaskFilesById(QString::fromUtf8(bad));
+        EXPECT_TRUE(capture.contains(
+            QStringLiteral("⚠️ [VideoDownloadManager] 无法解析 taskId 以删除本地文件: ") +
+            QString::fromUtf8(bad)));
+    }
+}

@@ -1,0 +1,310 @@
+#include "Services/NetworkInfoService.h"
+#include "Services/AppStartupCoordinator.h"
+#include "platform/core/FakeNetworkPathSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace corvale;
+using Type = NetworkTransport;
+using Path = NetworkPath;
+
+namespace {
+
+Path path(bool satisfied, QList<NetworkInterface> interfaces) {
+    Path p;
+    p.status = satisfied ? Path::Status::satisfied : Path::Status::unsatisfied;
+    p.availableInterfaces = std::move(interfaces);
+    return p;
+}
+
+// The geo-IP endpoint: answers what the test sets, counts lookups.
+struct GeoIPServer {
+    test::LocalServer local;
+    std::mutex mutex;
+    int status = 200;
+    std::string body = R"({"ip":"1.2.3.4","country":"Thailand","country_code":"th"})";
+    std::atomic<int> lookups{0};
+    GeoIPServer() {
+        local.server().Get("/json", [this](const httplib::Request&, httplib::Response& res) {
+            ++lookups;
+            std::lock_guard lock(mutex);
+            res.status = status;
+            res.set_content(body, "application/json");
+        });
+        local.start();
+    }
+    void answer(int s, std::string b) {
+        std::lock_guard lock(mutex);
+        status = s;
+        body = std::move(b);
+    }
+    QUrl url() const { return QUrl(local.baseUrl() + QStringLiteral("/json")); }
+};
+
+struct NetworkInfoServiceTest : testing::Test {
+    std::shared_ptr<FakeNetworkPathSource> source;
+    double now = 1'800'000'000;
+    QStringList blocked{QStringLiteral("TH"), QStringLiteral("SG"), QStringLiteral("CN")};
+    QStringList unsupported{QStringLiteral("IN"), QStringLiteral("CN")};
+    GeoIPServer geo;
+    QList<QVariantMap> statusPosts;
+    QList<QVariantMap> regionPosts;
+    std::vector<NotificationToken> tokens;
+
+    std::unique_ptr<NetworkInfoService> make(Path initial = path(true, {{QStringLiteral("en0"), Type::wifi}}),
+                                             QUrl geoURL = {}) {
+        source = std::make_shared<FakeNetworkPathSource>(initial);
+        NetworkInfoService::Dependencies deps;
+        deps.pathSource = source;
+        deps.geoIPURL = geoURL.isEmpty() ? geo.url() : geoURL;
+        deps.now = [this] { return now; };
+        deps.systemRegion = QStringLiteral("US");
+        deps.blockedRegions = [this] { return blocked; };
+        deps.unsupportedRegions = [this] { return unsupported; };
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(
+            NetworkInfoService::networkStatusDidChange, nullptr,
+            [this](const Notification& n) { statusPosts << n.userInfo; }));
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(
+            NetworkInfoService::regionDidChange, nullptr,
+            [this](const Notification& n) { regionPosts << n.userInfo; }));
+        auto service = std::make_unique<NetworkInfoService>(std::move(deps));
+        test::spin(10);
+        return service;
+    }
+    // Reports from a worker thread, as the system's monitor would.
+    void report(const Path& p) {
+        std::thread([this, p] { source->report(p); }).join();
+        test::spin(30);
+    }
+    static void setVStatus(const QString& value) { UserDefaults::standard().set(QStringLiteral("vstatus"), value); }
+    void storeCache(const char* json, double age) {
+        UserDefaults::standard().set(NetworkInfoService::cacheKey, QByteArray(json));
+        UserDefaults::standard().set(NetworkInfoService::cacheTimestampKey, now - age);
+    }
+    static bool refresh(NetworkInfoService& service) {
+        std::optional<bool> result;
+        service.refreshRegionStatus([&](bool blocked) { result = blocked; });
+        EXPECT_TRUE(test::waitFor([&] { return result.has_value(); }));
+        return result.value_or(false);
+    }
+};
+
+} // namespace
+
+TEST_F(NetworkInfoServiceTest, PathRules) {
+    struct Case {
+        Path path;
+        bool wifi;
+        bool vpn;
+        QString typeName;
+    };
+    const std::vector<Case> cases{
+        {path(true, {}), true, false, QStringLiteral("未知")},
+        {path(true, {{QStringLiteral("rmnet0"), Type::cellular}}), false, false, QStringLiteral("Cellular")},
+        {path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("pdp_ip0"), Type::cellular}}), true, false,
+         QStringLiteral("WiFi")},
+        {path(true, {{QStringLiteral("lo"), Type::loopback}}), true, false, QStringLiteral("Loopback")},
+        {path(false, {{QStringLiteral("en0"), Type::wifi}}), false, false, QStringLiteral("WiFi")},
+        {path(true, {{QStringLiteral("utun3"), Type::other}}), true, true, QStringLiteral("Other")},
+        {path(true, {{QStringLiteral("eth0"), Type::wiredEthernet}, {QStringLiteral("IPSEC0"), Type::other}}), true,
+         true, QStringLiteral("Ethernet")},
+        {path(true, {{QStringLiteral("ppp0"), Type::other}}), true, true, QStringLiteral("Other")},
+        {path(true, {{QStringLiteral("wg0"), Type::other}}), true, true, QStringLiteral("Other")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NetworkInfoService::detectWiFi(c.path), c.wifi);
+        EXPECT_EQ(NetworkInfoService::detectVPN(c.path), c.vpn);
+        EXPECT_EQ(NetworkInfoService::connectionTypeName(c.path.availableInterfaces.isEmpty()
+                                                             ? std::nullopt
+                                                             : std::optional(c.path.availableInterfaces[0].type)),
+                  c.typeName);
+    }
+}
+
+TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReportsPostNothing) {
+    auto service = make();
+    int wifiAssignments = 0;
+    QObject::connect(service.get(), &NetworkInfoService::isWiFiChanged, [&](bool) { ++wifiAssignments; });
+    // The monitor delivers the current path once at start: the type was unknown before.
+    ASSERT_EQ(statusPosts.size(), 1);
+    EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
+    EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
+
+    report(path(true, {{QStringLiteral("en0"), Type::wifi}}));
+    EXPECT_EQ(statusPosts.size(), 1);
+    EXPECT_EQ(wifiAssignments, 1); // re-assigned all the same
+
+    report(path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("utun2"), Type::other}}));
+    ASSERT_EQ(statusPosts.size(), 2);
+    const auto& vpn = statusPosts[1];
+    EXPECT_TRUE(vpn.value("vpnStatusChanged").toBool());
+    EXPECT_FALSE(vpn.value("connectionTypeChanged").toBool());
+    EXPECT_FALSE(vpn.value("wifiStatusChanged").toBool());
+    EXPECT_EQ(vpn.value("wasConnected"), vpn.value("isConnected"));
+    EXPECT_EQ(vpn.size(), 8);
+    EXPECT_TRUE(service->isVPNConnected());
+    EXPECT_EQ(service->environmentFlags() & 1, 1);
+
+    report(path(false, {}));
+    ASSERT_EQ(statusPosts.size(), 3);
+    EXPECT_TRUE(statusPosts[2].value("wasConnected").toBool());
+    EXPECT_FALSE(statusPosts[2].value("isConnected").toBool());
+    EXPECT_FALSE(service->isConnected());
+}
+
+TEST_F(NetworkInfoServiceTest, LookupCachesTheAnswerAndAnnouncesANewCountry) {
+    auto service = make();
+    std::optional<std::optional<GeoIPInfo>> result;
+    service->fetchGeoIPInfo([&](std::optional<GeoIPInfo> info) { result = info; });
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ(service->actualRegion(), QStringLiteral("th"));
+    EXPECT_EQ(service->cachedGeoIPInfo()->country, QStringLiteral("Thailand"));
+    EXPECT_TRUE(service->isGeoIPCacheValid());
+    ASSERT_EQ(regionPosts.size(), 1);
+    EXPECT_EQ(regionPosts[0].value("countryCode").toString(), QStringLiteral("th"));
+}
+
+TEST_F(NetworkInfoServiceTest, FailedLookupsChangeNothing) {
+    struct Case {
+        int status;
+        std::string body;
+        bool logged;
+    };
+    for (const auto& c :
+         {Case{200, R"({"ip":"1.2.3.4","country":"X"})", true}, Case{500, "{}", false},
+          Case{200, R"({"ip":"1","country":"X","country_code":"XX","asn":"12"})", true}, Case{200, "<html>", true}}) {
+        Log::Capture log;
+        auto service = make();
+        geo.answer(c.status, c.body);
+        std::optional<std::optional<GeoIPInfo>> result;
+        service->fetchGeoIPInfo([&](std::optional<GeoIPInfo> info) { result = info; });
+        ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+        EXPECT_FALSE(result->has_value());
+        EXPECT_FALSE(service->cachedGeoIPInfo());
+        EXPECT_EQ(service->actualRegion(), QString());
+        EXPECT_EQ(log.contains(QStringLiteral("❌ 获取IP区域信息失败: ")), c.logged) << c.body;
+    }
+    // A transport failure is logged too.
+    Log::Capture log;
+    auto service = make({}, QUrl(QStringLiteral("http://127.0.0.1:1/json")));
+    std::optional<std::optional<GeoIPInfo>> result;
+    service->fetchGeoIPInfo([&](std::optional<GeoIPInfo> info) { result = info; });
+    ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ 获取IP区域信息失败: ")));
+}
+
+TEST_F(NetworkInfoServiceTest, CacheAgeDecidesWhetherToLookUp) {
+    storeCache(R"({"ip":"1","country":"Singapore","country_code":"SG"})", 86399);
+    auto service = make();
+    EXPECT_EQ(service->actualRegion(), QStringLiteral("SG")); // restored at construction
+    setVStatus(QStringLiteral("1"));
+    EXPECT_TRUE(refresh(*service));
+    EXPECT_EQ(geo.lookups.load(), 0);
+
+    now += 1;                       // 86400 s old now
+    EXPECT_TRUE(refresh(*service)); // looked up: th, also listed
+    EXPECT_EQ(geo.lookups.load(), 1);
+}
+
+TEST_F(NetworkInfoServiceTest, ReviewModeKeepsTheBlockOffButNotTheUnsupportedBit) {
+    storeCache(R"({"ip":"1","country":"China","country_code":"cn"})", 10);
+    auto service = make();
+    EXPECT_FALSE(refresh(*service)); // no review-mode value yet counts as "ing"
+    EXPECT_EQ(service->environmentFlags(), 4);
+
+    setVStatus(QStringLiteral("ing"));
+    EXPECT_FALSE(refresh(*service));
+    EXPECT_FALSE(service->isRegionBlocked());
+
+    setVStatus(QStringLiteral("0"));
+    NotificationCenter::defaultCenter().post(QStringLiteral("APIServiceVStatusDidChangeNotification"));
+    ASSERT_TRUE(test::waitFor([&] { return service->isBlocked(); }));
+    EXPECT_EQ(service->environmentFlags(), 2 + 4);
+    ASSERT_FALSE(regionPosts.isEmpty());
+    EXPECT_TRUE(regionPosts.last().value("isBlocked").toBool());
+}
+
+TEST_F(NetworkInfoServiceTest, FailedLookupFallsBackToTheLocaleButKeepsTheCacheForHeaders) {
+    storeCache(R"({"ip":"1","country":"Singapore","country_code":"SG"})", 90000);
+    auto service = make();
+    geo.answer(500, "{}");
+    setVStatus(QStringLiteral("1"));
+    EXPECT_FALSE(refresh(*service)); // the locale's US is not listed
+    EXPECT_EQ(geo.lookups.load(), 1);
+    EXPECT_FALSE(service->currentRegion());
+    EXPECT_TRUE(service->isRegionBlocked()); // the headers keep using the last known country
+}
+
+TEST_F(NetworkInfoServiceTest, CorruptCacheCountsAsAbsent) {
+    storeCache("{broken", 10);
+    auto service = make();
+    EXPECT_FALSE(service->cachedGeoIPInfo());
+    EXPECT_EQ(service->actualRegion(), QString());
+    EXPECT_EQ(service->environmentFlags(), 0); // US: neither blocked nor unsupported
+}
+
+TEST_F(NetworkInfoServiceTest, OfOverlappingChecksOnlyTheNewestApplies) {
+    setVStatus(QStringLiteral("1"));
+    auto service = make();
+    geo.answer(200, R"({"ip":"1","country":"Thailand","country_code":"TH"})");
+    std::vector<bool> results;
+    service->refreshRegionStatus([&](bool b) { results.push_back(b); }); // looks up: TH, blocked
+    // Meanwhile a newer check finds a fresh cache for an unlisted country.
+    MainQueue::async([&] {
+        storeCache(R"({"ip":"1","country":"Japan","country_code":"JP"})", 1);
+        service->refreshRegionStatus([&](bool b) { results.push_back(b); });
+    });
+    ASSERT_TRUE(test::waitFor([&] { return results.size() == 2; }));
+    EXPECT_FALSE(service->isBlocked());
+}
+
+TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
+    storeCache(R"({"ip":"1","country":"India","country_code":"IN"})", 10);
+    auto service = make();
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop)
+            (void)service->environmentFlags();
+    });
+    for (int i = 0; i < 20; ++i)
+        report(path(true, {{i % 2 ? QStringLiteral("tun0") : QStringLiteral("en0"), Type::other}}));
+    stop = true;
+    reader.join();
+    EXPECT_EQ(service->environmentFlags() & 4, 4);
+}
+
+TEST_F(NetworkInfoServiceTest, LaunchPreparationLooksUpAtMostTwice) {
+    setVStatus(QStringLiteral("1"));
+    auto service = make();
+    geo.answer(503, "{}");
+    bool done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 2);
+    EXPECT_FALSE(service->isBlocked());
+
+    geo.answer(200, R"({"ip":"1","country":"Singapore","country_code":"SG"})");
+    done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 3); // the fresh answer serves the check
+    EXPECT_TRUE(service->isBlocked());
+
+    done = false;
+    AppStartupCoordinator::prepareRegionInfo(*service, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }));
+    EXPECT_EQ(geo.lookups.load(), 3); // cached and valid: no look-up
+}

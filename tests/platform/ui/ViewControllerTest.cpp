@@ -1,0 +1,222 @@
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+// Records its lifecycle calls in order.
+class Recorder final : public ViewController {
+public:
+    explicit Recorder(QString name, QStringList* log)
+        : name_(std::move(name))
+        , log_(log) {}
+
+protected:
+    void viewDidLoad() override { *log_ << name_ + ":load"; }
+    void viewWillAppear(bool) override { *log_ << name_ + ":willAppear"; }
+    void viewDidAppear(bool) override { *log_ << name_ + ":didAppear"; }
+    void viewWillDisappear(bool) override { *log_ << name_ + ":willDisappear"; }
+    void viewDidDisappear(bool) override { *log_ << name_ + ":didDisappear"; }
+
+private:
+    QString name_;
+    QStringList* log_;
+};
+
+class ViewControllerTest : public testing::Test {
+protected:
+    void SetUp() override { Animator::setEnabled(false); }
+    void TearDown() override { Animator::setEnabled(true); }
+};
+
+TEST_F(ViewControllerTest, LoadsOnceBeforeFirstAppearanceAndBracketsAppearance) {
+    QStringList log;
+    PhoneWindow window;
+    auto* root = new Recorder(QStringLiteral("root"), &log);
+    window.setRootViewController(root);
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return log.contains(QStringLiteral("root:didAppear")); }));
+    EXPECT_EQ(log, (QStringList{"root:load", "root:willAppear", "root:didAppear"}));
+    EXPECT_EQ(window.size(), QSize(390, 844));
+    EXPECT_EQ(Screen::bounds(), QRectF(0, 0, 390, 844));
+}
+
+TEST_F(ViewControllerTest, FullScreenPresentationHidesThePresenterOverFullScreenDoesNot) {
+    for (auto style :
+         {ViewController::ModalPresentationStyle::fullScreen, ViewController::ModalPresentationStyle::overFullScreen}) {
+        QStringList log;
+        PhoneWindow window;
+        auto* root = new Recorder(QStringLiteral("root"), &log);
+        window.setRootViewController(root);
+        window.show();
+        ASSERT_TRUE(test::waitFor([&] { return root->isVisibleOnScreen(); }));
+        log.clear();
+        auto* modal = new Recorder(QStringLiteral("modal"), &log);
+        modal->setModalPresentationStyle(style);
+        bool presented = false;
+        root->present(modal, true, [&] { presented = true; });
+        EXPECT_TRUE(presented);
+        EXPECT_EQ(root->presentedViewController(), modal);
+        EXPECT_EQ(modal->presentingViewController(), root);
+        const bool covers = style == ViewController::ModalPresentationStyle::fullScreen;
+        EXPECT_EQ(log.contains(QStringLiteral("root:didDisappear")), covers);
+        EXPECT_TRUE(log.contains(QStringLiteral("modal:didAppear")));
+        EXPECT_EQ(modal->geometry(), window.rect());
+
+        log.clear();
+        QPointer<ViewController> gone(modal);
+        bool dismissed = false;
+        modal->dismiss(true, [&] { dismissed = true; });
+        EXPECT_TRUE(dismissed);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_EQ(log.contains(QStringLiteral("root:didAppear")), covers);
+        EXPECT_TRUE(log.contains(QStringLiteral("modal:didDisappear")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(gone.isNull()) << "a dismissed screen is released";
+    }
+}
+
+TEST_F(ViewControllerTest, APresenterThatPresentsSomethingElseIgnoresASecondPresentation) {
+    PhoneWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    auto* first = new ViewController;
+    first->setModalPresentationStyle(ViewController::ModalPresentationStyle::overFullScreen);
+    root->present(first, false);
+    QPointer<ViewController> second(new ViewController);
+    bool ran = false;
+    root->present(second, false, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(root->presentedViewController(), first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(ViewControllerTest, DismissingTheBottomScreenDismissesEverythingAboveIt) {
+    PhoneWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    auto* a = new ViewController;
+    auto* b = new ViewController;
+    root->present(a, false);
+    a->present(b, false);
+    QPointer<ViewController> pb(b);
+    root->dismiss(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(pb.isNull());
+}
+
+TEST_F(ViewControllerTest, PageSheetTakesDetentsAndABackdropTapDismissesIt) {
+    PhoneWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    auto* sheet = new ViewController;
+    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::pageSheet);
+    sheet->setSheetDetents({ViewController::Detent::medium});
+    sheet->setPrefersGrabberVisible(true);
+    bool userDismissed = false;
+    sheet->setOnDismissedByUser([&] { userDismissed = true; });
+    root->present(sheet, false);
+    const QRect onWindow(sheet->mapTo(&window, QPoint(0, 0)), sheet->size());
+    EXPECT_EQ(onWindow.top(), 422);
+    EXPECT_EQ(onWindow.height(), 422);
+    test::Finger finger(&window);
+    finger.tap(QPointF(195, 600));
+    EXPECT_FALSE(userDismissed) << "a tap on the sheet itself";
+    finger.tap(QPointF(195, 100));
+    EXPECT_TRUE(userDismissed);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ViewControllerTest, NavigationStackPushesPopsAndHidesItsBar) {
+    QStringList log;
+    PhoneWindow window;
+    auto* first = new Recorder(QStringLiteral("first"), &log);
+    first->setTitle(QStringLiteral("Home"));
+    auto* nav = new NavigationController(first);
+    window.setRootViewController(nav);
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return first->isVisibleOnScreen(); }));
+    EXPECT_EQ(first->navigationController(), nav);
+    EXPECT_EQ(first->geometry().top(), 47 + 44) << "content starts under the bar and the status bar";
+    log.clear();
+    auto* second = new Recorder(QStringLiteral("second"), &log);
+    nav->pushViewController(second, true);
+    EXPECT_EQ(nav->topViewController(), second);
+    EXPECT_EQ(log, (QStringList{"second:load", "first:willDisappear", "second:willAppear", "first:didDisappear",
+                                "second:didAppear"}));
+    EXPECT_TRUE(nav->navigationBar()->backButton()->isVisibleTo(nav->navigationBar()));
+    nav->setNavigationBarHidden(true);
+    EXPECT_EQ(second->geometry().top(), 0);
+    QPointer<ViewController> popped(second);
+    nav->popViewController(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popped.isNull());
+    EXPECT_EQ(nav->topViewController(), first);
+    EXPECT_TRUE(first->isVisibleOnScreen());
+}
+
+TEST_F(ViewControllerTest, TabsShowOneScreenAndAskBeforeSwitching) {
+    PhoneWindow window;
+    auto* tabs = new TabBarController;
+    auto* a = new ViewController;
+    auto* b = new ViewController;
+    tabs->setTabs({{a, QStringLiteral("Home"), QStringLiteral("house.fill"), {}},
+                   {b, QStringLiteral("Me"), QStringLiteral("person.fill"), {}}});
+    window.setRootViewController(tabs);
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return a->isVisibleOnScreen(); }));
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(a->height(), 844 - 49 - 34);
+    bool allow = false;
+    tabs->setShouldSelect([&](int) { return allow; });
+    tabs->tabButton(1)->sendActions();
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    allow = true;
+    tabs->tabButton(1)->sendActions();
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_TRUE(b->isVisibleOnScreen());
+    EXPECT_FALSE(a->isVisibleOnScreen());
+}
+
+TEST_F(ViewControllerTest, WindowTurnsToLandscapeAndTheInsetsFollow) {
+    PhoneWindow window;
+    window.show();
+    window.setOrientation(PhoneWindow::Orientation::landscape);
+    EXPECT_EQ(window.size(), QSize(844, 390));
+    EXPECT_TRUE(Screen::isLandscape());
+    EXPECT_EQ(Screen::safeAreaInsets(), QMarginsF(47, 0, 47, 21));
+}
+
+TEST_F(ViewControllerTest, AnimatedPresentationCompletesAfterTheTransition) {
+    Animator::setEnabled(true);
+    PhoneWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    auto* modal = new ViewController;
+    modal->setModalPresentationStyle(ViewController::ModalPresentationStyle::overFullScreen);
+    modal->setModalTransitionStyle(ViewController::ModalTransitionStyle::crossDissolve);
+    bool done = false;
+    root->present(modal, true, [&] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_LT(modal->alpha(), 1.0);
+    ASSERT_TRUE(test::waitFor([&] { return done; }, 3000));
+    EXPECT_EQ(modal->alpha(), 1.0);
+}
+
+} // namespace
