@@ -138,7 +138,10 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
         return;
     }
     MainQueue::async([url, completion = std::move(completion)] {
-        QNetworkReply* reply = network()->get(QNetworkRequest(url));
+        QNetworkRequest request(url);
+        // One file per track: nothing is gained by keeping the connection, and idle connections hold servers open.
+        request.setRawHeader("Connection", "close");
+        QNetworkReply* reply = network()->get(request);
         auto tooLarge = std::make_shared<bool>(false);
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64) {
             if (received > maximumFileSize && !*tooLarge) {

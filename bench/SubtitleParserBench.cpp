@@ -1,0 +1,202 @@
+// Parsing 20 MB SRT and WebVTT files, next to ffmpeg reading the same files in the same run, and the cue lookup of
+// the subtitle manager over up to 100,000 cues (it should grow logarithmically).
+//
+// ffmpeg needs an output stream for a subtitle-only input, so it runs as
+//   ffmpeg -nostdin -v error -i <file> -map 0 -c:s srt -f null -      (demux, decode and encode every cue)
+//   ffmpeg -nostdin -v error -i <file> -map 0 -c:s copy -f null -     (demux only: ffmpeg's floor)
+// Each ffmpeg run is timed from process start to exit, so its start-up is part of its figure.
+#include "Services/SubtitleContentLoader.h"
+#include "Services/SubtitleManager.h"
+#include "Services/SubtitleParser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using corvale::SubtitleContentLoader;
+using corvale::SubtitleEntry;
+using corvale::SubtitleManager;
+using corvale::SubtitleParser;
+
+constexpr qsizetype kTargetBytes = 20 * 1024 * 1024;
+
+QString stamp(qint64 ms, QChar separator) {
+    return QStringLiteral("%1:%2:%3%4%5")
+        .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+        .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(separator)
+        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QByteArray makeFile(bool vtt) {
+    static const char* const lines[] = {"Where were you last night?", "<i>我一直在等你。</i>",
+                                        "Tom &amp; Jerry are here",   "{\\an8}She turned away, slowly.",
+                                        "你好，世界！ 第二行",        "It's <b>not</b> what it looks like."};
+    QByteArray out;
+    out.reserve(kTargetBytes + 256);
+    if (vtt)
+        out += "WEBVTT\n\n";
+    qint64 ms = 0;
+    for (int i = 1; out.size() < kTargetBytes; ++i) {
+        const QChar sep = vtt ? QLatin1Char('.') : QLatin1Char(',');
+        out += QByteArray::number(i) + '\n';
+        out += (stamp(ms, sep) + QStringLiteral(" --> ") + stamp(ms + 1800, sep)).toLatin1();
+        out += vtt ? " align:start\n" : "\n";
+        out += lines[i % 6];
+        out += '\n';
+        if (i % 3 == 0)
+            out += QByteArray(lines[(i + 1) % 6]) + '\n';
+        out += '\n';
+        ms += 2000;
+    }
+    return out;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString srt;
+    QString vtt;
+    QByteArray srtBytes;
+    QByteArray vttBytes;
+    Files() {
+        srtBytes = makeFile(false);
+        vttBytes = makeFile(true);
+        srt = dir.path() + QStringLiteral("/bench.srt");
+        vtt = dir.path() + QStringLiteral("/bench.vtt");
+        QFile a(srt), b(vtt);
+        a.open(QIODevice::WriteOnly);
+        a.write(srtBytes);
+        b.open(QIODevice::WriteOnly);
+        b.write(vttBytes);
+    }
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
+
+void parseBytes(benchmark::State& state, const QByteArray& bytes, const QString& name) {
+    qsizetype cues = 0;
+    for (auto _ : state) {
+        const auto text = SubtitleContentLoader::decodeText(bytes);
+        const auto entries = SubtitleParser::parse(*text, name);
+        cues = entries.size();
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.counters["cues"] = static_cast<double>(cues);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_ParseSRT20MB(benchmark::State& state) {
+    parseBytes(state, files().srtBytes, QStringLiteral("bench.srt"));
+}
+BENCHMARK(BM_ParseSRT20MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ParseWebVTT20MB(benchmark::State& state) {
+    parseBytes(state, files().vttBytes, QStringLiteral("bench.vtt"));
+}
+BENCHMARK(BM_ParseWebVTT20MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void runFFmpeg(benchmark::State& state, const QString& path, const char* codec) {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) {
+        state.SkipWithError("ffmpeg not found");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(ffmpeg, {"-nostdin", "-v", "error", "-i", path, "-map", "0", "-c:s", QString::fromLatin1(codec),
+                               "-f", "null", "-"});
+        process.waitForFinished(-1);
+        if (process.exitCode() != 0) {
+            state.SkipWithError("ffmpeg failed");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
+void BM_FFmpegSRT20MB_Decode(benchmark::State& state) {
+    runFFmpeg(state, files().srt, "srt");
+}
+BENCHMARK(BM_FFmpegSRT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_FFmpegSRT20MB_DemuxOnly(benchmark::State& state) {
+    runFFmpeg(state, files().srt, "copy");
+}
+BENCHMARK(BM_FFmpegSRT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_FFmpegWebVTT20MB_Decode(benchmark::State& state) {
+    runFFmpeg(state, files().vtt, "srt");
+}
+BENCHMARK(BM_FFmpegWebVTT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_FFmpegWebVTT20MB_DemuxOnly(benchmark::State& state) {
+    runFFmpeg(state, files().vtt, "copy");
+}
+BENCHMARK(BM_FFmpegWebVTT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+QList<SubtitleEntry> manyCues(qint64 n) {
+    QList<SubtitleEntry> cues;
+    cues.reserve(n);
+    for (qint64 i = 0; i < n; ++i)
+        cues.append({i, i * 2.0, i * 2.0 + 1.5, QStringLiteral("cue %1").arg(i)});
+    return cues;
+}
+
+// A seek to a random time: the binary search.
+void BM_CueLookupSeek(benchmark::State& state) {
+    SubtitleManager manager;
+    manager.subtitleEntries.send(manyCues(state.range(0)));
+    manager.isSubtitleLoaded.send(true);
+    const double end = static_cast<double>(state.range(0)) * 2.0;
+    auto* random = QRandomGenerator::global();
+    for (auto _ : state) {
+        const int index = manager.findSubtitleIndex(random->bounded(end));
+        benchmark::DoNotOptimize(index);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CueLookupSeek)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oLogN);
+
+// Playback ticks every 0.1 s: the cached position walks a step at most.
+void BM_CueLookupTick(benchmark::State& state) {
+    SubtitleManager manager;
+    manager.subtitleEntries.send(manyCues(state.range(0)));
+    manager.isSubtitleLoaded.send(true);
+    const double end = static_cast<double>(state.range(0)) * 2.0;
+    double t = 0;
+    for (auto _ : state) {
+        t += 0.1;
+        if (t > end)
+            t = 0;
+        manager.updateCurrentTime(t);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CueLookupTick)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
