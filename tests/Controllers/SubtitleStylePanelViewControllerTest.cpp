@@ -135,6 +135,13 @@ TEST_F(SubtitleStylePanelTest, ChoosingATranslatableLanguageKeepsThePanelOpenAnd
     EXPECT_EQ(player->events, (QStringList{"dismiss", "resume"}));
 }
 
+TEST_F(SubtitleStylePanelTest, ATranslationThatReplacesATrackReportsThatTrackNotTheLastOne) {
+    Panel* panel = open({track("ja", "https://cdn/ja.srt"), track("en", "https://cdn/en.srt")});
+    panel->handleTranslatedSubtitle({{"iso_639_1", "ja_JP"}, {"file_path", "/cache/1024_77_ja_JP.srt"}});
+    ASSERT_TRUE(test::waitFor([&] { return player->events.contains(QStringLiteral("resume")); }));
+    EXPECT_EQ(player->events, (QStringList{"translated", "select:0", "select:0", "dismiss", "resume"}));
+}
+
 TEST_F(SubtitleStylePanelTest, BackdropTapSavesTheStyleBeforeSlidingOut) {
     Panel* panel = open({track("en", "/en.srt")});
     panel->fontSizeSlider()->setValue(24);
