@@ -3,10 +3,12 @@
 #include "Models/StoredJson.h"
 #include "Networking/APIEndpoint.h"
 #include "Networking/APIService.h"
+#include "Services/ConfigService.h"
 #include "Services/FavoriteService.h"
 #include "Services/HistoryService.h"
 #include "Services/SyncCancelledError.h"
 #include "Services/SyncDefaults.h"
+#include "Services/UserLocalData.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -1070,14 +1072,24 @@ Error FirebaseSyncService::cancelledTaskError() {
 }
 
 QString FirebaseSyncService::databaseURL() {
-    return AppConfig::string(QStringLiteral("realtimeDatabase/url"));
+    return ConfigService::shared().firebaseDatabaseURL().toString();
 }
 
-void FirebaseSyncService::openDatabaseAtLaunch() {
+void FirebaseSyncService::prepareAtLaunch() {
+    // The database first, with offline persistence, before anything uses it.
     auto session = SyncSession::standard();
     auto database = RealtimeDatabase::database(QUrl(databaseURL()));
     database->setPersistenceEnabled(true);
     database->setAuthTokenProvider([session] { return session.token().value_or(QString()); });
+    // Sign-in asks the stores whether the device holds data; a sign-out that drops local data empties them.
+    UserLocalData::install(UserLocalData{
+        [] { return !FavoriteService::shared().loadFavorites().isEmpty(); },
+        [] { return !HistoryService::shared().loadHistory().isEmpty(); },
+        [] { FavoriteService::shared().saveFavorites({}, false); },
+        [] { HistoryService::shared().saveHistory({}, false); },
+    });
+    // Created now, so that it hears the first sign-in.
+    (void)shared();
 }
 
 FirebaseSyncService::FirebaseSyncService(SyncDefaults& userDefaults, SyncSession session, FavoriteService& favorites,

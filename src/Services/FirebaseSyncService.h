@@ -59,8 +59,9 @@ public:
     static FirebaseSyncService& shared();
     // The database's address: the remote configuration's URL when it holds one, else the build setting.
     [[nodiscard]] static QString databaseURL();
-    // The launch-time opening: the app's database with offline persistence and the session's token.
-    static void openDatabaseAtLaunch();
+    // Launch, before any other use: opens the app's database with offline persistence and the session's token,
+    // gives the signed-in user's service its view of the stores, and creates the shared instance.
+    static void prepareAtLaunch();
 
     FirebaseSyncService(SyncDefaults& userDefaults, SyncSession session, FavoriteService& favorites,
                         HistoryService& history, DatabaseFactory makeDatabase, ShowDetailFetcher fetchShowDetail);

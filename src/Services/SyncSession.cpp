@@ -1,10 +1,15 @@
 #include "Services/SyncSession.h"
 
+#include "Services/UserService.h"
+
 namespace corvale {
 
 SyncSession SyncSession::standard() {
-    // Nobody is signed in until the user service is wired in here.
-    return SyncSession{[] { return std::optional<qint64>(); }, [] { return std::optional<QString>(); }};
+    return SyncSession{[]() -> std::optional<qint64> {
+                           const auto user = UserService::shared().currentUser();
+                           return user ? std::optional<qint64>(user->id) : std::nullopt;
+                       },
+                       [] { return UserService::shared().userToken(); }};
 }
 
 } // namespace corvale
