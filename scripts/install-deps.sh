@@ -10,6 +10,7 @@ packages=(
   libssl-dev libsqlite3-dev libcpp-httplib-dev libsecret-1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg fonts-noto-core fonts-noto-cjk xvfb
+  wrk nginx-light
 )
 
 missing=()

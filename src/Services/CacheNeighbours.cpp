@@ -1,5 +1,8 @@
 #include "Services/CacheNeighbours.h"
 
+#include "Services/DatabaseService.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+#include "Services/SubtitleFileCacheService.h"
 #include "platform/core/Log.h"
 #include "platform/core/SharedInstances.h"
 
@@ -32,19 +35,13 @@ CacheNeighbours CacheNeighbours::current() {
         hooks = installed();
     }
     if (!hooks.clearAllTranslations)
-        hooks.clearAllTranslations = [] { notWired("DatabaseService.clearAllTranslations"); };
+        hooks.clearAllTranslations = [] { DatabaseService::shared().clearAllTranslations(); };
     if (!hooks.clearTranslatedSubtitleFiles)
-        hooks.clearTranslatedSubtitleFiles = [] { notWired("SubtitleFileCacheService.clearAll"); };
+        hooks.clearTranslatedSubtitleFiles = [] { SubtitleFileCacheService::shared().clearAll(); };
     if (!hooks.translatedSubtitleCacheSize)
-        hooks.translatedSubtitleCacheSize = [] {
-            notWired("SubtitleFileCacheService.cacheSize");
-            return qint64(0);
-        };
+        hooks.translatedSubtitleCacheSize = [] { return SubtitleFileCacheService::shared().cacheSize(); };
     if (!hooks.cleanupOrphanDownloads)
-        hooks.cleanupOrphanDownloads = [] {
-            notWired("VideoDownloadManager.cleanupOrphanDownloads");
-            return 0;
-        };
+        hooks.cleanupOrphanDownloads = [] { return VideoDownloadManager::shared().cleanupOrphanDownloads(); };
     if (!hooks.imageDiskCacheSize)
         hooks.imageDiskCacheSize = [](std::function<void(qint64)> answer) {
             notWired("image disk cache size");

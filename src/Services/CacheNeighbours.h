@@ -8,7 +8,8 @@ namespace corvale {
 
 // What clearing and measuring the caches reaches beyond the feed cache: the translation store and the translated
 // subtitle files, download files that belong to no task, and the image cache. Their owners install the real hooks
-// at start-up; until then each placeholder does nothing (measures 0) and says so in a log line.
+// at start-up (the image cache lives in the UI layer); the defaults are the app's own stores, and the image
+// cache's placeholder measures 0 and says so in a log line.
 struct CacheNeighbours {
     std::function<void()> clearAllTranslations;          // DatabaseService
     std::function<void()> clearTranslatedSubtitleFiles;  // SubtitleFileCacheService.clearAll

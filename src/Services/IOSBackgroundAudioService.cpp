@@ -4,6 +4,8 @@
 #include "platform/core/SharedInstances.h"
 #include "platform/core/SleepInhibitor.h"
 
+#include <mutex>
+
 namespace corvale {
 
 namespace {
@@ -14,11 +16,11 @@ std::unique_ptr<IOSBackgroundAudioService>& sharedSlot() {
 } // namespace
 
 IOSBackgroundAudioService& IOSBackgroundAudioService::shared() {
+    static std::once_flag registered;
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
     auto& slot = sharedSlot();
-    if (!slot) {
+    if (!slot)
         slot = std::make_unique<IOSBackgroundAudioService>(std::make_unique<DBusSleepInhibitor>());
-        SharedInstances::registerReset([] { sharedSlot().reset(); });
-    }
     return *slot;
 }
 

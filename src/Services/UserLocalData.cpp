@@ -1,6 +1,7 @@
 #include "Services/UserLocalData.h"
 
-#include "platform/core/Log.h"
+#include "Services/FavoriteService.h"
+#include "Services/HistoryService.h"
 #include "platform/core/SharedInstances.h"
 
 #include <mutex>
@@ -19,11 +20,6 @@ UserLocalData& installed() {
     return hooks;
 }
 
-void notWired(const char* what) {
-    Log::line(QStringLiteral("⚠️ [UserService] 收藏与历史存储尚未接入，跳过: ") +
-              QString::fromLatin1(what));
-}
-
 } // namespace
 
 UserLocalData UserLocalData::current() {
@@ -33,19 +29,14 @@ UserLocalData UserLocalData::current() {
         hooks = installed();
     }
     if (!hooks.hasFavorites)
-        hooks.hasFavorites = [] {
-            notWired("hasFavorites");
-            return false;
-        };
+        hooks.hasFavorites = [] { return !FavoriteService::shared().loadFavorites().isEmpty(); };
     if (!hooks.hasHistory)
-        hooks.hasHistory = [] {
-            notWired("hasHistory");
-            return false;
-        };
+        hooks.hasHistory = [] { return !HistoryService::shared().loadHistory().isEmpty(); };
+    // Emptied without a version stamp, so nothing is written to the cloud.
     if (!hooks.clearFavorites)
-        hooks.clearFavorites = [] { notWired("clearFavorites"); };
+        hooks.clearFavorites = [] { FavoriteService::shared().saveFavorites({}, false); };
     if (!hooks.clearHistory)
-        hooks.clearHistory = [] { notWired("clearHistory"); };
+        hooks.clearHistory = [] { HistoryService::shared().saveHistory({}, false); };
     return hooks;
 }
 

@@ -5,8 +5,8 @@
 namespace corvale {
 
 // What the signed-in user's service needs of the favourites and history stores: whether the device holds any, and
-// emptying them without a version stamp or a cloud write. The stores install the real hooks at start-up; until
-// then nothing is found and nothing is cleared, and a log line says so.
+// emptying them without a version stamp or a cloud write. The defaults are the app's own stores; tests install
+// their own.
 struct UserLocalData {
     std::function<bool()> hasFavorites;
     std::function<bool()> hasHistory;

@@ -293,14 +293,16 @@ TEST_F(APIServiceDevServerTest, EveryFailureArrivesTyped) {
         SCOPED_TRACE(c.fault);
         const auto outcome = run(serviceWithFault(QString::fromLatin1(c.fault))->fetchBanners(1, 10));
         ASSERT_TRUE(outcome.apiError());
-        if (!(c.orKind && outcome.apiError()->kind == *c.orKind))
+        if (!(c.orKind && outcome.apiError()->kind == *c.orKind)) {
             EXPECT_EQ(outcome.apiError()->kind, c.kind);
+        }
         if (c.kind == APIError::Kind::serverError) {
             EXPECT_EQ(outcome.apiError()->code, c.code);
             EXPECT_EQ(outcome.apiError()->message, c.message);
         }
-        if (outcome.apiError()->kind == APIError::Kind::decryptionError)
+        if (outcome.apiError()->kind == APIError::Kind::decryptionError) {
             EXPECT_EQ(outcome.apiError()->cryptoError, CryptoError::base64DecodingFailed());
+        }
     }
 
     // Faults queued on the devserver hit the next requests of their path only.

@@ -133,9 +133,12 @@ TEST_F(CacheServiceTest, StatisticsArriveOnTheMainThread) {
     EXPECT_EQ(stats->imageDiskCacheSize, 4096);
 }
 
-TEST_F(CacheServiceTest, UnwiredNeighboursOnlyLog) {
+TEST_F(CacheServiceTest, UnwiredImageCacheMeasuresZero) {
     CacheNeighbours::install({});
     Log::Capture log;
-    cache.clearAllCache();
-    EXPECT_TRUE(log.contains(QStringLiteral("VideoDownloadManager.cleanupOrphanDownloads")));
+    std::optional<CacheStatistics> stats;
+    cache.getCacheStatistics([&](CacheStatistics s) { stats = s; });
+    ASSERT_TRUE(test::waitFor([&] { return stats.has_value(); }));
+    EXPECT_EQ(stats->imageDiskCacheSize, 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("image disk cache size")));
 }

@@ -117,6 +117,14 @@ QString DownloadPathManager::absolutePath(const QString& relativePath) {
     return QDir(documentsDirectory()).filePath(relativePath);
 }
 
+std::optional<QString> DownloadPathManager::playlistPath(const QString& relativePath) {
+    const auto downloads = QDir::cleanPath(documentsDirectory() + QStringLiteral("/Downloads"));
+    const auto path = QDir::cleanPath(absolutePath(relativePath));
+    if (!path.startsWith(downloads + QLatin1Char('/')) || !path.endsWith(QLatin1String(".m3u8")))
+        return std::nullopt;
+    return path;
+}
+
 bool DownloadPathManager::deleteTaskFiles(qint64 videoId, qint64 episodeId, const QString& resolution) {
     const auto taskId = DownloadTaskId::make(videoId, episodeId, resolution);
     // A label that is not a plain label could walk out of the download folders; such a task owns no files.

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static QString playlistRelativePath(qint64 videoId, qint64 episodeId, const QString& resolution);
     // Documents joined with `relativePath`; the file need not exist.
     [[nodiscard]] static QString absolutePath(const QString& relativePath);
+    // As absolutePath, but none when the result would lie outside the Downloads folder.
+    [[nodiscard]] static std::optional<QString> playlistPath(const QString& relativePath);
 
     // Removes the task's segment folder, playlist and subtitle folder; true when every attempted removal worked.
     static bool deleteTaskFiles(qint64 videoId, qint64 episodeId, const QString& resolution);

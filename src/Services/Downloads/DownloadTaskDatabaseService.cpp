@@ -300,10 +300,10 @@ std::optional<QString> DownloadTaskDatabaseService::localFileURL(const QString& 
     const auto task = fetchTask(taskId);
     if (!task || task->status != Status::completed || !task->localFilePath)
         return std::nullopt;
-    const auto path = DownloadPathManager::absolutePath(*task->localFilePath);
-    if (!QFileInfo(path).isFile())
+    const auto path = DownloadPathManager::playlistPath(*task->localFilePath);
+    if (!path || !QFileInfo(*path).isFile())
         return std::nullopt;
-    return path;
+    return *path;
 }
 
 void DownloadTaskDatabaseService::publishList() const {

@@ -256,8 +256,10 @@ void VideoDownloadManager::createDownloader(const DownloadTask& task) {
     M3U8VideoDownloader::Config config;
     config.videoId = task.id;
     config.m3u8URL = task.downloadURL;
-    config.savePath = task.localFilePath ? DownloadPathManager::absolutePath(*task.localFilePath)
-                                         : DownloadPathManager::documentsDirectory();
+    // A stored path that would lead out of the Downloads folder is replaced by the task's own playlist path.
+    const auto ownPath = DownloadPathManager::playlistRelativePath(task.videoId, task.episodeId, task.resolution);
+    config.savePath = DownloadPathManager::playlistPath(task.localFilePath.value_or(ownPath))
+                          .value_or(DownloadPathManager::absolutePath(ownPath));
     config.maxRetries = 3;
     // One downloader per task: one still registered is stopped before the new one takes its place.
     retireDownloader(task.id);

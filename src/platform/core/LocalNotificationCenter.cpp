@@ -52,18 +52,18 @@ struct LocalNotificationCenter::Private {
 };
 
 LocalNotificationCenter& LocalNotificationCenter::current() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
-    if (!slot) {
-        slot = std::make_unique<LocalNotificationCenter>(std::make_unique<DBusNotificationPresenter>());
+    static std::once_flag registered;
+    std::call_once(registered, [] {
         SharedInstances::registerReset([] {
             std::unique_ptr<LocalNotificationCenter> old;
-            {
-                std::lock_guard l(sharedMutex());
-                old = std::move(sharedSlot());
-            }
+            std::lock_guard l(sharedMutex());
+            old = std::move(sharedSlot());
         });
-    }
+    });
+    std::lock_guard lock(sharedMutex());
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<LocalNotificationCenter>(std::make_unique<DBusNotificationPresenter>());
     return *slot;
 }
 

@@ -395,6 +395,9 @@ RealtimeDatabase::RealtimeDatabase(QUrl url, std::unique_ptr<RealtimeTransport> 
 }
 
 RealtimeDatabase::~RealtimeDatabase() {
+    // A save still waiting for its turn of the event loop is written now, so the journal is never lost.
+    if (d_->saveScheduled && d_->persistQueue && MainQueue::isMainThread())
+        d_->save();
     if (d_->context) {
         if (MainQueue::isMainThread())
             delete d_->context.data();

@@ -16,28 +16,31 @@ std::unique_ptr<Consent>& sharedSlot() {
     static std::unique_ptr<Consent> slot;
     return slot;
 }
-} // namespace
 
-Consent& Consent::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
-    if (!slot) {
-        slot = std::make_unique<DesktopConsent>();
+void registerResetOnce() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
         SharedInstances::registerReset([] {
             std::lock_guard l(sharedMutex());
             sharedSlot().reset();
         });
-    }
+    });
+}
+
+} // namespace
+
+Consent& Consent::shared() {
+    std::lock_guard lock(sharedMutex());
+    registerResetOnce();
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<DesktopConsent>();
     return *slot;
 }
 
 void Consent::setShared(std::unique_ptr<Consent> consent) {
     std::lock_guard lock(sharedMutex());
-    if (!sharedSlot())
-        SharedInstances::registerReset([] {
-            std::lock_guard l(sharedMutex());
-            sharedSlot().reset();
-        });
+    registerResetOnce();
     sharedSlot() = std::move(consent);
 }
 

@@ -17,9 +17,12 @@ std::unique_ptr<MobileAds>& sharedSlot() {
     return slot;
 }
 void registerResetOnce() {
-    SharedInstances::registerReset([] {
-        std::lock_guard l(sharedMutex());
-        sharedSlot().reset();
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        SharedInstances::registerReset([] {
+            std::lock_guard l(sharedMutex());
+            sharedSlot().reset();
+        });
     });
 }
 } // namespace
@@ -27,17 +30,15 @@ void registerResetOnce() {
 MobileAds& MobileAds::shared() {
     std::lock_guard lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) {
+    registerResetOnce();
+    if (!slot)
         slot = std::make_unique<DesktopMobileAds>();
-        registerResetOnce();
-    }
     return *slot;
 }
 
 void MobileAds::setShared(std::unique_ptr<MobileAds> ads) {
     std::lock_guard lock(sharedMutex());
-    if (!sharedSlot())
-        registerResetOnce();
+    registerResetOnce();
     sharedSlot() = std::move(ads);
 }
 

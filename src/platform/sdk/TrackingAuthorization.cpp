@@ -17,9 +17,12 @@ std::unique_ptr<TrackingAuthorization>& sharedSlot() {
     return slot;
 }
 void registerResetOnce() {
-    SharedInstances::registerReset([] {
-        std::lock_guard l(sharedMutex());
-        sharedSlot().reset();
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        SharedInstances::registerReset([] {
+            std::lock_guard l(sharedMutex());
+            sharedSlot().reset();
+        });
     });
 }
 } // namespace
@@ -27,17 +30,15 @@ void registerResetOnce() {
 TrackingAuthorization& TrackingAuthorization::shared() {
     std::lock_guard lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) {
+    registerResetOnce();
+    if (!slot)
         slot = std::make_unique<DesktopTrackingAuthorization>();
-        registerResetOnce();
-    }
     return *slot;
 }
 
 void TrackingAuthorization::setShared(std::unique_ptr<TrackingAuthorization> tracking) {
     std::lock_guard lock(sharedMutex());
-    if (!sharedSlot())
-        registerResetOnce();
+    registerResetOnce();
     sharedSlot() = std::move(tracking);
 }
 

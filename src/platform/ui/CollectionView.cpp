@@ -141,7 +141,10 @@ void CollectionView::reloadData(bool keepIdentities) {
     visibleHeaders_.clear();
     nearEndArmed_ = true;
     nearEndContentLength_ = -1;
+    // Cells are placed below, once the kept ones are known; the size change must not place them first.
+    updating_ = true;
     prepareLayout();
+    updating_ = false;
     if (!kept.isEmpty() && dataSource_) {
         // Kept cells move to their item's new place without being filled again.
         const QRectF area = visibleRect();

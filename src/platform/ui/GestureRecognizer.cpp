@@ -110,11 +110,12 @@ bool GestureRecognizer::handle(QObject* receiver, QMouseEvent* event) {
         if (widget != view_ && !view_->isAncestorOf(widget)) {
             return false;
         }
+        // The first receiver is the hit view; the same press climbing to ancestors is not a new touch.
+        lastEventStamp_ = stamp;
+        lastEventType_ = int(event->type());
         if (shouldReceive_ && !shouldReceive_(widget)) {
             return false;
         }
-        lastEventStamp_ = stamp;
-        lastEventType_ = int(event->type());
         tracking_ = true;
         state_ = State::possible;
         start_ = windowPos;

@@ -18,17 +18,23 @@ Label::Label(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+void Label::invalidateLines() {
+    cachedWidth_ = -2;
+}
+
 void Label::setText(const QString& text) {
     if (text == text_) {
         return;
     }
     text_ = text;
+    invalidateLines();
     updateGeometry();
     update();
 }
 
 void Label::setFont(const QFont& font) {
     font_ = font;
+    invalidateLines();
     QWidget::setFont(font);
     updateGeometry();
     update();
@@ -46,18 +52,25 @@ void Label::setAlignment(Qt::Alignment alignment) {
 
 void Label::setNumberOfLines(int lines) {
     lines_ = qMax(0, lines);
+    invalidateLines();
     updateGeometry();
     update();
 }
 
 void Label::setLineBreak(LineBreak mode) {
     lineBreak_ = mode;
+    invalidateLines();
     update();
 }
 
 QStringList Label::layoutLines(qreal width) const {
+    if (width == cachedWidth_) {
+        return cachedLines_;
+    }
     QStringList result;
     if (text_.isEmpty()) {
+        cachedWidth_ = width;
+        cachedLines_ = result;
         return result;
     }
     const QFontMetricsF metrics(font_);
@@ -100,6 +113,8 @@ QStringList Label::layoutLines(qreal width) const {
             result.last() = metrics.elidedText(last, Qt::ElideRight, lineWidth);
         }
     }
+    cachedWidth_ = width;
+    cachedLines_ = result;
     return result;
 }
 

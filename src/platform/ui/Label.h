@@ -42,8 +42,13 @@ protected:
 private:
     [[nodiscard]] QStringList layoutLines(qreal width) const;
 
+    void invalidateLines();
+
     QString text_;
     QFont font_;
+    // The last wrapping, reused while text, font, line count and width stay (labels are measured often).
+    mutable qreal cachedWidth_ = -2;
+    mutable QStringList cachedLines_;
     DynamicColor color_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     int lines_ = 1;

@@ -112,9 +112,10 @@ protected:
             if (mouse->button() != Qt::LeftButton || claimed_) {
                 return false;
             }
-            if (pressTarget_ && pressTarget_ != widget && pressTarget_->isAncestorOf(widget)) {
-                return false;
+            if (pressTarget_ && widget->isAncestorOf(pressTarget_) && mouse->timestamp() == pressStamp_) {
+                return false; // the same press climbing to a parent: the deepest widget is the target
             }
+            pressStamp_ = mouse->timestamp();
             pressTarget_ = widget;
             pressGlobal_ = global;
             samples_.clear();
@@ -217,6 +218,7 @@ private:
     QPointF pressGlobal_;
     bool horizontal_ = false;
     bool synthesizing_ = false;
+    quint64 pressStamp_ = 0;
     std::deque<Sample> samples_;
     QElapsedTimer clock_;
 };

@@ -66,6 +66,7 @@ void show(QWidget* view, const QString& text, int durationMs) {
     }
     QWidget* window = view->window();
     if (ToastView* old = find(view)) {
+        old->setProperty("leaving", true);
         old->hide();
         old->deleteLater();
     }

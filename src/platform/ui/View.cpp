@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -16,7 +18,9 @@ constexpr QEvent::Type kLayoutEvent = QEvent::Type(QEvent::User + 611);
 View::View(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
-    frame_ = QRectF(geometry());
+    // A view starts with a zero frame, as a platform view does, not with a widget's default size.
+    setGeometry(0, 0, 0, 0);
+    frame_ = QRectF();
 }
 
 View::~View() = default;
@@ -100,9 +104,14 @@ void View::setFrame(const QRectF& frame) {
 
 void View::applyGeometry() {
     applyingGeometry_ = true;
+    const QSize before = size();
     const QRectF placed = frame_.translated(translation_);
     setGeometry(QRect(qRound(placed.x()), qRound(placed.y()), qRound(placed.width()), qRound(placed.height())));
     applyingGeometry_ = false;
+    if (!isVisible() && size() != before) {
+        // A hidden widget gets its resize event only when shown; views lay out on every frame change.
+        runLayout();
+    }
     if (parentWidget() && shadow_.opacity > 0) {
         parentWidget()->update();
     }
@@ -188,6 +197,55 @@ void View::moveEvent(QMoveEvent* event) {
     }
 }
 
+namespace {
+
+// A soft shadow of `path`, drawn once into an image and kept: the same card shadow is painted for every frame.
+QImage shadowImage(const QPainterPath& path, const QColor& color, qreal radius, qreal dpr) {
+    const QRectF bounds = path.boundingRect();
+    const QString key = QStringLiteral("corvale.shadow:%1x%2:%3:%4:%5:%6")
+                            .arg(bounds.width())
+                            .arg(bounds.height())
+                            .arg(radius)
+                            .arg(color.rgba())
+                            .arg(dpr)
+                            .arg(qHash(QByteArray::number(path.elementCount()) +
+                                       QByteArray::number(path.elementCount() > 1 ? path.elementAt(1).x : 0)));
+    static QHash<QString, QImage> cache;
+    if (const auto it = cache.constFind(key); it != cache.cend()) {
+        return *it;
+    }
+    const qreal margin = radius + 1;
+    const QSize pixels = ((bounds.size() + QSizeF(2 * margin, 2 * margin)) * dpr).toSize().expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(dpr, dpr);
+        p.translate(margin - bounds.left(), margin - bounds.top());
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor c = color;
+        const qreal baseAlpha = color.alphaF();
+        // A blur approximated by concentric strokes that fade outwards.
+        const int steps = qMax(1, qRound(radius));
+        for (int i = steps; i >= 1; --i) {
+            const qreal fade = 1.0 - qreal(i) / (steps + 1);
+            c.setAlphaF(qBound<qreal>(0.0, baseAlpha * fade * fade * 2.0 / steps, 1.0));
+            p.setPen(QPen(c, 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(path);
+        }
+        c.setAlphaF(qBound<qreal>(0.0, baseAlpha, 1.0));
+        p.fillPath(path, c);
+    }
+    image.setDevicePixelRatio(dpr);
+    if (cache.size() > 256) {
+        cache.clear();
+    }
+    cache.insert(key, image);
+    return image;
+}
+
+} // namespace
+
 void View::paintChildShadows(QPainter& painter) {
     const auto kids = children();
     for (QObject* object : kids) {
@@ -196,24 +254,18 @@ void View::paintChildShadows(QPainter& painter) {
             continue;
         }
         const Shadow& s = child->shadow_;
-        QPainterPath path = child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
-        path.translate(QPointF(child->geometry().topLeft()) + s.offset);
+        const QPainterPath path = child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
         QColor color = s.color;
-        const qreal baseAlpha = color.alphaF() * s.opacity * child->alpha_;
-        // A blur approximated by concentric strokes that fade outwards: cheap enough for every visible card.
-        const int steps = qMax(1, qRound(s.radius));
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        for (int i = steps; i >= 1; --i) {
-            const qreal fade = 1.0 - qreal(i) / (steps + 1);
-            color.setAlphaF(qBound<qreal>(0.0, baseAlpha * fade * fade * 2.0 / steps, 1.0));
-            painter.setPen(QPen(color, 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(path);
+        color.setAlphaF(qBound<qreal>(0.0, color.alphaF() * s.opacity * child->alpha_, 1.0));
+        if (color.alpha() == 0) {
+            continue;
         }
-        color.setAlphaF(qBound<qreal>(0.0, baseAlpha, 1.0));
-        painter.fillPath(path, color);
-        painter.restore();
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QImage image = shadowImage(path, color, s.radius, dpr);
+        const qreal margin = s.radius + 1;
+        const QPointF origin =
+            QPointF(child->geometry().topLeft()) + s.offset + path.boundingRect().topLeft() - QPointF(margin, margin);
+        painter.drawImage(origin, image);
     }
 }
 

@@ -38,6 +38,10 @@ TEST(DownloadPathManagerTest, TaskIdsAndNames) {
               QStringLiteral("Downloads/12_345_720p.m3u8"));
     EXPECT_EQ(DownloadPathManager::absolutePath(QStringLiteral("Downloads/12_345_720p.m3u8")),
               docs(QStringLiteral("Downloads/12_345_720p.m3u8")));
+    EXPECT_EQ(DownloadPathManager::playlistPath(QStringLiteral("Downloads/12_345_720p.m3u8")),
+              docs(QStringLiteral("Downloads/12_345_720p.m3u8")));
+    for (const char* outside : {"Downloads/../DownloadTasks.db", "../x.m3u8", "Downloads/../../x.m3u8", "x.m3u8"})
+        EXPECT_FALSE(DownloadPathManager::playlistPath(QString::fromUtf8(outside))) << outside;
 
     for (const char* valid : {"12_345_720p", "1_2_4K", "-1_2_360p"})
         EXPECT_TRUE(DownloadTaskId::isValid(QString::fromUtf8(valid))) << valid;

@@ -99,6 +99,10 @@ TEST(NotificationCenterTest, MainQueueObserversRunOnTheGuiThreadWhenPostedElsewh
     EXPECT_TRUE(directOnPoster);
     ASSERT_TRUE(test::waitFor([&] { return calls == 2; }));
     EXPECT_TRUE(onGui);
+
+    // Posted on the GUI thread, both kinds run before post() returns.
+    center.post(QStringLiteral("userDidLogout"));
+    EXPECT_EQ(calls, 4);
 }
 
 TEST(NotificationCenterTest, AQueuedDeliveryIsDroppedWhenTheObserverIsRemovedBeforeItRuns) {

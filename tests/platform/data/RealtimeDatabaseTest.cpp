@@ -184,8 +184,8 @@ TEST_F(RealtimeDatabaseTest, JournalSurvivesARestartWithPersistence) {
         server->setOffline(true);
         finished(write(first->reference().child(QStringLiteral("users/4/favorites/1")), QJsonObject{{"a", 1}}));
         finished(write(first->reference().child(QStringLiteral("users/4/favorites/2")), QJsonObject{{"b", 2}}));
-        finished(write(first->reference().child(QStringLiteral("users/4/favorites/1")), QJsonValue()));
-        test::spin(20);
+        // The last write's save is still waiting for the event loop when the client goes.
+        write(first->reference().child(QStringLiteral("users/4/favorites/1")), QJsonValue());
     }
     server->setOffline(false);
     auto second = std::make_shared<RealtimeDatabase>(url, server->makeTransport());

@@ -1,0 +1,220 @@
+#include "CardFixtures.h"
+#include "Views/Base/OptimizedImageHelper.h"
+#include "Views/Base/ShimmerLoadingView.h"
+#include "Views/Base/UIColor.h"
+#include "Views/Base/VideoCardFunctions.h"
+#include "Views/Base/VideoCollectionViewCell.h"
+#include "Views/Base/VideoGridCollectionViewCell.h"
+#include "platform/core/AppConfig.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StackView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+void writeConfig(const QString& text) {
+    QFile file(AppConfig::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    AppConfig::reload();
+}
+
+class CardsAndImagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Animator::setEnabled(false);
+        writeConfig(QStringLiteral("[imageCDN]\nhost=img.example.com\n"));
+    }
+    void TearDown() override {
+        Screen::setScaleOverride(0);
+        Animator::setEnabled(true);
+    }
+};
+
+TEST_F(CardsAndImagesTest, OnlyCDNURLsWithoutAQueryAreResized) {
+    struct Case {
+        const char* url;
+        bool optimizable;
+    };
+    for (const Case& c :
+         {Case{"https://img.example.com/a.jpg", true}, Case{"https://cdn.img.example.com/a.jpg", true},
+          Case{"https://img.example.com/a.jpg?x=1", false}, Case{"https://img.example.com/a.jpg?", true},
+          Case{"https://other.com/a.jpg", false}, Case{"https://IMG.EXAMPLE.COM.evil/a.jpg", false}, Case{"", false},
+          Case{"not a url", false}}) {
+        EXPECT_EQ(OptimizedImageHelper::isOptimizable(QString::fromUtf8(c.url)), c.optimizable) << c.url;
+    }
+    EXPECT_EQ(OptimizedImageHelper::optimizedImageURL(QStringLiteral("https://other.com/a.jpg"), 100),
+              QStringLiteral("https://other.com/a.jpg"));
+    writeConfig(QString());
+    EXPECT_FALSE(OptimizedImageHelper::isOptimizable(QStringLiteral("https://img.example.com/a.jpg")))
+        << "without the setting nothing is resized";
+}
+
+TEST_F(CardsAndImagesTest, WidthsFallIntoTheCDNBuckets) {
+    struct Case {
+        qreal points;
+        qreal scale;
+        int bucket;
+    };
+    for (const Case& c : {Case{100, 3, 300}, Case{150, 2, 300}, Case{200.5, 2, 500}, Case{400, 1, 400},
+                          Case{500, 3, 1400}, Case{0, 3, 1000}, Case{-5, 1, 300}}) {
+        Screen::setScaleOverride(c.scale);
+        const QString url =
+            OptimizedImageHelper::optimizedImageURL(QStringLiteral("https://img.example.com/p.jpg"), c.points);
+        EXPECT_EQ(url, QStringLiteral(
+                           "https://img.example.com/p.jpg?x-tos-process=image/format,webp/quality,Q_80/resize,w_%1")
+                           .arg(c.bucket))
+            << c.points << " pt at scale " << c.scale;
+    }
+    View sized;
+    sized.setFrame(QRectF(0, 0, 120, 10));
+    EXPECT_EQ(OptimizedImageHelper::targetWidth(&sized), 120);
+    View fixed;
+    fixed.setFixedWidth(77);
+    fixed.setGeometry(0, 0, 0, 0);
+    EXPECT_EQ(OptimizedImageHelper::targetWidth(&fixed), 77) << "a width constraint stands in for the size";
+    View zeroConstraint;
+    zeroConstraint.setFixedWidth(0);
+    EXPECT_EQ(OptimizedImageHelper::targetWidth(&zeroConstraint), 300);
+    View nothing;
+    nothing.setGeometry(0, 0, 0, 0);
+    EXPECT_EQ(OptimizedImageHelper::targetWidth(&nothing), 300);
+}
+
+TEST_F(CardsAndImagesTest, ShimmerNeverStacksAndCopiesTheHostsCorners) {
+    View page;
+    page.resize(400, 400);
+    page.show();
+    auto* host = new View(&page);
+    host->setFrame(QRectF(0, 0, 0, 0));
+    host->show();
+    host->setCornerRadius(12);
+    host->setMaskedCorners(View::topLeft | View::topRight);
+    hideShimmer(host); // nothing to remove
+    showShimmer(host);
+    showShimmer(host);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto overlays = host->findChildren<ShimmerLoadingView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(overlays.size(), 1);
+    EXPECT_EQ(overlays[0]->cornerRadius(), 12);
+    EXPECT_EQ(overlays[0]->maskedCorners(), View::topLeft | View::topRight);
+    EXPECT_FALSE(overlays[0]->hasStartedAnimation()) << "no width, no sweep";
+    host->setFrame(QRectF(0, 0, 200, 100));
+    EXPECT_TRUE(overlays[0]->hasStartedAnimation());
+    EXPECT_EQ(overlays[0]->shimmerAnimation()->endValue().toPointF(), QPointF(200, 0));
+    host->setFrame(QRectF(0, 0, 300, 100));
+    EXPECT_EQ(overlays[0]->shimmerAnimation()->startValue().toPointF(), QPointF(-300, 0)) << "restarts with the width";
+    hideShimmer(host);
+    EXPECT_EQ(shimmerOverlay(host), nullptr);
+}
+
+TEST_F(CardsAndImagesTest, CoverLoadsShowPlaceholderAndShimmerUntilTheEnd) {
+    test::PosterServer posters;
+    ImageView cover;
+    cover.setFrame(QRectF(0, 0, 160, 90));
+    loadCoverImage(&cover, posters.url(1));
+    EXPECT_EQ(cover.image().assetName(), QStringLiteral("default_cover"));
+    EXPECT_NE(shimmerOverlay(&cover), nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return shimmerOverlay(&cover) == nullptr; }));
+    EXPECT_FALSE(cover.image().bitmap().isNull());
+    EXPECT_TRUE(cover.image().assetName().isEmpty());
+
+    ImageView failing;
+    failing.setFrame(QRectF(0, 0, 160, 90));
+    loadCoverImage(&failing, QStringLiteral("file:///etc/passwd"));
+    ASSERT_TRUE(test::waitFor([&] { return shimmerOverlay(&failing) == nullptr; })) << "a failure removes the shimmer";
+    EXPECT_EQ(failing.image().assetName(), QStringLiteral("default_cover")) << "only http(s) pictures load";
+
+    ImageView empty;
+    loadCoverImage(&empty, QString());
+    EXPECT_EQ(empty.image().symbolName(), QStringLiteral("photo"));
+    EXPECT_EQ(shimmerOverlay(&empty), nullptr);
+}
+
+TEST_F(CardsAndImagesTest, ScoreTagsYearAndSubtitleBadges) {
+    auto* grid = new VideoGridCollectionViewCell;
+    grid->setFrame(QRectF(0, 0, 160, 150));
+    struct ScoreCase {
+        std::optional<QString> score;
+        QString shown; // empty: no score item
+    };
+    for (const ScoreCase& c : {ScoreCase{QStringLiteral("85"), QStringLiteral("8.5")},
+                               ScoreCase{QStringLiteral("100"), QStringLiteral("10.0")},
+                               ScoreCase{QStringLiteral("9"), QStringLiteral("0.9")},
+                               ScoreCase{QStringLiteral("N/A"), QStringLiteral("N/A")},
+                               ScoreCase{QStringLiteral(" 85"), QStringLiteral(" 85")},
+                               ScoreCase{QStringLiteral(""), QString()}, ScoreCase{std::nullopt, QString()}}) {
+        test::CardShow show;
+        show.score = c.score;
+        show.genres = test::genresNamed({QStringLiteral("Drama")});
+        grid->prepareForReuse();
+        grid->fill(show);
+        const auto row = grid->card().tagsStackView->arrangedSubviews();
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(row.size(), 1) << "no score item";
+        } else {
+            ASSERT_EQ(row.size(), 2);
+            EXPECT_EQ(row[0], grid->card().scoreLabel);
+            EXPECT_EQ(grid->card().scoreLabel->text(), c.shown);
+        }
+    }
+
+    test::CardShow show;
+    show.genres = {QVariantMap{{QStringLiteral("name"), QStringLiteral("Drama")}},
+                   QVariantMap{{QStringLiteral("name"), QString()}},
+                   QVariantMap{{QStringLiteral("id"), 3}},
+                   QVariantMap{{QStringLiteral("name"), QStringLiteral("Romance")}},
+                   QVariantMap{{QStringLiteral("name"), QStringLiteral("CEO")}},
+                   QVariantMap{{QStringLiteral("name"), QStringLiteral("Revenge")}}};
+    show.year = QStringLiteral("2024");
+    show.subCnt = 1;
+    show.score = QStringLiteral("85");
+    grid->prepareForReuse();
+    grid->fill(show);
+    const auto row = grid->card().tagsStackView->arrangedSubviews();
+    ASSERT_EQ(row.size(), 4);
+    const QList<QPair<QString, DynamicColor>> expected{{QStringLiteral("Drama"), UIColor::appIndigo()},
+                                                       {QStringLiteral("Romance"), UIColor::appBlue()},
+                                                       {QStringLiteral("CEO"), UIColor::appCyan()}};
+    for (int i = 0; i < 3; ++i) {
+        auto* tag = static_cast<Label*>(row[i + 1]);
+        EXPECT_EQ(tag->text(), expected[i].first);
+        EXPECT_EQ(tag->textColor(), expected[i].second);
+    }
+    EXPECT_FALSE(grid->card().yearBadge->isHidden());
+    EXPECT_GE(grid->card().yearBadge->width(), 40);
+    EXPECT_FALSE(grid->card().subtitleBadge->isHidden());
+    EXPECT_EQ(grid->card().coverImageView->height(), 90) << "a 160-wide grid card has a 90-high cover";
+
+    grid->prepareForReuse();
+    EXPECT_TRUE(grid->card().tagsStackView->arrangedSubviews().isEmpty());
+    EXPECT_TRUE(grid->card().scoreLabel->isHidden());
+    EXPECT_TRUE(grid->card().yearBadge->isHidden());
+    EXPECT_TRUE(grid->card().subtitleBadge->isHidden());
+    EXPECT_TRUE(grid->card().titleLabel->text().isEmpty());
+
+    test::CardShow bare;
+    bare.subCnt = 0;
+    grid->fill(bare);
+    EXPECT_TRUE(grid->card().yearBadge->isHidden());
+    EXPECT_TRUE(grid->card().subtitleBadge->isHidden());
+    delete grid;
+
+    auto* portrait = BaseCollectionViewCell::create<VideoCollectionViewCell>();
+    portrait->setFrame(QRectF(0, 0, 130, 230));
+    EXPECT_EQ(portrait->card().coverImageView->height(), 182) << "a 130-wide portrait card has a 182-high cover";
+    EXPECT_EQ(portrait->card().scoreLabel, nullptr);
+    delete portrait;
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "platform/ui/ImageLoader.h"
+#include "platform/core/AppPaths.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/UiTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <httplib.h>
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+QByteArray png(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Serves pictures, a failing path and a path that fails only the first time, counting requests.
+class PictureServer final {
+public:
+    PictureServer() {
+        server_.server().set_keep_alive_max_count(1);
+        // A client that hangs up mid-transfer must not keep the server's thread writing for seconds.
+        server_.server().set_write_timeout(0, 200000);
+        server_.server().set_read_timeout(0, 200000);
+        server_.server().Get("/big.png", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            const QByteArray bytes = png(QSize(1600, 1200));
+            response.set_content(bytes.constData(), size_t(bytes.size()), "image/png");
+            response.set_header("Cache-Control", "max-age=3600");
+        });
+        server_.server().Get("/missing.png", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            response.status = 404;
+        });
+        server_.server().Get("/junk.png", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            response.set_content("<html>not a picture</html>", "text/html");
+        });
+        server_.start();
+    }
+    [[nodiscard]] QUrl url(const char* path) const { return QUrl(server_.baseUrl() + QLatin1String(path)); }
+    std::atomic<int> hits{0};
+
+private:
+    test::LocalServer server_;
+};
+
+struct Result {
+    bool done = false;
+    QImage image;
+    Error error;
+};
+
+ImageLoader::Completion record(Result& result) {
+    return [&result](const QImage& image, const Error& error) {
+        result.done = true;
+        result.image = image;
+        result.error = error;
+    };
+}
+
+TEST(ImageLoaderTest, LoadsOnlyHttpURLs) {
+    QObject context;
+    for (const char* url :
+         {"file:///etc/passwd", "ftp://example.com/a.png", "data:image/png;base64,AAAA", "", "/a.png"}) {
+        Result result;
+        ImageLoader::shared().load(QUrl(QString::fromUtf8(url)), {}, &context, record(result));
+        ASSERT_TRUE(test::waitFor([&] { return result.done; })) << url;
+        ASSERT_TRUE(result.error.is<ImageLoadError>()) << url;
+        EXPECT_EQ(result.error.as<ImageLoadError>()->kind, ImageLoadError::Kind::unsupportedURL) << url;
+    }
+}
+
+TEST(ImageLoaderTest, DecodesOffTheGuiThreadScalesDownAndCaches) {
+    PictureServer server;
+    QObject context;
+    ImageLoader::Options options;
+    options.scaleDownLargeImages = true;
+    options.targetPixelSize = QSize(400, 300);
+    Result first;
+    Result joined;
+    ImageLoader::shared().load(server.url("/big.png"), options, &context, record(first));
+    ImageLoader::shared().load(server.url("/big.png"), options, &context, record(joined));
+    ASSERT_TRUE(test::waitFor([&] { return first.done && joined.done; }));
+    EXPECT_EQ(server.hits.load(), 1) << "two views of one picture share a download";
+    EXPECT_EQ(first.image.size(), QSize(400, 300)) << "scaled down to cover the view";
+    Result cached;
+    EXPECT_EQ(ImageLoader::shared().load(server.url("/big.png"), options, &context, record(cached)), 0u);
+    EXPECT_TRUE(cached.done) << "a memory hit completes at once";
+
+    ImageLoader::shared().clearMemory();
+    Result fromDisk;
+    ImageLoader::shared().load(server.url("/big.png"), options, &context, record(fromDisk));
+    ASSERT_TRUE(test::waitFor([&] { return fromDisk.done; }));
+    EXPECT_FALSE(fromDisk.image.isNull());
+    EXPECT_EQ(server.hits.load(), 1) << "the disk cache answered";
+
+    qint64 size = -1;
+    ImageLoader::shared().diskCacheSize(&context, [&](qint64 bytes) { size = bytes; });
+    ASSERT_TRUE(test::waitFor([&] { return size >= 0; }));
+    EXPECT_GT(size, 0);
+    EXPECT_TRUE(ImageLoader::shared().diskCacheDirectory().startsWith(AppPaths::cachesDirectory()));
+    bool cleared = false;
+    ImageLoader::shared().clearDisk(&context, [&] { cleared = true; });
+    ASSERT_TRUE(test::waitFor([&] { return cleared; }));
+    size = -1;
+    ImageLoader::shared().diskCacheSize(&context, [&](qint64 bytes) { size = bytes; });
+    ASSERT_TRUE(test::waitFor([&] { return size >= 0; }));
+    EXPECT_EQ(size, 0);
+}
+
+TEST(ImageLoaderTest, FailedURLsAreRetriedOnlyWhenAsked) {
+    PictureServer server;
+    QObject context;
+    for (const char* path : {"/missing.png", "/junk.png"}) {
+        const int before = server.hits.load();
+        Result failed;
+        ImageLoader::shared().load(server.url(path), {}, &context, record(failed));
+        ASSERT_TRUE(test::waitFor([&] { return failed.done; })) << path;
+        EXPECT_TRUE(failed.image.isNull());
+        EXPECT_TRUE(failed.error) << path;
+        Result again;
+        ImageLoader::shared().load(server.url(path), {}, &context, record(again));
+        ASSERT_TRUE(test::waitFor([&] { return again.done; }));
+        EXPECT_EQ(again.error.as<ImageLoadError>()->kind, ImageLoadError::Kind::failedBefore) << path;
+        EXPECT_EQ(server.hits.load(), before + 1);
+        Result retried;
+        ImageLoader::Options retry;
+        retry.retryFailed = true;
+        ImageLoader::shared().load(server.url(path), retry, &context, record(retried));
+        ASSERT_TRUE(test::waitFor([&] { return retried.done; }));
+        EXPECT_EQ(server.hits.load(), before + 2) << path;
+    }
+}
+
+TEST(ImageLoaderTest, AViewCancelsItsPendingLoadWhenReusedOrGone) {
+    PictureServer server;
+    auto* view = new ImageView;
+    bool firstArrived = false;
+    view->setImageURL(server.url("/big.png"), Image(), {}, [&](const QImage&, const Error&) { firstArrived = true; });
+    EXPECT_TRUE(view->isLoading());
+    bool secondArrived = false;
+    view->setImageURL(server.url("/missing.png"), Image::systemNamed(QStringLiteral("photo")), {},
+                      [&](const QImage&, const Error&) { secondArrived = true; });
+    ASSERT_TRUE(test::waitFor([&] { return secondArrived; }));
+    test::spin(100);
+    EXPECT_FALSE(firstArrived) << "a reused view never receives the earlier picture";
+    EXPECT_EQ(view->image().symbolName(), QStringLiteral("photo")) << "a failure keeps the placeholder";
+
+    bool lateCall = false;
+    ImageLoader::Options retry;
+    retry.retryFailed = true;
+    view->setImageURL(server.url("/big.png"), Image(), retry, [&](const QImage&, const Error&) { lateCall = true; });
+    delete view;
+    test::spin(300);
+    EXPECT_FALSE(lateCall);
+}
+
+} // namespace
