@@ -103,11 +103,12 @@ std::function<void()> post(const QUrl& url, const QByteArray& body, std::functio
         QPointer<QNetworkReply> reply;
     };
     auto state = std::make_shared<State>();
-    const QString key = subscriptionKey();
-    const QString region = AppConfig::string(QStringLiteral("translator/region"), QStringLiteral("eastasia"));
-    MainQueue::async([state, url, body, key, region, done = std::move(done)] {
+    MainQueue::async([state, url, body, done = std::move(done)] {
         if (state->cancelled)
             return;
+        // The remote configuration lives on the main thread; the key is read there, when the request is built.
+        const QString key = subscriptionKey();
+        const QString region = AppConfig::string(QStringLiteral("translator/region"), QStringLiteral("eastasia"));
         QNetworkRequest request(url);
         request.setRawHeader("Ocp-Apim-Subscription-Key", key.toUtf8());
         request.setRawHeader("Ocp-Apim-Subscription-Region", region.toUtf8());

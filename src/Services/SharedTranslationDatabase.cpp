@@ -1,14 +1,41 @@
 #include "Services/SharedTranslationDatabase.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/data/RealtimeDatabase.h"
+
+#include <QJsonObject>
+#include <QUrl>
 
 namespace corvale {
 
 namespace {
 
-// Until the realtime-database client is part of the app, the shared caches have no tree to talk to: every read is a
-// miss with an error and every write fails, which the caches treat as "translate and keep it locally".
+// The process's realtime-database client at one URL (the one the app shell opened with offline persistence on).
+class RealtimeSharedTranslationDatabase final : public SharedTranslationDatabase {
+public:
+    explicit RealtimeSharedTranslationDatabase(std::shared_ptr<RealtimeDatabase> database)
+        : root_(database->reference()) {}
+
+    void observeSingleValue(const QString& path, ReadCallback done) override {
+        root_.child(path).observeSingleEvent(
+            [done](const DataSnapshot& snapshot) {
+                done(snapshot.exists() ? snapshot.value().toVariant() : QVariant(), Error());
+            },
+            [done](const Error& error) { done(QVariant(), error); });
+    }
+    void setValue(const QString& path, const QVariantMap& value, WriteCallback done) override {
+        root_.child(path).setValue(QJsonObject::fromVariantMap(value), [done](std::optional<Error> error) {
+            if (done)
+                done(error.value_or(Error()));
+        });
+    }
+
+private:
+    DatabaseReference root_;
+};
+
+// Without a usable database address the shared caches have no tree to talk to: every read is a miss with an error
+// and every write fails, which the caches treat as "translate and keep it locally".
 class UnavailableDatabase final : public SharedTranslationDatabase {
 public:
     void observeSingleValue(const QString&, ReadCallback done) override {
@@ -27,8 +54,11 @@ private:
 } // namespace
 
 SharedTranslationDatabase::Opener SharedTranslationDatabase::defaultOpener() {
-    return [](const QString&) -> std::shared_ptr<SharedTranslationDatabase> {
-        return std::make_shared<UnavailableDatabase>();
+    return [](const QString& url) -> std::shared_ptr<SharedTranslationDatabase> {
+        const QUrl address(url, QUrl::StrictMode);
+        if (!address.isValid() || address.host().isEmpty())
+            return std::make_shared<UnavailableDatabase>();
+        return std::make_shared<RealtimeSharedTranslationDatabase>(RealtimeDatabase::database(address));
     };
 }
 

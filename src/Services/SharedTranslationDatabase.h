@@ -25,12 +25,13 @@ public:
     // Replaces the whole node.
     virtual void setValue(const QString& path, const QVariantMap& value, WriteCallback done) = 0;
 
-    // Opens the database at `url`; the process's realtime-database client serves it.
+    // Opens the database at `url` through the process's realtime-database client; an unusable URL gives a database
+    // that answers every read and write with an error.
     using Opener = std::function<std::shared_ptr<SharedTranslationDatabase>(const QString& url)>;
     [[nodiscard]] static Opener defaultOpener();
 };
 
-// A database held in memory: the stand-in for tests and for a process without a realtime-database client.
+// A database held in memory: the stand-in for tests.
 class InMemorySharedTranslationDatabase final : public SharedTranslationDatabase {
 public:
     void observeSingleValue(const QString& path, ReadCallback done) override;

@@ -14,7 +14,7 @@ namespace corvale {
 // language and the language-code rules. The process-wide instance forwards to those services; tests install their
 // own values. Any thread; a caller keeps the instance it got for the length of one operation.
 struct SubtitleDependencies {
-    // Remote configuration, read at the moment of the call.
+    // Remote configuration, read at the moment of the call; main thread.
     std::function<std::optional<bool>(const QString& key)> configBool;
     std::function<std::optional<qint64>(const QString& key)> configInt;
     std::function<QVariant(const QString& key)> configValue; // the raw cached entry; invalid when absent

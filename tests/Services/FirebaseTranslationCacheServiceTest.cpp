@@ -1,5 +1,7 @@
 #include "Services/FirebaseTranslationCacheService.h"
 #include "Services/SubtitleDependencies.h"
+#include "platform/data/InMemoryRealtimeServer.h"
+#include "platform/data/RealtimeDatabase.h"
 
 #include "FakeTranslatorServer.h"
 #include "platform/core/Log.h"
@@ -132,4 +134,28 @@ TEST(FirebaseTranslationCacheServiceTest, DatabaseUrlFromRemoteConfigurationOnly
         (void)f.fetchSubtitle();
         EXPECT_EQ(f.openedUrl, expected);
     }
+}
+
+TEST(FirebaseTranslationCacheServiceTest, SpeaksToTheRealtimeDatabaseClient) {
+    Fixture::configure({});
+    const QUrl url(QStringLiteral("https://translations.test"));
+    auto server = std::make_shared<InMemoryRealtimeServer>();
+    RealtimeDatabase::registerDatabase(url, std::make_shared<RealtimeDatabase>(url, server->makeTransport()));
+    FirebaseTranslationCacheService cache(SharedTranslationDatabase::defaultOpener());
+    auto settings = QSettings(AppConfig::path(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("realtimeDatabase/url"), url.toString());
+    settings.sync();
+    AppConfig::reload();
+
+    cache.saveSubtitleTranslation("12", "3", "fr_FR", "1\n00:00:01,000 --> 00:00:02,000\nsalut\n\n");
+    ASSERT_TRUE(test::waitFor([&] { return server->writeCount() == 1; }));
+    EXPECT_TRUE(server->value(QStringLiteral("subtitleTranslations/12_3_fr_FR/text")).isString());
+    auto hit = collect(cache.fetchSubtitleTranslation("12", "3", "fr_FR"));
+    ASSERT_TRUE(hit->wait());
+    EXPECT_TRUE(hit->values.at(0).has_value());
+
+    server->setOffline(true);
+    auto miss = collect(cache.fetchSubtitleTranslation("12", "3", "de_DE"));
+    ASSERT_TRUE(miss->wait());
+    EXPECT_FALSE(miss->values.at(0).has_value());
 }
