@@ -1,5 +1,7 @@
 #include "Views/Base/ResolutionUtil.h"
 
+#include "Services/ConfigService.h"
+
 namespace corvale::ResolutionUtil {
 
 int resolutionCode(const QString& label) {
@@ -33,6 +35,10 @@ QString buttonTitle(int code, int defaultResolution) {
     default:
         return QStringLiteral("540p");
     }
+}
+
+QString buttonTitle(int code) {
+    return buttonTitle(code, ConfigService::shared().defaultResolution());
 }
 
 } // namespace corvale::ResolutionUtil

@@ -12,6 +12,8 @@ namespace ResolutionUtil {
 // The players' resolution button: "resolutionButtonText" for the user's default code, else the label (540p for
 // anything outside 2 to 5).
 [[nodiscard]] QString buttonTitle(int code, int defaultResolution);
+// As above, with the user's default from ConfigService.
+[[nodiscard]] QString buttonTitle(int code);
 
 } // namespace ResolutionUtil
 } // namespace corvale

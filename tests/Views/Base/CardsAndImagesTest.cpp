@@ -217,4 +217,20 @@ TEST_F(CardsAndImagesTest, ScoreTagsYearAndSubtitleBadges) {
     delete portrait;
 }
 
+TEST_F(CardsAndImagesTest, ThePortraitCardParsesTheShowDictionary) {
+    auto* portrait = BaseCollectionViewCell::create<VideoCollectionViewCell>();
+    portrait->setFrame(QRectF(0, 0, 130, 230));
+    portrait->configure(QVariantMap{
+        {QStringLiteral("name"), QStringLiteral("Show")},
+        {QStringLiteral("sub_cnt"), 2},
+        {QStringLiteral("score"), 8},
+        {QStringLiteral("classes"), QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("2019")}}}},
+        {QStringLiteral("genres"), QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("Drama")}}}}});
+    EXPECT_FALSE(portrait->card().subtitleBadge->isHidden());
+    EXPECT_FALSE(portrait->card().yearBadge->isHidden());
+    EXPECT_EQ(portrait->card().yearLabel->text(), QStringLiteral("2019"));
+    EXPECT_EQ(portrait->card().tagsStackView->arrangedSubviews().size(), 1) << "no score on the portrait card";
+    delete portrait;
+}
+
 } // namespace
