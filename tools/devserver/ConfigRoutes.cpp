@@ -28,8 +28,12 @@ ConfigState& configState() {
     return s;
 }
 
-QVariantMap defaultConfig() {
+QVariantMap defaultConfig(const Context& context) {
     return {
+        {QStringLiteral("corvFirebaseDatabaseURL"), context.baseUrl + QStringLiteral("/realtime")},
+        {QStringLiteral("corvSubtitleTranslationCacheEnabled"), QStringLiteral("1")},
+        {QStringLiteral("corvSubtitleTranslationCacheTTL"), 30},
+        {QStringLiteral("corvDescTranslationTTL"), 365},
         {QStringLiteral("corvDefaultResolution"), QStringLiteral("4")},
         {QStringLiteral("corvBlockedRegions"), QString()},
         {QStringLiteral("corvUnsupportedRegions"), QString()},
@@ -48,7 +52,7 @@ const RouteGroup config("config", 20, [](Context& context) {
     {
         std::lock_guard lock(s.mutex);
         s.vstatus = context.arguments.value(QStringLiteral("--vstatus"), QStringLiteral("pass"));
-        s.config = defaultConfig();
+        s.config = defaultConfig(context);
         const auto path = context.arguments.value(QStringLiteral("--remote-config"));
         if (!path.isEmpty()) {
             QFile file(path);

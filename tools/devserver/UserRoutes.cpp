@@ -2,6 +2,7 @@
 // password reset, binding, and the profile. Sessions are random tokens in memory; GET /devserver/expire-sessions
 // ends them all, so the next call that needs one answers 100005. GET /devserver/email-code?email=&use_type= gives
 // the last code sent, for tests.
+#include "DevTokens.h"
 #include "Protocol.h"
 #include "RouteGroup.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,8 @@ QVariantMap userInfo(const User& user) {
 Reply signIn(Users& u, User& user) {
     const auto token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
     u.sessions.insert(token, user.id);
+    // The realtime-database tree decides who may touch which users/<id> node by the same token.
+    DevTokens::registerToken(token, user.id);
     user.lastLoginTime = nowText();
     return Reply::ok(QVariantMap{{QStringLiteral("token"), token}, {QStringLiteral("user_info"), userInfo(user)}});
 }
@@ -263,6 +266,8 @@ const RouteGroup accounts("users", 30, [](Context& context) {
     server.Get("/devserver/expire-sessions", [](const httplib::Request&, httplib::Response& response) {
         auto& u = users();
         std::lock_guard lock(u.mutex);
+        for (auto it = u.sessions.cbegin(); it != u.sessions.cend(); ++it)
+            DevTokens::revokeToken(it.key());
         u.sessions.clear();
         response.set_content("expired", "text/plain");
     });
