@@ -111,8 +111,9 @@ TEST_F(ConfigServiceTest, CorruptOrOddStoredCopyLeavesDefaults) {
         EXPECT_TRUE(service->cachedConfig().isEmpty());
         EXPECT_EQ(service->defaultResolution(), 3);
         EXPECT_EQ(service->unsupportedRegions(), (QStringList{"IN", "CN"}));
-        if (stored != "\"text\"") // Qt's parser may take or refuse a bare top-level text; both leave defaults
+        if (stored != "\"text\"") { // Qt's parser may take or refuse a bare top-level text; both leave defaults
             EXPECT_EQ(log.contains(QStringLiteral("❌ 解析本地配置失败: ")), stored.startsWith('{'));
+        }
     }
 }
 
