@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <vector>
 
 namespace corvale {
 
@@ -12,7 +14,15 @@ std::mutex& logMutex() {
     static std::mutex m;
     return m;
 }
-QStringList* captured = nullptr;
+// Every live capture; captures may nest (a fixture's and a test's own).
+std::vector<QStringList*>& captures() {
+    static std::vector<QStringList*> all;
+    return all;
+}
+std::map<const Log::Capture*, QStringList*>& owned() {
+    static std::map<const Log::Capture*, QStringList*> all;
+    return all;
+}
 } // namespace
 
 void Log::line(const QString& text) {
@@ -20,24 +30,29 @@ void Log::line(const QString& text) {
     std::lock_guard lock(logMutex());
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
     std::fputc('\n', stderr);
-    if (captured)
-        captured->append(text);
+    for (auto* lines : captures())
+        lines->append(text);
 }
 
 Log::Capture::Capture() {
     std::lock_guard lock(logMutex());
-    captured = new QStringList;
+    auto* lines = new QStringList;
+    captures().push_back(lines);
+    owned()[this] = lines;
 }
 
 Log::Capture::~Capture() {
     std::lock_guard lock(logMutex());
-    delete captured;
-    captured = nullptr;
+    auto* lines = owned()[this];
+    owned().erase(this);
+    std::erase(captures(), lines);
+    delete lines;
 }
 
 QStringList Log::Capture::lines() const {
     std::lock_guard lock(logMutex());
-    return captured ? *captured : QStringList();
+    const auto it = owned().find(this);
+    return it != owned().end() ? *it->second : QStringList();
 }
 
 bool Log::Capture::contains(const QString& fragment) const {

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/MainQueue.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -333,26 +334,33 @@ public:
     Publisher timeout(int ms, Error error) const {
         auto self = *this;
         return Publisher([self, ms, error](Subscriber<T> s) {
-            auto timer = std::make_shared<QObject>();
+            // The timer belongs to a holder that lives on the GUI thread and dies with this subscription, so a
+            // stream that ends early leaves no pending timer (and nothing it captured) behind.
+            auto holder = new QObject;
+            if (auto* app = QCoreApplication::instance())
+                holder->moveToThread(app->thread());
+            std::shared_ptr<QObject> timer(holder, [](QObject* o) { o->deleteLater(); });
             auto up = std::make_shared<std::function<void()>>();
             auto guard = std::weak_ptr<QObject>(timer);
             MainQueue::async([guard, ms, s, error, up] {
                 auto t = guard.lock();
                 if (!t)
                     return;
-                QTimer::singleShot(ms, t.get(), [s, error, up] {
+                auto* qtimer = new QTimer(t.get());
+                qtimer->setSingleShot(true);
+                QObject::connect(qtimer, &QTimer::timeout, qtimer, [s, error, up] {
                     if (*up)
                         (*up)();
                     s.fail(error);
                 });
+                qtimer->start(ms);
             });
             *up = self.attach(
                 s, [s](T v) { s.send(std::move(v)); }, [s](Completion c) { s.complete(std::move(c)); });
             return std::function<void()>([up, timer]() mutable {
                 if (*up)
                     (*up)();
-                // The timer object must die on the main thread, where its timer lives.
-                MainQueue::async([t = std::move(timer)]() mutable { t.reset(); });
+                timer.reset();
             });
         });
     }
