@@ -1,5 +1,6 @@
 #include "SyncTestFixture.h"
 
+#include "platform/core/Log.h"
 #include "platform/data/RealtimeTransport.h"
 
 #include <QJsonDocument>
@@ -184,6 +185,7 @@ TEST_F(HistoryServiceTest, EntryChangedDuringItsUploadStaysPending) {
 }
 
 TEST_F(HistoryServiceTest, RemovalAndClearMirrorToTheCloud) {
+    Log::Capture log;
     switchOn();
     signIn(7);
     server->setValue(QStringLiteral("users/7/history"),
@@ -197,6 +199,8 @@ TEST_F(HistoryServiceTest, RemovalAndClearMirrorToTheCloud) {
         return server->value(QStringLiteral("users/7/meta/historyVersion")).toInteger() ==
                localVersion("firebase_history_version");
     }));
+    // The clear reports its end; the test waits for it so no operation is left running when the service goes.
+    EXPECT_TRUE(waitFor([&] { return log.contains(QStringLiteral("✅ [HistoryService] 云端清空历史完成")); }));
 }
 
 TEST_F(HistoryServiceTest, ChangeEventAlwaysArrivesOnTheMainThread) {
