@@ -212,7 +212,10 @@ bool PlaybackErrorClassifier::isRetryable(const Error& error) {
 }
 
 QString PlaybackErrorClassifier::networkType() {
-    auto& network = NetworkInfoService::shared();
+    return networkType(NetworkInfoService::shared());
+}
+
+QString PlaybackErrorClassifier::networkType(const NetworkInfoService& network) {
     if (!network.isConnected()) {
         return QStringLiteral("none");
     }

@@ -9,6 +9,8 @@
 
 namespace corvale {
 
+class NetworkInfoService;
+
 // Short, stable strings for what went wrong in playback: the `error_code` and `network` of the playback analytics
 // events, and whether a failed episode request deserves another try. Pure apart from networkType(); any thread
 // for the pure functions, the GUI thread for networkType().
@@ -18,8 +20,9 @@ namespace PlaybackErrorClassifier {
 [[nodiscard]] QString urlErrorCode(const URLError& error);
 [[nodiscard]] QString errorCodeFromMessage(const QString& message);
 [[nodiscard]] bool isRetryable(const Error& error);
-// "none", "wifi", "cellular" or "other", from the shared network service.
+// "none", "wifi", "cellular" or "other", from the shared network service (or the one given).
 [[nodiscard]] QString networkType();
+[[nodiscard]] QString networkType(const NetworkInfoService& network);
 
 // The URL error a transport failure stands for, when it stands for one.
 [[nodiscard]] std::optional<URLError> urlError(const Error& error);
