@@ -109,6 +109,9 @@ VideoPlayerView::VideoPlayerView(QWidget* parent)
 }
 
 VideoPlayerView::~VideoPlayerView() {
+    // The overlay follows the subtitle manager, which goes before the child widgets do.
+    delete subtitleView_;
+    subtitleView_ = nullptr;
     removePlayerObservers();
     stopSpeedMonitor();
     cancelStallWatchdog();

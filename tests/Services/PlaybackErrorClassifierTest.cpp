@@ -144,7 +144,8 @@ TEST(PlaybackErrorClassifierTest, NetworkTypeFollowsThePath) {
         deps.blockedRegions = [] { return QStringList(); };
         deps.unsupportedRegions = [] { return QStringList(); };
         NetworkInfoService service(deps);
-        test::spin(10);
+        // The service takes the path on a later turn of the event loop.
+        test::waitFor([&] { return PlaybackErrorClassifier::networkType(service) == QLatin1String(c.expected); }, 3000);
         EXPECT_EQ(PlaybackErrorClassifier::networkType(service), QLatin1String(c.expected)) << c.expected;
     }
 }

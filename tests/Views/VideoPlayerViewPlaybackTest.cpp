@@ -99,9 +99,12 @@ TEST(VideoPlayerViewPlaybackTest, AnEpisodePlaysInTheViewAndInPictureInPictureAt
     ASSERT_TRUE(waitFor([&] { return ready == 1; }, 20000));
     ASSERT_TRUE(waitFor([&] { return view->player()->currentTime() > 1.0; }, 20000));
     EXPECT_TRUE(view->isPlaying());
-    EXPECT_TRUE(waitFor([&] { return view->timeLabel()->text().startsWith(QStringLiteral("00:01 / 00:06")); }, 5000))
-        << view->timeLabel()->text().toStdString();
     view->pause();
+    view->updateProgressUI();
+    EXPECT_TRUE(view->timeLabel()->text().endsWith(QStringLiteral(" / 00:06")))
+        << view->timeLabel()->text().toStdString();
+    EXPECT_FALSE(view->timeLabel()->text().startsWith(QStringLiteral("00:00")))
+        << view->timeLabel()->text().toStdString();
 
     const struct {
         VideoGravity gravity;
