@@ -138,6 +138,7 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     int wifiAssignments = 0;
     QObject::connect(service.get(), &NetworkInfoService::isWiFiChanged, [&](bool) { ++wifiAssignments; });
     // The monitor delivers the current path once at start: the type was unknown before.
+    ASSERT_TRUE(test::waitFor([&] { return !statusPosts.isEmpty(); }));
     ASSERT_EQ(statusPosts.size(), 1);
     EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
     EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
