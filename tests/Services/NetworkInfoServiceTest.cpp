@@ -143,8 +143,10 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
     EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
 
+    // Under load the first report may arrive after the connection above: count from here.
+    const int assignmentsBefore = wifiAssignments;
     report(path(true, {{QStringLiteral("en0"), Type::wifi}}));
-    EXPECT_TRUE(test::waitFor([&] { return wifiAssignments == 1; })); // re-assigned all the same
+    EXPECT_TRUE(test::waitFor([&] { return wifiAssignments == assignmentsBefore + 1; })); // re-assigned all the same
     EXPECT_EQ(statusPosts.size(), 1);
 
     report(path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("utun2"), Type::other}}));
