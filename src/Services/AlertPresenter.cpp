@@ -19,7 +19,7 @@ std::unique_ptr<AlertPresenter>& slot() {
     return s;
 }
 
-void registerResetOnce() {
+void registerAlertResetOnce() {
     static std::once_flag registered;
     std::call_once(registered, [] { SharedInstances::registerReset([] { slot().reset(); }); });
 }
@@ -27,14 +27,14 @@ void registerResetOnce() {
 } // namespace
 
 AlertPresenter& AlertPresenter::shared() {
-    registerResetOnce();
+    registerAlertResetOnce();
     if (!slot())
         slot() = std::make_unique<NoScreenPresenter>();
     return *slot();
 }
 
 void AlertPresenter::setShared(std::unique_ptr<AlertPresenter> presenter) {
-    registerResetOnce();
+    registerAlertResetOnce();
     slot() = std::move(presenter);
 }
 

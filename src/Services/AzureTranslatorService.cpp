@@ -87,7 +87,7 @@ struct HTTPOutcome {
     std::optional<Error> transportError;
 };
 
-QNetworkAccessManager* network() {
+QNetworkAccessManager* translatorNetwork() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -114,7 +114,7 @@ std::function<void()> post(const QUrl& url, const QByteArray& body, std::functio
         request.setRawHeader("Ocp-Apim-Subscription-Region", region.toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setTransferTimeout(kRequestTimeoutMs);
-        QNetworkReply* reply = network()->post(request, body);
+        QNetworkReply* reply = translatorNetwork()->post(request, body);
         state->reply = reply;
         QTimer::singleShot(kResourceTimeoutMs, reply, [reply] { reply->abort(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply, done] {
@@ -201,7 +201,7 @@ std::optional<QList<QStringList>> decodeResponses(const QByteArray& body, QStrin
     return responses;
 }
 
-AzureTranslatorService*& installedShared() {
+AzureTranslatorService*& installedTranslator() {
     static AzureTranslatorService* service = nullptr;
     return service;
 }
@@ -210,13 +210,13 @@ AzureTranslatorService*& installedShared() {
 
 AzureTranslatorService& AzureTranslatorService::shared() {
     static AzureTranslatorService service;
-    if (auto* installed = installedShared())
+    if (auto* installed = installedTranslator())
         return *installed;
     return service;
 }
 
 void AzureTranslatorService::setShared(AzureTranslatorService* service) {
-    installedShared() = service;
+    installedTranslator() = service;
 }
 
 Publisher<QStringList> AzureTranslatorService::translateBatch(const QStringList& texts,

@@ -32,7 +32,7 @@ QString featuredPageTimestampKey(int n) {
     return QStringLiteral("cache_featured_videos_timestamp_page_%1").arg(n);
 }
 
-std::unique_ptr<CacheService>& sharedSlot() {
+std::unique_ptr<CacheService>& sharedCacheServiceSlot() {
     static std::unique_ptr<CacheService> slot;
     return slot;
 }
@@ -45,8 +45,8 @@ QByteArray compact(const QJsonDocument& document) {
 
 CacheService& CacheService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedCacheServiceSlot().reset(); }); });
+    auto& slot = sharedCacheServiceSlot();
     if (!slot)
         slot = std::make_unique<CacheService>(UserDefaults::standard());
     return *slot;

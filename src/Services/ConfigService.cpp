@@ -22,13 +22,13 @@ namespace {
 
 const QString kStorageKey = QStringLiteral("clientConfig");
 
-std::unique_ptr<ConfigService>& sharedSlot() {
+std::unique_ptr<ConfigService>& sharedConfigServiceSlot() {
     static std::unique_ptr<ConfigService> slot;
     return slot;
 }
 
 // A JSON number with an integral value within the signed 64-bit range.
-std::optional<qint64> wholeNumber(const QVariant& value) {
+std::optional<qint64> configWholeNumber(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -89,8 +89,8 @@ QStringList regionList(const QVariantMap& config, const QString& key, const QStr
 
 ConfigService& ConfigService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedConfigServiceSlot().reset(); }); });
+    auto& slot = sharedConfigServiceSlot();
     if (!slot)
         slot = std::make_unique<ConfigService>(apiServerRequest());
     return *slot;
@@ -157,7 +157,7 @@ void ConfigService::fetchConfig(std::function<void()> completion) {
 
 std::optional<qint64> ConfigService::intValue(const QString& key) const {
     const auto value = cachedConfig_.value(key);
-    if (const auto whole = wholeNumber(value))
+    if (const auto whole = configWholeNumber(value))
         return whole;
     return numericText(value);
 }
@@ -166,7 +166,7 @@ std::optional<bool> ConfigService::boolValue(const QString& key) const {
     const auto value = cachedConfig_.value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (const auto whole = wholeNumber(value))
+    if (const auto whole = configWholeNumber(value))
         return *whole == 1;
     if (value.typeId() == QMetaType::QString)
         return value.toString() == QLatin1String("1");

@@ -16,29 +16,29 @@
 namespace corvale {
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<FavoriteService> sharedInstance;
+std::mutex sharedFavoriteServiceMutex;
+std::unique_ptr<FavoriteService> sharedFavoriteServiceInstance;
 
-StoredList<LocalFavoriteVideo> storedList(SyncDefaults& defaults, const QString& key) {
+StoredList<LocalFavoriteVideo> storedFavorites(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalFavoriteVideo>(defaults, key, QStringLiteral("Error decoding favorites: "),
                                           QStringLiteral("Error encoding favorites: "));
 }
 } // namespace
 
 FavoriteService& FavoriteService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
-        sharedInstance = std::make_unique<FavoriteService>(SyncDefaults::standard(), SyncSession::standard(),
-                                                           [] { return &FirebaseSyncService::shared(); });
+    std::lock_guard lock(sharedFavoriteServiceMutex);
+    if (!sharedFavoriteServiceInstance) {
+        sharedFavoriteServiceInstance = std::make_unique<FavoriteService>(
+            SyncDefaults::standard(), SyncSession::standard(), [] { return &FirebaseSyncService::shared(); });
         static std::once_flag once;
         std::call_once(once, [] {
             SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
+                std::lock_guard lock(sharedFavoriteServiceMutex);
+                sharedFavoriteServiceInstance.reset();
             });
         });
     }
-    return *sharedInstance;
+    return *sharedFavoriteServiceInstance;
 }
 
 FavoriteService::FavoriteService(SyncDefaults& userDefaults, SyncSession session, CloudMirror cloud)
@@ -50,7 +50,7 @@ FavoriteService::~FavoriteService() = default;
 
 QList<LocalFavoriteVideo> FavoriteService::loadFavorites() {
     std::lock_guard lock(mutex_);
-    auto favorites = storedList(userDefaults_, favoritesKey).read().entries;
+    auto favorites = storedFavorites(userDefaults_, favoritesKey).read().entries;
     std::stable_sort(favorites.begin(), favorites.end(),
                      [](const auto& a, const auto& b) { return a.favoritedAt > b.favoritedAt; });
     return favorites;
@@ -115,7 +115,7 @@ bool FavoriteService::isFavorite(const QString& id) {
 bool FavoriteService::saveFavorites(const QList<LocalFavoriteVideo>& favorites, bool stamp) {
     {
         std::lock_guard lock(mutex_);
-        if (!storedList(userDefaults_, favoritesKey).write(favorites))
+        if (!storedFavorites(userDefaults_, favoritesKey).write(favorites))
             return false;
         if (stamp)
             userDefaults_.set(favoritesVersionKey, QDateTime::currentSecsSinceEpoch());

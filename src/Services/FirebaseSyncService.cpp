@@ -39,14 +39,14 @@ const QString kHistoryVersionKey = QStringLiteral("firebase_history_version");
 constexpr int kMaxUploadedHistory = 50;
 
 template <typename T>
-using Result = std::pair<std::optional<T>, std::optional<Error>>;
+using SyncResult = std::pair<std::optional<T>, std::optional<Error>>;
 
 template <typename T>
-Result<T> ok(T value) {
+SyncResult<T> ok(T value) {
     return {std::move(value), std::nullopt};
 }
 template <typename T>
-Result<T> failure(Error error) {
+SyncResult<T> failure(Error error) {
     return {std::nullopt, std::move(error)};
 }
 
@@ -191,14 +191,14 @@ struct FirebaseSyncService::Private {
     // --- waiting for the main queue from the worker ---
 
     template <typename T>
-    Result<T> await(const Task& task, const std::function<void(std::function<void(Result<T>)>)>& start) {
+    SyncResult<T> await(const Task& task, const std::function<void(std::function<void(SyncResult<T>)>)>& start) {
         struct Box {
             std::mutex mutex;
             std::condition_variable done;
-            std::optional<Result<T>> result;
+            std::optional<SyncResult<T>> result;
         };
         auto box = std::make_shared<Box>();
-        start([box](Result<T> r) {
+        start([box](SyncResult<T> r) {
             std::lock_guard lock(box->mutex);
             if (!box->result)
                 box->result = std::move(r);
@@ -214,23 +214,23 @@ struct FirebaseSyncService::Private {
     }
 
     std::optional<Error> write(const Task& task, const DatabaseReference& ref, const QJsonValue& value) {
-        auto r = await<bool>(task, [ref, value](std::function<void(Result<bool>)> done) {
+        auto r = await<bool>(task, [ref, value](std::function<void(SyncResult<bool>)> done) {
             ref.setValue(value, [done](std::optional<Error> error) { done(error ? failure<bool>(*error) : ok(true)); });
         });
         return r.second;
     }
 
-    Result<DataSnapshot> read(const Task& task, const DatabaseReference& ref) {
-        return await<DataSnapshot>(task, [ref](std::function<void(Result<DataSnapshot>)> done) {
+    SyncResult<DataSnapshot> read(const Task& task, const DatabaseReference& ref) {
+        return await<DataSnapshot>(task, [ref](std::function<void(SyncResult<DataSnapshot>)> done) {
             ref.observeSingleEvent([done](DataSnapshot s) { done(ok(std::move(s))); },
                                    [done](Error e) { done(failure<DataSnapshot>(std::move(e))); });
         });
     }
 
-    Result<QJsonObject> fetchDetail(const Task& task, qint64 showId) {
+    SyncResult<QJsonObject> fetchDetail(const Task& task, qint64 showId) {
         auto publisher = q->fetchShowDetailForSync(showId);
         auto subscription = std::make_shared<AnyCancellable>();
-        auto r = await<QJsonObject>(task, [publisher, subscription](std::function<void(Result<QJsonObject>)> done) {
+        auto r = await<QJsonObject>(task, [publisher, subscription](std::function<void(SyncResult<QJsonObject>)> done) {
             *subscription = publisher.sink(
                 [done](Completion c) {
                     if (c.isFailure())
@@ -273,8 +273,8 @@ struct FirebaseSyncService::Private {
 
     // --- completing a server-only item from the content server ---
 
-    Result<QJsonObject> detailFor(const Task& task, const QString& videoId, const CompletionTexts& texts,
-                                  bool favouriteShape) {
+    SyncResult<QJsonObject> detailFor(const Task& task, const QString& videoId, const CompletionTexts& texts,
+                                      bool favouriteShape) {
         const auto number = showIdNumber(videoId);
         if (!number) {
             Log::line(texts.badIdPrefix + videoId);
@@ -364,8 +364,8 @@ struct FirebaseSyncService::Private {
 
     // --- primitive writes ---
 
-    Result<WriteOutcome> uploadHistoryEntry(const Task& task, const QString& showId, qint64 episodeId,
-                                            qint64 episodeIndex, double position, double duration) {
+    SyncResult<WriteOutcome> uploadHistoryEntry(const Task& task, const QString& showId, qint64 episodeId,
+                                                qint64 episodeIndex, double position, double duration) {
         if (!q->isSyncSwitchOn()) {
             Log::line(QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过观看历史同步"));
             return ok(WriteOutcome::skipped);
@@ -396,7 +396,7 @@ struct FirebaseSyncService::Private {
 
     // Replaces the server's favourites with the local list; with `wholeNode` false every local favourite is
     // written as its own child instead, so server entries the device lacks stay.
-    Result<WriteOutcome> uploadFavorites(const Task& task, bool wholeNode) {
+    SyncResult<WriteOutcome> uploadFavorites(const Task& task, bool wholeNode) {
         if (!q->isSyncSwitchOn())
             return ok(WriteOutcome::skipped);
         const auto ref = currentRef();
@@ -427,7 +427,7 @@ struct FirebaseSyncService::Private {
         return ok(WriteOutcome::written);
     }
 
-    Result<WriteOutcome> uploadHistoryList(const Task& task, bool wholeNode) {
+    SyncResult<WriteOutcome> uploadHistoryList(const Task& task, bool wholeNode) {
         Log::line(QStringLiteral("⬆️ [FirebaseSyncService] 开始上传所有观看历史（完整同步）..."));
         if (!q->isSyncSwitchOn()) {
             Log::line(QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过上传历史"));
@@ -483,7 +483,7 @@ struct FirebaseSyncService::Private {
         return ok(WriteOutcome::written);
     }
 
-    Result<WriteOutcome> removeHistoryNode(const Task& task, const std::optional<QString>& showId) {
+    SyncResult<WriteOutcome> removeHistoryNode(const Task& task, const std::optional<QString>& showId) {
         if (!q->isSyncSwitchOn()) {
             Log::line(showId
                           ? QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过删除历史")
@@ -504,7 +504,7 @@ struct FirebaseSyncService::Private {
         } else {
             Log::line(QStringLiteral("🗑️ [FirebaseSyncService] 正在清空云端历史记录..."));
         }
-        auto removed = await<bool>(task, [node](std::function<void(Result<bool>)> done) {
+        auto removed = await<bool>(task, [node](std::function<void(SyncResult<bool>)> done) {
             node.removeValue([done](std::optional<Error> e) { done(e ? failure<bool>(*e) : ok(true)); });
         });
         if (removed.second)
@@ -578,7 +578,7 @@ struct FirebaseSyncService::Private {
     }
 
     // Merges the server history; `failed` counts the server-only items that could not be completed.
-    Result<std::monostate> mergeHistory(const Task& task, int* failed) {
+    SyncResult<std::monostate> mergeHistory(const Task& task, int* failed) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步历史（下载并合并）"));
         std::optional<Error> error;
         const auto opening = open(task, true, true, error);
@@ -664,7 +664,7 @@ struct FirebaseSyncService::Private {
         return out;
     }
 
-    Result<std::monostate> mergeFavorites(const Task& task, int* failedOut) {
+    SyncResult<std::monostate> mergeFavorites(const Task& task, int* failedOut) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步收藏（下载并合并）"));
         std::optional<Error> error;
         const auto opening = open(task, false, true, error);
@@ -746,7 +746,7 @@ struct FirebaseSyncService::Private {
         return true;
     }
 
-    Result<std::monostate> favoritesKeepServer(const Task& task) {
+    SyncResult<std::monostate> favoritesKeepServer(const Task& task) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步收藏（保留服务器策略）"));
         std::optional<Error> error;
         const auto opening = open(task, false, false, error);
@@ -834,7 +834,7 @@ struct FirebaseSyncService::Private {
         return ok(std::monostate{});
     }
 
-    Result<std::monostate> historyKeepServer(const Task& task) {
+    SyncResult<std::monostate> historyKeepServer(const Task& task) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步历史（保留服务器策略）"));
         std::optional<Error> error;
         const auto opening = open(task, true, false, error);
@@ -919,7 +919,7 @@ struct FirebaseSyncService::Private {
 
     // --- the full sync ---
 
-    Result<std::monostate> fullSync(const Task& task, SyncStrategy strategy) {
+    SyncResult<std::monostate> fullSync(const Task& task, SyncStrategy strategy) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始完整同步，策略: %1").arg(strategyName(strategy)));
         if (!q->isSyncSwitchOn()) {
             Log::line(QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过完整同步"));
@@ -947,12 +947,12 @@ struct FirebaseSyncService::Private {
                 .arg(lH)
                 .arg(sH));
         std::optional<Error> error;
-        auto step = [&](Result<WriteOutcome> r) {
+        auto step = [&](SyncResult<WriteOutcome> r) {
             if (r.second)
                 error = r.second;
             return !error;
         };
-        auto mergeStep = [&](Result<std::monostate> r) {
+        auto mergeStep = [&](SyncResult<std::monostate> r) {
             if (r.second)
                 error = r.second;
             return !error;
@@ -1036,15 +1036,15 @@ bool FirebaseSyncService::Task::isCancelled() const {
 }
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<FirebaseSyncService> sharedInstance;
+std::mutex sharedFirebaseSyncServiceMutex;
+std::unique_ptr<FirebaseSyncService> sharedFirebaseSyncServiceInstance;
 } // namespace
 
 FirebaseSyncService& FirebaseSyncService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
+    std::lock_guard lock(sharedFirebaseSyncServiceMutex);
+    if (!sharedFirebaseSyncServiceInstance) {
         auto session = SyncSession::standard();
-        sharedInstance = std::make_unique<FirebaseSyncService>(
+        sharedFirebaseSyncServiceInstance = std::make_unique<FirebaseSyncService>(
             SyncDefaults::standard(), session, FavoriteService::shared(), HistoryService::shared(),
             [session] {
                 auto database = RealtimeDatabase::database(QUrl(databaseURL()));
@@ -1059,12 +1059,12 @@ FirebaseSyncService& FirebaseSyncService::shared() {
         static std::once_flag once;
         std::call_once(once, [] {
             SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
+                std::lock_guard lock(sharedFirebaseSyncServiceMutex);
+                sharedFirebaseSyncServiceInstance.reset();
             });
         });
     }
-    return *sharedInstance;
+    return *sharedFirebaseSyncServiceInstance;
 }
 
 Error FirebaseSyncService::cancelledTaskError() {

@@ -43,7 +43,7 @@ bool isNumber(const QVariant& value) {
     }
 }
 
-double now() {
+double secondsSinceEpoch() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
@@ -88,12 +88,12 @@ private:
     std::vector<Subscriber<Output>> subscribers_;
 };
 
-FirebaseTranslationCacheService*& installedShared() {
+FirebaseTranslationCacheService*& installedCacheService() {
     static FirebaseTranslationCacheService* service = nullptr;
     return service;
 }
 
-std::unique_ptr<FirebaseTranslationCacheService>& processInstance() {
+std::unique_ptr<FirebaseTranslationCacheService>& processCacheService() {
     static std::unique_ptr<FirebaseTranslationCacheService> instance;
     return instance;
 }
@@ -104,18 +104,18 @@ FirebaseTranslationCacheService::FirebaseTranslationCacheService(SharedTranslati
     : opener_(std::move(opener)) {}
 
 FirebaseTranslationCacheService& FirebaseTranslationCacheService::shared() {
-    if (auto* installed = installedShared())
+    if (auto* installed = installedCacheService())
         return *installed;
-    auto& instance = processInstance();
+    auto& instance = processCacheService();
     if (!instance) {
         instance = std::make_unique<FirebaseTranslationCacheService>();
-        SharedInstances::registerReset([] { processInstance().reset(); });
+        SharedInstances::registerReset([] { processCacheService().reset(); });
     }
     return *instance;
 }
 
 void FirebaseTranslationCacheService::setShared(FirebaseTranslationCacheService* service) {
-    installedShared() = service;
+    installedCacheService() = service;
 }
 
 SharedTranslationDatabase& FirebaseTranslationCacheService::database() {
@@ -180,7 +180,8 @@ FirebaseTranslationCacheService::fetchSubtitleTranslation(const QString& videoId
             shot->fulfil(std::nullopt);
             return;
         }
-        if (now() - updatedAt.toDouble() < lifetime("corvSubtitleTranslationCacheTTL", kDefaultSubtitleDays)) {
+        if (secondsSinceEpoch() - updatedAt.toDouble() <
+            lifetime("corvSubtitleTranslationCacheTTL", kDefaultSubtitleDays)) {
             Log::line(QStringLiteral("✅ [FirebaseCache] 字幕缓存命中 path=") + path +
                       QStringLiteral(" contentLength=") + QString::number(text.toString().size()));
             shot->fulfil(text.toString());
@@ -210,7 +211,7 @@ void FirebaseTranslationCacheService::saveSubtitleTranslation(const QString& vid
     const QString path = QStringLiteral("subtitleTranslations/") + subtitleCacheKey(videoId, episodeId, languageCode);
     Log::line(QStringLiteral("💾 [FirebaseCache] 写入字幕缓存 path=") + path + QStringLiteral(" contentLength=") +
               QString::number(text.size()));
-    database().setValue(path, {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), now()}},
+    database().setValue(path, {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), secondsSinceEpoch()}},
                         [path](Error error) {
                             if (error)
                                 Log::line(QStringLiteral("⚠️ [FirebaseCache] 字幕缓存写入失败 path=") +
@@ -226,19 +227,20 @@ FirebaseTranslationCacheService::fetchDescriptionTranslation(const QString& vide
     if (videoId.isEmpty())
         return Publisher<Output>::just(std::nullopt);
     auto shot = std::make_shared<OneShot>();
-    database().observeSingleValue(
-        QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
-        [shot](QVariant value, Error error) {
-            const QVariantMap node = value.toMap();
-            const QVariant text = node.value(QStringLiteral("text"));
-            const QVariant updatedAt = node.value(QStringLiteral("updatedAt"));
-            if (!error && value.typeId() == QMetaType::QVariantMap && text.typeId() == QMetaType::QString &&
-                isNumber(updatedAt) &&
-                now() - updatedAt.toDouble() < lifetime("corvDescTranslationTTL", kDefaultDescriptionDays))
-                shot->fulfil(text.toString());
-            else
-                shot->fulfil(std::nullopt);
-        });
+    database().observeSingleValue(QStringLiteral("descriptionTranslations/") +
+                                      descriptionCacheKey(videoId, languageCode),
+                                  [shot](QVariant value, Error error) {
+                                      const QVariantMap node = value.toMap();
+                                      const QVariant text = node.value(QStringLiteral("text"));
+                                      const QVariant updatedAt = node.value(QStringLiteral("updatedAt"));
+                                      if (!error && value.typeId() == QMetaType::QVariantMap &&
+                                          text.typeId() == QMetaType::QString && isNumber(updatedAt) &&
+                                          secondsSinceEpoch() - updatedAt.toDouble() <
+                                              lifetime("corvDescTranslationTTL", kDefaultDescriptionDays))
+                                          shot->fulfil(text.toString());
+                                      else
+                                          shot->fulfil(std::nullopt);
+                                  });
     return OneShot::publisher(shot);
 }
 
@@ -246,12 +248,12 @@ void FirebaseTranslationCacheService::saveDescriptionTranslation(const QString& 
                                                                  const QString& text) {
     if (videoId.isEmpty())
         return;
-    database().setValue(QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
-                        {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), now()}}, [](Error error) {
-                            if (error)
-                                Log::line(QStringLiteral("⚠️ [FirebaseCache] save failed: ") +
-                                          error.localizedDescription());
-                        });
+    database().setValue(
+        QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
+        {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), secondsSinceEpoch()}}, [](Error error) {
+            if (error)
+                Log::line(QStringLiteral("⚠️ [FirebaseCache] save failed: ") + error.localizedDescription());
+        });
 }
 
 } // namespace corvale

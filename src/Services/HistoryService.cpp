@@ -13,10 +13,10 @@
 namespace corvale {
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<HistoryService> sharedInstance;
+std::mutex sharedHistoryServiceMutex;
+std::unique_ptr<HistoryService> sharedHistoryServiceInstance;
 
-StoredList<LocalHistoryVideo> storedList(SyncDefaults& defaults, const QString& key) {
+StoredList<LocalHistoryVideo> storedHistory(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalHistoryVideo>(defaults, key, QStringLiteral("Error decoding history: "),
                                          QStringLiteral("Error encoding history: "));
 }
@@ -24,25 +24,25 @@ StoredList<LocalHistoryVideo> storedList(SyncDefaults& defaults, const QString& 
 template <typename T>
 using Result = std::pair<std::optional<T>, std::optional<Error>>;
 
-QDateTime now() {
+QDateTime historyNow() {
     return StoredJson::wholeSeconds(QDateTime::currentDateTimeUtc());
 }
 } // namespace
 
 HistoryService& HistoryService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
-        sharedInstance = std::make_unique<HistoryService>(SyncDefaults::standard(), SyncSession::standard(),
-                                                          [] { return &FirebaseSyncService::shared(); });
+    std::lock_guard lock(sharedHistoryServiceMutex);
+    if (!sharedHistoryServiceInstance) {
+        sharedHistoryServiceInstance = std::make_unique<HistoryService>(
+            SyncDefaults::standard(), SyncSession::standard(), [] { return &FirebaseSyncService::shared(); });
         static std::once_flag once;
         std::call_once(once, [] {
             SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
+                std::lock_guard lock(sharedHistoryServiceMutex);
+                sharedHistoryServiceInstance.reset();
             });
         });
     }
-    return *sharedInstance;
+    return *sharedHistoryServiceInstance;
 }
 
 HistoryService::HistoryService(SyncDefaults& userDefaults, SyncSession session, CloudMirror cloud)
@@ -56,7 +56,7 @@ HistoryService::~HistoryService() {
 
 QList<LocalHistoryVideo> HistoryService::loadHistory() {
     std::lock_guard lock(mutex_);
-    auto history = storedList(userDefaults_, historyKey).read().entries;
+    auto history = storedHistory(userDefaults_, historyKey).read().entries;
     std::stable_sort(history.begin(), history.end(),
                      [](const auto& a, const auto& b) { return a.watchedAt > b.watchedAt; });
     return history;
@@ -65,7 +65,7 @@ QList<LocalHistoryVideo> HistoryService::loadHistory() {
 bool HistoryService::saveHistory(const QList<LocalHistoryVideo>& history, bool stamp) {
     {
         std::lock_guard lock(mutex_);
-        if (!storedList(userDefaults_, historyKey).write(history))
+        if (!storedHistory(userDefaults_, historyKey).write(history))
             return false;
         if (stamp)
             userDefaults_.set(historyVersionKey, QDateTime::currentSecsSinceEpoch());
@@ -139,7 +139,7 @@ bool HistoryService::updateProgress(const QString& id, std::optional<double> pos
     if (it == history.end())
         return false;
     LocalHistoryVideo entry = *it;
-    entry.watchedAt = now();
+    entry.watchedAt = historyNow();
     entry.watchProgress = progress;
     entry.watchTime = position.value_or(entry.watchTime);
     if (duration && *duration > 0)
@@ -162,7 +162,7 @@ bool HistoryService::applyServerProgress(const QString& id, double position, std
     if (it == history.end())
         return false;
     LocalHistoryVideo entry = *it;
-    entry.watchedAt = now();
+    entry.watchedAt = historyNow();
     entry.watchProgress = progress;
     entry.watchTime = position;
     if (duration && *duration > 0)
@@ -311,7 +311,7 @@ Publisher<std::monostate> HistoryService::recordEpisodeStart(const std::optional
         entry.duration = show.duration;
         entry.description = show.description;
         entry.category = show.category;
-        entry.watchedAt = now();
+        entry.watchedAt = historyNow();
         entry.watchProgress = sameEpisode ? it->watchProgress : 0;
         entry.watchTime = sameEpisode ? it->watchTime : 0;
         entry.lastEpisodeId = episodeId;

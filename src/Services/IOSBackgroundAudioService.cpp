@@ -9,7 +9,7 @@
 namespace corvale {
 
 namespace {
-std::unique_ptr<IOSBackgroundAudioService>& sharedSlot() {
+std::unique_ptr<IOSBackgroundAudioService>& sharedIOSBackgroundAudioServiceSlot() {
     static std::unique_ptr<IOSBackgroundAudioService> slot;
     return slot;
 }
@@ -17,8 +17,9 @@ std::unique_ptr<IOSBackgroundAudioService>& sharedSlot() {
 
 IOSBackgroundAudioService& IOSBackgroundAudioService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered,
+                   [] { SharedInstances::registerReset([] { sharedIOSBackgroundAudioServiceSlot().reset(); }); });
+    auto& slot = sharedIOSBackgroundAudioServiceSlot();
     if (!slot)
         slot = std::make_unique<IOSBackgroundAudioService>(std::make_unique<DBusSleepInhibitor>());
     return *slot;

@@ -28,7 +28,7 @@ namespace {
 const QString kVStatusChanged = QStringLiteral("APIServiceVStatusDidChangeNotification");
 const QString kReviewMode = QStringLiteral("ing");
 
-std::unique_ptr<NetworkInfoService>& sharedSlot() {
+std::unique_ptr<NetworkInfoService>& sharedNetworkInfoServiceSlot() {
     static std::unique_ptr<NetworkInfoService> slot;
     return slot;
 }
@@ -69,8 +69,8 @@ struct NetworkInfoService::Private {
 
 NetworkInfoService& NetworkInfoService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedNetworkInfoServiceSlot().reset(); }); });
+    auto& slot = sharedNetworkInfoServiceSlot();
     if (!slot)
         slot = std::make_unique<NetworkInfoService>(defaultDependencies());
     return *slot;

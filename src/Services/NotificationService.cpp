@@ -16,9 +16,9 @@ namespace corvale {
 
 namespace {
 
-const QString kTag = QStringLiteral("[NotificationService] ");
+const QString kNotificationServiceTag = QStringLiteral("[NotificationService] ");
 
-std::unique_ptr<NotificationService>& sharedSlot() {
+std::unique_ptr<NotificationService>& sharedNotificationServiceSlot() {
     static std::unique_ptr<NotificationService> slot;
     return slot;
 }
@@ -35,8 +35,8 @@ QString timestampText() {
 
 NotificationService& NotificationService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedNotificationServiceSlot().reset(); }); });
+    auto& slot = sharedNotificationServiceSlot();
     if (!slot)
         slot = std::make_unique<NotificationService>(LocalNotificationCenter::current(), [] {
             return ConfigService::shared().intValue(QStringLiteral("corvNotificationInterval"));
@@ -51,9 +51,9 @@ NotificationService::NotificationService(LocalNotificationCenter& center,
     , intervalMinutes_(std::move(intervalMinutes)) {
     center_.requestAuthorization([](bool granted, std::optional<Error> error) {
         if (granted)
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("通知权限已授予"));
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("通知权限已授予"));
         else
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("通知权限被拒绝: ") +
+            Log::line(QStringLiteral("❌ ") + kNotificationServiceTag + QStringLiteral("通知权限被拒绝: ") +
                       (error ? error->localizedDescription() : QStringLiteral("未知错误")));
     });
 }
@@ -61,12 +61,12 @@ NotificationService::NotificationService(LocalNotificationCenter& center,
 void NotificationService::clearContinueWatchingReminders() {
     center_.removePendingRequests({continueWatchingNotificationId});
     center_.removeDeliveredNotifications({continueWatchingNotificationId});
-    Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已清除继续观看提醒"));
+    Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag + QStringLiteral("已清除继续观看提醒"));
 }
 
 void NotificationService::clearDeliveredContinueWatchingReminders() {
     center_.removeDeliveredNotifications({continueWatchingNotificationId});
-    Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已清除已送达的继续观看提醒"));
+    Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag + QStringLiteral("已清除已送达的继续观看提醒"));
 }
 
 void NotificationService::scheduleContinueWatchingReminder(const QString& showTitle) {
@@ -88,7 +88,7 @@ void NotificationService::scheduleContinueWatchingReminder(const QString& showTi
             return;
         }
         if (self)
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("继续观看提醒已设置，间隔: ") +
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("继续观看提醒已设置，间隔: ") +
                       describeInterval(minutes) + QStringLiteral(" (配置值: %1分钟)").arg(configured));
     });
 }
@@ -120,10 +120,11 @@ void NotificationService::sendDownloadCompleteNotification(const QString& showTi
     const auto summary = showTitle + QStringLiteral(" - ") + episodeLabel;
     center_.add(request, [summary](std::optional<Error> error) {
         if (error)
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("添加下载完成通知失败: ") +
+            Log::line(QStringLiteral("❌ ") + kNotificationServiceTag + QStringLiteral("添加下载完成通知失败: ") +
                       error->localizedDescription());
         else
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("下载完成通知已添加: ") + summary);
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("下载完成通知已添加: ") +
+                      summary);
     });
 }
 
@@ -138,7 +139,8 @@ void NotificationService::clearDownloadCompleteNotifications() {
         if (ids.isEmpty() || !guard)
             return;
         guard->removePendingRequests(ids);
-        Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已移除 %1 个待发送的下载通知").arg(ids.size()));
+        Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag +
+                  QStringLiteral("已移除 %1 个待发送的下载通知").arg(ids.size()));
     });
     center_.deliveredNotifications([guard](QList<DeliveredNotification> delivered) {
         QStringList ids;
@@ -148,7 +150,8 @@ void NotificationService::clearDownloadCompleteNotifications() {
         if (ids.isEmpty() || !guard)
             return;
         guard->removeDeliveredNotifications(ids);
-        Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已移除 %1 个已送达的下载通知").arg(ids.size()));
+        Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag +
+                  QStringLiteral("已移除 %1 个已送达的下载通知").arg(ids.size()));
     });
 }
 

@@ -17,9 +17,9 @@ namespace corvale {
 
 namespace {
 
-const QString kTag = QStringLiteral("[UpdateService] ");
+const QString kUpdateServiceTag = QStringLiteral("[UpdateService] ");
 
-std::unique_ptr<UpdateService>& sharedSlot() {
+std::unique_ptr<UpdateService>& sharedUpdateServiceSlot() {
     static std::unique_ptr<UpdateService> slot;
     return slot;
 }
@@ -41,8 +41,8 @@ qint64 updateTypeOf(const QVariant& value) {
 
 UpdateService& UpdateService::shared() {
     static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
+    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedUpdateServiceSlot().reset(); }); });
+    auto& slot = sharedUpdateServiceSlot();
     if (!slot)
         slot = std::make_unique<UpdateService>(apiServerRequest(), AlertPresenter::shared());
     return *slot;
@@ -64,7 +64,7 @@ void UpdateService::checkForUpdate() {
     checkCancellable_ = publisher.sink(
         [self, check](const Completion& done) {
             if (done.isFailure())
-                Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("版本检查失败: ") +
+                Log::line(QStringLiteral("❌ ") + kUpdateServiceTag + QStringLiteral("版本检查失败: ") +
                           done.error->localizedDescription());
             // Cleared a turn later: a failure can arrive before sink() has even returned the subscription.
             MainQueue::async(self.data(), [self, check] {
@@ -77,7 +77,7 @@ void UpdateService::checkForUpdate() {
                 return;
             const auto data = response.value(QStringLiteral("data"));
             if (response.isEmpty() || data.typeId() != QMetaType::QVariantMap) {
-                Log::line(QStringLiteral("⚠️ ") + kTag + QStringLiteral("版本检查响应数据无效"));
+                Log::line(QStringLiteral("⚠️ ") + kUpdateServiceTag + QStringLiteral("版本检查响应数据无效"));
                 return;
             }
             const auto object = data.toMap();

@@ -27,7 +27,7 @@ constexpr int kTransferTimeoutMs = 30000;
 // Without a target size, pictures larger than this on their long side are scaled down to it.
 constexpr int kLargeImageSide = 2048;
 
-std::unique_ptr<ImageLoader>& sharedSlot() {
+std::unique_ptr<ImageLoader>& sharedImageLoaderSlot() {
     static std::unique_ptr<ImageLoader> instance;
     return instance;
 }
@@ -99,20 +99,20 @@ struct ImageLoader::Job {
 };
 
 ImageLoader& ImageLoader::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = sharedImageLoaderSlot();
     if (!slot) {
         slot = std::make_unique<ImageLoader>(AppPaths::cachesDirectory() + QStringLiteral("/images"));
         static bool registered = false;
         if (!registered) {
             registered = true;
-            SharedInstances::registerReset([] { sharedSlot().reset(); });
+            SharedInstances::registerReset([] { sharedImageLoaderSlot().reset(); });
         }
     }
     return *slot;
 }
 
 bool ImageLoader::hasShared() {
-    return sharedSlot() != nullptr;
+    return sharedImageLoaderSlot() != nullptr;
 }
 
 ImageLoader::ImageLoader(const QString& diskCacheDirectory, QObject* parent)
