@@ -1,4 +1,5 @@
 option(CORVALE_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(CORVALE_TSAN "Build everything with ThreadSanitizer" OFF)
 option(CORVALE_BUILD_BENCHMARKS "Build the benchmarks in bench/" ON)
 option(CORVALE_WERROR "Treat compiler warnings in the project's own code as errors (CI turns this on)" OFF)
 option(CORVALE_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
@@ -28,6 +29,14 @@ if(CORVALE_SANITIZE)
   # -O1, as the sanitizers recommend: stack traces stay readable and the build is markedly faster than at -O2.
   add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(CORVALE_TSAN)
+  if(CORVALE_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot be combined")
+  endif()
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Unity batches: a new source file joins a batch with its neighbours, so a name at file scope (even in an anonymous

@@ -87,7 +87,7 @@ struct HTTPOutcome {
     std::optional<Error> transportError;
 };
 
-QNetworkAccessManager* translatorNetwork() {
+QNetworkAccessManager* network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -114,7 +114,7 @@ std::function<void()> post(const QUrl& url, const QByteArray& body, std::functio
         request.setRawHeader("Ocp-Apim-Subscription-Region", region.toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setTransferTimeout(kRequestTimeoutMs);
-        QNetworkReply* reply = translatorNetwork()->post(request, body);
+        QNetworkReply* reply = network()->post(request, body);
         state->reply = reply;
         QTimer::singleShot(kResourceTimeoutMs, reply, [reply] { reply->abort(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply, done] {
@@ -201,8 +201,9 @@ std::optional<QList<QStringList>> decodeResponses(const QByteArray& body, QStrin
     return responses;
 }
 
-AzureTranslatorService*& installedTranslator() {
-    static AzureTranslatorService* service = nullptr;
+// A test's own service, read from any thread.
+std::atomic<AzureTranslatorService*>& installedTranslator() {
+    static std::atomic<AzureTranslatorService*> service{nullptr};
     return service;
 }
 
@@ -210,7 +211,7 @@ AzureTranslatorService*& installedTranslator() {
 
 AzureTranslatorService& AzureTranslatorService::shared() {
     static AzureTranslatorService service;
-    if (auto* installed = installedTranslator())
+    if (auto* installed = installedTranslator().load())
         return *installed;
     return service;
 }
