@@ -48,7 +48,7 @@ packages=(
   fonts-noto-core
   fonts-noto-cjk
 )
-bench_packages=(nginx-light wrk mpv curl python3)
+bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
 fuzz_packages=(clang libclang-rt-14-dev)
 format_packages=(clang-format)
 
