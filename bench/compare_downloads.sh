@@ -3,17 +3,20 @@
 #   bench/compare_downloads.sh [build-dir]
 # 1. Six episodes at once from the devserver: ours against `ffmpeg -i <playlist> -c copy` x6 (DownloadBench).
 # 2. 1 MB segments to 6 and 32 concurrent clients: the loopback server against nginx, measured with wrk; peak
-#    memory of each server from /proc (VmHWM). Needs wrk and nginx (scripts/install-deps.sh installs them).
+#    memory of each server from /proc (VmHWM). Installs its peers (wrk, nginx, curl) with
+#    scripts/install-deps.sh --bench when missing; nginx runs from its own configuration on a loopback port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 bench="$build/bench/DownloadBench"
+scripts/install-deps.sh --bench
 [ -x "$bench" ] || { echo "build $bench first (cmake --build $build --target DownloadBench corvale-devserver)"; exit 1; }
 
 echo "== six episodes at once: Corvale vs ffmpeg -c copy"
 "$bench" --benchmark_filter='SixEpisodes' --benchmark_counters_tabular=true
 
-command -v wrk >/dev/null && command -v nginx >/dev/null || { echo "wrk or nginx missing: skipping part 2"; exit 0; }
+nginx=$(command -v nginx || echo /usr/sbin/nginx)
+command -v wrk >/dev/null && [ -x "$nginx" ] || { echo "FAILED: wrk or nginx is missing after the install" >&2; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -44,7 +47,7 @@ http {
   }
 }
 CONF
-nginx -c "$work/nginx.conf" -p "$work" &
+"$nginx" -e "$work/nginx-error.log" -c "$work/nginx.conf" -p "$work" &
 pids+=($!)
 nginx_pid=$!
 sleep 0.5

@@ -1,6 +1,10 @@
 option(CORVALE_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(CORVALE_TSAN "Build everything with ThreadSanitizer" OFF)
 option(CORVALE_BUILD_BENCHMARKS "Build the benchmarks in bench/" ON)
+option(CORVALE_WERROR "Treat compiler warnings in the project's own code as errors (CI turns this on)" OFF)
+option(CORVALE_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+option(CORVALE_PCH "Precompile the Qt, standard library and test framework headers" ON)
+set(CORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
@@ -8,14 +12,22 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  # Precompiled headers are cacheable only when ccache may ignore the macros and __TIME__ they could hold.
+  # Passing the setting here keeps it to this build: the user's own ccache configuration stays as it is.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      "${CCACHE_PROGRAM}")
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CORVALE_WERROR)
+  # Third-party headers come in as system includes, so this only reaches our own code.
+  add_compile_options(-Werror)
+endif()
 add_compile_definitions(QT_NO_FOREACH)
 
 if(CORVALE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1, as the sanitizers recommend: stack traces stay readable and the build is markedly faster than at -O2.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -23,9 +35,24 @@ if(CORVALE_TSAN)
   if(CORVALE_SANITIZE)
     message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot be combined")
   endif()
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+# Unity batches: a new source file joins a batch with its neighbours, so a name at file scope (even in an anonymous
+# namespace) must not clash with one in another file of the same target.
+if(CORVALE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVALE_UNITY_BATCH_SIZE})
+  # A batch includes our .cpp files the way it would include headers, and GCC then flags any class that uses a
+  # type of the file's anonymous namespace: harmless once the files are compiled together.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# A static library's objects need not wait for the libraries it links: more jobs can run at once on few cores.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+# moc runs on a target's own headers only, so it need not wait for the libraries the target links either.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # Every folder of sources is globbed so that adding a file needs no edit here.
 function(corvale_glob out)

@@ -1,17 +1,69 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, testing and running Corvale need. Safe to run again.
+# Installs the Debian 12 packages Corvale needs, and only those. Safe to run again: with nothing missing it does
+# nothing and says nothing.
+#   scripts/install-deps.sh            what the build, the tests and scripts/run need
+#   scripts/install-deps.sh --bench    also the benchmarks' peers (nginx, wrk, mpv, curl)
+#   scripts/install-deps.sh --fuzz     also clang for the fuzzer
+#   scripts/install-deps.sh --format   also clang-format for scripts/format-check
+#   scripts/install-deps.sh --check    only say what is missing (status 1 when something is)
+# Run it as yourself: it asks sudo for the install alone. No service is started or enabled: nginx is run by the
+# benchmark from its own configuration on a loopback port, never as the system's web server.
+# The apt output goes to build/install-deps.log; the terminal gets one line of what is installed and why.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
+# Build, tests and scripts/run. One package a line, so that additions merge cleanly.
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang clang-format libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
-  libssl-dev libsqlite3-dev libcpp-httplib-dev libsecret-1-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ffmpeg fonts-noto-core fonts-noto-cjk xvfb
-  wrk nginx-light
+  build-essential
+  cmake
+  ninja-build
+  pkg-config
+  ccache
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-multimedia-dev
+  qt6-svg-dev
+  qt6-tools-dev
+  qt6-tools-dev-tools
+  qt6-l10n-tools
+  qt6-image-formats-plugins
+  qt6-qpa-plugins
+  libqt6svg6
+  libqt6sql6-sqlite
+  libxkbcommon-dev                 # Qt's Gui package looks for it at configure time
+  gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-bad
+  gstreamer1.0-libav
+  libssl-dev
+  libsqlite3-dev
+  libcpp-httplib-dev
+  libsecret-1-dev
+  libgtest-dev
+  libgmock-dev
+  googletest
+  libbenchmark-dev                 # the benchmarks are built (not run) with everything else
+  ffmpeg                           # ffprobe checks the downloaded episodes in the end-to-end test
+  dbus-daemon                      # a private session bus for the keychain test
+  fonts-noto-core
+  fonts-noto-cjk
 )
+bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
+fuzz_packages=(clang libclang-rt-14-dev)
+format_packages=(clang-format)
+
+why="build and tests"
+check_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --bench) packages+=("${bench_packages[@]}"); why+=", benchmarks" ;;
+    --fuzz) packages+=("${fuzz_packages[@]}"); why+=", fuzzer" ;;
+    --format) packages+=("${format_packages[@]}"); why+=", format check" ;;
+    --check) check_only=1 ;;
+    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "install-deps: unknown option $arg (try --help)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,8 +71,55 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_command="apt-get install --no-install-recommends ${missing[*]}"
+if [ "$check_only" = 1 ]; then
+  echo "missing packages (${why}): ${missing[*]}"
+  echo "install them with: sudo $install_command   (or scripts/install-deps.sh)"
+  exit 1
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "missing packages (${why}): ${missing[*]}" >&2
+    echo "sudo is not available; as root, run:  $install_command" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+# Debian starts and enables a daemon when its package is installed. A policy-rc.d that refuses every start keeps
+# nginx from ever listening, and the services of the packages this run adds are disabled at boot again afterwards.
+# A policy the machine already has, and the services of packages it already had, are left alone.
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk '/^ii/ {print $2}' | sort; }
+policy=/usr/sbin/policy-rc.d
+own_policy=0
+cleanup() {
+  if [ "$own_policy" = 1 ]; then "${as_root[@]}" rm -f "$policy"; fi
+}
+trap cleanup EXIT
+if [ ! -e "$policy" ]; then
+  "${as_root[@]}" sh -c "printf '#!/bin/sh\\nexit 101\\n' > $policy && chmod 755 $policy"
+  own_policy=1
+fi
+before=$(installed_packages)
+
+mkdir -p build
+log=build/install-deps.log
+echo "Installing ${#missing[@]} package(s) for ${why}: ${missing[*]} (log: $log)"
+apt_env=(env DEBIAN_FRONTEND=noninteractive)
+apt_options=(-y -q --no-install-recommends -o DPkg::Lock::Timeout=600)
+if ! { "${as_root[@]}" "${apt_env[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 &&
+  "${as_root[@]}" "${apt_env[@]}" apt-get install "${apt_options[@]}" "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 20 "$log" >&2
+  echo "install-deps: the install failed; the whole output is in $log" >&2
+  exit 1
+fi
+
+mapfile -t added < <(comm -13 <(echo "$before") <(installed_packages))
+mapfile -t services < <(dpkg-query -L "${added[@]}" 2>/dev/null | grep -E '^/(usr/)?lib/systemd/system/[^/]+\.service$' |
+  xargs -r -n1 basename | sort -u)
+if [ ${#services[@]} -gt 0 ] && command -v systemctl >/dev/null; then
+  "${as_root[@]}" systemctl disable --quiet "${services[@]}" >>"$log" 2>&1 || true
+fi
+echo "Installed: ${missing[*]}"

@@ -16,12 +16,12 @@ namespace corvale {
 
 namespace {
 
-std::mutex& sharedMutex() {
+std::mutex& sharedAPIServiceMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<APIService>& sharedInstance() {
+std::shared_ptr<APIService>& sharedAPIServiceInstance() {
     static std::shared_ptr<APIService> instance;
     return instance;
 }
@@ -46,13 +46,13 @@ constexpr qint64 expiredTokenCode = 100005;
 } // namespace
 
 APIService& APIService::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& instance = sharedInstance();
+    std::lock_guard lock(sharedAPIServiceMutex());
+    auto& instance = sharedAPIServiceInstance();
     if (!instance) {
         static const bool registered = [] {
             SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex());
-                sharedInstance().reset();
+                std::lock_guard lock(sharedAPIServiceMutex());
+                sharedAPIServiceInstance().reset();
             });
             return true;
         }();

@@ -22,7 +22,7 @@ struct GateState {
     std::unique_ptr<QObject> armedTimeout; // the time-out's context: destroying it cancels the timer
 };
 
-GateState& state() {
+GateState& gateState() {
     static GateState s;
     return s;
 }
@@ -33,12 +33,12 @@ std::atomic<quint64>& generation() {
     return g;
 }
 
-void registerResetOnce() {
+void registerAdsResetOnce() {
     static const bool registered = [] {
         SharedInstances::registerReset([] {
             ++generation();
             MainQueue::sync([] {
-                auto& s = state();
+                auto& s = gateState();
                 s.ready = false;
                 s.waiting.clear();
                 s.armedTimeout.reset();
@@ -50,7 +50,7 @@ void registerResetOnce() {
 }
 
 void onMain(std::function<void()> block) {
-    registerResetOnce();
+    registerAdsResetOnce();
     const auto queuedIn = generation().load();
     MainQueue::async([queuedIn, block = std::move(block)] {
         if (queuedIn == generation().load())
@@ -59,7 +59,7 @@ void onMain(std::function<void()> block) {
 }
 
 void openGate() {
-    auto& s = state();
+    auto& s = gateState();
     if (s.ready)
         return;
     s.ready = true;
@@ -73,7 +73,7 @@ void openGate() {
 
 void AdsBootstrap::whenReady(double timeoutSeconds, std::function<void()> closure) {
     onMain([timeoutSeconds, closure = std::move(closure)]() mutable {
-        auto& s = state();
+        auto& s = gateState();
         if (s.ready) {
             closure();
             return;
@@ -95,7 +95,7 @@ void AdsBootstrap::markReady() {
 }
 
 bool AdsBootstrap::isReady() {
-    return state().ready;
+    return gateState().ready;
 }
 
 } // namespace corvale

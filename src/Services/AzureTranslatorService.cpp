@@ -202,7 +202,7 @@ std::optional<QList<QStringList>> decodeResponses(const QByteArray& body, QStrin
 }
 
 // A test's own service, read from any thread.
-std::atomic<AzureTranslatorService*>& installedShared() {
+std::atomic<AzureTranslatorService*>& installedTranslator() {
     static std::atomic<AzureTranslatorService*> service{nullptr};
     return service;
 }
@@ -211,13 +211,13 @@ std::atomic<AzureTranslatorService*>& installedShared() {
 
 AzureTranslatorService& AzureTranslatorService::shared() {
     static AzureTranslatorService service;
-    if (auto* installed = installedShared().load())
+    if (auto* installed = installedTranslator().load())
         return *installed;
     return service;
 }
 
 void AzureTranslatorService::setShared(AzureTranslatorService* service) {
-    installedShared() = service;
+    installedTranslator() = service;
 }
 
 Publisher<QStringList> AzureTranslatorService::translateBatch(const QStringList& texts,

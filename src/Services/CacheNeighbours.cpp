@@ -12,12 +12,12 @@ namespace corvale {
 
 namespace {
 
-std::mutex& hooksMutex() {
+std::mutex& cacheNeighboursMutex() {
     static std::mutex m;
     return m;
 }
 
-CacheNeighbours& installed() {
+CacheNeighbours& installedNeighbours() {
     static CacheNeighbours hooks;
     return hooks;
 }
@@ -31,8 +31,8 @@ void notWired(const char* what) {
 CacheNeighbours CacheNeighbours::current() {
     CacheNeighbours hooks;
     {
-        std::lock_guard lock(hooksMutex());
-        hooks = installed();
+        std::lock_guard lock(cacheNeighboursMutex());
+        hooks = installedNeighbours();
     }
     if (!hooks.clearAllTranslations)
         hooks.clearAllTranslations = [] { DatabaseService::shared().clearAllTranslations(); };
@@ -53,8 +53,8 @@ CacheNeighbours CacheNeighbours::current() {
 void CacheNeighbours::install(CacheNeighbours hooks) {
     static std::once_flag registered;
     std::call_once(registered, [] { SharedInstances::registerReset([] { CacheNeighbours::install({}); }); });
-    std::lock_guard lock(hooksMutex());
-    installed() = std::move(hooks);
+    std::lock_guard lock(cacheNeighboursMutex());
+    installedNeighbours() = std::move(hooks);
 }
 
 } // namespace corvale

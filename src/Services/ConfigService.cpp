@@ -24,7 +24,7 @@ namespace {
 const QString kStorageKey = QStringLiteral("clientConfig");
 
 // A JSON number with an integral value within the signed 64-bit range.
-std::optional<qint64> wholeNumber(const QVariant& value) {
+std::optional<qint64> configWholeNumber(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -148,7 +148,7 @@ void ConfigService::fetchConfig(std::function<void()> completion) {
 
 std::optional<qint64> ConfigService::intValue(const QString& key) const {
     const auto value = cachedConfig_.value(key);
-    if (const auto whole = wholeNumber(value))
+    if (const auto whole = configWholeNumber(value))
         return whole;
     return numericText(value);
 }
@@ -157,7 +157,7 @@ std::optional<bool> ConfigService::boolValue(const QString& key) const {
     const auto value = cachedConfig_.value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (const auto whole = wholeNumber(value))
+    if (const auto whole = configWholeNumber(value))
         return *whole == 1;
     if (value.typeId() == QMetaType::QString)
         return value.toString() == QLatin1String("1");

@@ -31,10 +31,10 @@ const QString kLookup = QStringLiteral("SELECT translated_text, timestamp\n"
 const QString kDelete = QStringLiteral("DELETE FROM translation_cache WHERE video_id = ? AND language_code = ?");
 const QString kDeleteAll = QStringLiteral("DELETE FROM translation_cache");
 
-constexpr double kDay = 86400;
+constexpr double kDayInSeconds = 86400;
 constexpr qint64 kDefaultDays = 365;
 
-std::unique_ptr<DatabaseService>& processInstance() {
+std::unique_ptr<DatabaseService>& processDatabaseService() {
     static std::unique_ptr<DatabaseService> instance;
     return instance;
 }
@@ -52,11 +52,11 @@ DatabaseService::~DatabaseService() = default;
 DatabaseService& DatabaseService::shared() {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
-    auto& instance = processInstance();
+    auto& instance = processDatabaseService();
     if (!instance) {
         instance = std::make_unique<DatabaseService>();
         static std::once_flag registered;
-        std::call_once(registered, [] { SharedInstances::registerReset([] { processInstance().reset(); }); });
+        std::call_once(registered, [] { SharedInstances::registerReset([] { processDatabaseService().reset(); }); });
     }
     return *instance;
 }
@@ -82,7 +82,7 @@ void DatabaseService::openDatabase(const QString& path) {
 
 double DatabaseService::lifetime() const {
     const auto days = SubtitleDependencies::current()->configInt(QStringLiteral("corvDescTranslationTTL"));
-    return static_cast<double>(days && *days >= 1 ? *days : kDefaultDays) * kDay;
+    return static_cast<double>(days && *days >= 1 ? *days : kDefaultDays) * kDayInSeconds;
 }
 
 void DatabaseService::saveTranslation(const QString& videoId, const QString& languageCode,

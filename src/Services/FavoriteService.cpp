@@ -18,7 +18,7 @@
 namespace corvale {
 
 namespace {
-StoredList<LocalFavoriteVideo> storedList(SyncDefaults& defaults, const QString& key) {
+StoredList<LocalFavoriteVideo> storedFavorites(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalFavoriteVideo>(defaults, key, QStringLiteral("Error decoding favorites: "),
                                           QStringLiteral("Error encoding favorites: "));
 }
@@ -42,7 +42,7 @@ FavoriteService::~FavoriteService() {
 
 QList<LocalFavoriteVideo> FavoriteService::loadFavorites() {
     std::lock_guard lock(mutex_);
-    auto favorites = storedList(userDefaults_, favoritesKey).read().entries;
+    auto favorites = storedFavorites(userDefaults_, favoritesKey).read().entries;
     std::stable_sort(favorites.begin(), favorites.end(),
                      [](const auto& a, const auto& b) { return a.favoritedAt > b.favoritedAt; });
     return favorites;
@@ -110,7 +110,7 @@ bool FavoriteService::isFavorite(const QString& id) {
 bool FavoriteService::saveFavorites(const QList<LocalFavoriteVideo>& favorites, bool stamp) {
     {
         std::lock_guard lock(mutex_);
-        if (!storedList(userDefaults_, favoritesKey).write(favorites))
+        if (!storedFavorites(userDefaults_, favoritesKey).write(favorites))
             return false;
         if (stamp)
             userDefaults_.set(favoritesVersionKey, QDateTime::currentSecsSinceEpoch());

@@ -44,7 +44,7 @@ bool isNumber(const QVariant& value) {
     }
 }
 
-double now() {
+double secondsSinceEpoch() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
@@ -90,7 +90,7 @@ private:
 };
 
 // A test's own service, read from any thread.
-std::atomic<FirebaseTranslationCacheService*>& installedShared() {
+std::atomic<FirebaseTranslationCacheService*>& installedCacheService() {
     static std::atomic<FirebaseTranslationCacheService*> service{nullptr};
     return service;
 }
@@ -101,13 +101,13 @@ FirebaseTranslationCacheService::FirebaseTranslationCacheService(SharedTranslati
     : opener_(std::move(opener)) {}
 
 FirebaseTranslationCacheService& FirebaseTranslationCacheService::shared() {
-    if (auto* installed = installedShared().load())
+    if (auto* installed = installedCacheService().load())
         return *installed;
     return SharedSlot<FirebaseTranslationCacheService>::get();
 }
 
 void FirebaseTranslationCacheService::setShared(FirebaseTranslationCacheService* service) {
-    installedShared() = service;
+    installedCacheService() = service;
 }
 
 SharedTranslationDatabase& FirebaseTranslationCacheService::database() {
@@ -172,7 +172,8 @@ FirebaseTranslationCacheService::fetchSubtitleTranslation(const QString& videoId
             shot->fulfil(std::nullopt);
             return;
         }
-        if (now() - updatedAt.toDouble() < lifetime("corvSubtitleTranslationCacheTTL", kDefaultSubtitleDays)) {
+        if (secondsSinceEpoch() - updatedAt.toDouble() <
+            lifetime("corvSubtitleTranslationCacheTTL", kDefaultSubtitleDays)) {
             Log::line(QStringLiteral("✅ [FirebaseCache] 字幕缓存命中 path=") + path +
                       QStringLiteral(" contentLength=") + QString::number(text.toString().size()));
             shot->fulfil(text.toString());
@@ -202,7 +203,7 @@ void FirebaseTranslationCacheService::saveSubtitleTranslation(const QString& vid
     const QString path = QStringLiteral("subtitleTranslations/") + subtitleCacheKey(videoId, episodeId, languageCode);
     Log::line(QStringLiteral("💾 [FirebaseCache] 写入字幕缓存 path=") + path + QStringLiteral(" contentLength=") +
               QString::number(text.size()));
-    database().setValue(path, {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), now()}},
+    database().setValue(path, {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), secondsSinceEpoch()}},
                         [path](Error error) {
                             if (error)
                                 Log::line(QStringLiteral("⚠️ [FirebaseCache] 字幕缓存写入失败 path=") +
@@ -218,19 +219,20 @@ FirebaseTranslationCacheService::fetchDescriptionTranslation(const QString& vide
     if (videoId.isEmpty())
         return Publisher<Output>::just(std::nullopt);
     auto shot = std::make_shared<OneShot>();
-    database().observeSingleValue(
-        QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
-        [shot](QVariant value, Error error) {
-            const QVariantMap node = value.toMap();
-            const QVariant text = node.value(QStringLiteral("text"));
-            const QVariant updatedAt = node.value(QStringLiteral("updatedAt"));
-            if (!error && value.typeId() == QMetaType::QVariantMap && text.typeId() == QMetaType::QString &&
-                isNumber(updatedAt) &&
-                now() - updatedAt.toDouble() < lifetime("corvDescTranslationTTL", kDefaultDescriptionDays))
-                shot->fulfil(text.toString());
-            else
-                shot->fulfil(std::nullopt);
-        });
+    database().observeSingleValue(QStringLiteral("descriptionTranslations/") +
+                                      descriptionCacheKey(videoId, languageCode),
+                                  [shot](QVariant value, Error error) {
+                                      const QVariantMap node = value.toMap();
+                                      const QVariant text = node.value(QStringLiteral("text"));
+                                      const QVariant updatedAt = node.value(QStringLiteral("updatedAt"));
+                                      if (!error && value.typeId() == QMetaType::QVariantMap &&
+                                          text.typeId() == QMetaType::QString && isNumber(updatedAt) &&
+                                          secondsSinceEpoch() - updatedAt.toDouble() <
+                                              lifetime("corvDescTranslationTTL", kDefaultDescriptionDays))
+                                          shot->fulfil(text.toString());
+                                      else
+                                          shot->fulfil(std::nullopt);
+                                  });
     return OneShot::publisher(shot);
 }
 
@@ -238,12 +240,12 @@ void FirebaseTranslationCacheService::saveDescriptionTranslation(const QString& 
                                                                  const QString& text) {
     if (videoId.isEmpty())
         return;
-    database().setValue(QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
-                        {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), now()}}, [](Error error) {
-                            if (error)
-                                Log::line(QStringLiteral("⚠️ [FirebaseCache] save failed: ") +
-                                          error.localizedDescription());
-                        });
+    database().setValue(
+        QStringLiteral("descriptionTranslations/") + descriptionCacheKey(videoId, languageCode),
+        {{QStringLiteral("text"), text}, {QStringLiteral("updatedAt"), secondsSinceEpoch()}}, [](Error error) {
+            if (error)
+                Log::line(QStringLiteral("⚠️ [FirebaseCache] save failed: ") + error.localizedDescription());
+        });
 }
 
 } // namespace corvale

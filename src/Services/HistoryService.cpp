@@ -13,7 +13,7 @@
 namespace corvale {
 
 namespace {
-StoredList<LocalHistoryVideo> storedList(SyncDefaults& defaults, const QString& key) {
+StoredList<LocalHistoryVideo> storedHistory(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalHistoryVideo>(defaults, key, QStringLiteral("Error decoding history: "),
                                          QStringLiteral("Error encoding history: "));
 }
@@ -21,7 +21,7 @@ StoredList<LocalHistoryVideo> storedList(SyncDefaults& defaults, const QString& 
 template <typename T>
 using Result = std::pair<std::optional<T>, std::optional<Error>>;
 
-QDateTime now() {
+QDateTime historyNow() {
     return StoredJson::wholeSeconds(QDateTime::currentDateTimeUtc());
 }
 } // namespace
@@ -44,7 +44,7 @@ HistoryService::~HistoryService() {
 
 QList<LocalHistoryVideo> HistoryService::loadHistory() {
     std::lock_guard lock(mutex_);
-    auto history = storedList(userDefaults_, historyKey).read().entries;
+    auto history = storedHistory(userDefaults_, historyKey).read().entries;
     std::stable_sort(history.begin(), history.end(),
                      [](const auto& a, const auto& b) { return a.watchedAt > b.watchedAt; });
     return history;
@@ -53,7 +53,7 @@ QList<LocalHistoryVideo> HistoryService::loadHistory() {
 bool HistoryService::saveHistory(const QList<LocalHistoryVideo>& history, bool stamp) {
     {
         std::lock_guard lock(mutex_);
-        if (!storedList(userDefaults_, historyKey).write(history))
+        if (!storedHistory(userDefaults_, historyKey).write(history))
             return false;
         if (stamp)
             userDefaults_.set(historyVersionKey, QDateTime::currentSecsSinceEpoch());
@@ -127,7 +127,7 @@ bool HistoryService::updateProgress(const QString& id, std::optional<double> pos
     if (it == history.end())
         return false;
     LocalHistoryVideo entry = *it;
-    entry.watchedAt = now();
+    entry.watchedAt = historyNow();
     entry.watchProgress = progress;
     entry.watchTime = position.value_or(entry.watchTime);
     if (duration && *duration > 0)
@@ -150,7 +150,7 @@ bool HistoryService::applyServerProgress(const QString& id, double position, std
     if (it == history.end())
         return false;
     LocalHistoryVideo entry = *it;
-    entry.watchedAt = now();
+    entry.watchedAt = historyNow();
     entry.watchProgress = progress;
     entry.watchTime = position;
     if (duration && *duration > 0)
@@ -299,7 +299,7 @@ Publisher<std::monostate> HistoryService::recordEpisodeStart(const std::optional
         entry.duration = show.duration;
         entry.description = show.description;
         entry.category = show.category;
-        entry.watchedAt = now();
+        entry.watchedAt = historyNow();
         entry.watchProgress = sameEpisode ? it->watchProgress : 0;
         entry.watchTime = sameEpisode ? it->watchTime : 0;
         entry.lastEpisodeId = episodeId;

@@ -25,7 +25,7 @@ namespace {
 
 const QString kInstallDateKey = QStringLiteral("appInstallDate");
 const QString kRatedKey = QStringLiteral("hasRatedApp");
-const QString kTag = QStringLiteral("[KeychainService] ");
+const QString kKeychainServiceTag = QStringLiteral("[KeychainService] ");
 
 // The read with its status, so callers can tell "no item" from "the keychain did not answer".
 KeychainReadResult readItem(const QString& account) {
@@ -34,15 +34,15 @@ KeychainReadResult readItem(const QString& account) {
         auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(result.data);
         if (utf8.hasError()) {
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("读取失败: ") + account +
+            Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("读取失败: ") + account +
                       QStringLiteral("，数据不是UTF-8"));
             return {KeychainStatus::error, {}};
         }
-        Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("读取成功: ") + account);
+        Log::line(QStringLiteral("✅ ") + kKeychainServiceTag + QStringLiteral("读取成功: ") + account);
         return result;
     }
-    Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("读取失败: ") + account + QStringLiteral("，状态: ") +
-              describe(result.status));
+    Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("读取失败: ") + account +
+              QStringLiteral("，状态: ") + describe(result.status));
     return result;
 }
 
@@ -55,7 +55,7 @@ QString decimalText(double seconds) {
     return QString::number(seconds, 'f', QLocale::FloatingPointShortest);
 }
 
-QDateTime dateFromSeconds(double seconds) {
+QDateTime keychainDateFromSeconds(double seconds) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0), Qt::UTC);
 }
 
@@ -80,24 +80,24 @@ std::optional<QString> KeychainService::read(const QString& account) {
 void KeychainService::save(const QString& account, const QString& value) {
     const auto status = Keychain::shared().set(service, account, value.toUtf8());
     if (status == KeychainStatus::success)
-        Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("保存成功: ") + account);
+        Log::line(QStringLiteral("✅ ") + kKeychainServiceTag + QStringLiteral("保存成功: ") + account);
     else
-        Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("保存失败: ") + account + QStringLiteral("，状态: ") +
-                  describe(status));
+        Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("保存失败: ") + account +
+                  QStringLiteral("，状态: ") + describe(status));
 }
 
 void KeychainService::remove(const QString& account) {
     const auto status = Keychain::shared().remove(service, account);
     switch (status) {
     case KeychainStatus::success:
-        Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已删除: ") + account);
+        Log::line(QStringLiteral("🗑️ ") + kKeychainServiceTag + QStringLiteral("已删除: ") + account);
         break;
     case KeychainStatus::notFound:
-        Log::line(QStringLiteral("ℹ️ ") + kTag + QStringLiteral("条目不存在: ") + account);
+        Log::line(QStringLiteral("ℹ️ ") + kKeychainServiceTag + QStringLiteral("条目不存在: ") + account);
         break;
     default:
-        Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("删除失败: ") + account + QStringLiteral("，状态: ") +
-                  describe(status));
+        Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("删除失败: ") + account +
+                  QStringLiteral("，状态: ") + describe(status));
         break;
     }
 }
@@ -105,14 +105,16 @@ void KeychainService::remove(const QString& account) {
 QString KeychainService::getOrCreateDeviceId() {
     auto& defaults = UserDefaults::standard();
     if (const auto stored = defaults.string(deviceIdAccount); stored && !stored->isEmpty()) {
-        Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从本地读取设备ID: ") + maskedIdForLog(*stored));
+        Log::line(QStringLiteral("📱 ") + kKeychainServiceTag + QStringLiteral("从本地读取设备ID: ") +
+                  maskedIdForLog(*stored));
         return *stored;
     }
     const auto item = readItem(deviceIdAccount);
     if (item.isSuccess()) {
         const auto id = QString::fromUtf8(item.data);
         if (!id.isEmpty()) {
-            Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从钥匙串恢复设备ID: ") + maskedIdForLog(id));
+            Log::line(QStringLiteral("📱 ") + kKeychainServiceTag + QStringLiteral("从钥匙串恢复设备ID: ") +
+                      maskedIdForLog(id));
             defaults.set(deviceIdAccount, id);
             return id;
         }
@@ -121,11 +123,11 @@ QString KeychainService::getOrCreateDeviceId() {
     if (item.status == KeychainStatus::unavailable || item.status == KeychainStatus::error) {
         // A locked or failing keychain may still hold this installation's id: use a new one for this run only and
         // store nothing, so the kept id comes back once the keychain answers again.
-        Log::line(QStringLiteral("⚠️ ") + kTag + QStringLiteral("钥匙串不可用，本次运行使用临时设备ID: ") +
-                  maskedIdForLog(id));
+        Log::line(QStringLiteral("⚠️ ") + kKeychainServiceTag +
+                  QStringLiteral("钥匙串不可用，本次运行使用临时设备ID: ") + maskedIdForLog(id));
         return id;
     }
-    Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("创建新设备ID: ") + maskedIdForLog(id));
+    Log::line(QStringLiteral("📱 ") + kKeychainServiceTag + QStringLiteral("创建新设备ID: ") + maskedIdForLog(id));
     saveDeviceId(id);
     return id;
 }
@@ -133,24 +135,25 @@ QString KeychainService::getOrCreateDeviceId() {
 void KeychainService::saveDeviceId(const QString& deviceId) {
     UserDefaults::standard().set(deviceIdAccount, deviceId);
     save(deviceIdAccount, deviceId);
-    Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("设备ID已保存"));
+    Log::line(QStringLiteral("✅ ") + kKeychainServiceTag + QStringLiteral("设备ID已保存"));
 }
 
 std::optional<QDateTime> KeychainService::installDate() {
     auto& defaults = UserDefaults::standard();
     if (const auto seconds = defaults.doubleValue(kInstallDateKey)) {
-        const auto date = dateFromSeconds(*seconds);
-        Log::line(QStringLiteral("📅 ") + kTag + QStringLiteral("安装日期: ") + date.toString(Qt::ISODate));
+        const auto date = keychainDateFromSeconds(*seconds);
+        Log::line(QStringLiteral("📅 ") + kKeychainServiceTag + QStringLiteral("安装日期: ") +
+                  date.toString(Qt::ISODate));
         return date;
     }
     const auto text = read(installDateAccount);
     if (!text || text->isEmpty() || !parsesAsDecimal(*text))
         return std::nullopt;
     const double seconds = text->toDouble();
-    Log::line(QStringLiteral("📅 ") + kTag + QStringLiteral("从钥匙串恢复安装日期: ") +
-              dateFromSeconds(seconds).toString(Qt::ISODate));
+    Log::line(QStringLiteral("📅 ") + kKeychainServiceTag + QStringLiteral("从钥匙串恢复安装日期: ") +
+              keychainDateFromSeconds(seconds).toString(Qt::ISODate));
     defaults.set(kInstallDateKey, seconds);
-    return dateFromSeconds(seconds);
+    return keychainDateFromSeconds(seconds);
 }
 
 void KeychainService::recordInstallDateIfNeeded() {
@@ -158,24 +161,25 @@ void KeychainService::recordInstallDateIfNeeded() {
         return;
     const auto now = QDateTime::currentDateTimeUtc();
     saveInstallDate(now);
-    Log::line(QStringLiteral("📅 ") + kTag + QStringLiteral("首次启动，记录安装日期: ") + now.toString(Qt::ISODate));
+    Log::line(QStringLiteral("📅 ") + kKeychainServiceTag + QStringLiteral("首次启动，记录安装日期: ") +
+              now.toString(Qt::ISODate));
 }
 
 void KeychainService::saveInstallDate(const QDateTime& date) {
     const double seconds = static_cast<double>(date.toMSecsSinceEpoch()) / 1000.0;
     UserDefaults::standard().set(kInstallDateKey, seconds);
     save(installDateAccount, decimalText(seconds));
-    Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("安装日期已保存"));
+    Log::line(QStringLiteral("✅ ") + kKeychainServiceTag + QStringLiteral("安装日期已保存"));
 }
 
 bool KeychainService::hasRatedApp() {
     auto& defaults = UserDefaults::standard();
     if (defaults.boolean(kRatedKey).value_or(false)) {
-        Log::line(QStringLiteral("⭐ ") + kTag + QStringLiteral("已评分(本地)"));
+        Log::line(QStringLiteral("⭐ ") + kKeychainServiceTag + QStringLiteral("已评分(本地)"));
         return true;
     }
     if (const auto text = read(ratedAccount); text && *text == QLatin1String("1")) {
-        Log::line(QStringLiteral("⭐ ") + kTag + QStringLiteral("已评分(钥匙串)"));
+        Log::line(QStringLiteral("⭐ ") + kKeychainServiceTag + QStringLiteral("已评分(钥匙串)"));
         defaults.set(kRatedKey, true);
         return true;
     }
@@ -185,7 +189,7 @@ bool KeychainService::hasRatedApp() {
 void KeychainService::setRatedApp(bool rated) {
     UserDefaults::standard().set(kRatedKey, rated);
     save(ratedAccount, rated ? QStringLiteral("1") : QStringLiteral("0"));
-    Log::line(QStringLiteral("⭐ ") + kTag + QStringLiteral("评分状态: ") +
+    Log::line(QStringLiteral("⭐ ") + kKeychainServiceTag + QStringLiteral("评分状态: ") +
               (rated ? QStringLiteral("true") : QStringLiteral("false")));
 }
 

@@ -15,7 +15,7 @@ namespace {
 const QString kAppleLanguages = QStringLiteral("AppleLanguages");
 const QString kEffectiveKey = QStringLiteral("currentEffectiveLanguage");
 const QString kLanguageKey = QStringLiteral("appLanguageCode");
-const QString kTag = QStringLiteral("[LanguageService] ");
+const QString kLanguageServiceTag = QStringLiteral("[LanguageService] ");
 
 } // namespace
 
@@ -55,7 +55,7 @@ void LanguageService::applySavedLanguage() {
     if (saved)
         applyLanguage(*saved);
     else
-        Log::line(QStringLiteral("ℹ️ ") + kTag + QStringLiteral("使用系统语言"));
+        Log::line(QStringLiteral("ℹ️ ") + kLanguageServiceTag + QStringLiteral("使用系统语言"));
     saveCurrentEffectiveLanguage();
 }
 
@@ -73,7 +73,7 @@ std::optional<LanguageOption> LanguageService::currentLanguageOption() const {
 void LanguageService::setLanguage(const QString& code) {
     UserDefaults::standard().set(languageKey, code);
     applyLanguage(code);
-    Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("语言已设置为: ") + code);
+    Log::line(QStringLiteral("✅ ") + kLanguageServiceTag + QStringLiteral("语言已设置为: ") + code);
 }
 
 void LanguageService::resetToSystemLanguage() {
@@ -82,7 +82,7 @@ void LanguageService::resetToSystemLanguage() {
     defaults.remove(kAppleLanguages);
     // The desktop has no global defaults domain to clear beside the app's own.
     defaults.synchronize();
-    Log::line(QStringLiteral("🔄 ") + kTag + QStringLiteral("已恢复为系统语言"));
+    Log::line(QStringLiteral("🔄 ") + kLanguageServiceTag + QStringLiteral("已恢复为系统语言"));
 }
 
 QString LanguageService::currentEffectiveLanguage() {
@@ -96,7 +96,7 @@ void LanguageService::applyLanguage(const QString& code) {
     auto& defaults = UserDefaults::standard();
     defaults.set(kAppleLanguages, QStringList{code});
     defaults.synchronize();
-    Log::line(QStringLiteral("🌐 ") + kTag + QStringLiteral("已应用语言: ") + code);
+    Log::line(QStringLiteral("🌐 ") + kLanguageServiceTag + QStringLiteral("已应用语言: ") + code);
 }
 
 void LanguageService::saveCurrentEffectiveLanguage() {
@@ -105,7 +105,7 @@ void LanguageService::saveCurrentEffectiveLanguage() {
     auto& defaults = UserDefaults::standard();
     defaults.set(kEffectiveKey, effective);
     defaults.synchronize();
-    Log::line(QStringLiteral("🌐 ") + kTag + QStringLiteral("当前生效语言: ") + effective);
+    Log::line(QStringLiteral("🌐 ") + kLanguageServiceTag + QStringLiteral("当前生效语言: ") + effective);
 }
 
 QStringList LanguageService::preferredLanguages() {

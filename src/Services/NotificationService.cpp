@@ -16,7 +16,7 @@ namespace corvale {
 
 namespace {
 
-const QString kTag = QStringLiteral("[NotificationService] ");
+const QString kNotificationServiceTag = QStringLiteral("[NotificationService] ");
 
 // Seconds since 1970 with the microseconds, in the shortest decimal form that reads back as the same number.
 QString timestampText() {
@@ -43,9 +43,9 @@ NotificationService::NotificationService(LocalNotificationCenter& center,
     , intervalMinutes_(std::move(intervalMinutes)) {
     center_.requestAuthorization([](bool granted, std::optional<Error> error) {
         if (granted)
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("通知权限已授予"));
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("通知权限已授予"));
         else
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("通知权限被拒绝: ") +
+            Log::line(QStringLiteral("❌ ") + kNotificationServiceTag + QStringLiteral("通知权限被拒绝: ") +
                       (error ? error->localizedDescription() : QStringLiteral("未知错误")));
     });
 }
@@ -53,12 +53,12 @@ NotificationService::NotificationService(LocalNotificationCenter& center,
 void NotificationService::clearContinueWatchingReminders() {
     center_.removePendingRequests({continueWatchingNotificationId});
     center_.removeDeliveredNotifications({continueWatchingNotificationId});
-    Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已清除继续观看提醒"));
+    Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag + QStringLiteral("已清除继续观看提醒"));
 }
 
 void NotificationService::clearDeliveredContinueWatchingReminders() {
     center_.removeDeliveredNotifications({continueWatchingNotificationId});
-    Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已清除已送达的继续观看提醒"));
+    Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag + QStringLiteral("已清除已送达的继续观看提醒"));
 }
 
 void NotificationService::scheduleContinueWatchingReminder(const QString& showTitle) {
@@ -80,7 +80,7 @@ void NotificationService::scheduleContinueWatchingReminder(const QString& showTi
             return;
         }
         if (self)
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("继续观看提醒已设置，间隔: ") +
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("继续观看提醒已设置，间隔: ") +
                       describeInterval(minutes) + QStringLiteral(" (配置值: %1分钟)").arg(configured));
     });
 }
@@ -112,10 +112,11 @@ void NotificationService::sendDownloadCompleteNotification(const QString& showTi
     const auto summary = showTitle + QStringLiteral(" - ") + episodeLabel;
     center_.add(request, [summary](std::optional<Error> error) {
         if (error)
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("添加下载完成通知失败: ") +
+            Log::line(QStringLiteral("❌ ") + kNotificationServiceTag + QStringLiteral("添加下载完成通知失败: ") +
                       error->localizedDescription());
         else
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("下载完成通知已添加: ") + summary);
+            Log::line(QStringLiteral("✅ ") + kNotificationServiceTag + QStringLiteral("下载完成通知已添加: ") +
+                      summary);
     });
 }
 
@@ -130,7 +131,8 @@ void NotificationService::clearDownloadCompleteNotifications() {
         if (ids.isEmpty() || !guard)
             return;
         guard->removePendingRequests(ids);
-        Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已移除 %1 个待发送的下载通知").arg(ids.size()));
+        Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag +
+                  QStringLiteral("已移除 %1 个待发送的下载通知").arg(ids.size()));
     });
     center_.deliveredNotifications([guard](QList<DeliveredNotification> delivered) {
         QStringList ids;
@@ -140,7 +142,8 @@ void NotificationService::clearDownloadCompleteNotifications() {
         if (ids.isEmpty() || !guard)
             return;
         guard->removeDeliveredNotifications(ids);
-        Log::line(QStringLiteral("🗑️ ") + kTag + QStringLiteral("已移除 %1 个已送达的下载通知").arg(ids.size()));
+        Log::line(QStringLiteral("🗑️ ") + kNotificationServiceTag +
+                  QStringLiteral("已移除 %1 个已送达的下载通知").arg(ids.size()));
     });
 }
 

@@ -62,7 +62,7 @@ void deliver(const SubtitleContentLoader::Completion& completion, const QByteArr
 }
 
 // The process-wide network access for subtitle downloads; lives on the main thread, parented to the application.
-QNetworkAccessManager* network() {
+QNetworkAccessManager* loaderNetwork() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -141,7 +141,7 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
         QNetworkRequest request(url);
         // One file per track: nothing is gained by keeping the connection, and idle connections hold servers open.
         request.setRawHeader("Connection", "close");
-        QNetworkReply* reply = network()->get(request);
+        QNetworkReply* reply = loaderNetwork()->get(request);
         auto tooLarge = std::make_shared<bool>(false);
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64) {
             if (received > maximumFileSize && !*tooLarge) {

@@ -17,7 +17,7 @@ std::mutex& mutex() {
     return m;
 }
 
-std::shared_ptr<const SubtitleDependencies>& installed() {
+std::shared_ptr<const SubtitleDependencies>& installedDependencies() {
     static std::shared_ptr<const SubtitleDependencies> value;
     return value;
 }
@@ -40,14 +40,14 @@ SubtitleDependencies SubtitleDependencies::standard() {
 
 std::shared_ptr<const SubtitleDependencies> SubtitleDependencies::current() {
     std::lock_guard lock(mutex());
-    auto& value = installed();
+    auto& value = installedDependencies();
     if (!value) {
         value = std::make_shared<const SubtitleDependencies>(standard());
         static std::once_flag registered;
         std::call_once(registered, [] {
             SharedInstances::registerReset([] {
                 std::lock_guard lock(mutex());
-                installed().reset();
+                installedDependencies().reset();
             });
         });
     }
@@ -57,7 +57,7 @@ std::shared_ptr<const SubtitleDependencies> SubtitleDependencies::current() {
 void SubtitleDependencies::install(SubtitleDependencies dependencies) {
     (void)current(); // registers the reset
     std::lock_guard lock(mutex());
-    installed() = std::make_shared<const SubtitleDependencies>(std::move(dependencies));
+    installedDependencies() = std::make_shared<const SubtitleDependencies>(std::move(dependencies));
 }
 
 } // namespace corvale

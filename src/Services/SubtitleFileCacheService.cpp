@@ -14,7 +14,7 @@ namespace corvale {
 
 namespace {
 
-QString normalisedCode(const QString& code) {
+QString normalisedFileCode(const QString& code) {
     QString c = code;
     c.replace(u'-', u'_');
     return c.toLower();
@@ -152,14 +152,14 @@ QList<QVariantMap> SubtitleFileCacheService::mergeLocalTranslatedSubtitles(const
     for (const auto& track : tracks) {
         const QVariant code = track.value(QStringLiteral("iso_639_1"));
         if (!track.isEmpty() && code.typeId() == QMetaType::QString)
-            collected.insert(normalisedCode(code.toString()));
+            collected.insert(normalisedFileCode(code.toString()));
     }
     QList<QVariantMap> result = tracks;
     for (const auto& track : local) {
         const QVariant code = track.value(QStringLiteral("iso_639_1"));
         if (track.isEmpty() || code.typeId() != QMetaType::QString)
             continue;
-        const QString normalised = normalisedCode(code.toString());
+        const QString normalised = normalisedFileCode(code.toString());
         if (collected.contains(normalised))
             continue;
         collected.insert(normalised);

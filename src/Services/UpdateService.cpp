@@ -17,7 +17,7 @@ namespace corvale {
 
 namespace {
 
-const QString kTag = QStringLiteral("[UpdateService] ");
+const QString kUpdateServiceTag = QStringLiteral("[UpdateService] ");
 
 qint64 updateTypeOf(const QVariant& value) {
     switch (value.typeId()) {
@@ -55,7 +55,7 @@ void UpdateService::checkForUpdate() {
     checkCancellable_ = publisher.sink(
         [self, check](const Completion& done) {
             if (done.isFailure())
-                Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("版本检查失败: ") +
+                Log::line(QStringLiteral("❌ ") + kUpdateServiceTag + QStringLiteral("版本检查失败: ") +
                           done.error->localizedDescription());
             // Cleared a turn later: a failure can arrive before sink() has even returned the subscription.
             MainQueue::async(self.data(), [self, check] {
@@ -68,7 +68,7 @@ void UpdateService::checkForUpdate() {
                 return;
             const auto data = response.value(QStringLiteral("data"));
             if (response.isEmpty() || data.typeId() != QMetaType::QVariantMap) {
-                Log::line(QStringLiteral("⚠️ ") + kTag + QStringLiteral("版本检查响应数据无效"));
+                Log::line(QStringLiteral("⚠️ ") + kUpdateServiceTag + QStringLiteral("版本检查响应数据无效"));
                 return;
             }
             const auto object = data.toMap();

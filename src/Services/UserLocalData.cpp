@@ -10,12 +10,12 @@ namespace corvale {
 
 namespace {
 
-std::mutex& hooksMutex() {
+std::mutex& userLocalDataMutex() {
     static std::mutex m;
     return m;
 }
 
-UserLocalData& installed() {
+UserLocalData& installedUserLocalData() {
     static UserLocalData hooks;
     return hooks;
 }
@@ -25,8 +25,8 @@ UserLocalData& installed() {
 UserLocalData UserLocalData::current() {
     UserLocalData hooks;
     {
-        std::lock_guard lock(hooksMutex());
-        hooks = installed();
+        std::lock_guard lock(userLocalDataMutex());
+        hooks = installedUserLocalData();
     }
     if (!hooks.hasFavorites)
         hooks.hasFavorites = [] { return !FavoriteService::shared().loadFavorites().isEmpty(); };
@@ -45,8 +45,8 @@ UserLocalData UserLocalData::current() {
 void UserLocalData::install(UserLocalData hooks) {
     static std::once_flag registered;
     std::call_once(registered, [] { SharedInstances::registerReset([] { UserLocalData::install({}); }); });
-    std::lock_guard lock(hooksMutex());
-    installed() = std::move(hooks);
+    std::lock_guard lock(userLocalDataMutex());
+    installedUserLocalData() = std::move(hooks);
 }
 
 } // namespace corvale

@@ -22,7 +22,7 @@ namespace {
 
 const QString kTokenAccount = QStringLiteral("userToken");
 const QString kUserInfoKey = QStringLiteral("userInfo");
-const QString kTag = QStringLiteral("[UserService] ");
+const QString kUserServiceTag = QStringLiteral("[UserService] ");
 
 } // namespace
 
@@ -93,10 +93,10 @@ void UserService::restoreSession() {
     if (const auto data = defaults.data(kUserInfoKey)) {
         QString error;
         if (auto user = UserInfo::fromJsonData(*data, &error)) {
-            Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("恢复用户会话: ") + user->displayName());
+            Log::line(QStringLiteral("✅ ") + kUserServiceTag + QStringLiteral("恢复用户会话: ") + user->displayName());
             setCurrentUser(std::move(user));
         } else {
-            Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("解析本地用户信息失败: ") + error);
+            Log::line(QStringLiteral("❌ ") + kUserServiceTag + QStringLiteral("解析本地用户信息失败: ") + error);
         }
     }
 }
@@ -112,7 +112,7 @@ void UserService::saveToken() {
 
 void UserService::saveUserInfo(const UserInfo& user) {
     UserDefaults::standard().set(kUserInfoKey, QJsonDocument(user.toJson()).toJson(QJsonDocument::Compact));
-    Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("用户信息已保存"));
+    Log::line(QStringLiteral("✅ ") + kUserServiceTag + QStringLiteral("用户信息已保存"));
 }
 
 void UserService::login(const UserInfo& user, const QString& token) {
@@ -120,7 +120,7 @@ void UserService::login(const UserInfo& user, const QString& token) {
     setUserToken(token);
     saveToken();
     saveUserInfo(user);
-    Log::line(QStringLiteral("✅ ") + kTag +
+    Log::line(QStringLiteral("✅ ") + kUserServiceTag +
               QStringLiteral("用户登录: %1 (ID: %2)").arg(user.displayName()).arg(user.id));
     auto& center = NotificationCenter::defaultCenter();
     // Observers run before the switch below is removed, so the cloud mirror still sees its old value.
@@ -137,7 +137,7 @@ void UserService::login(const UserInfo& user, const QString& token) {
 void UserService::updateUserInfo(const UserInfo& user) {
     setCurrentUser(user);
     saveUserInfo(user);
-    Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("用户信息已更新: ") + user.displayName());
+    Log::line(QStringLiteral("✅ ") + kUserServiceTag + QStringLiteral("用户信息已更新: ") + user.displayName());
     NotificationCenter::defaultCenter().post(AppNotificationNames::userInfoDidUpdate);
 }
 
@@ -148,7 +148,7 @@ void UserService::logout(bool keepLocalData, bool fromDataChoice) {
         fromDataChoice && defaults.boolean(QStringLiteral("pending_logout_data_choice")).value_or(false);
     const auto leavingUser = currentUser();
     if (!fromDataChoice)
-        Log::line(QStringLiteral("ℹ️ ") + kTag +
+        Log::line(QStringLiteral("ℹ️ ") + kUserServiceTag +
                   (syncOn ? QStringLiteral("同步已开启，本次退出不进行云端同步") : QStringLiteral("同步未开启")));
     // Nobody is signed in before the stores are emptied: a cloud sync finishing meanwhile sees that its session
     // ended and writes nothing back into them.
@@ -167,7 +167,7 @@ void UserService::logout(bool keepLocalData, bool fromDataChoice) {
     defaults.remove(QStringLiteral("firebase_favorites_version"));
     defaults.remove(QStringLiteral("firebase_history_version"));
     if (!fromDataChoice)
-        Log::line(QStringLiteral("👋 ") + kTag + QStringLiteral("用户已退出登录"));
+        Log::line(QStringLiteral("👋 ") + kUserServiceTag + QStringLiteral("用户已退出登录"));
     NotificationCenter::defaultCenter().post(AppNotificationNames::userDidLogout);
     if (pendingChoice)
         MainQueue::after(300,
@@ -204,11 +204,12 @@ void UserService::refreshUserInfo() {
         .sink(
             [](const Completion& done) {
                 if (done.isFailure())
-                    Log::line(QStringLiteral("❌ ") + kTag + QStringLiteral("刷新用户信息失败: ") +
+                    Log::line(QStringLiteral("❌ ") + kUserServiceTag + QStringLiteral("刷新用户信息失败: ") +
                               done.error->localizedDescription());
             },
             [](const UserInfo& user) {
-                Log::line(QStringLiteral("✅ ") + kTag + QStringLiteral("用户信息已刷新: ") + user.displayName());
+                Log::line(QStringLiteral("✅ ") + kUserServiceTag + QStringLiteral("用户信息已刷新: ") +
+                          user.displayName());
             })
         .store(d_->cancellables);
 }

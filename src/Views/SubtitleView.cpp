@@ -18,7 +18,7 @@ namespace {
 constexpr qreal minimumOverlayHeight = 30;
 constexpr qreal sideInset = 16;
 constexpr qreal fixedBottom = 10;
-constexpr int fadeMs = 200;
+constexpr int subtitleFadeMs = 200;
 } // namespace
 
 SubtitleView::SubtitleView(QWidget* parent)
@@ -91,7 +91,7 @@ void SubtitleView::bind() {
 }
 
 void SubtitleView::fadeLabel() {
-    Animator::animate(fadeMs, {{label_, "alpha", isVisible_ ? 1.0 : 0.0}});
+    Animator::animate(subtitleFadeMs, {{label_, "alpha", isVisible_ ? 1.0 : 0.0}});
 }
 
 void SubtitleView::updateText() {

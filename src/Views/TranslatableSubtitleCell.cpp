@@ -11,7 +11,7 @@ namespace corvale {
 
 namespace {
 const QColor kOrange = QColor::fromRgbF(1, 0.5, 0); // plain orange, not the system accent
-constexpr qreal kCornerRadius = 6;
+constexpr qreal kCellCornerRadius = 6;
 constexpr qreal kIconSide = 12;
 } // namespace
 
@@ -21,7 +21,7 @@ TranslatableSubtitleCell::TranslatableSubtitleCell(QWidget* parent)
     , aiIcon_(new ImageView(contentView()))
     , activityIndicator_(new ActivityIndicatorView(ActivityIndicatorView::Style::medium, contentView()))
     , dashedBorderLayer_(new ShapeLayer(contentView())) {
-    contentView()->setCornerRadius(kCornerRadius);
+    contentView()->setCornerRadius(kCellCornerRadius);
     aiIcon_->setImage(Image::systemNamed(QStringLiteral("sparkles"), kIconSide));
     aiIcon_->setTintColor(SystemColor::label());
     aiIcon_->setContentMode(ImageView::ContentMode::aspectFit);
@@ -83,7 +83,7 @@ void TranslatableSubtitleCell::layoutSubviews() {
                                         (bounds.height() - spinner.height()) / 2, spinner.width(), spinner.height()));
     dashedBorderLayer_->setFrame(bounds);
     dashedBorderLayer_->setPath(
-        View::roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, View::allCorners));
+        View::roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kCellCornerRadius, View::allCorners));
 }
 
 } // namespace corvale

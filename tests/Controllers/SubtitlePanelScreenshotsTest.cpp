@@ -14,7 +14,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using namespace corvale;
 using test::track;
@@ -40,19 +46,27 @@ protected:
     }
 };
 
+// Runs on every test run (presenting the panels is worth checking even when nobody looks at the pictures); the
+// pictures are written only when CORVALE_SCREENSHOTS names a folder.
 class SubtitlePanelScreenshotsTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (test::screenshotsDirectory().isEmpty())
-            GTEST_SKIP() << "CORVALE_SCREENSHOTS is not set";
+        // The tracks come from a loopback server that holds every answer until the test ends, so a translation
+        // started for a screenshot shows as running (a name that needs DNS would show a lookup error instead).
+        subtitles.server().Get(R"(/(\w+)\.srt)", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(10), [this] { return done; });
+            res.set_content("1\n00:00:01,000 --> 00:00:02,000\nHello\n", "text/plain");
+        });
+        subtitles.start();
+        const auto url = [this](const char* name) { return subtitles.baseUrl() + QLatin1String(name); };
         Animator::setEnabled(false);
         Localization::apply(QStringLiteral("en"));
         test::configureTranslation(true);
         player = new test::StandInPlayer;
-        player->tracks = {track("en", "https://cdn.example/en.srt"), track("zh_CN", "https://cdn.example/zh.srt"),
-                          track("es", "https://cdn.example/es.srt")};
+        player->tracks = {track("en", url("/en.srt")), track("zh_CN", url("/zh.srt")), track("es", url("/es.srt"))};
         player->currentIso = QStringLiteral("en");
-        player->currentPath = QStringLiteral("https://cdn.example/en.srt");
+        player->currentPath = url("/en.srt");
         player->cue = QStringLiteral("I waited at the station all night.");
         auto* video = new VideoStandIn(player);
         video->lower();
@@ -61,8 +75,19 @@ protected:
         video->resize(window.size());
         video->show();
     }
-    void TearDown() override { Animator::setEnabled(true); }
+    void TearDown() override {
+        Animator::setEnabled(true);
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        released.notify_all();
+    }
 
+    test::LocalServer subtitles;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool done = false;
     PhoneWindow window;
     test::StandInPlayer* player = nullptr;
 };

@@ -18,9 +18,10 @@ using namespace corvale;
 
 namespace {
 
-const APIConfiguration config{QStringLiteral("http://127.0.0.1:9"), QStringLiteral("abcdefghijklmnopqrstuvwxyz012345"),
-                              QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA543210"), QStringLiteral("0123456789abcdef"),
-                              QStringLiteral("signingkeysigningkeysigningkey12")};
+const APIConfiguration apiConfig{QStringLiteral("http://127.0.0.1:9"),
+                                 QStringLiteral("abcdefghijklmnopqrstuvwxyz012345"),
+                                 QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA543210"), QStringLiteral("0123456789abcdef"),
+                                 QStringLiteral("signingkeysigningkeysigningkey12")};
 
 // A transport that records what it is asked to send and answers with a scripted reply on the main queue.
 class ScriptedHTTPClient final : public HTTPClient {
@@ -48,14 +49,14 @@ public:
     }
 };
 
-struct Outcome {
+struct RequestOutcome {
     std::optional<QVariantMap> value;
     std::optional<Error> error;
     bool onMainThread = false;
 };
 
-Outcome run(const Publisher<QVariantMap>& publisher) {
-    Outcome outcome;
+RequestOutcome runRequest(const Publisher<QVariantMap>& publisher) {
+    RequestOutcome outcome;
     bool done = false;
     auto cancellable = publisher.sink(
         [&](Completion c) {
@@ -74,7 +75,7 @@ QVariantMap sentParameters(const APIRequest& request) {
         p = QUrlQuery(request.url).queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
     else
         p = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("p")).toString();
-    const auto json = CryptoService::decrypt(QByteArray::fromBase64(p.toLatin1()), config.requestKey, config.iv);
+    const auto json = CryptoService::decrypt(QByteArray::fromBase64(p.toLatin1()), apiConfig.requestKey, apiConfig.iv);
     return QJsonDocument::fromJson(json.value()).object().toVariantMap();
 }
 
@@ -82,11 +83,11 @@ class APIServiceTest : public testing::Test {
 protected:
     std::shared_ptr<ScriptedHTTPClient> client = std::make_shared<ScriptedHTTPClient>();
     TimeStampManager clock;
-    std::shared_ptr<APIService> service = APIService::create(client, config, clock);
+    std::shared_ptr<APIService> service = APIService::create(client, apiConfig, clock);
 
-    Outcome reply(const QByteArray& body) {
+    RequestOutcome reply(const QByteArray& body) {
         client->body = body;
-        return run(service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET));
+        return runRequest(service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET));
     }
 };
 
@@ -210,7 +211,7 @@ TEST_F(APIServiceTest, EndpointsSendTheirParameters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         client->sent.clear();
-        run(c.call);
+        runRequest(c.call);
         ASSERT_EQ(client->sent.size(), 1);
         EXPECT_EQ(client->sent.first().url.path(), QString::fromLatin1(c.path));
         EXPECT_EQ(client->sent.first().method, c.method);
@@ -223,7 +224,7 @@ TEST_F(APIServiceTest, EndpointsSendTheirParameters) {
 
 TEST_F(APIServiceTest, SendEmailCodeLogsAMaskedAddressOnly) {
     Log::Capture capture;
-    run(service->sendEmailCode(QStringLiteral("someone@example.com"), 1));
+    runRequest(service->sendEmailCode(QStringLiteral("someone@example.com"), 1));
     EXPECT_TRUE(capture.contains(QStringLiteral("📧 [sendEmailCode]")));
     for (const auto& line : capture.lines())
         EXPECT_FALSE(line.contains(QStringLiteral("someone@example.com"))) << line.toStdString();
@@ -232,8 +233,8 @@ TEST_F(APIServiceTest, SendEmailCodeLogsAMaskedAddressOnly) {
 TEST_F(APIServiceTest, EverySubscriptionSendsItsOwnRequest) {
     const auto publisher = service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET);
     EXPECT_TRUE(client->sent.isEmpty()); // nothing until subscribed
-    run(publisher);
-    run(publisher);
+    runRequest(publisher);
+    runRequest(publisher);
     ASSERT_EQ(client->sent.size(), 2);
     EXPECT_NE(client->sent[0].headers.value(QStringLiteral("X-Reqid")),
               client->sent[1].headers.value(QStringLiteral("X-Reqid")));
@@ -242,7 +243,7 @@ TEST_F(APIServiceTest, EverySubscriptionSendsItsOwnRequest) {
 TEST_F(APIServiceTest, AVanishedServiceFailsWithInvalidResponse) {
     const auto publisher = service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET);
     service.reset();
-    const auto outcome = run(publisher);
+    const auto outcome = runRequest(publisher);
     ASSERT_TRUE(outcome.error && outcome.error->is<APIError>());
     EXPECT_EQ(outcome.error->as<APIError>()->kind, APIError::Kind::invalidResponse);
 }
@@ -253,25 +254,25 @@ TEST_F(APIServiceTest, ReviewModeFlagFollowsTheConfigurationHeaderOnly) {
     auto token = NotificationCenter::defaultCenter().addObserver(APIServiceVStatusDidChangeNotification, nullptr,
                                                                  [&](const Notification&) { ++posted; });
     client->headers = {{"VStatus", "1"}};
-    run(service->request(QStringLiteral("/qorn/show/list"), HTTPMethod::GET));
+    runRequest(service->request(QStringLiteral("/qorn/show/list"), HTTPMethod::GET));
     EXPECT_EQ(service->latestVStatus(), QStringLiteral("ing"));
     EXPECT_EQ(posted, 0);
 
     // A failing configuration answer still updates the flag.
     client->body = R"({"code":"100001"})";
-    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    runRequest(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
     EXPECT_EQ(service->latestVStatus(), QStringLiteral("1"));
     EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("vstatus")), QStringLiteral("1"));
     EXPECT_EQ(posted, 1);
 
-    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    runRequest(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
     EXPECT_EQ(posted, 1); // the same value again posts nothing
     client->headers.clear();
-    run(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
+    runRequest(service->request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET));
     EXPECT_EQ(service->latestVStatus(), QStringLiteral("1"));
 
     // A new instance starts from the cached value.
-    EXPECT_EQ(APIService::create(client, config, clock)->latestVStatus(), QStringLiteral("1"));
+    EXPECT_EQ(APIService::create(client, apiConfig, clock)->latestVStatus(), QStringLiteral("1"));
 }
 
 TEST_F(APIServiceTest, SeveralExpiredSessionRepliesSignOutOnce) {
@@ -286,7 +287,7 @@ TEST_F(APIServiceTest, SeveralExpiredSessionRepliesSignOutOnce) {
     APIEnvironment::install(environment);
 
     client->body = R"({"code":100005,"msg":"token expired"})";
-    std::vector<Outcome> outcomes(3);
+    std::vector<RequestOutcome> outcomes(3);
     std::vector<AnyCancellable> cancellables;
     int done = 0;
     for (auto& outcome : outcomes)
@@ -307,7 +308,7 @@ TEST_F(APIServiceTest, SeveralExpiredSessionRepliesSignOutOnce) {
 
     // A new session that expires later signs out again.
     token = QStringLiteral("session-2");
-    run(service->request(QStringLiteral("/qorn/user/info"), HTTPMethod::GET));
+    runRequest(service->request(QStringLiteral("/qorn/user/info"), HTTPMethod::GET));
     EXPECT_EQ(logouts, 2);
 }
 

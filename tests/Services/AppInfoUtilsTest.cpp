@@ -5,7 +5,7 @@
 using namespace corvale;
 
 namespace {
-struct Case {
+struct InfoCase {
     const char* input;
     const char* expected;
 };
@@ -19,23 +19,24 @@ TEST(AppInfoUtilsTest, TablesHaveTheirSizes) {
 }
 
 TEST(AppInfoUtilsTest, BaseLanguageCode) {
-    for (const auto& c :
-         {Case{"zh-Hans_CN", "zh-Hans"}, Case{"pt-BR", "pt"}, Case{"_x", ""}, Case{"en", "en"}, Case{"EN_us", "EN"}})
+    for (const auto& c : {InfoCase{"zh-Hans_CN", "zh-Hans"}, InfoCase{"pt-BR", "pt"}, InfoCase{"_x", ""},
+                          InfoCase{"en", "en"}, InfoCase{"EN_us", "EN"}})
         EXPECT_EQ(AppInfoUtils::baseLanguageCode(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
 }
 
 TEST(AppInfoUtilsTest, ApiLanguageCode) {
-    for (const auto& c : {Case{"zh-Hans-CN", "zh_CN"}, Case{"zh-Hant-HK", "zh_TW"}, Case{"en-GB", "en_US"},
-                          Case{"pt-BR", "pt_PT"}, Case{"en", "en_US"}, Case{"ja_JP", "ja_JP"}, Case{"en_us", "en_us"},
-                          Case{"fil", "fil"}, Case{"sr-Latn", "sr-Latn"}, Case{"zh", "zh_CN"}, Case{"zh-Hans", "zh_CN"},
-                          Case{"en-US", "en_US"}, Case{"ar-AR", "ar_AR"}})
+    for (const auto& c :
+         {InfoCase{"zh-Hans-CN", "zh_CN"}, InfoCase{"zh-Hant-HK", "zh_TW"}, InfoCase{"en-GB", "en_US"},
+          InfoCase{"pt-BR", "pt_PT"}, InfoCase{"en", "en_US"}, InfoCase{"ja_JP", "ja_JP"}, InfoCase{"en_us", "en_us"},
+          InfoCase{"fil", "fil"}, InfoCase{"sr-Latn", "sr-Latn"}, InfoCase{"zh", "zh_CN"}, InfoCase{"zh-Hans", "zh_CN"},
+          InfoCase{"en-US", "en_US"}, InfoCase{"ar-AR", "ar_AR"}})
         EXPECT_EQ(AppInfoUtils::apiLanguageCode(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
 }
 
 TEST(AppInfoUtilsTest, ChineseScriptVariant) {
-    for (const auto& c :
-         {Case{"zh_CN", "zh_cn"}, Case{"ZH-CN", "zh_cn"}, Case{"zh-Hans", "zh_cn"}, Case{"zh_CN_x", "zh_cn"},
-          Case{"zh-Hant", "zh_tw"}, Case{"zh-TW-x", "zh_tw"}, Case{"zh-Hans-CN", "zh-hans-cn"}})
+    for (const auto& c : {InfoCase{"zh_CN", "zh_cn"}, InfoCase{"ZH-CN", "zh_cn"}, InfoCase{"zh-Hans", "zh_cn"},
+                          InfoCase{"zh_CN_x", "zh_cn"}, InfoCase{"zh-Hant", "zh_tw"}, InfoCase{"zh-TW-x", "zh_tw"},
+                          InfoCase{"zh-Hans-CN", "zh-hans-cn"}})
         EXPECT_EQ(AppInfoUtils::chineseScriptVariant(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
             << c.input;
 }
@@ -54,8 +55,8 @@ TEST(AppInfoUtilsTest, IsSameLanguage) {
 }
 
 TEST(AppInfoUtilsTest, DisplayName) {
-    for (const auto& c : {Case{"es-MX", "Español"}, Case{"sv", "sv"}, Case{"ar_SA", "العربية"}, Case{"zh", "简体中文"},
-                          Case{"zh-Hant", "繁體中文"}, Case{"ms", "Malay"}})
+    for (const auto& c : {InfoCase{"es-MX", "Español"}, InfoCase{"sv", "sv"}, InfoCase{"ar_SA", "العربية"},
+                          InfoCase{"zh", "简体中文"}, InfoCase{"zh-Hant", "繁體中文"}, InfoCase{"ms", "Malay"}})
         EXPECT_EQ(AppInfoUtils::displayName(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
 }
 
@@ -76,13 +77,13 @@ TEST(AppInfoUtilsTest, TranslationTargetsLeaveOutExistingLanguages) {
 }
 
 TEST(AppInfoUtilsTest, RegionalAndTranslatorCodes) {
-    for (const auto& c :
-         {Case{"pt_br", "pt_BR"}, Case{"zh_hant_tw", "zh_HANT_TW"}, Case{"pt-br", "pt-br"}, Case{"zh_", "zh_"}})
+    for (const auto& c : {InfoCase{"pt_br", "pt_BR"}, InfoCase{"zh_hant_tw", "zh_HANT_TW"}, InfoCase{"pt-br", "pt-br"},
+                          InfoCase{"zh_", "zh_"}})
         EXPECT_EQ(AppInfoUtils::regionalLanguageCode(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
             << c.input;
-    for (const auto& c : {Case{"zh_CN", "zh-Hans"}, Case{"zh_cn", "zh-Hans"}, Case{"ar_SA", "ar"}, Case{"en", "en"},
-                          Case{"zh-Hans-CN", "zh"}, Case{"pt-BR", "pt"}, Case{"yue_HK", "yue"},
-                          Case{"zh_TW", "zh-Hant"}, Case{"abcd_EF", "abcd_EF"}})
+    for (const auto& c : {InfoCase{"zh_CN", "zh-Hans"}, InfoCase{"zh_cn", "zh-Hans"}, InfoCase{"ar_SA", "ar"},
+                          InfoCase{"en", "en"}, InfoCase{"zh-Hans-CN", "zh"}, InfoCase{"pt-BR", "pt"},
+                          InfoCase{"yue_HK", "yue"}, InfoCase{"zh_TW", "zh-Hant"}, InfoCase{"abcd_EF", "abcd_EF"}})
         EXPECT_EQ(AppInfoUtils::translatorLanguageCode(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
             << c.input;
 }

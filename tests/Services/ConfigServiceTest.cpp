@@ -15,7 +15,7 @@ using namespace corvale;
 
 namespace {
 
-struct Offline {
+struct ConfigOffline {
     [[nodiscard]] QString localizedDescription() const { return QStringLiteral("offline"); }
 };
 
@@ -27,7 +27,7 @@ struct ScriptedServer {
         return [this](const QString& path) {
             paths << path;
             if (!reply)
-                return Publisher<QVariantMap>::fail(Error::from(Offline{}));
+                return Publisher<QVariantMap>::fail(Error::from(ConfigOffline{}));
             return Publisher<QVariantMap>::just(*reply).receiveOnMain();
         };
     }

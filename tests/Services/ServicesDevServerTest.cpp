@@ -138,7 +138,7 @@ TEST_F(ServicesDevServerTest, UpdateCheckOffersBothKinds) {
     for (const auto& [type, buttons] : {std::pair{2, 2}, std::pair{3, 1}}) {
         test::DevServer server({QStringLiteral("--update-type"), QString::number(type)});
         ASSERT_TRUE(server.isRunning());
-        APIService::shared(); // over this server's settings
+        (void)APIService::shared(); // over this server's settings
         Alerts alerts;
         UpdateService service(apiServerRequest(), alerts);
         service.checkForUpdate();

@@ -18,7 +18,7 @@ using corvale::SubtitleContentLoader;
 
 namespace {
 
-struct Outcome {
+struct LoadOutcome {
     std::mutex mutex;
     bool done = false;
     int calls = 0;
@@ -26,8 +26,8 @@ struct Outcome {
     Error error;
 };
 
-std::shared_ptr<Outcome> load(const QString& location) {
-    auto outcome = std::make_shared<Outcome>();
+std::shared_ptr<LoadOutcome> load(const QString& location) {
+    auto outcome = std::make_shared<LoadOutcome>();
     SubtitleContentLoader::loadContent(location, [outcome](QString text, Error error) {
         std::lock_guard lock(outcome->mutex);
         outcome->done = true;
@@ -42,7 +42,7 @@ std::shared_ptr<Outcome> load(const QString& location) {
     return outcome;
 }
 
-QString writeFile(const QString& name, const QByteArray& bytes) {
+QString writeSubtitleFile(const QString& name, const QByteArray& bytes) {
     const QString path = corvale::test::testHome() + QLatin1Char('/') + name;
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -79,19 +79,19 @@ TEST(SubtitleContentLoaderTest, DecodingChain) {
 }
 
 TEST(SubtitleContentLoaderTest, LocalLocations) {
-    const QString path = writeFile(QStringLiteral("a%20b.srt"), QByteArray("text"));
+    const QString path = writeSubtitleFile(QStringLiteral("a%20b.srt"), QByteArray("text"));
     EXPECT_EQ(load(QStringLiteral("file://") + path)->text, QStringLiteral("text"));
     EXPECT_EQ(load(path)->text, QStringLiteral("text"));
 
     // The rest of a file:// location is taken literally: no percent-decoding.
-    writeFile(QStringLiteral("a b.srt"), QByteArray("spaced"));
+    writeSubtitleFile(QStringLiteral("a b.srt"), QByteArray("spaced"));
     EXPECT_EQ(load(QStringLiteral("file://") + path)->text, QStringLiteral("text"));
 
     const auto missing = load(QStringLiteral("HTTP://example.invalid/a.srt"));
     EXPECT_EQ(missing->error.code(), -1);
     EXPECT_EQ(missing->error.localizedDescription(), QStringLiteral("字幕文件不存在: HTTP://example.invalid/a.srt"));
 
-    const auto empty = load(writeFile(QStringLiteral("empty.srt"), QByteArray()));
+    const auto empty = load(writeSubtitleFile(QStringLiteral("empty.srt"), QByteArray()));
     EXPECT_EQ(empty->error.code(), -2);
     EXPECT_EQ(empty->error.localizedDescription(), QStringLiteral("无法解析字幕文件编码"));
 }

@@ -37,7 +37,7 @@ QVariantMap dict(const QString& code, const QString& path, const QVariantMap& ex
     return d;
 }
 
-Subtitle track(const char* code) {
+Subtitle subtitleTrack(const char* code) {
     return {0, QString::fromLatin1(code), {}, {}, QStringLiteral("https://x/") + QString::fromLatin1(code) + ".srt"};
 }
 
@@ -101,13 +101,13 @@ TEST(SubtitleManagerTest, PreferredTrack) {
         std::optional<QString> chosen;
     };
     const Case cases[] = {
-        {"remembered base", "pt", {"fr"}, {track("en"), track("pt-BR")}, "pt-BR"},
-        {"zh scripts apart", "zh-Hant", {"ja"}, {track("zh-Hans"), track("ja")}, "ja"},
-        {"system exact", std::nullopt, {"ko-KR"}, {track("en"), track("ko")}, "ko"},
-        {"system zh-Hans-CN", std::nullopt, {"zh-Hans-CN"}, {track("en"), track("zh_cn")}, "zh_cn"},
-        {"english when several", std::nullopt, {"fr"}, {track("de"), track("en-US")}, "en-US"},
-        {"single other track", std::nullopt, {"fr"}, {track("de")}, std::nullopt},
-        {"empty system list means en", std::nullopt, {}, {track("de"), track("en")}, "en"},
+        {"remembered base", "pt", {"fr"}, {subtitleTrack("en"), subtitleTrack("pt-BR")}, "pt-BR"},
+        {"zh scripts apart", "zh-Hant", {"ja"}, {subtitleTrack("zh-Hans"), subtitleTrack("ja")}, "ja"},
+        {"system exact", std::nullopt, {"ko-KR"}, {subtitleTrack("en"), subtitleTrack("ko")}, "ko"},
+        {"system zh-Hans-CN", std::nullopt, {"zh-Hans-CN"}, {subtitleTrack("en"), subtitleTrack("zh_cn")}, "zh_cn"},
+        {"english when several", std::nullopt, {"fr"}, {subtitleTrack("de"), subtitleTrack("en-US")}, "en-US"},
+        {"single other track", std::nullopt, {"fr"}, {subtitleTrack("de")}, std::nullopt},
+        {"empty system list means en", std::nullopt, {}, {subtitleTrack("de"), subtitleTrack("en")}, "en"},
     };
     for (const auto& c : cases) {
         configure(c.system);

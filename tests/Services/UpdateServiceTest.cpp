@@ -9,7 +9,7 @@ using namespace corvale;
 
 namespace {
 
-struct Offline {
+struct UpdateOffline {
     [[nodiscard]] QString localizedDescription() const { return QStringLiteral("offline"); }
 };
 
@@ -32,7 +32,7 @@ struct UpdateServiceTest : testing::Test {
     std::optional<QVariantMap> reply;
     UpdateService service{[this](const QString&) {
                               if (!reply)
-                                  return Publisher<QVariantMap>::fail(Error::from(Offline{}));
+                                  return Publisher<QVariantMap>::fail(Error::from(UpdateOffline{}));
                               return Publisher<QVariantMap>::just(*reply).receiveOnMain();
                           },
                           alerts};

@@ -1,14 +1,20 @@
 // The main of every test executable: a QApplication on the offscreen platform, and a fresh CORVALE_HOME (with no
 // configuration file) for every test, over fresh process-wide instances.
+//
+// A test run leaves nothing behind: everything temporary of this process and of the programs it starts (the
+// devserver, ffprobe, a death test's child) goes into one private folder that is removed at exit.
 #include "platform/core/AppConfig.h"
 #include "platform/core/SharedInstances.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -16,7 +22,7 @@ namespace {
 class FreshHomeListener final : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo&) override {
-        dir_ = std::make_unique<QTemporaryDir>();
+        dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/home-XXXXXX"));
         qputenv("CORVALE_HOME", dir_->path().toUtf8());
         qputenv("CORVALE_CONFIG", (dir_->path() + QStringLiteral("/corvale.conf")).toUtf8());
         corvale::AppConfig::reload();
@@ -32,13 +38,49 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// Adds the loopback names to no_proxy (and NO_PROXY): behind a proxy, a request to a test server on 127.0.0.1
+// must never go through it, from this process or from a program it starts.
+void bypassProxyForLoopback() {
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        auto value = qgetenv(name);
+        for (const char* host : {"127.0.0.1", "localhost"}) {
+            if (value.split(',').contains(QByteArray(host)))
+                continue;
+            if (!value.isEmpty())
+                value += ',';
+            value += host;
+        }
+        qputenv(name, value);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Created before anything else can ask for a temporary path; a child that is itself a test process (a death
+    // test) nests its folder inside ours.
+    QTemporaryDir processTemp(QDir::tempPath() + QStringLiteral("/corvale-tests-XXXXXX"));
+    if (!processTemp.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder in %s\n", qPrintable(QDir::tempPath()));
+        return 1;
+    }
+    qputenv("TMPDIR", QFile::encodeName(processTemp.path()));
+    // Without a session's runtime folder (root, CI), Qt warns and makes /tmp/runtime-<user>; give it one of ours.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(processTemp.path()));
+    // No test talks to the user's session bus (their keyring, their notifications), and without an address libdbus
+    // would launch a bus daemon that outlives the run. Tests that need a bus start their own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(processTemp.path()) + "/no-session-bus");
+    bypassProxyForLoopback();
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvale"));
-    testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshHomeListener);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Corvale"));
+        testing::InitGoogleMock(&argc, argv);
+        testing::UnitTest::GetInstance()->listeners().Append(new FreshHomeListener);
+        status = RUN_ALL_TESTS();
+    }
+    return status;
 }

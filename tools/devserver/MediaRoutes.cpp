@@ -35,7 +35,7 @@
 
 namespace {
 
-struct Fault {
+struct MediaFault {
     QString match;
     QString kind;
     int times = -1;
@@ -49,7 +49,7 @@ struct MediaState {
     double segmentDuration = 2.0;
 
     QMutex mutex;
-    std::vector<Fault> faults;
+    std::vector<MediaFault> faults;
     QStringList requests;
 };
 
@@ -86,7 +86,7 @@ QByteArray encryptSegment(const QByteArray& plain, const QByteArray& key, int se
     return out;
 }
 
-std::optional<Fault> takeFault(MediaState& state, const std::string& path) {
+std::optional<MediaFault> takeFault(MediaState& state, const std::string& path) {
     QMutexLocker lock(&state.mutex);
     const auto text = QString::fromStdString(path);
     state.requests.append(text);
@@ -241,7 +241,7 @@ const devserver::RouteGroup media("media", 30, [](devserver::Context& context) {
 
     server.Post("/devserver/media/faults", [state](const httplib::Request& req, httplib::Response& res) {
         const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
-        Fault fault;
+        MediaFault fault;
         fault.match = json.value(QStringLiteral("match")).toString();
         fault.kind = json.value(QStringLiteral("fault")).toString();
         fault.times = json.value(QStringLiteral("times")).toInt(-1);

@@ -31,7 +31,7 @@ namespace SignatureGenerator = corvale::SignatureGenerator;
 
 constexpr qint64 timestampWindow = 300;
 
-struct State {
+struct ProtocolState {
     std::mutex mutex;
     Keys keys;
     QString baseUrl;
@@ -45,8 +45,8 @@ struct State {
     std::deque<QueuedFault> faults;
 };
 
-State& state() {
-    static State s;
+ProtocolState& protocolState() {
+    static ProtocolState s;
     return s;
 }
 
@@ -148,7 +148,7 @@ Fault parseFault(const QString& spec) {
 Fault faultFor(const httplib::Request& request, const QString& path) {
     if (request.has_header("X-Devserver-Fault"))
         return parseFault(QString::fromStdString(request.get_header_value("X-Devserver-Fault")));
-    auto& s = state();
+    auto& s = protocolState();
     std::lock_guard lock(s.mutex);
     for (auto it = s.faults.begin(); it != s.faults.end(); ++it) {
         if (!it->path.isEmpty() && it->path != path)
@@ -228,7 +228,7 @@ void serve(const httplib::Request& request, httplib::Response& response, const Q
     if (reply.data.isValid())
         envelope.insert(QStringLiteral("data"), QJsonValue::fromVariant(reply.data));
     QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    const bool encrypt = fault.encrypted.value_or(state().encryptReplies);
+    const bool encrypt = fault.encrypted.value_or(protocolState().encryptReplies);
     std::string contentType = "application/json";
     if (encrypt) {
         body = CryptoService::encryptBytes(body, keys.responseKey, keys.iv).value().toBase64();
@@ -251,7 +251,7 @@ void serve(const httplib::Request& request, httplib::Response& response, const Q
 
 // Sets up the keys and the switches before any other group installs routes, and offers the fault queue.
 const RouteGroup protocol("protocol", -100, [](Context& context) {
-    auto& s = state();
+    auto& s = protocolState();
     {
         std::lock_guard lock(s.mutex);
         s.keys = loadOrCreateKeys(context.arguments.value(QStringLiteral("--keys")));
@@ -271,17 +271,17 @@ const RouteGroup protocol("protocol", -100, [](Context& context) {
     context.config.insert(QStringLiteral("api/signingKey"), keys.signingKey);
 
     context.server.Get("/devserver/faults", [](const httplib::Request& request, httplib::Response& response) {
-        State::QueuedFault fault{QString::fromStdString(request.get_param_value("spec")),
-                                 QString::fromStdString(request.get_param_value("path")), 1};
+        ProtocolState::QueuedFault fault{QString::fromStdString(request.get_param_value("spec")),
+                                         QString::fromStdString(request.get_param_value("path")), 1};
         if (request.has_param("count"))
             fault.count = std::max(1, std::stoi(request.get_param_value("count")));
-        auto& st = state();
+        auto& st = protocolState();
         std::lock_guard lock(st.mutex);
         st.faults.push_back(fault);
         response.set_content("queued", "text/plain");
     });
     context.server.Delete("/devserver/faults", [](const httplib::Request&, httplib::Response& response) {
-        auto& st = state();
+        auto& st = protocolState();
         std::lock_guard lock(st.mutex);
         st.faults.clear();
         response.set_content("cleared", "text/plain");
@@ -301,19 +301,19 @@ void Protocol::handle(httplib::Server& server, const QString& method, const QStr
 }
 
 Keys Protocol::keys() {
-    auto& s = state();
+    auto& s = protocolState();
     std::lock_guard lock(s.mutex);
     return s.keys;
 }
 
 qint64 Protocol::now() {
-    auto& s = state();
+    auto& s = protocolState();
     std::lock_guard lock(s.mutex);
     return QDateTime::currentSecsSinceEpoch() + s.clockOffset;
 }
 
 QString Protocol::baseUrl() {
-    auto& s = state();
+    auto& s = protocolState();
     std::lock_guard lock(s.mutex);
     return s.baseUrl;
 }

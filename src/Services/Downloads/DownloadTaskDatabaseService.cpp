@@ -19,7 +19,7 @@ namespace corvale {
 
 namespace {
 
-using Status = DownloadTask::DownloadStatus;
+using TaskStatus = DownloadTask::DownloadStatus;
 
 const QString createTable = QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "download_tasks" (
     "id" TEXT PRIMARY KEY NOT NULL,
@@ -298,7 +298,7 @@ bool DownloadTaskDatabaseService::isEpisodeDownloaded(qint64 videoId, qint64 epi
 
 std::optional<QString> DownloadTaskDatabaseService::localFileURL(const QString& taskId) const {
     const auto task = fetchTask(taskId);
-    if (!task || task->status != Status::completed || !task->localFilePath)
+    if (!task || task->status != TaskStatus::completed || !task->localFilePath)
         return std::nullopt;
     const auto path = DownloadPathManager::playlistPath(*task->localFilePath);
     if (!path || !QFileInfo(*path).isFile())
@@ -363,7 +363,7 @@ void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTa
         [taskId, status](SQLiteDatabase& db) {
             QStringList assignments{QStringLiteral("status = ?")};
             QVariantList values{DownloadTask::rawValue(status)};
-            if (status == Status::completed) {
+            if (status == TaskStatus::completed) {
                 assignments << QStringLiteral("completed_at = ?") << QStringLiteral("progress = ?");
                 values << secondsSince1970(QDateTime::currentDateTimeUtc()) << 1.0;
             }

@@ -42,7 +42,7 @@ QString percent(double fraction) {
     return QString::asprintf("%.2f", fraction * 100);
 }
 
-bool isWebURL(const QUrl& url) {
+bool isWebDownloadURL(const QUrl& url) {
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
            !url.host().isEmpty();
 }
@@ -641,7 +641,7 @@ void VideoDownloadManager::downloadSubtitles(const DownloadTask& task, const QVa
         const auto code = track.value(QStringLiteral("iso_639_1"));
         const QUrl url(path.toString(), QUrl::StrictMode);
         // The language code names the file: only plain codes may become a file name.
-        if (path.typeId() != QMetaType::QString || !isWebURL(url) || code.typeId() != QMetaType::QString ||
+        if (path.typeId() != QMetaType::QString || !isWebDownloadURL(url) || code.typeId() != QMetaType::QString ||
             !DownloadTaskId::isValidLanguageCode(code.toString())) {
             Log::line(QStringLiteral("⚠️ 字幕数据缺少必需字段，跳过下载"));
             continue;

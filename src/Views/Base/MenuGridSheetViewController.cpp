@@ -11,7 +11,7 @@ namespace corvale {
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("MenuGridCell");
-constexpr qreal kSideInset = 20;
+constexpr qreal kGridSideInset = 20;
 constexpr qreal kBottomInset = 30;
 constexpr qreal kMinimumPanelHeight = 300;
 } // namespace
@@ -80,7 +80,7 @@ qreal MenuGridSheetViewController::preferredPanelHeight(qreal width) const {
     layout.minimumLineSpacing = 20;
     CollectionViewFlowLayout::Source source;
     source.itemCounts = {int(menuItems_.size())};
-    layout.prepare(source, QSizeF(width - 2 * kSideInset, 0), {});
+    layout.prepare(source, QSizeF(width - 2 * kGridSideInset, 0), {});
     // The grid hangs 20 under the handle and ends 30 above the bottom; the panel is at least 300 high.
     const qreal natural = 12 + 5 + 20 + layout.contentSize().height() + kBottomInset;
     return qMax(kMinimumPanelHeight, natural);
@@ -92,7 +92,7 @@ void MenuGridSheetViewController::layoutPanelContent() {
     }
     const qreal top = handleView()->frame().bottom() + 20;
     const QRectF panel = containerView()->frame();
-    collectionView_->setFrame(QRectF(kSideInset, top, qMax<qreal>(0, panel.width() - 2 * kSideInset),
+    collectionView_->setFrame(QRectF(kGridSideInset, top, qMax<qreal>(0, panel.width() - 2 * kGridSideInset),
                                      qMax<qreal>(0, panel.height() - kBottomInset - top)));
     collectionView_->raise();
 }

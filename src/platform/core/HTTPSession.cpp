@@ -509,13 +509,13 @@ HTTPSession::HTTPSession()
 HTTPSession::~HTTPSession() = default;
 
 namespace {
-std::mutex sharedMutex;
+std::mutex sharedHTTPSessionMutex;
 std::unique_ptr<HTTPSession> sharedSession;
 
 void resetShared() {
     std::unique_ptr<HTTPSession> old;
     {
-        std::lock_guard lock(sharedMutex);
+        std::lock_guard lock(sharedHTTPSessionMutex);
         old = std::move(sharedSession);
     }
 }
@@ -528,7 +528,7 @@ HTTPSession& HTTPSession::shared() {
         // The network thread must stop while Qt is still there, not among the static destructors.
         qAddPostRoutine(resetShared);
     });
-    std::lock_guard lock(sharedMutex);
+    std::lock_guard lock(sharedHTTPSessionMutex);
     if (!sharedSession)
         sharedSession = std::make_unique<HTTPSession>();
     return *sharedSession;

@@ -10,12 +10,12 @@ namespace corvale {
 
 namespace {
 
-std::mutex& sharedMutex() {
+std::mutex& sharedKeychainMutex() {
     static std::mutex m;
     return m;
 }
 
-std::unique_ptr<Keychain>& sharedInstance() {
+std::unique_ptr<Keychain>& sharedKeychainInstance() {
     static std::unique_ptr<Keychain> instance;
     return instance;
 }
@@ -25,8 +25,8 @@ void registerResetOnce() {
     std::call_once(registered, [] {
         SharedInstances::registerReset([] {
             std::unique_ptr<Keychain> old;
-            std::lock_guard lock(sharedMutex());
-            old = std::move(sharedInstance());
+            std::lock_guard lock(sharedKeychainMutex());
+            old = std::move(sharedKeychainInstance());
         });
     });
 }
@@ -49,8 +49,8 @@ QString describe(KeychainStatus status) {
 
 Keychain& Keychain::shared() {
     registerResetOnce();
-    std::lock_guard lock(sharedMutex());
-    auto& instance = sharedInstance();
+    std::lock_guard lock(sharedKeychainMutex());
+    auto& instance = sharedKeychainInstance();
     if (!instance)
         instance = std::make_unique<Keychain>(makeDefaultBackend());
     return *instance;
@@ -58,8 +58,8 @@ Keychain& Keychain::shared() {
 
 void Keychain::setSharedBackend(std::shared_ptr<KeychainBackend> backend) {
     registerResetOnce();
-    std::lock_guard lock(sharedMutex());
-    sharedInstance() = std::make_unique<Keychain>(std::move(backend));
+    std::lock_guard lock(sharedKeychainMutex());
+    sharedKeychainInstance() = std::make_unique<Keychain>(std::move(backend));
 }
 
 std::shared_ptr<KeychainBackend> Keychain::makeDefaultBackend() {

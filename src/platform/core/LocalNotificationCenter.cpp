@@ -14,11 +14,11 @@
 namespace corvale {
 
 namespace {
-std::mutex& sharedMutex() {
+std::mutex& sharedLocalNotificationCenterMutex() {
     static std::mutex m;
     return m;
 }
-std::unique_ptr<LocalNotificationCenter>& sharedSlot() {
+std::unique_ptr<LocalNotificationCenter>& sharedLocalNotificationCenterSlot() {
     static std::unique_ptr<LocalNotificationCenter> slot;
     return slot;
 }
@@ -56,12 +56,12 @@ LocalNotificationCenter& LocalNotificationCenter::current() {
     std::call_once(registered, [] {
         SharedInstances::registerReset([] {
             std::unique_ptr<LocalNotificationCenter> old;
-            std::lock_guard l(sharedMutex());
-            old = std::move(sharedSlot());
+            std::lock_guard l(sharedLocalNotificationCenterMutex());
+            old = std::move(sharedLocalNotificationCenterSlot());
         });
     });
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
+    std::lock_guard lock(sharedLocalNotificationCenterMutex());
+    auto& slot = sharedLocalNotificationCenterSlot();
     if (!slot)
         slot = std::make_unique<LocalNotificationCenter>(std::make_unique<DBusNotificationPresenter>());
     return *slot;

@@ -13,15 +13,15 @@ namespace {
 
 const QString appLanguagesKey = QStringLiteral("AppleLanguages");
 
-struct State {
+struct LocaleState {
     std::mutex mutex;
     std::optional<QString> region;
     std::optional<QStringList> languages;
     std::optional<QStringList> launchLanguages; // read once per run
 };
 
-State& state() {
-    static State s;
+LocaleState& localeState() {
+    static LocaleState s;
     static std::once_flag registered;
     std::call_once(registered, [] {
         SharedInstances::registerReset([] {
@@ -46,7 +46,7 @@ QStringList systemLanguages() {
 } // namespace
 
 QString Locale::regionCode() {
-    auto& s = state();
+    auto& s = localeState();
     {
         std::lock_guard lock(s.mutex);
         if (s.region)
@@ -59,7 +59,7 @@ QString Locale::regionCode() {
 }
 
 QStringList Locale::preferredLanguages() {
-    auto& s = state();
+    auto& s = localeState();
     std::unique_lock lock(s.mutex);
     if (s.languages)
         return *s.languages;
@@ -75,13 +75,13 @@ QStringList Locale::preferredLanguages() {
 }
 
 void Locale::setRegionCodeOverride(std::optional<QString> region) {
-    auto& s = state();
+    auto& s = localeState();
     std::lock_guard lock(s.mutex);
     s.region = std::move(region);
 }
 
 void Locale::setPreferredLanguagesOverride(std::optional<QStringList> languages) {
-    auto& s = state();
+    auto& s = localeState();
     std::lock_guard lock(s.mutex);
     s.languages = std::move(languages);
 }

@@ -17,14 +17,14 @@ namespace {
 const QString resourceFolder = QStringLiteral(":/i18n");
 const QString fallbackLanguage = QStringLiteral("en");
 
-struct State {
+struct LocalizationState {
     std::mutex mutex;
     std::vector<std::unique_ptr<QTranslator>> installed;
     QString current;
 };
 
-State& state() {
-    static State s;
+LocalizationState& localizationState() {
+    static LocalizationState s;
     return s;
 }
 
@@ -80,7 +80,7 @@ QStringList Localization::availableLanguages() {
 
 QString Localization::apply(const QString& languageCode) {
     const auto language = tableLanguageFor(languageCode, availableLanguages());
-    auto& s = state();
+    auto& s = localizationState();
     std::lock_guard lock(s.mutex);
     for (auto& t : s.installed)
         QCoreApplication::removeTranslator(t.get());
@@ -102,7 +102,7 @@ QString Localization::apply(const QString& languageCode) {
 }
 
 QString Localization::currentLanguage() {
-    auto& s = state();
+    auto& s = localizationState();
     std::lock_guard lock(s.mutex);
     return s.current;
 }

@@ -5,7 +5,7 @@
 namespace corvale {
 
 namespace {
-constexpr qreal kSlop = 10;
+constexpr qreal kPanSlop = 10;
 constexpr qint64 kVelocityWindowMs = 100;
 } // namespace
 
@@ -51,7 +51,7 @@ void PanGestureRecognizer::moved(const QPointF& position) {
         samples_.pop_front();
     }
     if (!began_) {
-        if (QLineF(startPosition(), position).length() <= kSlop) {
+        if (QLineF(startPosition(), position).length() <= kPanSlop) {
             return;
         }
         began_ = true;

@@ -14,39 +14,39 @@ struct ScreenState {
     bool insetsOverridden = false;
     QMarginsF insets;
 };
-ScreenState& state() {
+ScreenState& screenState() {
     static ScreenState s;
     return s;
 }
 } // namespace
 
 void Screen::setMainWindow(QWidget* window) {
-    state().window = window;
+    screenState().window = window;
 }
 QWidget* Screen::mainWindow() {
-    return state().window;
+    return screenState().window;
 }
 void Screen::setScaleOverride(qreal scale) {
-    state().scaleOverride = scale;
+    screenState().scaleOverride = scale;
 }
 
 void Screen::setSafeAreaInsetsOverride(const QMarginsF& insets, bool enabled) {
-    state().insets = insets;
-    state().insetsOverridden = enabled;
+    screenState().insets = insets;
+    screenState().insetsOverridden = enabled;
 }
 
 QRectF Screen::bounds() {
-    if (QWidget* window = state().window) {
+    if (QWidget* window = screenState().window) {
         return {0, 0, qreal(window->width()), qreal(window->height())};
     }
     return {0, 0, defaultWidth, defaultHeight};
 }
 
 qreal Screen::scale() {
-    if (state().scaleOverride > 0) {
-        return state().scaleOverride;
+    if (screenState().scaleOverride > 0) {
+        return screenState().scaleOverride;
     }
-    if (QWidget* window = state().window) {
+    if (QWidget* window = screenState().window) {
         return window->devicePixelRatioF();
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -59,8 +59,8 @@ bool Screen::isLandscape() {
 }
 
 QMarginsF Screen::safeAreaInsets() {
-    if (state().insetsOverridden) {
-        return state().insets;
+    if (screenState().insetsOverridden) {
+        return screenState().insets;
     }
     // A notched phone: status bar and home indicator in portrait, the notch sides in landscape.
     return isLandscape() ? QMarginsF(47, 0, 47, 21) : QMarginsF(0, 47, 0, 34);

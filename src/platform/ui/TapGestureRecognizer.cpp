@@ -5,7 +5,7 @@
 namespace corvale {
 
 namespace {
-constexpr qreal kSlop = 10;
+constexpr qreal kTapSlop = 10;
 }
 
 TapGestureRecognizer::TapGestureRecognizer(QWidget* view, Action action)
@@ -18,7 +18,7 @@ void TapGestureRecognizer::pressed(const QPointF&) {
 }
 
 void TapGestureRecognizer::moved(const QPointF& position) {
-    if (QLineF(startPosition(), position).length() > kSlop) {
+    if (QLineF(startPosition(), position).length() > kTapSlop) {
         failed_ = true;
     }
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr qreal kMaxWidth = 300;
 constexpr qreal kPadding = 16;
 constexpr qreal kBottomOffset = 120;
-constexpr int kFadeMs = 250;
+constexpr int kToastFadeMs = 250;
 const char* const kToastName = "corvaleToast";
 
 class ToastView final : public View {
@@ -51,7 +51,7 @@ ToastView* find(QWidget* view) {
 void removeAnimated(ToastView* toast) {
     toast->setProperty("leaving", true);
     QPointer<ToastView> guard(toast);
-    Animator::animate(kFadeMs, {{toast, "alpha", 0.0}}, Animator::Curve::easeIn, [guard](bool) {
+    Animator::animate(kToastFadeMs, {{toast, "alpha", 0.0}}, Animator::Curve::easeIn, [guard](bool) {
         if (guard) {
             guard->deleteLater();
         }
@@ -80,7 +80,7 @@ void show(QWidget* view, const QString& text, int durationMs) {
     toast->setAlpha(0);
     toast->show();
     toast->raise();
-    Animator::animate(kFadeMs, {{toast, "alpha", 1.0}}, Animator::Curve::easeOut);
+    Animator::animate(kToastFadeMs, {{toast, "alpha", 1.0}}, Animator::Curve::easeOut);
     QPointer<ToastView> guard(toast);
     QTimer::singleShot(durationMs, toast, [guard] {
         if (guard) {

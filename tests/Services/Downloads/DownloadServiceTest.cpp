@@ -19,7 +19,7 @@ using Status = DownloadTask::DownloadStatus;
 
 namespace {
 
-DownloadTask makeTask(qint64 episode, Status status, qint64 created) {
+DownloadTask makeServiceTask(qint64 episode, Status status, qint64 created) {
     DownloadTask task;
     task.videoId = 5;
     task.episodeId = episode;
@@ -34,13 +34,13 @@ DownloadTask makeTask(qint64 episode, Status status, qint64 created) {
     return task;
 }
 
-struct Harness {
+struct ServiceHarness {
     DownloadTaskDatabaseService store{AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db")};
     CurrentValueSubject<bool> wifi{true};
     std::unique_ptr<VideoDownloadManager> manager;
     std::unique_ptr<DownloadService> service;
 
-    Harness() {
+    ServiceHarness() {
         DownloadEnvironment env;
         env.http = std::make_shared<test::FakeDownloadHTTPClient>();
         // The server never answers: started tasks stay "downloading" without a downloader.
@@ -64,7 +64,7 @@ struct Harness {
         ASSERT_TRUE(test::waitFor([&] { return done; }));
     }
     Status status(qint64 episode) {
-        store.allTasks();
+        (void)store.allTasks();
         return store.fetchTask(QStringLiteral("5_%1_720p").arg(episode))->status;
     }
 };
@@ -72,9 +72,9 @@ struct Harness {
 } // namespace
 
 TEST(DownloadServiceTest, WiFiOnlyRuleFollowsTheNetwork) {
-    Harness h;
-    h.add({makeTask(1, Status::downloading, 1), makeTask(2, Status::downloading, 2), makeTask(3, Status::pending, 3),
-           makeTask(4, Status::paused, 4)});
+    ServiceHarness h;
+    h.add({makeServiceTask(1, Status::downloading, 1), makeServiceTask(2, Status::downloading, 2),
+           makeServiceTask(3, Status::pending, 3), makeServiceTask(4, Status::paused, 4)});
     h.create();
     h.wifi.send(false); // setting off: nothing changes
     test::spin(20);
@@ -99,9 +99,9 @@ TEST(DownloadServiceTest, WiFiOnlyRuleFollowsTheNetwork) {
 
 TEST(DownloadServiceTest, CreationOnMobileDataPausesRunningDownloadsOnce) {
     UserDefaults::standard().set(QStringLiteral("wifiOnlyDownloadEnabled"), true);
-    Harness h;
+    ServiceHarness h;
     h.wifi.send(false);
-    h.add({makeTask(1, Status::downloading, 1)});
+    h.add({makeServiceTask(1, Status::downloading, 1)});
     Log::Capture capture;
     h.create();
     EXPECT_EQ(h.status(1), Status::paused);
@@ -110,17 +110,17 @@ TEST(DownloadServiceTest, CreationOnMobileDataPausesRunningDownloadsOnce) {
 }
 
 TEST(DownloadServiceTest, EnqueueStoresAndStartsAndRelaysTheStore) {
-    Harness h;
+    ServiceHarness h;
     h.create();
     QList<QList<DownloadTask>> lists;
     auto subscription = h.service->tasksPublisher().sink([&](const QList<DownloadTask>& l) { lists.append(l); });
-    h.service->enqueueTasks({makeTask(1, Status::pending, 1)});
+    h.service->enqueueTasks({makeServiceTask(1, Status::pending, 1)});
     ASSERT_TRUE(test::waitFor([&] { return h.status(1) == Status::downloading; }));
     EXPECT_FALSE(lists.isEmpty());
 }
 
 TEST(DownloadServiceTest, FindsSubtitleFilesKeptWithADownload) {
-    Harness h;
+    ServiceHarness h;
     h.create();
     const auto folder = AppPaths::documentsDirectory() + QStringLiteral("/Subtitles/5_1_720p");
     QDir().mkpath(folder);

@@ -17,19 +17,19 @@ using namespace corvale;
 
 namespace {
 
-quint16 freePort() {
+quint16 freeServerPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
 
-QString docs(const QString& relative) {
+QString serverDocs(const QString& relative) {
     return AppPaths::documentsDirectory() + QLatin1Char('/') + relative;
 }
 
-void write(const QString& relative, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(docs(relative)).absolutePath());
-    QFile file(docs(relative));
+void writeDoc(const QString& relative, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(serverDocs(relative)).absolutePath());
+    QFile file(serverDocs(relative));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
 }
@@ -51,7 +51,7 @@ struct Client {
 } // namespace
 
 TEST(LocalHTTPServerTest, StartsOnThePreferredPortElseAnyPort) {
-    const auto port = freePort();
+    const auto port = freeServerPort();
     LocalHTTPServer server(port);
     EXPECT_FALSE(server.baseURL());
     server.start();
@@ -75,17 +75,17 @@ TEST(LocalHTTPServerTest, StartsOnThePreferredPortElseAnyPort) {
 }
 
 TEST(LocalHTTPServerTest, ServesPlaylistsSegmentsAndKeys) {
-    write(QStringLiteral("Downloads/1_2_720p.m3u8"),
-          "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/1_2_720p/key_0.key\"\n"
-          "#EXTINF:2,\n  /segments/1_2_720p/0.ts\n#EXT-X-ENDLIST");
-    write(QStringLiteral("Downloads/3_4_720p.m3u8"), "#EXTM3U\r\n#EXT-X-ENDLIST\r\n");
+    writeDoc(QStringLiteral("Downloads/1_2_720p.m3u8"),
+             "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/1_2_720p/key_0.key\"\n"
+             "#EXTINF:2,\n  /segments/1_2_720p/0.ts\n#EXT-X-ENDLIST");
+    writeDoc(QStringLiteral("Downloads/3_4_720p.m3u8"), "#EXTM3U\r\n#EXT-X-ENDLIST\r\n");
     const QByteArray segment(2000, '\x47');
-    write(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
-    write(QStringLiteral("Downloads/Segments/1_2_720p/key_0.key"), QByteArray(16, '\x01'));
-    write(QStringLiteral("Downloads/Segments/1_2_720p/cached.m3u8"), "#EXTM3U");
-    write(QStringLiteral("secret.txt"), "secret");
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/key_0.key"), QByteArray(16, '\x01'));
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/cached.m3u8"), "#EXTM3U");
+    writeDoc(QStringLiteral("secret.txt"), "secret");
 
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     server.start();
     const auto base = server.baseURL().value();
     Client client(base);
@@ -131,17 +131,17 @@ TEST(LocalHTTPServerTest, ServesPlaylistsSegmentsAndKeys) {
     for (const auto& r : refused)
         EXPECT_EQ(client.get(r.path)->status, r.status) << r.path;
     EXPECT_TRUE(
-        capture.contains(QStringLiteral("❌ 找不到M3U8文件: ") + docs(QStringLiteral("Downloads/9_9_720p.m3u8"))));
+        capture.contains(QStringLiteral("❌ 找不到M3U8文件: ") + serverDocs(QStringLiteral("Downloads/9_9_720p.m3u8"))));
     EXPECT_TRUE(capture.contains(QStringLiteral("❌ 找不到分片文件: ")));
     // Reads never create folders.
-    EXPECT_FALSE(QFileInfo::exists(docs(QStringLiteral("Downloads/Segments/9_9_720p"))));
+    EXPECT_FALSE(QFileInfo::exists(serverDocs(QStringLiteral("Downloads/Segments/9_9_720p"))));
     // A page that rebinds its own host name to 127.0.0.1 is turned away.
     EXPECT_EQ(client.get("/segments/1_2_720p/0.ts", "evil.example.com")->status, 403);
     EXPECT_EQ(client.get("/m3u8/1_2_720p", "evil.example.com:" + std::to_string(client.url.port()))->status, 403);
 }
 
 TEST(LocalHTTPServerTest, EnsureRunningStartsAndAnswersTheBaseURL) {
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     const auto base = server.ensureRunning();
     ASSERT_TRUE(base);
     EXPECT_EQ(base, server.baseURL());

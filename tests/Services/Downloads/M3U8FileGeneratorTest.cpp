@@ -12,10 +12,10 @@
 using namespace corvale;
 
 namespace {
-const QString base = QStringLiteral("http://127.0.0.1:9/media/index.m3u8");
+const QString playlistBase = QStringLiteral("http://127.0.0.1:9/media/index.m3u8");
 
 QString rewrite(const QString& source, QMap<QString, QString> keys = {}) {
-    const auto playlist = M3U8Parser::parseMediaPlaylist(source, base);
+    const auto playlist = M3U8Parser::parseMediaPlaylist(source, playlistBase);
     if (!playlist)
         return QStringLiteral("<no playlist>");
     return M3U8FileGenerator(QStringLiteral("12_345_720p"), static_cast<int>(playlist->segmentURLs.size()), keys)
@@ -82,7 +82,7 @@ TEST(M3U8FileGeneratorTest, DefaultPlaylistAndAtomicWrite) {
                     .defaultPlaylist()
                     .endsWith(QStringLiteral("#EXTINF:10.0,\n/segments/1_2_720p/1.ts\n#EXT-X-ENDLIST\n")));
 
-    const auto playlist = M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXTINF:1,\na.ts\n"), base);
+    const auto playlist = M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXTINF:1,\na.ts\n"), playlistBase);
     const auto path = test::testHome() + QStringLiteral("/Documents/Downloads/1_2_720p.m3u8");
     ASSERT_TRUE(M3U8FileGenerator(QStringLiteral("1_2_720p"), 1, {}).generate(*playlist, path));
     QFile file(path);

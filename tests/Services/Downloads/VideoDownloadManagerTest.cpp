@@ -39,28 +39,28 @@ DownloadTask makeTask(qint64 episode, Status status, qint64 created,
     return task;
 }
 
-QByteArray segment() {
+QByteArray tsSegment() {
     QByteArray bytes(400, 'a');
     bytes[0] = '\x47';
     bytes[1] = '\x01';
     return bytes;
 }
 
-QString docs(const QString& relative) {
+QString managerDocs(const QString& relative) {
     return AppPaths::documentsDirectory() + QLatin1Char('/') + relative;
 }
 
 void write(const QString& relative, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(docs(relative)).absolutePath());
-    QFile file(docs(relative));
+    QDir().mkpath(QFileInfo(managerDocs(relative)).absolutePath());
+    QFile file(managerDocs(relative));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
 }
 
-struct Harness {
+struct ManagerHarness {
     std::shared_ptr<test::FakeDownloadHTTPClient> http = std::make_shared<test::FakeDownloadHTTPClient>();
     std::unique_ptr<DownloadTaskDatabaseService> store =
-        std::make_unique<DownloadTaskDatabaseService>(docs(QStringLiteral("DownloadTasks.db")));
+        std::make_unique<DownloadTaskDatabaseService>(managerDocs(QStringLiteral("DownloadTasks.db")));
     std::unique_ptr<VideoDownloadManager> manager;
     QList<Promise> fetches;
     bool answerAtOnce = false;
@@ -110,14 +110,14 @@ struct Harness {
                    : store->fetchTask(id).value_or(DownloadTask{}).status;
     }
     bool exists(const QString& id) {
-        store->allTasks();
+        (void)store->allTasks();
         return store->fetchTask(id).has_value();
     }
     void scriptEpisode(int segments = 2) {
         QByteArray playlist = "#EXTM3U\n";
         for (int n = 0; n < segments; ++n) {
             playlist += "#EXTINF:2,\ns" + QByteArray::number(n) + ".ts\n";
-            http->script(cdn + QStringLiteral("s%1.ts").arg(n), {{segment()}});
+            http->script(cdn + QStringLiteral("s%1.ts").arg(n), {{tsSegment()}});
         }
         http->script(cdn + QStringLiteral("index.m3u8"), {{playlist + "#EXT-X-ENDLIST\n"}});
     }
@@ -134,7 +134,7 @@ struct Harness {
 } // namespace
 
 TEST(VideoDownloadManagerTest, StartsTheNewestPendingTasksUpToSix) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     QList<DownloadTask> tasks;
     for (int i = 0; i < 8; ++i)
@@ -161,7 +161,7 @@ TEST(VideoDownloadManagerTest, StartsTheNewestPendingTasksUpToSix) {
 }
 
 TEST(VideoDownloadManagerTest, WiFiOnlyHoldsDownloadsBack) {
-    Harness h;
+    ManagerHarness h;
     h.wifi = false;
     h.open();
     h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::failed, 2)});
@@ -178,7 +178,7 @@ TEST(VideoDownloadManagerTest, WiFiOnlyHoldsDownloadsBack) {
 }
 
 TEST(VideoDownloadManagerTest, APauseOrDeleteDuringTheURLRefreshWins) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.scriptEpisode();
     h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::pending, 2)});
@@ -187,7 +187,7 @@ TEST(VideoDownloadManagerTest, APauseOrDeleteDuringTheURLRefreshWins) {
     h.manager->pauseDownload(QStringLiteral("5_2_720p"));
     h.manager->deleteDownload(QStringLiteral("5_1_720p"));
     for (const auto& promise : h.fetches)
-        promise(Harness::downloadReply(cdn + QStringLiteral("index.m3u8")), std::nullopt);
+        promise(ManagerHarness::downloadReply(cdn + QStringLiteral("index.m3u8")), std::nullopt);
     test::spin(50);
     EXPECT_TRUE(h.manager->activeDownloadIds().isEmpty());
     EXPECT_EQ(h.status(QStringLiteral("5_2_720p")), Status::paused);
@@ -196,20 +196,20 @@ TEST(VideoDownloadManagerTest, APauseOrDeleteDuringTheURLRefreshWins) {
 }
 
 TEST(VideoDownloadManagerTest, RefreshStoresTheNewURLAndCompletes) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.scriptEpisode();
     h.http->script(QStringLiteral("http://subs.test/en.srt"), {{QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHi\n")}});
     h.http->script(QStringLiteral("http://subs.test/zh.srt"), {{QByteArray(), 404}});
     h.answerAtOnce = true;
-    h.reply =
-        Harness::downloadReply(cdn + QStringLiteral("index.m3u8"),
-                               {QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/en.srt")},
-                                            {QStringLiteral("iso_639_1"), QStringLiteral("en")}},
-                                QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/zh.srt")},
-                                            {QStringLiteral("iso_639_1"), QStringLiteral("zh-Hant")}},
-                                QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/x.srt")},
-                                            {QStringLiteral("iso_639_1"), QStringLiteral("../../evil")}}});
+    h.reply = ManagerHarness::downloadReply(
+        cdn + QStringLiteral("index.m3u8"),
+        {QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/en.srt")},
+                     {QStringLiteral("iso_639_1"), QStringLiteral("en")}},
+         QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/zh.srt")},
+                     {QStringLiteral("iso_639_1"), QStringLiteral("zh-Hant")}},
+         QVariantMap{{QStringLiteral("file_path"), QStringLiteral("http://subs.test/x.srt")},
+                     {QStringLiteral("iso_639_1"), QStringLiteral("../../evil")}}});
     h.add({makeTask(1, Status::pending, 1, QStringLiteral("http://old.test/index.m3u8"))});
     Log::Capture capture;
     h.manager->processQueue();
@@ -223,14 +223,14 @@ TEST(VideoDownloadManagerTest, RefreshStoresTheNewURLAndCompletes) {
     EXPECT_TRUE(capture.contains(QStringLiteral("剩余重试次数: 2")));
     EXPECT_TRUE(capture.contains(QStringLiteral("剩余重试次数: 1")));
     EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ 字幕数据缺少必需字段，跳过下载")));
-    EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Subtitles/5_1_720p/en.srt"))));
+    EXPECT_TRUE(QFileInfo::exists(managerDocs(QStringLiteral("Subtitles/5_1_720p/en.srt"))));
     EXPECT_EQ(h.http->count(QStringLiteral("zh.srt")), 3);
     EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
     EXPECT_EQ(h.keepAliveStops, 1);
 }
 
 TEST(VideoDownloadManagerTest, RefreshFallbacks) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.scriptEpisode();
     h.add({makeTask(1, Status::pending, 1), makeTask(2, Status::pending, 2, QString())});
@@ -247,12 +247,12 @@ TEST(VideoDownloadManagerTest, RefreshFallbacks) {
 }
 
 TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.scriptEpisode(3);
     h.http->script(cdn + QStringLiteral("s1.ts"), {{QByteArray(), 200, true}});
     h.answerAtOnce = true;
-    h.reply = Harness::downloadReply(cdn + QStringLiteral("index.m3u8"));
+    h.reply = ManagerHarness::downloadReply(cdn + QStringLiteral("index.m3u8"));
     h.add({makeTask(1, Status::pending, 1)});
     h.manager->processQueue();
     const auto id = QStringLiteral("5_1_720p");
@@ -281,7 +281,7 @@ TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
     ASSERT_TRUE(test::waitFor([&] { return h.status(id) == Status::failed; }, 10000));
     const auto failed = h.store->fetchTask(id);
     EXPECT_EQ(failed->downloadedSegments, 1);
-    h.http->script(cdn + QStringLiteral("s1.ts"), {{segment()}});
+    h.http->script(cdn + QStringLiteral("s1.ts"), {{tsSegment()}});
     h.manager->retryDownload(id);
     EXPECT_TRUE(capture.contains(QStringLiteral("🔄 重试下载任务: 5_1_720p")));
     ASSERT_TRUE(test::waitFor([&] { return h.status(id) == Status::completed; }, 10000));
@@ -290,10 +290,10 @@ TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
 
 TEST(VideoDownloadManagerTest, RestoreAtLaunchAndZombieRepair) {
     {
-        Harness setup;
+        ManagerHarness setup;
         setup.add({makeTask(1, Status::downloading, 1), makeTask(2, Status::downloading, 2)});
     }
-    Harness h;
+    ManagerHarness h;
     Log::Capture capture;
     h.open();
     EXPECT_TRUE(capture.contains(QStringLiteral("🔄 发现 2 个下载中的任务，恢复为待处理状态")));
@@ -314,43 +314,43 @@ TEST(VideoDownloadManagerTest, RestoreAtLaunchAndZombieRepair) {
 TEST(VideoDownloadManagerTest, OrphanCleanupOnlyAfterARealRead) {
     write(QStringLiteral("Downloads/5_1_720p.m3u8"), "#EXTM3U");
     write(QStringLiteral("Downloads/5_9_720p.m3u8"), "#EXTM3U");
-    write(QStringLiteral("Downloads/Segments/5_9_720p/0.ts"), segment());
+    write(QStringLiteral("Downloads/Segments/5_9_720p/0.ts"), tsSegment());
     {
         // A store that cannot be opened is not an empty one: nothing is removed.
-        QDir().mkpath(docs(QStringLiteral("blocked/DownloadTasks.db")));
-        DownloadTaskDatabaseService closed(docs(QStringLiteral("blocked/DownloadTasks.db")));
+        QDir().mkpath(managerDocs(QStringLiteral("blocked/DownloadTasks.db")));
+        DownloadTaskDatabaseService closed(managerDocs(QStringLiteral("blocked/DownloadTasks.db")));
         DownloadEnvironment env;
         env.http = std::make_shared<test::FakeDownloadHTTPClient>();
         VideoDownloadManager manager(closed, env);
         EXPECT_EQ(manager.cleanupOrphanDownloads(), 0);
-        EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Downloads/5_9_720p.m3u8"))));
+        EXPECT_TRUE(QFileInfo::exists(managerDocs(QStringLiteral("Downloads/5_9_720p.m3u8"))));
     }
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.add({makeTask(1, Status::completed, 1)});
     Log::Capture capture;
     EXPECT_EQ(h.manager->cleanupOrphanDownloads(), 2);
     EXPECT_TRUE(
         capture.contains(QStringLiteral("🗑️ [VideoDownloadManager] 孤儿下载清理完成，条目数: 2")));
-    EXPECT_TRUE(QFileInfo::exists(docs(QStringLiteral("Downloads/5_1_720p.m3u8"))));
+    EXPECT_TRUE(QFileInfo::exists(managerDocs(QStringLiteral("Downloads/5_1_720p.m3u8"))));
     Log::Capture quiet;
     EXPECT_EQ(h.manager->cleanupOrphanDownloads(), 0);
     EXPECT_FALSE(quiet.contains(QStringLiteral("孤儿下载清理完成")));
 }
 
 TEST(VideoDownloadManagerTest, VerifyOfflinePlayable) {
-    Harness h;
+    ManagerHarness h;
     h.open();
     h.add({makeTask(1, Status::completed, 1), makeTask(2, Status::completed, 2), makeTask(3, Status::paused, 3)});
     QByteArray plain = "#EXTM3U\n";
     for (int n = 0; n < 5; ++n) {
         plain += "#EXTINF:2,\n/segments/5_1_720p/" + QByteArray::number(n) + ".ts\n";
-        write(QStringLiteral("Downloads/Segments/5_1_720p/%1.ts").arg(n), segment());
+        write(QStringLiteral("Downloads/Segments/5_1_720p/%1.ts").arg(n), tsSegment());
     }
     write(QStringLiteral("Downloads/5_1_720p.m3u8"), plain + "#EXT-X-ENDLIST");
     write(QStringLiteral("Downloads/5_2_720p.m3u8"),
           "#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/5_2_720p/key_0.key\"\n/segments/5_2_720p/0.ts\n");
-    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + segment());
+    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + tsSegment());
     write(QStringLiteral("Downloads/5_3_720p.m3u8"), plain);
     EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
     EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_3_720p")));
@@ -360,7 +360,7 @@ TEST(VideoDownloadManagerTest, VerifyOfflinePlayable) {
         capture.contains(QStringLiteral("❌ [verifyOfflinePlayable] key 文件缺失: /segments/5_2_720p/key_0.key")));
     write(QStringLiteral("Downloads/Segments/5_2_720p/key_0.key"), QByteArray(16, '\x02'));
     EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_2_720p")));
-    QFile::remove(docs(QStringLiteral("Downloads/Segments/5_1_720p/3.ts")));
+    QFile::remove(managerDocs(QStringLiteral("Downloads/Segments/5_1_720p/3.ts")));
     EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
     EXPECT_TRUE(capture.contains(QStringLiteral("❌ [verifyOfflinePlayable] 分片缺失或无效: /segments/5_1_720p/3.ts")));
     h.manager->markDownloadIncomplete(QStringLiteral("5_1_720p"));
@@ -377,11 +377,11 @@ TEST(VideoDownloadManagerTest, SmallHelpers) {
     VideoDownloadManager::cacheShowDetail(12, detail);
     EXPECT_EQ(VideoDownloadManager::cachedShowDetail(12)->value(QStringLiteral("name")), QStringLiteral("剧名"));
 
-    Harness h;
+    ManagerHarness h;
     h.open();
     write(QStringLiteral("Downloads/12_34_720p.m3u8"), "x");
     h.manager->deleteTaskFilesById(QStringLiteral("12_34_720p"));
-    EXPECT_FALSE(QFileInfo::exists(docs(QStringLiteral("Downloads/12_34_720p.m3u8"))));
+    EXPECT_FALSE(QFileInfo::exists(managerDocs(QStringLiteral("Downloads/12_34_720p.m3u8"))));
     for (const char* bad : {"12_34", "abc_34_720p"}) {
         Log::Capture capture;
         h.manager->deleteTaskFilesById(QString::fromUtf8(bad));

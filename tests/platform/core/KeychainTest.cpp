@@ -147,9 +147,11 @@ TEST(KeychainTest, SecretServiceWithoutAServiceOnTheBusIsUnavailable) {
         GTEST_SKIP() << "dbus-daemon is not installed";
     QFile config(test::testHome() + QStringLiteral("/bus.conf"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    // The bus's socket goes into the test's home, which is removed with it.
     config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
+<busconfig><type>session</type><listen>unix:dir=)" +
+                 QFile::encodeName(test::testHome()) + R"(</listen>
 <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
 </busconfig>)");
     config.close();

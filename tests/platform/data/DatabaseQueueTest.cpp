@@ -11,11 +11,11 @@ using namespace corvale;
 
 namespace {
 
-QString dbPath() {
+QString queueDbPath() {
     return test::testHome() + QStringLiteral("/DownloadTasks.db");
 }
 
-void createTable(DatabaseQueue& queue) {
+void createQueueTable(DatabaseQueue& queue) {
     queue.write([](SQLiteDatabase& db) {
         db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t (id TEXT PRIMARY KEY, n INTEGER NOT NULL)"));
     });
@@ -30,7 +30,7 @@ qint64 count(DatabaseQueue& queue) {
 } // namespace
 
 TEST(DatabaseQueueTest, OpensInWalModeWithItsLabel) {
-    DatabaseQueue queue(dbPath(), QStringLiteral("com.Corvale.downloadDatabase"));
+    DatabaseQueue queue(queueDbPath(), QStringLiteral("com.Corvale.downloadDatabase"));
     EXPECT_EQ(queue.label(), QStringLiteral("com.Corvale.downloadDatabase"));
     const auto mode = queue.read(
         [](SQLiteDatabase& db) { return db.fetchOne(QStringLiteral("PRAGMA journal_mode"))->value(0).toString(); });
@@ -38,8 +38,8 @@ TEST(DatabaseQueueTest, OpensInWalModeWithItsLabel) {
 }
 
 TEST(DatabaseQueueTest, AWriteThatThrowsIsRolledBackAndTheErrorReachesTheCaller) {
-    DatabaseQueue queue(dbPath(), QStringLiteral("q"));
-    createTable(queue);
+    DatabaseQueue queue(queueDbPath(), QStringLiteral("q"));
+    createQueueTable(queue);
     try {
         queue.write([](SQLiteDatabase& db) {
             db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {QStringLiteral("a"), 1});
@@ -53,8 +53,8 @@ TEST(DatabaseQueueTest, AWriteThatThrowsIsRolledBackAndTheErrorReachesTheCaller)
 }
 
 TEST(DatabaseQueueTest, AccessFromManyThreadsIsSerialised) {
-    DatabaseQueue queue(dbPath(), QStringLiteral("q"));
-    createTable(queue);
+    DatabaseQueue queue(queueDbPath(), QStringLiteral("q"));
+    createQueueTable(queue);
     std::atomic<int> inside{0};
     std::atomic<bool> overlapped{false};
     std::vector<std::thread> threads;
@@ -84,8 +84,8 @@ TEST(DatabaseQueueTest, AccessFromManyThreadsIsSerialised) {
 }
 
 TEST(DatabaseQueueTest, AsyncWritesRunInOrderAndReportTheirErrors) {
-    DatabaseQueue queue(dbPath(), QStringLiteral("q"));
-    createTable(queue);
+    DatabaseQueue queue(queueDbPath(), QStringLiteral("q"));
+    createQueueTable(queue);
     std::promise<std::optional<SQLiteError>> failed;
     queue.asyncWrite([](SQLiteDatabase& db) {
         db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {QStringLiteral("a"), 1});
@@ -109,12 +109,12 @@ TEST(DatabaseQueueTest, AsyncWritesRunInOrderAndReportTheirErrors) {
 
 TEST(DatabaseQueueTest, DataSurvivesReopening) {
     {
-        DatabaseQueue queue(dbPath(), QStringLiteral("q"));
-        createTable(queue);
+        DatabaseQueue queue(queueDbPath(), QStringLiteral("q"));
+        createQueueTable(queue);
         queue.asyncWrite([](SQLiteDatabase& db) {
             db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {QStringLiteral("a"), 1});
         });
     } // destruction runs the queued write first
-    DatabaseQueue reopened(dbPath(), QStringLiteral("q"));
+    DatabaseQueue reopened(queueDbPath(), QStringLiteral("q"));
     EXPECT_EQ(count(reopened), 1);
 }

@@ -11,14 +11,14 @@ using namespace corvale;
 
 namespace {
 
-QString dbPath() {
+QString sqliteDbPath() {
     return test::testHome() + QStringLiteral("/test.db");
 }
 
 } // namespace
 
 TEST(SQLiteTest, BoundValuesRoundTripWithTheirTypes) {
-    SQLiteDatabase db(dbPath());
+    SQLiteDatabase db(sqliteDbPath());
     db.execute(QStringLiteral("CREATE TABLE t (i INTEGER, r REAL, s TEXT, b BLOB, n TEXT)"));
     db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?)"),
                {qint64(1) << 53, 0.5, QStringLiteral("你好 'quoted'"), QByteArray("\x00\x01", 2), QVariant()});
@@ -36,7 +36,7 @@ TEST(SQLiteTest, BoundValuesRoundTripWithTheirTypes) {
 }
 
 TEST(SQLiteTest, TextThatLooksLikeSQLIsStoredAsData) {
-    SQLiteDatabase db(dbPath());
+    SQLiteDatabase db(sqliteDbPath());
     db.execute(QStringLiteral("CREATE TABLE t (id TEXT PRIMARY KEY)"));
     const auto hostile = QStringLiteral("x'); DROP TABLE t; --");
     db.execute(QStringLiteral("INSERT INTO t (id) VALUES (?)"), {hostile});
@@ -46,7 +46,7 @@ TEST(SQLiteTest, TextThatLooksLikeSQLIsStoredAsData) {
 }
 
 TEST(SQLiteTest, ErrorsCarryTheCodeAndSQLitesMessage) {
-    SQLiteDatabase db(dbPath());
+    SQLiteDatabase db(sqliteDbPath());
     db.execute(QStringLiteral("CREATE TABLE t (id TEXT PRIMARY KEY)"));
     db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("a")});
     struct Case {
@@ -81,7 +81,7 @@ TEST(SQLiteTest, ErrorsCarryTheCodeAndSQLitesMessage) {
 }
 
 TEST(SQLiteTest, ATransactionThatThrowsLeavesNoTrace) {
-    SQLiteDatabase db(dbPath());
+    SQLiteDatabase db(sqliteDbPath());
     db.execute(QStringLiteral("CREATE TABLE t (id TEXT PRIMARY KEY)"));
     EXPECT_THROW(db.transaction([&] {
         db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("first")});
@@ -97,16 +97,16 @@ TEST(SQLiteTest, ATransactionThatThrowsLeavesNoTrace) {
 
 TEST(SQLiteTest, OpeningSomethingThatIsNotADatabaseFails) {
     EXPECT_THROW(SQLiteDatabase(test::testHome() + QStringLiteral("/missing/dir/x.db")), SQLiteError);
-    QFile junk(dbPath());
+    QFile junk(sqliteDbPath());
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
-    SQLiteDatabase db(dbPath()); // SQLite reads the header lazily
+    SQLiteDatabase db(sqliteDbPath()); // SQLite reads the header lazily
     EXPECT_THROW(db.execute(QStringLiteral("PRAGMA journal_mode = WAL")), SQLiteError);
 }
 
 TEST(SQLiteTest, AStatementCanBeSteppedResetAndRebound) {
-    SQLiteDatabase db(dbPath());
+    SQLiteDatabase db(sqliteDbPath());
     db.execute(QStringLiteral("CREATE TABLE t (v INTEGER)"));
     auto insert = db.prepare(QStringLiteral("INSERT INTO t VALUES (?)"));
     for (int i = 0; i < 3; ++i) {
