@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -94,9 +95,20 @@ struct LocalHTTPServer::Running {
     }
 };
 
+struct LocalHTTPServer::TransferCounts {
+    std::mutex mutex;
+    QHash<QString, qint64> bytes;
+
+    void add(const QString& taskId, qint64 count) {
+        std::lock_guard lock(mutex);
+        bytes[taskId] += count;
+    }
+};
+
 LocalHTTPServer::LocalHTTPServer(quint16 firstPort, QObject* parent)
     : QObject(parent)
-    , firstPort_(firstPort) {
+    , firstPort_(firstPort)
+    , transferred_(std::make_shared<TransferCounts>()) {
     auto& center = NotificationCenter::defaultCenter();
     becameActive_ = center.addObserver(
         ApplicationNotifications::didBecomeActive(), this, [this](const Notification&) { checkHealthOnActivation(); },
@@ -306,6 +318,12 @@ bool LocalHTTPServer::isAllowedHost(const httplib::Request& request) const {
     return host == QStringLiteral("127.0.0.1:%1").arg(port) || host == QStringLiteral("localhost:%1").arg(port);
 }
 
+std::optional<qint64> LocalHTTPServer::bytesSent(const QString& taskId) const {
+    std::lock_guard lock(transferred_->mutex);
+    const auto it = transferred_->bytes.constFind(taskId);
+    return it == transferred_->bytes.cend() ? std::nullopt : std::optional<qint64>(*it);
+}
+
 void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const {
     if (!isAllowedHost(request)) {
         response.status = 403;
@@ -361,7 +379,8 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
     }
     // Streamed in chunks from the file, so memory stays flat whatever the number of clients.
     response.set_content_provider(
-        static_cast<size_t>(length), type, [handle, start](size_t offset, size_t length, httplib::DataSink& sink) {
+        static_cast<size_t>(length), type,
+        [handle, start, counts = transferred_, taskId](size_t offset, size_t length, httplib::DataSink& sink) {
             char buffer[chunkSize];
             if (std::fseek(handle.get(), static_cast<long>(start + qint64(offset)), SEEK_SET) != 0)
                 return false;
@@ -369,7 +388,10 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
             const auto got = std::fread(buffer, 1, want, handle.get());
             if (got == 0)
                 return false;
-            return sink.write(buffer, got);
+            if (!sink.write(buffer, got))
+                return false;
+            counts->add(taskId, static_cast<qint64>(got));
+            return true;
         });
 }
 
