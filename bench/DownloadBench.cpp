@@ -1,8 +1,20 @@
-// Downloads and loopback serving, timed as whole runs.
-//   DownloadBench [benchmark flags]            six episodes at once from the devserver (ours, then ffmpeg -c copy),
-//                                              and the loopback server answering 1 MB segments to 6 and 32 clients
+// Downloads and loopback serving, each timed beside its peers in one run.
+//
+// 1. Six episodes at once, of realistic media (120 s of 720x1280 at 3 Mb/s in 2 s segments, made once with ffmpeg
+//    into bench-media/ beside this binary and served by the devserver): Corvale's download queue, `ffmpeg -c copy`
+//    x6 and curl x6 (one process per episode fetching every segment over one kept-alive connection), each to tmpfs
+//    (/dev/shm) and to disk (the folder of this binary). A run in which a task failed or the deadline passed is a
+//    failure, not a time; removing the files is outside the timed part; the main thread waits in its event loop.
+// 2. The loopback server and nginx (started here from our own configuration on a free loopback port, never as a
+//    service) serving 300 KB and 1 MB segments to 6 and 32 clients that keep their connections alive, as players do;
+//    and the kept-alive check: small requests (key, playlist) on one kept-alive connection against fresh ones.
+//
+// The summary fails (exit code 1) when Corvale to disk takes over 1.2x ffmpeg's time, when the loopback server gives
+// under half of nginx's throughput, or when a request on a kept-alive connection is slower than on a fresh one.
+// Peers that are missing are named (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
+//
+//   DownloadBench [benchmark flags]
 //   DownloadBench --serve-loopback DIR PORT    serves DIR's Documents through the loopback server until killed
-//                                              (bench/compare_downloads.sh points wrk at it and at nginx)
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Models/DownloadTask.h"
 #include "Services/Downloads/DownloadEnvironment.h"
@@ -14,21 +26,27 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,27 +55,115 @@ using namespace corvale;
 namespace {
 
 constexpr int episodes = 6;
-constexpr int segmentsPerEpisode = 30;
+constexpr int segmentsPerEpisode = 60;
+constexpr int deadlineMs = 300000;
+constexpr double diskGoal = 1.2;
+constexpr double loopbackGoal = 0.5;
 
-double peakRssMB(int who = RUSAGE_SELF) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+QString tool(const char* name) {
+    return QStandardPaths::findExecutable(
+        QString::fromLatin1(name),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")});
 }
 
-double currentRssMB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const auto fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+// What the summary compares, filled by the benchmarks of this run.
+struct Figures {
+    std::map<std::string, double> seconds;    // "corvale disk", "ffmpeg tmpfs", ...
+    std::map<std::string, double> throughput; // "loopback 1MB x32", "nginx 1MB x32", ...
+    std::vector<std::string> failures;
+    std::vector<std::string> missing;
+    double keptAliveMs = -1;
+    double freshMs = -1;
+};
+Figures& figures() {
+    static Figures f;
+    return f;
 }
 
-void pump(int ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+void fail(benchmark::State& state, const std::string& why) {
+    figures().failures.push_back(why);
+    state.SkipWithError(why.c_str());
 }
 
-// The devserver, started once for the whole run.
+// The two places files go: tmpfs when there is one, and disk beside this binary.
+QString targetRoot(const std::string& target) {
+    if (target == "tmpfs")
+        return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QString();
+    return QCoreApplication::applicationDirPath();
+}
+
+// 120 s of 720x1280 at a constant 3 Mb/s, as 60 segments of 2 s, made once and kept beside this binary.
+QString realisticMedia() {
+    const auto folder = QCoreApplication::applicationDirPath() + QStringLiteral("/bench-media");
+    const auto marker = folder + QStringLiteral("/720p/%1.ts").arg(segmentsPerEpisode - 1);
+    if (QFileInfo::exists(marker))
+        return folder;
+    const auto ffmpeg = tool("ffmpeg");
+    if (ffmpeg.isEmpty())
+        return {};
+    QDir().mkpath(folder + QStringLiteral("/720p"));
+    std::fprintf(stdout, "making the benchmark media (once) in %s\n", qPrintable(folder));
+    std::fflush(stdout);
+    QProcess make;
+    make.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    make.start(ffmpeg, {"-nostdin",
+                        "-v",
+                        "error",
+                        "-y",
+                        "-f",
+                        "lavfi",
+                        "-i",
+                        "testsrc2=size=720x1280:rate=25",
+                        "-f",
+                        "lavfi",
+                        "-i",
+                        "sine=frequency=440:sample_rate=44100",
+                        "-t",
+                        QString::number(segmentsPerEpisode * 2),
+                        "-c:v",
+                        "libx264",
+                        "-preset",
+                        "ultrafast",
+                        "-b:v",
+                        "3M",
+                        "-minrate",
+                        "3M",
+                        "-maxrate",
+                        "3M",
+                        "-bufsize",
+                        "3M",
+                        "-x264-params",
+                        "nal-hrd=cbr",
+                        "-g",
+                        "50",
+                        "-keyint_min",
+                        "50",
+                        "-sc_threshold",
+                        "0",
+                        "-pix_fmt",
+                        "yuv420p",
+                        "-c:a",
+                        "aac",
+                        "-b:a",
+                        "64k",
+                        "-f",
+                        "hls",
+                        "-hls_time",
+                        "2",
+                        "-hls_playlist_type",
+                        "vod",
+                        "-hls_segment_filename",
+                        folder + QStringLiteral("/720p/%d.ts"),
+                        folder + QStringLiteral("/720p/index.m3u8")});
+    make.waitForFinished(-1);
+    if (make.exitCode() != 0 || !QFileInfo::exists(marker)) {
+        QDir(folder).removeRecursively();
+        return {};
+    }
+    return folder;
+}
+
+// The devserver, started once for the whole run, serving the realistic media unencrypted.
 class DevServer {
 public:
     static DevServer& instance() {
@@ -68,15 +174,25 @@ public:
     [[nodiscard]] QString episodeURL(int episode) const {
         return baseUrl_ + QStringLiteral("/media/101/%1/720p/index.m3u8").arg(10101 + 2 * episode);
     }
+    [[nodiscard]] QString segmentURL(int episode, int n) const {
+        return baseUrl_ + QStringLiteral("/media/101/%1/720p/seg%2.ts").arg(10101 + 2 * episode).arg(n);
+    }
 
 private:
     DevServer() {
+        const auto media = realisticMedia();
+        if (media.isEmpty()) {
+            std::fprintf(stderr, "no benchmark media: ffmpeg is missing (scripts/install-deps.sh --bench)\n");
+            return;
+        }
         auto path = qEnvironmentVariable("CORVALE_DEVSERVER");
         if (path.isEmpty())
             path = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/devserver/corvale-devserver");
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(path, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"), data_.path(),
-                              QStringLiteral("--media-segments"), QString::number(segmentsPerEpisode)});
+                              QStringLiteral("--media-dir"), media, QStringLiteral("--media-segments"),
+                              QString::number(segmentsPerEpisode), QStringLiteral("--media-encrypt"),
+                              QStringLiteral("none")});
         QByteArray output;
         QDeadlineTimer deadline(15000);
         static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
@@ -103,14 +219,21 @@ private:
     QString baseUrl_;
 };
 
-void BM_SixEpisodesCorvale(benchmark::State& state) {
+bool allFinished(const QList<DownloadTask>& tasks) {
+    return !tasks.isEmpty() && std::all_of(tasks.begin(), tasks.end(), [](const DownloadTask& t) {
+        return t.status == DownloadTask::DownloadStatus::completed || t.status == DownloadTask::DownloadStatus::failed;
+    });
+}
+
+void BM_SixEpisodesCorvale(benchmark::State& state, const std::string& target) {
     const auto& server = DevServer::instance();
-    if (server.baseUrl().isEmpty()) {
-        state.SkipWithError("no devserver");
+    const auto root = targetRoot(target);
+    if (server.baseUrl().isEmpty() || root.isEmpty()) {
+        state.SkipWithError("no devserver or no such target");
         return;
     }
     for (auto _ : state) {
-        QTemporaryDir home;
+        QTemporaryDir home(root + QStringLiteral("/corvale-bench-XXXXXX"));
         qputenv("CORVALE_HOME", home.path().toUtf8());
         DownloadTaskDatabaseService store(home.path() + QStringLiteral("/DownloadTasks.db"));
         auto env = DownloadEnvironment::makeDefault();
@@ -134,101 +257,397 @@ void BM_SixEpisodesCorvale(benchmark::State& state) {
             task.createdAt = QDateTime::currentDateTimeUtc().addSecs(i);
             tasks.append(task);
         }
-        bool added = false;
-        store.addTasks(tasks, [&] { added = true; });
-        while (!added)
-            pump(5);
+        QEventLoop added;
+        store.addTasks(tasks, [&] { added.quit(); });
+        added.exec();
+
+        QElapsedTimer clock;
+        clock.start();
         manager.processQueue();
-        QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired()) {
-            pump(10);
-            const auto all = store.fetchAllTasks();
-            if (std::all_of(all.begin(), all.end(), [](const DownloadTask& t) {
-                    return t.status == DownloadTask::DownloadStatus::completed ||
-                           t.status == DownloadTask::DownloadStatus::failed;
-                }))
-                break;
+        // The main thread sleeps in its event loop; a timer looks at the store now and then.
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (allFinished(store.fetchAllTasks()) || clock.elapsed() > deadlineMs)
+                loop.quit();
+        });
+        check.start(50);
+        loop.exec();
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const auto all = store.fetchAllTasks();
+        const auto failed = std::count_if(all.begin(), all.end(), [](const DownloadTask& t) {
+            return t.status == DownloadTask::DownloadStatus::failed;
+        });
+        if (!allFinished(all)) {
+            fail(state, "corvale " + target + ": deadline of " + std::to_string(deadlineMs / 1000) + " s missed");
+            return;
         }
+        if (failed > 0) {
+            fail(state, "corvale " + target + ": " + std::to_string(failed) + " task(s) failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        auto& best = figures().seconds["corvale " + target];
+        best = best > 0 ? std::min(best, seconds) : seconds;
+        // The folder is removed after the clock stopped.
     }
-    state.counters["peak_rss_MB"] = peakRssMB();
 }
 
-void BM_SixEpisodesFfmpeg(benchmark::State& state) {
-    const auto& server = DevServer::instance();
-    const auto ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (server.baseUrl().isEmpty() || ffmpeg.isEmpty()) {
-        state.SkipWithError("no devserver or no ffmpeg");
+// Runs the six processes side by side and times them from the first start to the last exit.
+void runSix(benchmark::State& state, const std::string& name, const std::string& target,
+            const std::function<QStringList(int episode, const QString& folder)>& argumentsFor,
+            const QString& program) {
+    const auto root = targetRoot(target);
+    if (DevServer::instance().baseUrl().isEmpty() || root.isEmpty() || program.isEmpty()) {
+        state.SkipWithError("no devserver, no such target, or the peer is not installed");
         return;
     }
     for (auto _ : state) {
-        QTemporaryDir out;
+        QTemporaryDir out(root + QStringLiteral("/corvale-bench-XXXXXX"));
         std::vector<std::unique_ptr<QProcess>> runs;
+        QElapsedTimer clock;
+        clock.start();
         for (int i = 0; i < episodes; ++i) {
             auto process = std::make_unique<QProcess>();
-            process->start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                    QStringLiteral("-i"), server.episodeURL(i), QStringLiteral("-c"),
-                                    QStringLiteral("copy"), out.filePath(QStringLiteral("%1.ts").arg(i))});
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(program, argumentsFor(i, out.path()));
             runs.push_back(std::move(process));
         }
+        bool ok = true;
         for (auto& run : runs)
-            run->waitForFinished(120000);
+            ok = run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit &&
+                 run->exitCode() == 0 && ok;
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        if (!ok) {
+            fail(state, name + " " + target + ": a process failed or missed the deadline");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        auto& best = figures().seconds[name + " " + target];
+        best = best > 0 ? std::min(best, seconds) : seconds;
     }
-    // The largest ffmpeg process; six of them ran side by side.
-    state.counters["peak_child_rss_MB"] = peakRssMB(RUSAGE_CHILDREN);
-    state.counters["six_processes_MB"] = peakRssMB(RUSAGE_CHILDREN) * episodes;
 }
 
-QString prepareSegment(const QString& home, const QString& taskId) {
-    const auto folder = home + QStringLiteral("/Documents/Downloads/Segments/") + taskId;
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/0.ts"));
-    file.open(QIODevice::WriteOnly);
-    QByteArray bytes(1024 * 1024, Qt::Uninitialized);
+void BM_SixEpisodesFfmpeg(benchmark::State& state, const std::string& target) {
+    const auto& server = DevServer::instance();
+    runSix(
+        state, "ffmpeg", target,
+        [&](int i, const QString& folder) {
+            return QStringList{"-nostdin", "-v",   "error",
+                               "-y",       "-i",   server.episodeURL(i),
+                               "-c",       "copy", folder + QStringLiteral("/%1.ts").arg(i)};
+        },
+        tool("ffmpeg"));
+}
+
+void BM_SixEpisodesCurl(benchmark::State& state, const std::string& target) {
+    const auto& server = DevServer::instance();
+    runSix(
+        state, "curl", target,
+        [&](int i, const QString& folder) {
+            // The playlist, then every segment over the same connection, each into a file of its own.
+            QStringList args{"-sS", "--fail", server.episodeURL(i), "-o", folder + QStringLiteral("/%1.m3u8").arg(i)};
+            for (int n = 0; n < segmentsPerEpisode; ++n)
+                args << server.segmentURL(i, n) << "-o" << folder + QStringLiteral("/%1-%2.ts").arg(i).arg(n);
+            return args;
+        },
+        tool("curl"));
+}
+
+// ---- the loopback server against nginx ----
+
+QByteArray segmentBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
     std::mt19937 random(7);
     for (auto& b : bytes)
         b = static_cast<char>(random());
-    for (int i = 0; i < bytes.size(); i += 188)
+    for (qsizetype i = 0; i < bytes.size(); i += 188)
         bytes[i] = '\x47';
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
     file.write(bytes);
-    return QStringLiteral("/segments/%1/0.ts").arg(taskId);
 }
 
-void BM_LoopbackServe(benchmark::State& state) {
-    QTemporaryDir home;
-    qputenv("CORVALE_HOME", home.path().toUtf8());
-    const auto path = prepareSegment(home.path(), QStringLiteral("1_1_720p")).toStdString();
-    LocalHTTPServer server(0);
-    server.start();
-    const QUrl base(server.baseURL().value_or(QString()));
-    const int clients = static_cast<int>(state.range(0));
-    constexpr int requestsPerClient = 20;
-    const auto rssBefore = currentRssMB();
-    double rssPeak = rssBefore;
-    std::atomic<qint64> bytes{0};
-    for (auto _ : state) {
-        std::vector<std::thread> threads;
-        for (int c = 0; c < clients; ++c) {
-            threads.emplace_back([&] {
-                httplib::Client client(base.host().toStdString(), base.port());
-                // The body is counted as it arrives and dropped, so the growth measured is the server's.
-                for (int r = 0; r < requestsPerClient; ++r)
-                    client.Get(path.c_str(), [&](const char*, size_t length) {
-                        bytes += static_cast<qint64>(length);
-                        return true;
-                    });
-            });
+// A task's files under `home`: 0.ts of 300 KB, 1.ts of 1 MB, a key and a playlist.
+void prepareTask(const QString& home) {
+    const auto downloads = home + QStringLiteral("/Documents/Downloads");
+    writeFile(downloads + QStringLiteral("/Segments/1_1_720p/0.ts"), segmentBytes(300 * 1024));
+    writeFile(downloads + QStringLiteral("/Segments/1_1_720p/1.ts"), segmentBytes(1024 * 1024));
+    writeFile(downloads + QStringLiteral("/Segments/1_1_720p/key_0.key"), QByteArray(16, '\x01'));
+    QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+    for (int n = 0; n < 60; ++n)
+        playlist += "#EXTINF:2.0,\n/segments/1_1_720p/" + QByteArray::number(n % 2) + ".ts\n";
+    writeFile(downloads + QStringLiteral("/1_1_720p.m3u8"), playlist + "#EXT-X-ENDLIST\n");
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// nginx from our own configuration on a free loopback port, serving the same files; stopped with the run.
+class Nginx {
+public:
+    explicit Nginx(const QString& home) {
+        const auto nginx = tool("nginx");
+        if (nginx.isEmpty())
+            return;
+        port_ = freePort();
+        QFile conf(dir_.filePath(QStringLiteral("nginx.conf")));
+        conf.open(QIODevice::WriteOnly);
+        conf.write(QStringLiteral("daemon off;\nworker_processes auto;\npid %1/nginx.pid;\nerror_log %1/error.log;\n"
+                                  "events { worker_connections 1024; }\n"
+                                  "http {\n  access_log off;\n  sendfile on;\n  tcp_nodelay on;\n"
+                                  "  keepalive_requests 1000000;\n  default_type video/MP2T;\n"
+                                  "  client_body_temp_path %1; proxy_temp_path %1; fastcgi_temp_path %1;\n"
+                                  "  uwsgi_temp_path %1; scgi_temp_path %1;\n"
+                                  "  server {\n    listen 127.0.0.1:%2;\n"
+                                  "    location /segments/ { alias %3/Documents/Downloads/Segments/; }\n  }\n}\n")
+                       .arg(dir_.path())
+                       .arg(port_)
+                       .arg(home)
+                       .toUtf8());
+        conf.close();
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(nginx, {QStringLiteral("-c"), conf.fileName(), QStringLiteral("-p"), dir_.path(),
+                               QStringLiteral("-e"), dir_.filePath(QStringLiteral("error.log"))});
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            httplib::Client probe("127.0.0.1", port_);
+            if (const auto answer = probe.Get("/segments/1_1_720p/key_0.key"); answer && answer->status == 200)
+                return;
+            QThread::msleep(20);
         }
-        for (auto& t : threads)
-            t.join();
-        rssPeak = std::max(rssPeak, currentRssMB());
+        std::fprintf(stderr, "nginx did not start\n");
+        port_ = 0;
     }
-    state.SetBytesProcessed(bytes.load());
-    state.counters["rss_growth_MB"] = rssPeak - rssBefore;
+    ~Nginx() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(5000))
+                process_.kill();
+        }
+    }
+    [[nodiscard]] int port() const { return port_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+// `clients` threads, each on one kept-alive connection, fetching `path` for `seconds`; bytes per second.
+double keptAliveThroughput(int port, const std::string& path, int clients, double seconds, bool* failed) {
+    std::atomic<qint64> bytes{0};
+    std::atomic<bool> bad{false};
+    std::vector<std::thread> threads;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            while (std::chrono::steady_clock::now() < until) {
+                const auto answer = client.Get(path.c_str(), [&](const char*, size_t length) {
+                    bytes += static_cast<qint64>(length);
+                    return true;
+                });
+                if (!answer || answer->status != 200) {
+                    bad = true;
+                    return;
+                }
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    *failed = bad;
+    return static_cast<double>(bytes.load()) / seconds;
 }
 
-BENCHMARK(BM_SixEpisodesCorvale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_SixEpisodesFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_LoopbackServe)->Arg(6)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+struct LoopbackRig {
+    QTemporaryDir home;
+    std::unique_ptr<LocalHTTPServer> server;
+    std::unique_ptr<Nginx> nginx;
+    int port = 0;
+    LoopbackRig() {
+        prepareTask(home.path());
+        // nginx's workers run as another user when it is started by root: the files must be readable to them.
+        QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        qputenv("CORVALE_HOME", home.path().toUtf8());
+        server = std::make_unique<LocalHTTPServer>(0);
+        server->start();
+        port = QUrl(server->baseURL().value_or(QString())).port();
+        nginx = std::make_unique<Nginx>(home.path());
+    }
+    static LoopbackRig& instance() {
+        static LoopbackRig rig;
+        return rig;
+    }
+};
+
+void BM_Loopback(benchmark::State& state, const std::string& peer, const std::string& size) {
+    auto& rig = LoopbackRig::instance();
+    qputenv("CORVALE_HOME", rig.home.path().toUtf8());
+    const int port = peer == "nginx" ? rig.nginx->port() : rig.port;
+    if (port <= 0) {
+        if (peer == "nginx")
+            figures().missing.push_back("nginx");
+        state.SkipWithError("server not running (nginx missing?)");
+        return;
+    }
+    const int clients = static_cast<int>(state.range(0));
+    const std::string path = size == "300KB" ? "/segments/1_1_720p/0.ts" : "/segments/1_1_720p/1.ts";
+    double rate = 0;
+    for (auto _ : state) {
+        bool failed = false;
+        rate = keptAliveThroughput(port, path, clients, 2.0, &failed);
+        if (failed) {
+            fail(state, peer + " " + size + " x" + std::to_string(clients) + ": a request failed");
+            return;
+        }
+    }
+    state.counters["MB_per_s"] = rate / (1024 * 1024);
+    figures().throughput[peer + " " + size + " x" + std::to_string(clients)] = rate;
+}
+
+double medianMs(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Small requests as a player sends them between segments: on one kept-alive connection, then each on a new one.
+void BM_LoopbackKeptAliveAgainstFresh(benchmark::State& state) {
+    auto& rig = LoopbackRig::instance();
+    qputenv("CORVALE_HOME", rig.home.path().toUtf8());
+    if (rig.port <= 0) {
+        fail(state, "the loopback server did not start");
+        return;
+    }
+    constexpr int requests = 200;
+    const char* paths[] = {"/segments/1_1_720p/key_0.key", "/m3u8/1_1_720p", "/segments/1_1_720p/0.ts"};
+    std::vector<double> kept;
+    std::vector<double> fresh;
+    for (auto _ : state) {
+        httplib::Client client("127.0.0.1", rig.port);
+        client.set_keep_alive(true);
+        for (int i = 0; i < requests; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto answer = client.Get(paths[i % 3]);
+            kept.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            if (!answer || answer->status != 200) {
+                fail(state, "a kept-alive request failed");
+                return;
+            }
+        }
+        for (int i = 0; i < requests; ++i) {
+            httplib::Client once("127.0.0.1", rig.port);
+            QElapsedTimer clock;
+            clock.start();
+            const auto answer = once.Get(paths[i % 3]);
+            fresh.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            if (!answer || answer->status != 200) {
+                fail(state, "a request on a fresh connection failed");
+                return;
+            }
+        }
+    }
+    figures().keptAliveMs = medianMs(kept);
+    figures().freshMs = medianMs(fresh);
+    state.counters["kept_alive_median_ms"] = figures().keptAliveMs;
+    state.counters["fresh_median_ms"] = figures().freshMs;
+}
+
+void registerAll() {
+    for (const std::string target : {"tmpfs", "disk"}) {
+        benchmark::RegisterBenchmark(("SixEpisodes/corvale/" + target).c_str(), BM_SixEpisodesCorvale, target)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(2);
+        benchmark::RegisterBenchmark(("SixEpisodes/ffmpeg/" + target).c_str(), BM_SixEpisodesFfmpeg, target)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(2);
+        benchmark::RegisterBenchmark(("SixEpisodes/curl/" + target).c_str(), BM_SixEpisodesCurl, target)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(2);
+    }
+    for (const std::string size : {"300KB", "1MB"})
+        for (const std::string peer : {"loopback", "nginx"})
+            benchmark::RegisterBenchmark(("Loopback/" + peer + "/" + size).c_str(), BM_Loopback, peer, size)
+                ->Arg(6)
+                ->Arg(32)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(1);
+    benchmark::RegisterBenchmark("Loopback/keptAliveAgainstFresh", BM_LoopbackKeptAliveAgainstFresh)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+int summary() {
+    auto& f = figures();
+    int status = f.failures.empty() ? 0 : 1;
+    std::printf("\nsummary\n");
+    for (const auto& why : f.failures)
+        std::printf("  ** FAILED: %s **\n", why.c_str());
+    for (const std::string target : {"tmpfs", "disk"}) {
+        const double ours = f.seconds["corvale " + target];
+        for (const std::string peer : {"ffmpeg", "curl"}) {
+            const double theirs = f.seconds[peer + " " + target];
+            if (ours <= 0 || theirs <= 0) {
+                std::printf("  six episodes to %s: no figure for corvale or %s\n", target.c_str(), peer.c_str());
+                continue;
+            }
+            const double ratio = ours / theirs;
+            const bool gated = peer == "ffmpeg" && target == "disk";
+            std::printf("  six episodes to %-5s: corvale %.2f s, %s %.2f s -> %.2fx%s%s\n", target.c_str(), ours,
+                        peer.c_str(), theirs, ratio, gated ? " (goal <= 1.2x)" : "",
+                        gated && ratio > diskGoal ? "  ** OVER THE GOAL **" : "");
+            if (gated && ratio > diskGoal)
+                status = 1;
+        }
+    }
+    for (const std::string size : {"300KB", "1MB"}) {
+        for (const int clients : {6, 32}) {
+            const auto key = size + " x" + std::to_string(clients);
+            const double ours = f.throughput["loopback " + key];
+            const double theirs = f.throughput["nginx " + key];
+            if (ours <= 0 || theirs <= 0) {
+                std::printf("  ** loopback %s: no figure for the loopback server or nginx: NOT COMPARED **\n",
+                            key.c_str());
+                continue;
+            }
+            const double ratio = ours / theirs;
+            std::printf("  loopback %-10s: %.0f MB/s, nginx %.0f MB/s -> %.0f%% (goal >= 50%%)%s\n", key.c_str(),
+                        ours / 1048576, theirs / 1048576, ratio * 100,
+                        ratio < loopbackGoal ? "  ** UNDER THE GOAL **" : "");
+            if (ratio < loopbackGoal)
+                status = 1;
+        }
+    }
+    if (f.keptAliveMs >= 0) {
+        // A kept-alive request skips the connect; 1 ms of slack keeps scheduling noise out, a Nagle stall is 40 ms.
+        const bool stalled = f.keptAliveMs > f.freshMs + 1.0;
+        std::printf("  small requests: kept-alive median %.3f ms, fresh connection %.3f ms%s\n", f.keptAliveMs,
+                    f.freshMs, stalled ? "  ** KEPT-ALIVE REQUESTS STALL **" : "");
+        if (stalled)
+            status = 1;
+    }
+    for (const char* peer : {"ffmpeg", "curl", "nginx"})
+        if (tool(peer).isEmpty())
+            std::printf("  %s is not installed: its comparisons were skipped (scripts/install-deps.sh --bench)\n",
+                        peer);
+    return status;
+}
 
 int serveLoopback(const QString& home, int port) {
     qputenv("CORVALE_HOME", home.toUtf8());
@@ -245,14 +664,15 @@ int serveLoopback(const QString& home, int port) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc >= 4 && QByteArray(argv[1]) == "--serve-loopback") {
-        prepareSegment(QString::fromLocal8Bit(argv[2]), QStringLiteral("1_1_720p"));
+        prepareTask(QString::fromLocal8Bit(argv[2]));
         return serveLoopback(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     }
     // The download log is one line per event; a benchmark run keeps only errors of the benchmark itself.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return summary();
 }

@@ -1,6 +1,10 @@
 // Parsing 20 MB SRT and WebVTT files, next to ffmpeg reading the same files in the same run, and the cue lookup of
 // the subtitle manager over up to 100,000 cues (it should grow logarithmically).
 //
+// Ours is timed as the app loads a track: read the file, decode its text, parse it. ffmpeg is timed as a whole
+// process. Both run several times; the summary prints the ratio of the medians and exits non-zero when ours is
+// slower than ffmpeg's demux-only run (the parser went non-linear or the read got slow).
+//
 // ffmpeg needs an output stream for a subtitle-only input, so it runs as
 //   ffmpeg -nostdin -v error -i <file> -map 0 -c:s srt -f null -      (demux, decode and encode every cue)
 //   ffmpeg -nostdin -v error -i <file> -map 0 -c:s copy -f null -     (demux only: ffmpeg's floor)
@@ -18,6 +22,12 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,29 +95,52 @@ Files& files() {
     return f;
 }
 
-void parseBytes(benchmark::State& state, const QByteArray& bytes, const QString& name) {
+// Medians of each benchmark's runs, in milliseconds, for the summary.
+std::map<std::string, std::vector<double>>& runs() {
+    static std::map<std::string, std::vector<double>> all;
+    return all;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void parseFile(benchmark::State& state, const QString& path, const char* label) {
     qsizetype cues = 0;
     for (auto _ : state) {
-        const auto text = SubtitleContentLoader::decodeText(bytes);
-        const auto entries = SubtitleParser::parse(*text, name);
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot read the file");
+            return;
+        }
+        const auto text = SubtitleContentLoader::decodeText(file.readAll());
+        const auto entries = SubtitleParser::parse(*text, path);
         cues = entries.size();
         benchmark::DoNotOptimize(entries.data());
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        runs()[label].push_back(seconds * 1000);
     }
     state.counters["cues"] = static_cast<double>(cues);
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
 void BM_ParseSRT20MB(benchmark::State& state) {
-    parseBytes(state, files().srtBytes, QStringLiteral("bench.srt"));
+    parseFile(state, files().srt, "corvale srt");
 }
-BENCHMARK(BM_ParseSRT20MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseSRT20MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_ParseWebVTT20MB(benchmark::State& state) {
-    parseBytes(state, files().vttBytes, QStringLiteral("bench.vtt"));
+    parseFile(state, files().vtt, "corvale vtt");
 }
-BENCHMARK(BM_ParseWebVTT20MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseWebVTT20MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-void runFFmpeg(benchmark::State& state, const QString& path, const char* codec) {
+void runFFmpeg(benchmark::State& state, const QString& path, const char* codec, const char* label) {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty()) {
         state.SkipWithError("ffmpeg not found");
@@ -124,30 +157,32 @@ void runFFmpeg(benchmark::State& state, const QString& path, const char* codec) 
             state.SkipWithError("ffmpeg failed");
             return;
         }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        runs()[label].push_back(seconds * 1000);
     }
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
 void BM_FFmpegSRT20MB_Decode(benchmark::State& state) {
-    runFFmpeg(state, files().srt, "srt");
+    runFFmpeg(state, files().srt, "srt", "ffmpeg srt decode");
 }
-BENCHMARK(BM_FFmpegSRT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FFmpegSRT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_FFmpegSRT20MB_DemuxOnly(benchmark::State& state) {
-    runFFmpeg(state, files().srt, "copy");
+    runFFmpeg(state, files().srt, "copy", "ffmpeg srt demux");
 }
-BENCHMARK(BM_FFmpegSRT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FFmpegSRT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_FFmpegWebVTT20MB_Decode(benchmark::State& state) {
-    runFFmpeg(state, files().vtt, "srt");
+    runFFmpeg(state, files().vtt, "srt", "ffmpeg vtt decode");
 }
-BENCHMARK(BM_FFmpegWebVTT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FFmpegWebVTT20MB_Decode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_FFmpegWebVTT20MB_DemuxOnly(benchmark::State& state) {
-    runFFmpeg(state, files().vtt, "copy");
+    runFFmpeg(state, files().vtt, "copy", "ffmpeg vtt demux");
 }
-BENCHMARK(BM_FFmpegWebVTT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FFmpegWebVTT20MB_DemuxOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 QList<SubtitleEntry> manyCues(qint64 n) {
     QList<SubtitleEntry> cues;
@@ -198,5 +233,23 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+
+    // Ours against ffmpeg's floor (demux only) and its full decode, per format, from the medians of this run.
+    int status = 0;
+    std::printf("\nsummary (medians of this run)\n");
+    for (const char* format : {"srt", "vtt"}) {
+        const double ours = median(runs()[std::string("corvale ") + format]);
+        const double demux = median(runs()[std::string("ffmpeg ") + format + " demux"]);
+        const double decode = median(runs()[std::string("ffmpeg ") + format + " decode"]);
+        if (ours <= 0 || demux <= 0) {
+            std::printf("  %s: no peer figure (ffmpeg missing: scripts/install-deps.sh --bench installs it)\n", format);
+            continue;
+        }
+        const double ratio = ours / demux;
+        std::printf("  %s: corvale %.1f ms, ffmpeg demux %.1f ms, decode %.1f ms -> %.2fx of ffmpeg's demux%s\n",
+                    format, ours, demux, decode, ratio, ratio > 1.0 ? "  ** SLOWER THAN FFMPEG **" : "");
+        if (ratio > 1.0)
+            status = 1;
+    }
+    return status;
 }

@@ -1,6 +1,16 @@
-// A grid of 10,000 show cards: time to the first layout, time to scroll from the first row to the last, and memory,
-// with cover pictures served from 127.0.0.1 and without pictures. Only the visible cards may exist.
+// A grid of 10,000 show cards scrolled end to end in half-screen steps, next to QListView showing the same items
+// with a painting delegate in the same run:
+//   - time per scroll step (set the offset, lay out, fill the reused cells, paint), median and worst;
+//   - widgets made while scrolling once the visible cells exist (counted as first polishes, from the second pass on:
+//     the first pass may still add the cells of a row that only shows mid-scroll): the goal is none (gated without
+//     pictures; with pictures the loading shimmer adds overlays of its own, reported apart);
+//   - with cover pictures served from 127.0.0.1, resident memory across repeated scrolls and requests the picture
+//     loader still holds: memory must stay flat.
+// The summary fails (exit code 1) when a scroll step is over 3x QListView's, when widgets are made while scrolling,
+// or when memory grows by more than 24 MB from the second scroll to the last (or the picture loader still holds
+// requests once every picture has arrived).
 #include "Views/Base/VideoGridCollectionViewCell.h"
+#include "platform/core/LoopbackHTTPServer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -8,25 +18,39 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ViewController.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace corvale;
 
 namespace {
 
 constexpr int kItems = 10000;
+constexpr int kPasses = 3;
+constexpr double kStepGoal = 3.0;
+constexpr double kGrowthLimitMB = 24.0;
 
 qint64 statusKilobytes(const char* field) {
     QFile file(QStringLiteral("/proc/self/status"));
@@ -61,26 +85,66 @@ public:
         for (int i = 0; i < 200; ++i) {
             posters_.push_back(poster(i));
         }
-        server_.set_keep_alive_max_count(100);
         server_.Get(R"(/p/(\d+)\.jpg)", [this](const httplib::Request& request, httplib::Response& response) {
             const QByteArray& bytes = posters_[size_t(std::stoi(request.matches[1])) % posters_.size()];
             response.set_content(bytes.constData(), size_t(bytes.size()), "image/jpeg");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        port_ = server_.bindLoopback(0);
+        thread_ = std::thread([this] { server_.listenAfterBind(); });
     }
     ~PosterServer() {
-        server_.stop();
+        server_.shutdown();
         thread_.join();
     }
     [[nodiscard]] QString url(int n) const { return QStringLiteral("http://127.0.0.1:%1/p/%2.jpg").arg(port_).arg(n); }
 
 private:
-    httplib::Server server_;
+    LoopbackHTTPServer server_;
     std::vector<QByteArray> posters_;
     std::thread thread_;
     int port_ = 0;
 };
+
+// Counts widgets shown for the first time (each widget is polished once in its life).
+class WidgetCounter final : public QObject {
+public:
+    WidgetCounter() { qApp->installEventFilter(this); }
+    ~WidgetCounter() override { qApp->removeEventFilter(this); }
+    int made = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            ++made;
+        }
+        return false;
+    }
+};
+
+struct Steps {
+    std::vector<double> ms;
+    [[nodiscard]] double median() const {
+        auto sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
+    [[nodiscard]] double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+// Figures of this run, for the summary.
+struct Figures {
+    double oursMedian = 0;
+    double peerMedian = 0;
+    int widgetsWhileScrolling = -1;
+    int widgetsWithPictures = -1;
+    double growthMB = 0;
+    int heldRequests = 0;
+    bool withImages = false;
+};
+Figures& figures() {
+    static Figures f;
+    return f;
+}
 
 struct Show {
     QString title;
@@ -131,76 +195,92 @@ private:
     QList<QVariantMap> genres_;
 };
 
+// One pass from the top to the bottom in half-screen steps, each step timed up to a finished paint.
+Steps scrollOnce(CollectionView* view) {
+    Steps steps;
+    const qreal step = view->height() / 2;
+    const qreal end = view->maximumContentOffset().y();
+    QElapsedTimer clock;
+    int n = 0;
+    for (qreal y = 0; y <= end + step; y += step) {
+        clock.restart();
+        view->setContentOffset(QPointF(0, std::min(y, end)));
+        // The grid itself, as QListView repaints its viewport.
+        view->repaint();
+        steps.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (++n % 16 == 0) {
+            // What the app's event loop does between frames, deferred deletions and arriving pictures included.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    return steps;
+}
+
+void waitForPictures() {
+    QElapsedTimer wait;
+    wait.start();
+    while (ImageLoader::shared().pendingDownloadCount() > 0 && wait.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void runGrid(benchmark::State& state, bool withImages) {
     QTemporaryDir home;
     qputenv("CORVALE_HOME", home.path().toUtf8());
     Animator::setEnabled(false);
     std::unique_ptr<PosterServer> posters = withImages ? std::make_unique<PosterServer>() : nullptr;
-    const qint64 rssBefore = statusKilobytes("VmRSS:");
-    double firstLayoutMs = 0;
-    double scrollMs = 0;
-    double frameMs = 0;
-    qint64 rssAfterLayout = 0;
-    int created = 0;
-    int visible = 0;
+    Steps steps;
+    int widgetsWhileScrolling = 0;
+    double afterSecondMB = 0;
+    double afterLastMB = 0;
+    int held = 0;
     for (auto _ : state) {
         PhoneWindow window;
         auto* grid = new Grid(posters.get());
-        QElapsedTimer clock;
-        clock.start();
         window.setRootViewController(grid);
         window.show();
         grid->view->show();
         grid->view->reloadData();
         QCoreApplication::processEvents();
-        firstLayoutMs = double(clock.nsecsElapsed()) / 1e6;
-        visible = int(grid->view->visibleCells().size());
-        rssAfterLayout = statusKilobytes("VmRSS:");
-
-        // Scrolling end to end in half-screen steps: layout, reuse and filling of the cards (and, with pictures,
-        // the loads they start and cancel); painting is measured apart, per frame.
-        clock.restart();
-        const qreal step = grid->view->height() / 2;
-        int steps = 0;
-        for (qreal y = 0; y <= grid->view->maximumContentOffset().y(); y += step) {
-            grid->view->setContentOffset(QPointF(0, y));
-            if (++steps % 16 == 0) {
-                // What the app's event loop does between frames, deferred deletions included.
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        }
-        grid->view->setContentOffset(grid->view->maximumContentOffset());
-        scrollMs = double(clock.nsecsElapsed()) / 1e6;
-        if (withImages) {
-            // Let the last screenful of pictures arrive, then paint it.
-            QElapsedTimer wait;
-            wait.start();
-            while (ImageLoader::shared().pendingDownloadCount() > 0 && wait.elapsed() < 5000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            }
-        }
-        clock.restart();
-        constexpr int kFrames = 20;
-        for (int i = 0; i < kFrames; ++i) {
-            grid->view->setContentOffset(grid->view->maximumContentOffset() - QPointF(0, (i % 2) * 40));
+        window.repaint();
+        for (int pass = 0; pass < kPasses; ++pass) {
+            grid->view->setContentOffset(QPointF(0, 0));
             window.repaint();
+            WidgetCounter counter;
+            const Steps one = scrollOnce(grid->view);
+            if (pass > 0) {
+                widgetsWhileScrolling += counter.made;
+            }
+            steps.ms.insert(steps.ms.end(), one.ms.begin(), one.ms.end());
+            if (withImages) {
+                waitForPictures();
+                ImageLoader::shared().clearMemory();
+                held = int(ImageLoader::shared().networkAccessManager()->findChildren<QNetworkReply*>().size());
+            }
+            const double rss = double(statusKilobytes("VmRSS:")) / 1024.0;
+            if (pass == 1) {
+                afterSecondMB = rss;
+            }
+            afterLastMB = rss;
         }
-        frameMs = double(clock.nsecsElapsed()) / 1e6 / kFrames;
-        created = grid->view->createdCellCount();
-        benchmark::DoNotOptimize(created);
+        state.counters["cells_created"] = grid->view->createdCellCount();
     }
-    state.counters["first_layout_ms"] = firstLayoutMs;
-    state.counters["scroll_end_to_end_ms"] = scrollMs;
-    state.counters["frame_paint_ms"] = frameMs;
-    state.counters["cells_created"] = created;
-    state.counters["cells_visible"] = visible;
-    state.counters["rss_at_first_layout_MB"] = double(rssAfterLayout - rssBefore) / 1024.0;
-    state.counters["rss_growth_MB"] = double(statusKilobytes("VmRSS:") - rssBefore) / 1024.0;
-    state.counters["peak_rss_MB"] = double(statusKilobytes("VmHWM:")) / 1024.0;
-    if (ImageLoader::hasShared()) {
-        ImageLoader::shared().clearMemory();
+    state.counters["step_median_ms"] = steps.median();
+    state.counters["step_worst_ms"] = steps.worst();
+    state.counters["widgets_made_scrolling"] = widgetsWhileScrolling;
+    state.counters["rss_growth_MB"] = afterLastMB - afterSecondMB;
+    state.counters["requests_held"] = held;
+    auto& f = figures();
+    if (!withImages) {
+        f.oursMedian = steps.median();
+    } else {
+        f.withImages = true;
+        f.growthMB = afterLastMB - afterSecondMB;
+        f.heldRequests = held;
     }
+    (withImages ? f.widgetsWithPictures : f.widgetsWhileScrolling) = widgetsWhileScrolling;
 }
 
 void BM_VideoGridWithoutImages(benchmark::State& state) {
@@ -210,6 +290,79 @@ void BM_VideoGridWithImages(benchmark::State& state) {
     runGrid(state, true);
 }
 
+// The peer: QListView in icon mode, two columns of the same size, a delegate that paints a cover, a title, a score
+// and three tags, as a plain Qt grid would.
+class ShowModel final : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kItems; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole) {
+            return QStringLiteral("Show number %1 with a long title").arg(index.row());
+        }
+        return {};
+    }
+};
+
+class CardDelegate final : public QStyledItemDelegate {
+public:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRectF r = QRectF(option.rect).adjusted(8, 8, -8, -8);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPainterPath card;
+        card.addRoundedRect(r, 12, 12);
+        painter->fillPath(card, QColor(28, 28, 30));
+        const QRectF cover(r.topLeft(), QSizeF(r.width(), r.width() * 0.5625));
+        painter->fillRect(cover, QColor::fromHsv((index.row() * 47) % 360, 160, 150));
+        painter->setPen(Qt::white);
+        painter->drawText(cover.adjusted(8, 8, -8, -8), Qt::AlignBottom | Qt::TextWordWrap, index.data().toString());
+        QRectF tag(cover.left() + 8, cover.bottom() + 4, 40, 18);
+        for (const char* text : {"8.5", "Drama", "Romance", "CEO"}) {
+            painter->drawText(tag, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(text));
+            tag.translate(48, 0);
+        }
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {187, 166}; }
+};
+
+void BM_QListViewPeer(benchmark::State& state) {
+    Steps steps;
+    for (auto _ : state) {
+        ShowModel model;
+        CardDelegate delegate;
+        QListView view;
+        view.setViewMode(QListView::IconMode);
+        view.setFlow(QListView::LeftToRight);
+        view.setWrapping(true);
+        view.setResizeMode(QListView::Adjust);
+        view.setUniformItemSizes(true);
+        view.setItemDelegate(&delegate);
+        view.setModel(&model);
+        view.resize(390, 844);
+        view.show();
+        QCoreApplication::processEvents();
+        view.repaint();
+        QScrollBar* bar = view.verticalScrollBar();
+        bar->setSingleStep(1);
+        const int step = view.viewport()->height() / 2;
+        QElapsedTimer clock;
+        for (int pass = 0; pass < kPasses; ++pass) {
+            bar->setValue(0);
+            for (int y = 0; y <= bar->maximum() + step; y += step) {
+                clock.restart();
+                bar->setValue(std::min(y, bar->maximum()));
+                view.viewport()->repaint();
+                steps.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    state.counters["step_median_ms"] = steps.median();
+    state.counters["step_worst_ms"] = steps.worst();
+    figures().peerMedian = steps.median();
+}
+
+BENCHMARK(BM_QListViewPeer)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_VideoGridWithoutImages)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_VideoGridWithImages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -223,5 +376,33 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+
+    const auto& f = figures();
+    int status = 0;
+    std::printf("\nsummary\n");
+    if (f.oursMedian > 0 && f.peerMedian > 0) {
+        const double ratio = f.oursMedian / f.peerMedian;
+        std::printf("  scroll step: %.3f ms, QListView %.3f ms -> %.2fx (goal <= %.1fx)%s\n", f.oursMedian,
+                    f.peerMedian, ratio, kStepGoal, ratio > kStepGoal ? "  ** OVER THE GOAL **" : "");
+        status |= ratio > kStepGoal ? 1 : 0;
+    }
+    if (f.widgetsWhileScrolling >= 0) {
+        std::printf("  widgets made while scrolling: %d (goal 0)%s\n", f.widgetsWhileScrolling,
+                    f.widgetsWhileScrolling > 0 ? "  ** WIDGETS MADE WHILE SCROLLING **" : "");
+        status |= f.widgetsWhileScrolling > 0 ? 1 : 0;
+    }
+    if (f.widgetsWithPictures >= 0) {
+        // Loading covers shows a shimmer over each; those overlays are the shimmer's own and not gated here.
+        std::printf("  widgets made while scrolling with pictures (shimmer overlays included): %d\n",
+                    f.widgetsWithPictures);
+    }
+    if (f.withImages) {
+        std::printf(
+            "  with pictures: resident memory %+.1f MB from the 2nd scroll to the last of %d (limit %.0f MB), %d "
+            "requests still held%s\n",
+            f.growthMB, kPasses, kGrowthLimitMB, f.heldRequests,
+            (f.growthMB > kGrowthLimitMB || f.heldRequests > 0) ? "  ** MEMORY GROWS **" : "");
+        status |= (f.growthMB > kGrowthLimitMB || f.heldRequests > 0) ? 1 : 0;
+    }
+    return status;
 }

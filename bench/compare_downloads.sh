@@ -1,35 +1,45 @@
 #!/usr/bin/env bash
-# Compares the downloader with ffmpeg and the loopback server with nginx, on this machine, in one run.
+# Compares the downloader with ffmpeg and curl, and the loopback server with nginx, on this machine, in one run.
 #   bench/compare_downloads.sh [build-dir]
-# 1. Six episodes at once from the devserver: ours against `ffmpeg -i <playlist> -c copy` x6 (DownloadBench).
-# 2. 1 MB segments to 6 and 32 concurrent clients: the loopback server against nginx, measured with wrk; peak
-#    memory of each server from /proc (VmHWM). Installs its peers (wrk, nginx, curl) with
-#    scripts/install-deps.sh --bench when missing; nginx runs from its own configuration on a loopback port.
+# 1. DownloadBench: six episodes of realistic media at once, to tmpfs and to disk, against `ffmpeg -c copy` and curl;
+#    the loopback server against nginx with kept-alive clients (300 KB and 1 MB, 6 and 32 clients); kept-alive
+#    against fresh connections. It exits non-zero when a goal is missed.
+# 2. The same loopback comparison measured by wrk (another client, also keeping its connections alive).
+# The peers (ffmpeg, curl, nginx, wrk) are not installed by default: this script asks scripts/install-deps.sh --bench
+# for them and says which one is still missing. nginx runs from its own configuration on a free loopback port, in
+# the foreground, and is stopped at the end; the system service is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-bench="$build/bench/DownloadBench"
-scripts/install-deps.sh --bench
-[ -x "$bench" ] || { echo "build $bench first (cmake --build $build --target DownloadBench corvale-devserver)"; exit 1; }
 
-echo "== six episodes at once: Corvale vs ffmpeg -c copy"
-"$bench" --benchmark_filter='SixEpisodes' --benchmark_counters_tabular=true
+missing() { for t in ffmpeg curl nginx wrk; do command -v "$t" >/dev/null || [ -x "/usr/sbin/$t" ] || echo "$t"; done; }
+if [ -n "$(missing)" ]; then
+  scripts/install-deps.sh --bench || true
+fi
+if [ -n "$(missing)" ]; then
+  echo "missing benchmark peers: $(missing | tr '\n' ' ')(scripts/install-deps.sh --bench installs them)"
+fi
 
-nginx=$(command -v nginx || echo /usr/sbin/nginx)
-command -v wrk >/dev/null && [ -x "$nginx" ] || { echo "FAILED: wrk or nginx is missing after the install" >&2; exit 1; }
+cmake --build "$build" --target DownloadBench corvale-devserver --parallel 4
+status=0
+"$build/bench/DownloadBench" --benchmark_counters_tabular=true || status=$?
+
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+if ! command -v wrk >/dev/null || [ ! -x "$nginx_bin" ]; then
+  echo "wrk or nginx missing: skipping the wrk cross-check"
+  exit $status
+fi
 
 work=$(mktemp -d)
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
 trap cleanup EXIT
 
-"$bench" --serve-loopback "$work" 0 > "$work/loopback.url" &
+"$build/bench/DownloadBench" --serve-loopback "$work" 0 > "$work/loopback.url" &
 pids+=($!)
-loopback_pid=$!
 for _ in $(seq 50); do [ -s "$work/loopback.url" ] && break; sleep 0.1; done
 loopback=$(head -1 "$work/loopback.url")
 
-chmod -R a+rX "$work"
 nginx_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 cat > "$work/nginx.conf" <<CONF
 daemon off;
@@ -40,35 +50,32 @@ events { worker_connections 1024; }
 http {
   access_log off;
   sendfile on;
+  tcp_nodelay on;
+  keepalive_requests 1000000;
   default_type video/MP2T;
+  client_body_temp_path $work; proxy_temp_path $work; fastcgi_temp_path $work; uwsgi_temp_path $work; scgi_temp_path $work;
   server {
     listen 127.0.0.1:$nginx_port;
     location /segments/ { alias $work/Documents/Downloads/Segments/; }
   }
 }
 CONF
-"$nginx" -e "$work/nginx-error.log" -c "$work/nginx.conf" -p "$work" &
+"$nginx_bin" -c "$work/nginx.conf" -p "$work" -e "$work/nginx-error.log" &
 pids+=($!)
-nginx_pid=$!
 sleep 0.5
 
-peak_kb() { # peak resident memory of a process and its children
-  local total=0
-  for p in $1 $(pgrep -P "$1" || true); do
-    total=$((total + $(awk '/VmHWM/ {print $2}' "/proc/$p/status" 2>/dev/null || echo 0)))
-  done
-  echo "$total"
+rate() { # requests per second reported by wrk
+  wrk -t4 -c"$2" -d5s "$1" | awk '/Requests\/sec/ {print $2}'
 }
-
-path=/segments/1_1_720p/0.ts
-for clients in 6 32; do
-  echo "== 1 MB segments, $clients clients (wrk, 5 s)"
-  for server in "loopback $loopback $loopback_pid" "nginx http://127.0.0.1:$nginx_port $nginx_pid"; do
-    set -- $server
-    before=$(peak_kb "$3")
-    curl -sf -o /dev/null "$2$path" || { echo "$1 does not serve $path"; continue; }
-    result=$(wrk -t4 -c"$clients" -d5s "$2$path" | awk '/Requests\/sec|Transfer\/sec/ {printf "%s %s  ", $1, $2}')
-    after=$(peak_kb "$3")
-    printf '%-9s %s peak RSS %d -> %d KB\n' "$1" "$result" "$before" "$after"
+for file in "0.ts 300KB" "1.ts 1MB"; do
+  set -- $file
+  for clients in 6 32; do
+    ours=$(rate "$loopback/segments/1_1_720p/$1" "$clients")
+    theirs=$(rate "http://127.0.0.1:$nginx_port/segments/1_1_720p/$1" "$clients")
+    awk -v o="$ours" -v t="$theirs" -v s="$2" -v c="$clients" 'BEGIN {
+      r = (t > 0) ? o / t : 0
+      printf "wrk %-5s x%-2d: loopback %.0f req/s, nginx %.0f req/s -> %.0f%% (goal >= 50%%)%s\n", s, c, o, t, r * 100,
+             (r < 0.5) ? "  ** UNDER THE GOAL **" : "" }'
   done
 done
+exit $status

@@ -51,7 +51,7 @@ std::optional<qint64> configWholeNumber(const QVariant& value) {
 std::optional<qint64> numericText(const QVariant& value) {
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     const auto text = value.toString();
     if (!digits.match(text).hasMatch())
         return std::nullopt;

@@ -67,7 +67,7 @@ inline std::optional<qint64> wholeNumber(const QJsonValue& v) {
 
 // Decimal digits with an optional sign, within the signed 64-bit range.
 inline std::optional<qint64> showIdNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;

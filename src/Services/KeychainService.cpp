@@ -47,7 +47,8 @@ KeychainReadResult readItem(const QString& account) {
 }
 
 bool parsesAsDecimal(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)")));
     return number.match(text).hasMatch();
 }
 

@@ -141,6 +141,9 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
         QNetworkRequest request(url);
         // One file per track: nothing is gained by keeping the connection, and idle connections hold servers open.
         request.setRawHeader("Connection", "close");
+        // An uncompressed body keeps Content-Length comparable with the bytes received, which is how a transfer cut
+        // short is told from a whole one (Qt ends such a reply without an error).
+        request.setRawHeader("Accept-Encoding", "identity");
         QNetworkReply* reply = loaderNetwork()->get(request);
         auto tooLarge = std::make_shared<bool>(false);
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64) {
@@ -157,9 +160,23 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const QByteArray body = reply->readAll();
-            if (reply->error() != QNetworkReply::NoError && status == 0) {
+            // Any transfer error fails, also after a 200 has arrived; only the errors Qt raises for a 4xx/5xx
+            // status are left to the status check below.
+            const auto error = reply->error();
+            const bool statusError =
+                status >= 400 &&
+                ((error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+                 (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError));
+            if (error != QNetworkReply::NoError && !statusError) {
+                completion(QString(), Error::make(QStringLiteral("NSURLErrorDomain"), error, reply->errorString()));
+                return;
+            }
+            bool declared = false;
+            const auto length = reply->rawHeader("Content-Length").split(',').last().trimmed().toLongLong(&declared);
+            if (declared && status >= 200 && status <= 299 && length != body.size()) {
                 completion(QString(),
-                           Error::make(QStringLiteral("NSURLErrorDomain"), reply->error(), reply->errorString()));
+                           Error::make(QStringLiteral("NSURLErrorDomain"), QNetworkReply::RemoteHostClosedError,
+                                       QStringLiteral("字幕下载不完整: %1/%2").arg(body.size()).arg(length)));
                 return;
             }
             // An error page is not subtitle text: anything but 2xx fails instead of being parsed.

@@ -39,7 +39,8 @@ QString SubtitleFileCacheService::directoryPath() {
 }
 
 bool SubtitleFileCacheService::isSafeLanguageCode(const QString& code) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]{0,34}$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9][A-Za-z0-9_-]{0,34}")));
     return pattern.match(code).hasMatch();
 }
 

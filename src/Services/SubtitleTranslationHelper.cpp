@@ -172,12 +172,17 @@ void SubtitleTranslationHelper::translateAfterCacheLookup(const std::optional<QS
                  episodeId](const Entries& translated) {
                     if (!live())
                         return;
+                    // What came back unchanged is no translation: it is neither offered to others nor kept as the
+                    // target language's file, where it would stand for that language from then on.
+                    if (translated == *parsed) {
+                        if (callbacks.onFailure)
+                            callbacks.onFailure(pipelineError(-7, QStringLiteral("Subtitle was not translated")));
+                        return;
+                    }
                     const QString srt = SubtitleTranslationService::exportSRT(translated);
-                    // What the translator handed back unchanged is no translation: it is not offered to others.
-                    if (translated != *parsed)
-                        sharedCache->saveSubtitleTranslation(
-                            QString::number(videoId), QString::number(episodeId),
-                            SubtitleDependencies::current()->apiLanguageCode(targetLanguage), srt);
+                    sharedCache->saveSubtitleTranslation(
+                        QString::number(videoId), QString::number(episodeId),
+                        SubtitleDependencies::current()->apiLanguageCode(targetLanguage), srt);
                     if (auto track = fileCache->saveTranslatedSubtitle(srt, targetLanguage, videoId, episodeId)) {
                         if (callbacks.onSuccess)
                             callbacks.onSuccess(*track);

@@ -112,6 +112,16 @@ TEST(SubtitleContentLoaderTest, RemoteStatusDecides) {
                         "1\n00:00:01,000 --> 00:00:02,000\nhi\n",
                         "text/plain");
     });
+    // A 200 that promises 4 KB and hangs up after the first cue: the file is not whole.
+    server.server().Get("/cut.srt", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(4096, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset > 0)
+                return false;
+            const std::string head = "1\n00:00:01,000 --> 00:00:02,000\nhi\n\n";
+            sink.write(head.data(), head.size());
+            return true;
+        });
+    });
     server.server().Get("/missing.srt", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("<html>not found</html>", "text/html");
@@ -124,6 +134,10 @@ TEST(SubtitleContentLoaderTest, RemoteStatusDecides) {
     const auto ok = load(server.baseUrl() + QStringLiteral("/ok.srt"));
     EXPECT_TRUE(ok->error.isNull());
     EXPECT_TRUE(ok->text.contains(QStringLiteral("hi")));
+
+    const auto cut = load(server.baseUrl() + QStringLiteral("/cut.srt"));
+    EXPECT_FALSE(cut->error.isNull()) << "a body cut short is not a subtitle file";
+    EXPECT_TRUE(cut->text.isEmpty());
 
     // An error page must not come back as subtitle text.
     const auto missing = load(server.baseUrl() + QStringLiteral("/missing.srt"));

@@ -68,7 +68,7 @@ TEST(SubtitleFileCacheServiceTest, SaveReplacesAndKeepsTheOldFileOnFailure) {
 
 TEST(SubtitleFileCacheServiceTest, CodesThatCannotBeFileNamesAreRefused) {
     SubtitleFileCacheService cache;
-    for (const char* code : {"../../etc/x", "a/b", "", "..", "en\nfr", ".hidden"})
+    for (const char* code : {"../../etc/x", "a/b", "", "..", "en\nfr", ".hidden", "en\n"})
         EXPECT_FALSE(cache.saveTranslatedSubtitle(QStringLiteral("x"), QString::fromLatin1(code), 1, 2)) << code;
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 0);
 }

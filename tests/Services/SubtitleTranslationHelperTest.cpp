@@ -165,15 +165,24 @@ TEST(SubtitleTranslationHelperTest, Failures) {
     }
 }
 
-TEST(SubtitleTranslationHelperTest, UntranslatedResultIsNotShared) {
-    Pipeline p;
-    p.translator.mode = FakeTranslator::Mode::echo;
-    Outcome run;
-    auto handle = p.start(run, writeSource());
-    ASSERT_TRUE(test::waitFor([&] { return run.finishes == 1; }));
-    EXPECT_TRUE(run.track);
-    test::spin(20);
-    EXPECT_EQ(p.db->writes, 0);
+TEST(SubtitleTranslationHelperTest, UntranslatedResultIsNeitherSharedNorKept) {
+    // A translator that hands the texts back unchanged, and a target that names the source's own language.
+    for (const char* target : {"fr", "en"}) {
+        Pipeline p;
+        p.translator.mode = FakeTranslator::Mode::echo;
+        Outcome run;
+        auto handle = p.start(run, writeSource(), target);
+        ASSERT_TRUE(test::waitFor([&] { return run.finishes == 1; })) << target;
+        EXPECT_EQ(run.order, (QStringList{"failure", "finish"})) << target;
+        EXPECT_EQ(run.error->domain(), QStringLiteral("SubtitleTranslation"));
+        EXPECT_EQ(run.error->code(), -7);
+        EXPECT_FALSE(run.track);
+        test::spin(20);
+        EXPECT_EQ(p.db->writes, 0) << target;
+        EXPECT_TRUE(
+            QDir(AppPaths::cachesDirectory() + QStringLiteral("/TranslatedSubtitles")).entryList(QDir::Files).isEmpty())
+            << "nothing kept as the " << target << " file";
+    }
 }
 
 TEST(SubtitleTranslationHelperTest, SaveFailureStillSharesTheTranslation) {

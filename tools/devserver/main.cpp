@@ -3,6 +3,8 @@
 // Port 0 picks a free port. The first line printed is "listening on http://127.0.0.1:<port>".
 #include "RouteGroup.h"
 
+#include "platform/core/LoopbackHTTPServer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +15,15 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace devserver {
@@ -141,13 +147,6 @@ CommandLine parseCommandLine(const QStringList& args) {
     return result;
 }
 
-httplib::Server* runningServer = nullptr;
-
-void stopOnSignal(int) {
-    if (runningServer)
-        runningServer->stop();
-}
-
 bool writeConfig(const QString& path, const QMap<QString, QString>& values) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -174,6 +173,14 @@ bool writeConfig(const QString& path, const QMap<QString, QString>& values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // SIGINT and SIGTERM are taken by one thread with sigwait, never by a handler: every thread started from here on
+    // inherits the blocked mask, and a signal that arrives before the server listens is not lost.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     QCoreApplication app(argc, argv);
     const auto commandLine = parseCommandLine(app.arguments());
     if (commandLine.help) {
@@ -193,13 +200,8 @@ int main(int argc, char** argv) {
                   QStringLiteral("/corvale-devserver");
     QDir().mkpath(dataDir);
 
-    httplib::Server server;
-    int port = requestedPort;
-    if (port == 0) {
-        port = server.bind_to_any_port("127.0.0.1");
-    } else if (!server.bind_to_port("127.0.0.1", port)) {
-        port = -1;
-    }
+    corvale::LoopbackHTTPServer server;
+    const int port = server.bindLoopback(requestedPort);
     if (port <= 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", requestedPort);
         return 1;
@@ -214,11 +216,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    runningServer = &server;
-    std::signal(SIGINT, stopOnSignal);
-    std::signal(SIGTERM, stopOnSignal);
+    std::atomic<bool> served{false};
+    std::thread stopper([&] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        // A stop asked for before the accept loop runs would be forgotten by it: ask until the loop has ended.
+        while (!served) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     std::printf("listening on %s\n", qPrintable(context.baseUrl));
     std::fflush(stdout);
-    server.listen_after_bind();
-    return 0;
+    server.listenAfterBind();
+    served = true;
+    // Should the loop end without a signal, the stopper still waits for one.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    // Handlers of the stall fault may sleep for minutes; a stop must not wait for them, and nothing is left to
+    // write (every store writes through as it goes).
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -21,7 +21,12 @@ void HTTPSessionDownloadClient::get(const QUrl& url, TextCompletion completion) 
 
 DownloadHTTPClient::Cancel HTTPSessionDownloadClient::download(const QUrl& url, const QString& destinationPath,
                                                                FileCompletion completion) {
-    const auto task = session_.downloadToFile(HTTPRequest(url), destinationPath, QCoreApplication::instance(),
+    HTTPRequest request(url);
+    // Segments, keys and subtitles are not synced one by one: a killed process loses nothing (the page cache
+    // survives it), the downloader syncs an episode once when it completes, and a file lost to a power cut before
+    // that fails validation and is fetched again.
+    request.syncsToDisk = false;
+    const auto task = session_.downloadToFile(request, destinationPath, QCoreApplication::instance(),
                                               [completion](HTTPResult result) {
                                                   if (result.error)
                                                       completion(Error::from(*result.error));

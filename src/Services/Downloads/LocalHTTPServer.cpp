@@ -5,6 +5,7 @@
 #include "Services/Downloads/DownloadTaskId.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/core/LoopbackHTTPServer.h"
 #include "platform/core/SharedInstances.h"
 
 #include <QFile>
@@ -13,17 +14,18 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdio>
+#include <future>
 
 namespace corvale {
 
 namespace {
 
 constexpr size_t chunkSize = 64 * 1024;
-constexpr int workerThreads = 48;
+constexpr int workerThreads = 32;
+// The Range header's value travels under this name to the segment handler, which answers ranges itself.
+constexpr const char* rangeHeader = "X-Corvale-Range";
 
 QString downloadsPath() {
     return AppPaths::documentsDirectory() + QStringLiteral("/Downloads");
@@ -33,27 +35,61 @@ QStringList pathPieces(const httplib::Request& request) {
     return QString::fromStdString(request.path).split(QLatin1Char('/'));
 }
 
-// The file under `folder` named `name`, when it lies there for real (no link leading elsewhere).
-std::optional<QString> fileInside(const QString& folder, const QString& name) {
-    const QFileInfo folderInfo(folder);
-    const QFileInfo file(folder + QLatin1Char('/') + name);
-    if (!folderInfo.isDir() || !file.isFile())
+// The file `relative` under the server's root, when its real path lies inside the real path of `inside` (a folder
+// of the root, or the root itself). Checked against the root's real path, so a link anywhere below the root, task
+// folders included, cannot lead a request out of it.
+std::optional<QString> fileInsideRoot(const QString& relative, const QString& inside) {
+    const auto root = QFileInfo(downloadsPath()).canonicalFilePath();
+    if (root.isEmpty())
         return std::nullopt;
-    const auto canonicalFolder = folderInfo.canonicalFilePath();
+    const QFileInfo file(downloadsPath() + QLatin1Char('/') + relative);
+    if (!file.isFile())
+        return std::nullopt;
     const auto canonicalFile = file.canonicalFilePath();
-    if (canonicalFolder.isEmpty() || !canonicalFile.startsWith(canonicalFolder + QLatin1Char('/')))
+    const auto allowed = inside.isEmpty() ? root : root + QLatin1Char('/') + inside;
+    if (canonicalFile.isEmpty() || !canonicalFile.startsWith(allowed + QLatin1Char('/')))
         return std::nullopt;
     return canonicalFile;
+}
+
+// The byte range asked for in `value` ("bytes=a-b", "bytes=a-", "bytes=-n") of a file of `size` bytes: nothing
+// for no usable single range (the whole file is sent), or a range that may be unsatisfiable (first >= size).
+struct ByteRange {
+    qint64 first = 0;
+    qint64 last = 0;
+    bool satisfiable = true;
+};
+std::optional<ByteRange> requestedRange(const std::string& value, qint64 size) {
+    httplib::Ranges ranges;
+    if (value.empty() || !httplib::detail::parse_range_header(value, ranges) || ranges.size() != 1)
+        return std::nullopt;
+    const auto [first, last] = ranges.front();
+    ByteRange range;
+    if (first < 0) {
+        // A suffix: the last `last` bytes.
+        if (last <= 0 || size == 0)
+            return ByteRange{0, 0, false};
+        range.first = std::max<qint64>(0, size - last);
+        range.last = size - 1;
+        return range;
+    }
+    if (first >= size)
+        return ByteRange{0, 0, false};
+    range.first = first;
+    range.last = (last < 0 || last >= size) ? size - 1 : last;
+    if (range.last < range.first)
+        return ByteRange{0, 0, false};
+    return range;
 }
 
 } // namespace
 
 // One embedded server with the thread it listens on.
 struct LocalHTTPServer::Running {
-    httplib::Server server;
+    LoopbackHTTPServer server{LoopbackHTTPServer::Limits{workerThreads}};
     std::thread listener;
     ~Running() {
-        server.stop();
+        server.shutdown();
         if (listener.joinable())
             listener.join();
     }
@@ -84,6 +120,13 @@ LocalHTTPServer::LocalHTTPServer(quint16 firstPort, QObject* parent)
 
 LocalHTTPServer::~LocalHTTPServer() {
     stop();
+    std::vector<std::future<void>> retired;
+    {
+        std::lock_guard guard(lock_);
+        retired.swap(retired_);
+    }
+    for (auto& done : retired)
+        done.wait();
 }
 
 LocalHTTPServer& LocalHTTPServer::shared() {
@@ -110,12 +153,18 @@ void LocalHTTPServer::start() {
         server_ = running;
     }
     auto& server = running->server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-    server.set_keep_alive_timeout(5);
     // Without SO_REUSEPORT: a second process must not be able to share (and answer on) the player's port.
     server.set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
+    // cpp-httplib would answer a range past the end with an impossible Content-Range; the segment handler answers
+    // ranges itself, and every other route sends the whole body, which a Range request also accepts.
+    server.setRequestSetup([](httplib::Request& request) {
+        request.ranges.clear();
+        request.headers.erase(rangeHeader);
+        if (request.has_header("Range"))
+            request.headers.emplace(rangeHeader, request.get_header_value("Range"));
     });
     const std::weak_ptr<int> alive = alive_;
     server.Get(R"(/segments/(.+)/(.+\.(ts|key)))", [this, alive](const httplib::Request& req, httplib::Response& res) {
@@ -135,14 +184,13 @@ void LocalHTTPServer::start() {
     server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 
     for (const int port : {static_cast<int>(firstPort_), 0}) {
-        const int bound =
-            port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+        const int bound = server.bindLoopback(port);
         if (bound <= 0) {
             Log::line(QStringLiteral("❌ [LocalHTTPServer] HTTP服务器启动失败（端口 %1）: address in use or unavailable")
                           .arg(port));
             continue;
         }
-        running->listener = std::thread([running = running.get()] { running->server.listen_after_bind(); });
+        running->listener = std::thread([running = running.get()] { running->server.listenAfterBind(); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -169,8 +217,17 @@ void LocalHTTPServer::stop() {
         isRunning_ = false;
         actualPort_ = 0;
     }
-    // Destroying it stops the server and joins its listener, outside the lock.
-    taken.reset();
+    if (!taken)
+        return;
+    // The port is free once this returns; the workers still answering (each bounded by its time-outs) are joined
+    // on a thread of their own, so a restart from the GUI thread never waits on a stuck client.
+    taken->server.stop();
+    auto done = std::async(std::launch::async, [taken = std::move(taken)]() mutable { taken.reset(); });
+    std::lock_guard guard(lock_);
+    std::erase_if(retired_, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    retired_.push_back(std::move(done));
 }
 
 bool LocalHTTPServer::serverReportsRunning() const {
@@ -287,7 +344,8 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
         return;
     }
     const auto folder = downloadsPath() + QStringLiteral("/Segments/") + taskId;
-    const auto file = fileInside(folder, name);
+    const auto file =
+        fileInsideRoot(QStringLiteral("Segments/") + taskId + QLatin1Char('/') + name, QStringLiteral("Segments"));
     if (!file) {
         Log::line(QStringLiteral("❌ 找不到分片文件: ") + folder + QLatin1Char('/') + name);
         response.status = 404;
@@ -304,12 +362,27 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
     }
     const char* type = name.endsWith(QLatin1String(".key")) ? "application/octet-stream" : "video/MP2T";
     response.set_header("Accept-Ranges", "bytes");
+    qint64 start = 0;
+    qint64 length = size;
+    if (const auto range = requestedRange(request.get_header_value(rangeHeader), size)) {
+        if (!range->satisfiable) {
+            response.status = 416;
+            response.set_header("Content-Range", QStringLiteral("bytes */%1").arg(size).toStdString());
+            return;
+        }
+        start = range->first;
+        length = range->last - range->first + 1;
+        response.status = 206;
+        response.set_header(
+            "Content-Range",
+            QStringLiteral("bytes %1-%2/%3").arg(range->first).arg(range->last).arg(size).toStdString());
+    }
     // Streamed in chunks from the file, so memory stays flat whatever the number of clients.
     response.set_content_provider(
-        static_cast<size_t>(size), type,
-        [handle, counts = transferred_, taskId](size_t offset, size_t length, httplib::DataSink& sink) {
+        static_cast<size_t>(length), type,
+        [handle, start, counts = transferred_, taskId](size_t offset, size_t length, httplib::DataSink& sink) {
             char buffer[chunkSize];
-            if (std::fseek(handle.get(), static_cast<long>(offset), SEEK_SET) != 0)
+            if (std::fseek(handle.get(), static_cast<long>(start + qint64(offset)), SEEK_SET) != 0)
                 return false;
             const auto want = std::min(length, chunkSize);
             const auto got = std::fread(buffer, 1, want, handle.get());
@@ -333,7 +406,7 @@ void LocalHTTPServer::handlePlaylistRequest(const httplib::Request& request, htt
         return;
     }
     const auto path = playlistPath(pieces[2]);
-    const auto file = fileInside(downloadsPath(), pieces[2] + QStringLiteral(".m3u8"));
+    const auto file = fileInsideRoot(pieces[2] + QStringLiteral(".m3u8"), QString());
     if (!file) {
         Log::line(QStringLiteral("❌ 找不到M3U8文件: ") + path);
         response.status = 404;

@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -67,6 +69,8 @@ private:
     std::shared_ptr<Running> server_;
     quint16 actualPort_ = 0;
     bool isRunning_ = false;
+    // Stopped servers whose workers are still being joined.
+    std::vector<std::future<void>> retired_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::shared_ptr<TransferCounts> transferred_;
     NotificationToken becameActive_;

@@ -21,6 +21,9 @@
 #include <condition_variable>
 #include <deque>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace corvale {
 
 namespace {
@@ -612,11 +615,24 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         run->cancelled = true;
         break;
     }
+    if (!isCancelled(run))
+        syncSegmentFolder();
     std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
     MainQueue::async([weak, run] {
         if (auto self = weak.lock())
             self->finishSegments(run);
     });
+}
+
+void M3U8VideoDownloader::syncSegmentFolder() const {
+    // Segments are written without a sync each; the episode is synced once here, on the run's own queue, before it
+    // is checked and reported complete.
+    const auto folder = QFile::encodeName(QFileInfo(segmentPath(0)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,

@@ -98,6 +98,7 @@ private:
 
     [[nodiscard]] std::optional<QString> segmentFolder() const;
     [[nodiscard]] QString segmentPath(int index) const;
+    void syncSegmentFolder() const;
 
     Config config_;
     std::shared_ptr<DownloadHTTPClient> http_;

@@ -83,8 +83,10 @@ Label* makeTagLabel(const QString& text, int position) {
     return label;
 }
 
-void fillTagStack(StackView* stack, const QList<QVariantMap>& genres, int limit) {
-    stack->removeAllArrangedSubviewsFromTree();
+void fillTagStack(StackView* stack, QList<Label*>& tags, const QList<QVariantMap>& genres, int limit) {
+    // The card's tag labels are made once and refilled: a scroll through a long grid refills cells many times a
+    // second, and creating widgets there is what made it slow.
+    clearTagStack(stack, tags);
     int position = 0;
     for (const QVariantMap& genre : genres) {
         if (position >= limit) {
@@ -97,8 +99,20 @@ void fillTagStack(StackView* stack, const QList<QVariantMap>& genres, int limit)
         if (name.typeId() != QMetaType::QString || name.toString().isEmpty()) {
             continue;
         }
-        stack->addArrangedSubview(makeTagLabel(name.toString(), position));
+        if (position < tags.size()) {
+            tags[position]->setText(name.toString());
+            tags[position]->setTextColor(tagColor(position));
+        } else {
+            tags.append(makeTagLabel(name.toString(), position));
+        }
+        stack->addArrangedSubview(tags[position]);
         ++position;
+    }
+}
+
+void clearTagStack(StackView* stack, const QList<Label*>& tags) {
+    for (Label* tag : tags) {
+        stack->takeArrangedSubview(tag);
     }
 }
 

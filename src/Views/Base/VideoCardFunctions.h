@@ -26,8 +26,11 @@ class View;
 [[nodiscard]] Label* makeTagLabel(const QString& text, int position);
 // The tag colour of a position: indigo, blue, cyan, repeating.
 [[nodiscard]] const DynamicColor& tagColor(int position);
-// Clears the row and adds a tag per genre whose "name" is non-empty text, up to `limit`.
-void fillTagStack(StackView* stack, const QList<QVariantMap>& genres, int limit);
+// Fills the row with a tag per genre whose "name" is non-empty text, up to `limit`, reusing the labels in `tags`
+// (kept by the card, children of the row) and adding to them only when a show has more tags than before.
+void fillTagStack(StackView* stack, QList<Label*>& tags, const QList<QVariantMap>& genres, int limit);
+// Takes the tags out of the row; they stay with the card, hidden, for the next fill.
+void clearTagStack(StackView* stack, const QList<Label*>& tags);
 void applyYearBadge(View* badge, Label* label, const std::optional<QString>& year);
 // Shows the score (a number is divided by 10 and shown with one decimal); returns whether it is shown.
 bool applyScoreText(Label* label, const std::optional<QString>& score);

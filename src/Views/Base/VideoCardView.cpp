@@ -77,7 +77,7 @@ void VideoCardView::fillParts(const QString& title, const std::optional<QString>
         tagsStackView->takeArrangedSubview(scoreLabel);
         scoreLabel->setParent(infoContainerView);
     }
-    fillTagStack(tagsStackView, genres, 3);
+    fillTagStack(tagsStackView, tagLabels_, genres, 3);
     if (scoreLabel && applyScoreText(scoreLabel, score)) {
         tagsStackView->insertArrangedSubview(scoreLabel, 0);
     }
@@ -118,7 +118,7 @@ void VideoCardView::prepareForReuse() {
     }
     subtitleBadge->hide();
     yearBadge->hide();
-    tagsStackView->removeAllArrangedSubviewsFromTree();
+    clearTagStack(tagsStackView, tagLabels_);
 }
 
 } // namespace corvale

@@ -47,6 +47,8 @@ private:
                    const std::optional<QString>& score, qint64 subtitleCount, const QString& cover);
 
     qreal coverRatio_;
+    // The tag row's labels, made on first use and refilled afterwards.
+    QList<Label*> tagLabels_;
 };
 
 } // namespace corvale

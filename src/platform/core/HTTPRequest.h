@@ -30,6 +30,10 @@ struct HTTPRequest {
     // When set, only status codes 200-299 succeed; any other fails with badStatus. Downloads to a file never keep
     // the body of a non-2xx answer either way.
     bool validatesStatus = true;
+    // Downloads to a file: whether the file is synced to disk before it takes its final name. Either way a partial
+    // body never takes it; without the sync a power cut may lose a file the process already saw as complete, so
+    // callers that turn it off check their files and sync them once at the end of a batch.
+    bool syncsToDisk = true;
     // Bodies longer than this fail with bodyTooLarge, as soon as the length is known or exceeded.
     std::optional<qint64> maximumBodySize;
 };

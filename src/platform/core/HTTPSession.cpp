@@ -12,11 +12,15 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace corvale {
@@ -25,6 +29,61 @@ namespace {
 
 // Why the session aborted a reply itself; a plain abort by Qt would only say "cancelled".
 enum class AbortReason { none, cancelled, timedOut, bodyTooLarge, fileError };
+
+// The file a download is written to: a temporary name beside the destination, renamed to it only when the body
+// arrived whole, so a partial body never takes the final name. A durable file (QSaveFile) is also synced to disk
+// before the rename; the others leave that to the caller, who may sync many files at once.
+class DownloadFile final : public QObject {
+public:
+    DownloadFile(const QString& destination, bool durable, QObject* parent = nullptr)
+        : QObject(parent)
+        , destination_(destination) {
+        if (durable)
+            save_ = std::make_unique<QSaveFile>(destination);
+        else
+            temp_ = std::make_unique<QTemporaryFile>(destination + QStringLiteral(".XXXXXX.part"));
+    }
+    ~DownloadFile() override {
+        if (temp_ && !committed_)
+            temp_->remove();
+    }
+    bool open() {
+        if (save_)
+            return save_->open(QIODevice::WriteOnly);
+        if (!temp_->open())
+            return false;
+        temp_->setAutoRemove(false);
+        return true;
+    }
+    qint64 write(const QByteArray& bytes) { return save_ ? save_->write(bytes) : temp_->write(bytes); }
+    bool commit() {
+        if (save_)
+            return save_->commit();
+        const auto from = QFile::encodeName(temp_->fileName());
+        temp_->close();
+        if (temp_->error() != QFileDevice::NoError)
+            return false;
+        // rename(2) replaces an existing file in one step, which QFile::rename does not.
+        if (std::rename(from.constData(), QFile::encodeName(destination_).constData()) != 0) {
+            renameError_ = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+    [[nodiscard]] QString errorString() const {
+        if (!renameError_.isEmpty())
+            return renameError_;
+        return save_ ? save_->errorString() : temp_->errorString();
+    }
+
+private:
+    QString destination_;
+    std::unique_ptr<QSaveFile> save_;
+    std::unique_ptr<QTemporaryFile> temp_;
+    QString renameError_;
+    bool committed_ = false;
+};
 
 // One transfer, shared by the thread that started it, the network thread and the main queue.
 struct Transfer {
@@ -38,7 +97,7 @@ struct Transfer {
 
     // Network thread only.
     QPointer<QNetworkReply> reply;
-    QPointer<QSaveFile> file;
+    QPointer<DownloadFile> file;
     AbortReason abortReason = AbortReason::none;
     QString abortDetail;
     QByteArray body;
@@ -257,15 +316,15 @@ void runTransfer(QNetworkAccessManager* manager, const std::shared_ptr<Transfer>
         t->fail(HTTPError::make(HTTPError::Kind::cancelled, t->request.url));
         return;
     }
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<DownloadFile> file;
     if (t->toFile) {
         const QFileInfo info(t->destinationPath);
         if (t->destinationPath.isEmpty() || !QDir().mkpath(info.absolutePath())) {
             t->fail(HTTPError::make(HTTPError::Kind::fileError, t->request.url, t->destinationPath));
             return;
         }
-        file = std::make_unique<QSaveFile>(t->destinationPath);
-        if (!file->open(QIODevice::WriteOnly)) {
+        file = std::make_unique<DownloadFile>(t->destinationPath, t->request.syncsToDisk);
+        if (!file->open()) {
             t->fail(HTTPError::make(HTTPError::Kind::fileError, t->request.url, file->errorString()));
             return;
         }

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QIcon>
@@ -83,6 +84,11 @@ Image::Image(QImage bitmap)
 
 Image Image::named(const QString& name) {
     ensureResources();
+    // Assets are drawn once and shared: a placeholder set on every cell fill must not re-render its vector art.
+    static QHash<QString, Image> loaded;
+    if (const auto it = loaded.constFind(name); it != loaded.constEnd())
+        return *it;
+    Image image;
     for (const QString& ext : {QStringLiteral("png"), QStringLiteral("svg")}) {
         const QString path = QStringLiteral(":/images/%1.%2").arg(name, ext);
         if (!QFile::exists(path)) {
@@ -101,11 +107,12 @@ Image Image::named(const QString& name) {
         } else {
             bitmap.load(path);
         }
-        Image image(bitmap);
+        image = Image(bitmap);
         image.asset_ = name;
-        return image;
+        break;
     }
-    return {};
+    loaded.insert(name, image);
+    return image;
 }
 
 Image Image::systemNamed(const QString& name, qreal pointSize, Font::Weight weight) {
@@ -131,35 +138,56 @@ QSizeF Image::size() const {
     return QSizeF(bitmap_.size()) / bitmap_.devicePixelRatio();
 }
 
-void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint) const {
+QImage Image::rendered(const QSize& pixels, const QColor& tint, qreal devicePixelRatio) const {
     if (!isSymbol()) {
-        painter.drawImage(target, bitmap_);
-        return;
+        return bitmap_;
     }
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (target.size() * dpr).toSize().expandedTo(QSize(1, 1));
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Symbols are drawn at a handful of sizes and colours; each is rasterised once and then only blitted.
+    static QCache<QString, QImage> layers(16 * 1024);
+    const QSize size = pixels.expandedTo(QSize(1, 1));
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
+                            .arg(symbol_)
+                            .arg(int(weight_))
+                            .arg(devicePixelRatio)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(tint.rgba64().toArgb32(), 0, 16);
+    if (const QImage* hit = layers.object(key)) {
+        return *hit;
+    }
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF area(QPointF(0, 0), QSizeF(pixels));
+        const QRectF area(QPointF(0, 0), QSizeF(size));
         if (auto renderer = rendererFor(svgPath(symbol_))) {
             // Heavier weights are drawn as a slightly thicker outline of the same art.
             renderer->render(&p, area);
             if (weight_ == Font::Weight::bold || weight_ == Font::Weight::semibold) {
-                renderer->render(&p, area.translated(0.5 * dpr, 0));
+                renderer->render(&p, area.translated(0.5 * devicePixelRatio, 0));
             }
         } else if (const auto it = themeFallbacks().find(symbol_);
                    it != themeFallbacks().end() && QIcon::hasThemeIcon(*it)) {
-            p.drawPixmap(area.toRect(), QIcon::fromTheme(*it).pixmap(pixels));
+            p.drawPixmap(area.toRect(), QIcon::fromTheme(*it).pixmap(size));
         } else {
             drawFallbackMark(p, area, Qt::black);
         }
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(area, tint);
     }
+    layers.insert(key, new QImage(layer), qMax<qsizetype>(1, layer.sizeInBytes() / 1024));
+    return layer;
+}
+
+void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint) const {
+    if (!isSymbol()) {
+        painter.drawImage(target, bitmap_);
+        return;
+    }
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage layer = rendered((target.size() * dpr).toSize(), tint, dpr);
     layer.setDevicePixelRatio(dpr);
     painter.drawImage(target, layer);
 }

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] qreal pointSize() const { return pointSize_; }
     // Natural size in points.
     [[nodiscard]] QSizeF size() const;
+    // The symbol rasterised at `pixels` in `tint` (cached, so repeated paints share one raster); a bitmap as it is.
+    [[nodiscard]] QImage rendered(const QSize& pixels, const QColor& tint, qreal devicePixelRatio = 1.0) const;
     // Renders the symbol (or the bitmap) into `target` in `color` (symbols) at the painter's resolution.
     void draw(QPainter& painter, const QRectF& target, const QColor& tint) const;
     bool operator==(const Image& other) const;

@@ -278,8 +278,11 @@ void ImageLoader::cancel(Token token) {
         auto job = *jobIt;
         jobs_.erase(jobIt);
         if (job->reply) {
+            // The reply belongs to the network manager until deleted: without this every scrolled-away picture
+            // would stay allocated for the life of the loader.
             job->reply->disconnect(this);
             job->reply->abort();
+            job->reply->deleteLater();
         }
     }
 }

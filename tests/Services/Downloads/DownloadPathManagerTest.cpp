@@ -65,6 +65,15 @@ TEST(DownloadPathManagerTest, TaskIdsAndNames) {
         EXPECT_TRUE(DownloadTaskId::isValidLanguageCode(QString::fromUtf8(code))) << code;
     for (const char* code : {"", "../en", "en/x", "en.srt", "-en"})
         EXPECT_FALSE(DownloadTaskId::isValidLanguageCode(QString::fromUtf8(code))) << code;
+
+    // A final line feed is no part of a name, whichever pattern checks it.
+    const QString lf = QStringLiteral("\n");
+    EXPECT_FALSE(DownloadTaskId::isValid(QStringLiteral("12_345_720p") + lf));
+    EXPECT_FALSE(DownloadTaskId::split(QStringLiteral("12") + lf + QStringLiteral("_345_720p")));
+    EXPECT_FALSE(DownloadTaskId::isValidResolutionLabel(QStringLiteral("720p") + lf));
+    EXPECT_FALSE(DownloadTaskId::isValidLanguageCode(QStringLiteral("en") + lf));
+    EXPECT_FALSE(DownloadTaskId::isSegmentFileName(QStringLiteral("0.ts") + lf));
+    EXPECT_FALSE(DownloadTaskId::isKeyFileName(QStringLiteral("key_0.key") + lf));
 }
 
 TEST(DownloadPathManagerTest, EnsureDirectoryReplacesAFileInTheWay) {

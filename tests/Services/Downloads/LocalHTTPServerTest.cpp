@@ -13,6 +13,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 using namespace corvale;
 
 namespace {
@@ -138,6 +145,90 @@ TEST(LocalHTTPServerTest, ServesPlaylistsSegmentsAndKeys) {
     // A page that rebinds its own host name to 127.0.0.1 is turned away.
     EXPECT_EQ(client.get("/segments/1_2_720p/0.ts", "evil.example.com")->status, 403);
     EXPECT_EQ(client.get("/m3u8/1_2_720p", "evil.example.com:" + std::to_string(client.url.port()))->status, 403);
+}
+
+TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
+    // A task folder (or a segment) that is a symbolic link to a folder outside the downloads serves nothing there.
+    write(QStringLiteral("outside/0.ts"), "outside file");
+    write(QStringLiteral("outside/key_0.key"), "outside key");
+    write(QStringLiteral("Downloads/Segments/5_6_720p/0.ts"), "own segment");
+    QDir().mkpath(docs(QStringLiteral("Downloads/Segments")));
+    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside")), docs(QStringLiteral("Downloads/Segments/1_2_720p"))));
+    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside/key_0.key")),
+                            docs(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"))));
+    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside/0.ts")), docs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
+
+    LocalHTTPServer server(freePort());
+    server.start();
+    Client client(server.baseURL().value());
+    Log::Capture quiet;
+    EXPECT_EQ(client.get("/segments/1_2_720p/0.ts")->status, 404);
+    EXPECT_EQ(client.get("/segments/1_2_720p/key_0.key")->status, 404);
+    EXPECT_EQ(client.get("/segments/5_6_720p/key_0.key")->status, 404);
+    EXPECT_EQ(client.get("/m3u8/3_4_720p")->status, 404);
+    EXPECT_EQ(client.get("/segments/5_6_720p/0.ts")->body, "own segment");
+}
+
+TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
+    const QByteArray segment = "0123456789";
+    write(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
+    LocalHTTPServer server(freePort());
+    server.start();
+    Client client(server.baseURL().value());
+    struct Case {
+        const char* range;
+        int status;
+        const char* body;
+        const char* contentRange;
+    };
+    const Case cases[] = {
+        {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"bytes=7-", 206, "789", "bytes 7-9/10"},
+        {"bytes=-3", 206, "789", "bytes 7-9/10"},
+        {"bytes=8-100", 206, "89", "bytes 8-9/10"},
+        {"bytes=-100", 206, "0123456789", "bytes 0-9/10"},
+        {"bytes=10-", 416, "", "bytes */10"},
+        {"bytes=50-60", 416, "", "bytes */10"},
+        {"bytes=-0", 416, "", "bytes */10"},
+        {"bytes=0-1,4-5", 200, "0123456789", ""},
+    };
+    for (const auto& c : cases) {
+        const auto answer = client.client.Get("/segments/1_2_720p/0.ts", {{"Range", c.range}});
+        ASSERT_TRUE(answer) << c.range;
+        EXPECT_EQ(answer->status, c.status) << c.range;
+        EXPECT_EQ(answer->body, c.body) << c.range;
+        EXPECT_EQ(answer->get_header_value("Content-Range"), c.contentRange) << c.range;
+    }
+    // A range header on the playlist is not honoured: the whole playlist comes back.
+    write(QStringLiteral("Downloads/1_2_720p.m3u8"), "#EXTM3U\n#EXT-X-ENDLIST");
+    const auto playlist = client.client.Get("/m3u8/1_2_720p", {{"Range", "bytes=500-"}});
+    EXPECT_EQ(playlist->status, 200);
+    EXPECT_EQ(playlist->body, "#EXTM3U\n#EXT-X-ENDLIST");
+}
+
+TEST(LocalHTTPServerTest, StopDoesNotWaitForAClientThatStoppedReading) {
+    // A client asks for a large segment and reads nothing: its worker waits out its write time-out, but a stop (and
+    // so a restart from the GUI thread) does not wait with it.
+    write(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), QByteArray(32 * 1024 * 1024, 'G'));
+    LocalHTTPServer server(freePort());
+    server.start();
+    const auto port = QUrl(server.baseURL().value()).port();
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int small = 4096;
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const auto request = "GET /segments/1_2_720p/0.ts HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    ASSERT_EQ(::send(sock, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto stopped = std::async(std::launch::async, [&] { server.stop(); });
+    EXPECT_EQ(stopped.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    stopped.wait();
+    EXPECT_FALSE(server.baseURL());
+    ::close(sock);
 }
 
 TEST(LocalHTTPServerTest, EnsureRunningStartsAndAnswersTheBaseURL) {

@@ -233,4 +233,39 @@ TEST_F(CardsAndImagesTest, ThePortraitCardParsesTheShowDictionary) {
     delete portrait;
 }
 
+TEST_F(CardsAndImagesTest, RefillingACardCreatesNoWidgetsAndDrawsThePlaceholderOnce) {
+    // A grid refills its few cells thousands of times while scrolling: the tag labels are refilled in place, and
+    // the cover placeholder and symbols are rasterised once, not on every fill or paint.
+    auto* grid = new VideoGridCollectionViewCell;
+    grid->setFrame(QRectF(0, 0, 160, 150));
+    test::CardShow show;
+    show.score = QStringLiteral("85");
+    show.genres = test::genresNamed({QStringLiteral("Drama"), QStringLiteral("Romance"), QStringLiteral("CEO")});
+    grid->fill(show);
+    const auto widgetsAfterFirstFill = grid->findChildren<QWidget*>();
+    for (const auto& names : {QStringList{QStringLiteral("Action")}, QStringList{},
+                              QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}}) {
+        grid->prepareForReuse();
+        show.genres = test::genresNamed(names);
+        grid->fill(show);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto row = grid->card().tagsStackView->arrangedSubviews();
+        ASSERT_EQ(row.size(), names.size() + 1) << names.join(u',').toStdString();
+        for (int i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(static_cast<Label*>(row[i + 1])->text(), names[i]);
+            EXPECT_EQ(static_cast<Label*>(row[i + 1])->textColor(), tagColor(i));
+        }
+        EXPECT_EQ(grid->findChildren<QWidget*>(), widgetsAfterFirstFill) << "no widget made or dropped on a refill";
+    }
+    delete grid;
+
+    EXPECT_EQ(Image::named(QStringLiteral("default_cover")).bitmap().cacheKey(),
+              Image::named(QStringLiteral("default_cover")).bitmap().cacheKey());
+    const Image photo = Image::systemNamed(QStringLiteral("photo"));
+    const QImage first = photo.rendered(QSize(64, 48), Qt::gray);
+    EXPECT_EQ(photo.rendered(QSize(64, 48), Qt::gray).cacheKey(), first.cacheKey());
+    EXPECT_NE(photo.rendered(QSize(64, 48), Qt::white).cacheKey(), first.cacheKey()) << "a tint is part of the key";
+    EXPECT_EQ(photo.rendered(QSize(32, 24), Qt::gray).size(), QSize(32, 24));
+}
+
 } // namespace

@@ -421,25 +421,29 @@ TEST_F(HTTPSessionTest, ADownloadTakesTheFinalNameOnlyWhenTheWholeBodyArrived) {
     };
     const auto folder = test::testHome() + QStringLiteral("/Segments/task");
     const auto destination = folder + QStringLiteral("/0.ts");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        writeFile(destination, "older segment");
-        HTTPRequest request(url(QString::fromLatin1(c.path)));
-        request.validatesStatus = false; // a download keeps only a 2xx body whatever the request says
-        const auto outcome = run(session.downloadToFile(request, destination));
-        if (c.succeeds) {
-            ASSERT_TRUE(outcome.response);
-            EXPECT_EQ(outcome.response->statusCode, 200);
-            EXPECT_TRUE(outcome.response->body.isEmpty());
-            EXPECT_EQ(readFile(destination), QString(1000, QLatin1Char('n')));
-        } else {
-            const auto error = httpError(outcome.error);
-            ASSERT_TRUE(error);
-            EXPECT_EQ(error->kind, c.kind);
-            EXPECT_EQ(readFile(destination), QStringLiteral("older segment"));
+    // Synced to disk or not, a partial body never takes the final name and no temporary file stays behind.
+    for (const bool durable : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + (durable ? " synced" : " unsynced"));
+            writeFile(destination, "older segment");
+            HTTPRequest request(url(QString::fromLatin1(c.path)));
+            request.syncsToDisk = durable;
+            request.validatesStatus = false; // a download keeps only a 2xx body whatever the request says
+            const auto outcome = run(session.downloadToFile(request, destination));
+            if (c.succeeds) {
+                ASSERT_TRUE(outcome.response);
+                EXPECT_EQ(outcome.response->statusCode, 200);
+                EXPECT_TRUE(outcome.response->body.isEmpty());
+                EXPECT_EQ(readFile(destination), QString(1000, QLatin1Char('n')));
+            } else {
+                const auto error = httpError(outcome.error);
+                ASSERT_TRUE(error);
+                EXPECT_EQ(error->kind, c.kind);
+                EXPECT_EQ(readFile(destination), QStringLiteral("older segment"));
+            }
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("0.ts")})
+                << "no temporary file left";
         }
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("0.ts")}) << "no temporary file left";
-    }
 }
 
 TEST_F(HTTPSessionTest, ADownloadCreatesMissingFoldersAndReportsProgress) {
@@ -479,8 +483,9 @@ TEST_F(HTTPSessionTest, ACancelledDownloadLeavesTheOlderFile) {
     writeFile(destination, "older");
     QObject context;
     std::optional<HTTPResult> result;
-    auto task = session.downloadToFile(HTTPRequest(url("/endless")), destination, &context,
-                                       [&](HTTPResult r) { result = std::move(r); });
+    HTTPRequest request(url("/endless"));
+    request.syncsToDisk = false;
+    auto task = session.downloadToFile(request, destination, &context, [&](HTTPResult r) { result = std::move(r); });
     ASSERT_TRUE(test::waitFor([&] { return reached.load(); }));
     test::spin(50);
     task.cancel();

@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <httplib.h>
 
 #include <atomic>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,26 @@ TEST(ImageLoaderTest, AViewCancelsItsPendingLoadWhenReusedOrGone) {
     delete view;
     test::spin(300);
     EXPECT_FALSE(lateCall);
+}
+
+TEST(ImageLoaderTest, CancelledLoadsFreeTheirRequests) {
+    // Scrolling past a grid starts and cancels one load per cell; every cancelled request must be freed, not kept
+    // until the loader goes away.
+    PictureServer server;
+    ImageLoader loader(AppPaths::cachesDirectory() + QStringLiteral("/cancel-images"));
+    std::vector<ImageLoader::Token> tokens;
+    for (int i = 0; i < 200; ++i) {
+        QUrl url = server.url("/big.png");
+        url.setQuery(QStringLiteral("n=%1").arg(i));
+        tokens.push_back(loader.load(url, {}, nullptr, [](const QImage&, const Error&) {}));
+    }
+    for (const auto token : tokens)
+        loader.cancel(token);
+    EXPECT_EQ(loader.pendingDownloadCount(), 0);
+    test::spin(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loader.networkAccessManager()->findChildren<QNetworkReply*>().isEmpty())
+        << loader.networkAccessManager()->findChildren<QNetworkReply*>().size() << " requests still held";
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace corvale {
+
+// The embedded HTTP server for 127.0.0.1, built on cpp-httplib's routing, with its own connection handling so that
+// local clients cannot stall or starve it: a connection holds a worker thread only while a whole request head has
+// arrived and is being answered. Between requests (kept alive) and while a request head trickles in, connections
+// wait in one poller thread, each with a deadline. Answers go out without Nagle's delay, a connection serves any
+// number of requests, and the listen backlog is the system's maximum.
+// Register routes as on httplib::Server, bind with `bindLoopback`, run `listenAfterBind` on a thread of your own,
+// and end with `shutdown` (any thread; it returns once no worker runs).
+class LoopbackHTTPServer final : public httplib::Server {
+public:
+    struct Limits {
+        int workers = 16;
+        // From the first byte of a request to its blank line.
+        std::chrono::milliseconds headerTimeout{5000};
+        // A kept-alive connection with no new request.
+        std::chrono::milliseconds idleTimeout{5000};
+        // No progress while reading a body or writing an answer.
+        std::chrono::milliseconds ioTimeout{5000};
+    };
+
+    LoopbackHTTPServer();
+    explicit LoopbackHTTPServer(Limits limits);
+    ~LoopbackHTTPServer() override;
+    LoopbackHTTPServer(const LoopbackHTTPServer&) = delete;
+    LoopbackHTTPServer& operator=(const LoopbackHTTPServer&) = delete;
+
+    // Runs on each parsed request before routing (ranges are parsed by then).
+    void setRequestSetup(std::function<void(httplib::Request&)> setup);
+    // Binds 127.0.0.1:`port` (0: any free port); the bound port, or -1.
+    [[nodiscard]] int bindLoopback(int port);
+    // Serves until `shutdown`; blocks the calling thread.
+    bool listenAfterBind();
+    // Stops accepting, closes waiting connections and joins the workers. Idempotent.
+    void shutdown();
+
+private:
+    struct Impl;
+    struct Connection;
+    class ConnectionStream;
+
+    bool process_and_close_socket(socket_t sock) override;
+    void serve(std::unique_ptr<Connection> connection);
+
+    std::shared_ptr<Impl> impl_;
+};
+
+} // namespace corvale
