@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   libssl-dev libsqlite3-dev libcpp-httplib-dev libsecret-1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ffmpeg fonts-noto-core fonts-noto-cjk xvfb
+  ffmpeg fonts-noto-core fonts-noto-extra fonts-noto-cjk xvfb
   wrk nginx-light
 )
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QIcon>
@@ -137,7 +138,24 @@ void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint) co
         return;
     }
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (target.size() * dpr).toSize().expandedTo(QSize(1, 1));
+    painter.drawImage(target, renderedSymbol((target.size() * dpr).toSize().expandedTo(QSize(1, 1)), tint, dpr));
+}
+
+QImage Image::renderedSymbol(const QSize& pixels, const QColor& tint, qreal dpr) const {
+    // Rendering SVG art is far dearer than drawing a bitmap, and the same icons are painted on every frame of a
+    // scrolling list: each symbol is rendered once per pixel size, colour and pixel ratio and then reused.
+    static QCache<QString, QImage> cache(16 * 1024 * 1024);
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5|%6")
+                            .arg(symbol_)
+                            .arg(int(weight_))
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(tint.rgba(), 0, 16)
+                            .arg(dpr);
+    if (const QImage* cached = cache.object(key)) {
+        return *cached;
+    }
+    ++symbolRenderCount_;
     QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -161,7 +179,12 @@ void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint) co
         p.fillRect(area, tint);
     }
     layer.setDevicePixelRatio(dpr);
-    painter.drawImage(target, layer);
+    cache.insert(key, new QImage(layer), int(qMin<qsizetype>(layer.sizeInBytes(), 16 * 1024 * 1024)));
+    return layer;
+}
+
+int Image::symbolRenderCount() {
+    return symbolRenderCount_;
 }
 
 bool Image::operator==(const Image& other) const {

@@ -3,6 +3,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,7 @@ Switch::Switch(QWidget* parent)
     , onTint_(SystemColor::systemGreen()) {
     resize(51, 31);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Switch::setOn(bool on, bool animated) {
@@ -47,6 +49,17 @@ void Switch::mouseReleaseEvent(QMouseEvent* event) {
     if (isEnabled() && rect().contains(event->position().toPoint())) {
         toggle();
     }
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (isEnabled() && !event->isAutoRepeat()) {
+            toggle();
+        }
+        event->accept();
+        return;
+    }
+    View::keyPressEvent(event);
 }
 
 void Switch::paintEvent(QPaintEvent*) {
