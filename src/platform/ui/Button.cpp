@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/SystemColor.h"
 
 #include <QFontMetricsF>
@@ -152,6 +153,10 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
+    if (!KeyboardNavigation::hasVisibleFocus(this)) {
+        View::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:

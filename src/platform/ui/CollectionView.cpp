@@ -4,6 +4,7 @@
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
@@ -370,7 +371,8 @@ void CollectionView::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         // The key came up from the focused widget: the cell it sits in (a control in a cell handles its own).
         for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-            if (auto* cell = qobject_cast<CollectionViewCell*>(w)) {
+            auto* cell = qobject_cast<CollectionViewCell*>(w);
+            if (cell && KeyboardNavigation::hasVisibleFocus(cell)) {
                 if (const auto path = indexPathForCell(cell)) {
                     if (!event->isAutoRepeat()) {
                         selectItem(*path);

@@ -258,6 +258,10 @@ void setFocusFromKeyboard(QWidget* widget) {
     focusingFromKeyboard = false;
 }
 
+bool hasVisibleFocus(const QWidget* widget) {
+    return widget && widget->hasFocus() && isFocusRingVisible(widget->window());
+}
+
 bool isFocusRingVisible(const QWidget* window) {
     auto* ring = dynamic_cast<FocusRing*>(window->property(kRingKey).value<QObject*>());
     return ring && ring->isShowing();
@@ -271,10 +275,9 @@ bool focusNext(QWidget* window, bool forward) {
     QWidget* current = QApplication::focusWidget();
     const qsizetype at = stops.indexOf(current);
     qsizetype next = 0;
-    if (at < 0) {
+    if (at < 0 || !isFocusRingVisible(window)) {
+        // A focus the user cannot see (the window's activation put it somewhere) is no place to go on from.
         next = forward ? 0 : stops.size() - 1;
-    } else if (!isFocusRingVisible(window)) {
-        next = at; // the first Tab shows where the focus already is
     } else {
         next = (at + (forward ? 1 : -1) + stops.size()) % stops.size();
     }

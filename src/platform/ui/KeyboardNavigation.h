@@ -29,6 +29,9 @@ bool routeUnhandledKey(QWidget* window, QKeyEvent* event);
 void setFocusFromKeyboard(QWidget* widget);
 // Whether the ring shows in `window` now.
 [[nodiscard]] bool isFocusRingVisible(const QWidget* window);
+// Whether `widget` has the focus and the ring shows it: only then do Space and Return press it (a key must never
+// press a control the user cannot see is chosen; the key then scrolls or goes to the screen instead).
+[[nodiscard]] bool hasVisibleFocus(const QWidget* widget);
 
 } // namespace KeyboardNavigation
 } // namespace corvale

@@ -1,6 +1,7 @@
 #include "platform/ui/Switch.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/SystemColor.h"
 
 #include <QKeyEvent>
@@ -52,7 +53,9 @@ void Switch::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Switch::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const int key = event->key();
+    if (KeyboardNavigation::hasVisibleFocus(this) &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (isEnabled() && !event->isAutoRepeat()) {
             toggle();
         }

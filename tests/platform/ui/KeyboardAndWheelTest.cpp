@@ -4,6 +4,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScrollView.h"
@@ -197,7 +198,7 @@ TEST_F(KeyboardAndWheelTest, ScrollKeysMoveTheScrollerThatCanAndPassOnAtTheEnd) 
         page->setContentOffset(c.pageBefore);
         row0->setContentOffset(c.rowBefore);
         if (c.focus) {
-            c.focus->setFocus(Qt::TabFocusReason);
+            KeyboardNavigation::setFocusFromKeyboard(c.focus);
         } else if (QApplication::focusWidget()) {
             QApplication::focusWidget()->clearFocus();
         }
@@ -206,6 +207,18 @@ TEST_F(KeyboardAndWheelTest, ScrollKeysMoveTheScrollerThatCanAndPassOnAtTheEnd) 
         EXPECT_EQ(row0->contentOffset(), c.rowAfter) << c.name;
     }
     EXPECT_EQ(presses, 1);
+    // A card that has the focus without showing it (the window's activation put it there) is not pressed by
+    // Space: the page scrolls instead.
+    page->setContentOffset(QPointF(0, 0));
+    card->clearFocus();
+    card->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(card->hasFocus());
+    press(Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(page->contentOffset(), QPointF(0, pageStep));
+    // And the first Tab starts at the top, not from that unseen place.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Search"));
 }
 
 TEST_F(KeyboardAndWheelTest, TheWheelScrollsThePageOverRowsAndTheRowSideways) {
