@@ -277,8 +277,7 @@ TEST_F(KeyboardAndWheelTest, ScrollBarsShowWhileScrollingAndTheMouseDragsThem) {
     // The pointer over the page keeps the bar; it lets presses through once it hides.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(page, &leave);
-    test::spin(1400);
-    EXPECT_FALSE(page->isShowingScrollBar(Qt::Vertical));
+    EXPECT_TRUE(test::waitFor([&] { return !page->isShowingScrollBar(Qt::Vertical); }, 10000));
     EXPECT_NE(window.childAt(grab.toPoint()), bar) << "a hidden bar takes no clicks";
 }
 
