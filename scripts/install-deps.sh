@@ -46,6 +46,7 @@ packages=(
   ffmpeg                           # ffprobe checks the downloaded episodes in the end-to-end test
   dbus-daemon                      # a private session bus for the keychain test
   fonts-noto-core
+  fonts-noto-extra                 # the heavier weights the type scale uses
   fonts-noto-cjk
 )
 bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)

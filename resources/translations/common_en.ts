@@ -31,5 +31,9 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message id="commonBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message id="commonBack">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>This episode has no subtitles yet.</source>
         <translation>This episode has no subtitles yet.</translation>
     </message>
+    <message id="subtitleTranslationFailed">
+        <source>Translation failed</source>
+        <translation>Translation failed</translation>
+    </message>
+    <message id="subtitleTranslationMissingEpisode">
+        <source>This episode cannot be translated.</source>
+        <translation>This episode cannot be translated.</translation>
+    </message>
+    <message id="subtitleTranslationNoSource">
+        <source>No subtitle to translate from.</source>
+        <translation>No subtitle to translate from.</translation>
+    </message>
+    <message id="subtitleTranslationNoFile">
+        <source>The subtitle file is missing.</source>
+        <translation>The subtitle file is missing.</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>This episode has no subtitles yet.</source>
         <translation>本集暂无可用字幕。</translation>
     </message>
+    <message id="subtitleTranslationFailed">
+        <source>Translation failed</source>
+        <translation>翻译失败</translation>
+    </message>
+    <message id="subtitleTranslationMissingEpisode">
+        <source>This episode cannot be translated.</source>
+        <translation>缺少 videoId 或 episodeId</translation>
+    </message>
+    <message id="subtitleTranslationNoSource">
+        <source>No subtitle to translate from.</source>
+        <translation>未找到可用字幕</translation>
+    </message>
+    <message id="subtitleTranslationNoFile">
+        <source>The subtitle file is missing.</source>
+        <translation>未找到字幕文件路径</translation>
+    </message>
 </context>
 </TS>

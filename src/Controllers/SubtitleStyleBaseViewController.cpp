@@ -9,6 +9,7 @@
 #include "Services/SubtitleTranslationHelper.h"
 #include "Views/SubtitleGridCell.h"
 #include "Views/TranslatableSubtitleCell.h"
+#include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -90,6 +91,9 @@ SubtitleStyleBaseViewController::SubtitleStyleBaseViewController(
     , onSubtitleSelected_(std::move(onSubtitleSelected))
     , onSubtitleTranslated_(std::move(onSubtitleTranslated))
     , styleService_(SubtitleStyleService::shared()) {
+    // The sliders are read by the titles of their rows.
+    fontSizeSlider_->setAccessibleName(Localization::text("subtitleStyleFontSize"));
+    heightSlider_->setAccessibleName(Localization::text("subtitleStyleHeight"));
     CollectionViewFlowLayout layout;
     layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::vertical;
     layout.minimumInteritemSpacing = gridSpacing;
@@ -490,17 +494,17 @@ void SubtitleStyleBaseViewController::startSubtitleTranslation(const QString& ta
         showTranslationError(Error::make(kStyleErrorDomain, code, message));
     };
     if (!subtitles_ || !videoId_ || !episodeId_) {
-        fail(-1, QStringLiteral("缺少 videoId 或 episodeId"));
+        fail(-1, Localization::text("subtitleTranslationMissingEpisode"));
         return;
     }
     const auto source =
         SubtitleTranslationHelper::selectTranslationSource(*subtitles_, currentLanguageIso_, currentFilePath_);
     if (!source) {
-        fail(-2, QStringLiteral("未找到可用字幕"));
+        fail(-2, Localization::text("subtitleTranslationNoSource"));
         return;
     }
     if (!textValue(source->track, QStringLiteral("file_path"))) {
-        fail(-3, QStringLiteral("未找到字幕文件路径"));
+        fail(-3, Localization::text("subtitleTranslationNoFile"));
         return;
     }
     Log::line(QStringLiteral("🚀 [SubtitleTranslationHelper] Starting translation process"));
@@ -585,9 +589,9 @@ void SubtitleStyleBaseViewController::handleTranslatedSubtitle(const QVariantMap
 }
 
 void SubtitleStyleBaseViewController::showTranslationError(const Error& error) {
-    auto* alert =
-        new AlertController(QStringLiteral("翻译失败"), translationErrorMessage(error), AlertController::Style::alert);
-    alert->addAction({QStringLiteral("确定"), AlertController::Action::Style::normal, {}});
+    auto* alert = new AlertController(Localization::text("subtitleTranslationFailed"), translationErrorMessage(error),
+                                      AlertController::Style::alert);
+    alert->addAction({Localization::text("commonOK"), AlertController::Action::Style::normal, {}});
     ViewController* presenter = this;
     while (presenter->presentedViewController()) {
         presenter = presenter->presentedViewController();

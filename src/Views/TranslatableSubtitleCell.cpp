@@ -41,6 +41,8 @@ TranslatableSubtitleCell::TranslatableSubtitleCell(QWidget* parent)
 
 void TranslatableSubtitleCell::configure(const QString& languageName, bool isBusy) {
     languageLabel_->setText(languageName);
+    // Read by its language also while the spinner stands in for the label.
+    setAccessibleName(languageName);
     busy_ = isBusy;
     applyLook();
     layoutSubviews();

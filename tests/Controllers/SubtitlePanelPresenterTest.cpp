@@ -156,7 +156,7 @@ TEST_F(SubtitlePanelPresenterTest, TranslatorFailureShowsTheServiceMessageAndCle
             return alert && !sheet->isTranslating();
         },
         10000));
-    EXPECT_EQ(alert->alertTitle(), QStringLiteral("翻译失败"));
+    EXPECT_EQ(alert->alertTitle(), QStringLiteral("Translation failed"));
     EXPECT_EQ(alert->message(),
               QStringLiteral("The server rejected the request because the client has exceeded request limits."));
     EXPECT_TRUE(player->translated.isEmpty());

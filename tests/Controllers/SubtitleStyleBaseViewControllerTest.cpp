@@ -5,6 +5,7 @@
 #include "Services/SubtitleStyleService.h"
 #include "Views/SubtitleGridCell.h"
 #include "Views/TranslatableSubtitleCell.h"
+#include "platform/core/Localization.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
@@ -189,35 +190,58 @@ TEST_F(SubtitleStyleBaseTest, TranslationErrorTexts) {
         EXPECT_EQ(Base::translationErrorMessage(c.error), QString::fromUtf8(c.message)) << c.name;
 }
 
-TEST_F(SubtitleStyleBaseTest, FailedPreconditionsClearTheBusyStateAndAlert) {
+TEST_F(SubtitleStyleBaseTest, FailedPreconditionsClearTheBusyStateAndAlertInTheAppLanguage) {
     test::configureTranslation(true);
     const struct {
         const char* name;
         Base::TrackList tracks;
         std::optional<qint64> episodeId;
-        const char* message;
+        const char* english;
+        const char* chinese;
     } cases[] = {
-        {"no episode id", {track("en", "/en.srt")}, std::nullopt, "缺少 videoId 或 episodeId"},
-        {"no track with a language code", {{{"file_path", "/x.srt"}}}, 77, "未找到可用字幕"},
-        {"source without a file path", {{{"iso_639_1", "en"}, {"file_path", 5}}}, 77, "未找到字幕文件路径"},
+        {"no episode id",
+         {track("en", "/en.srt")},
+         std::nullopt,
+         "This episode cannot be translated.",
+         "缺少 videoId 或 episodeId"},
+        {"no track with a language code",
+         {{{"file_path", "/x.srt"}}},
+         77,
+         "No subtitle to translate from.",
+         "未找到可用字幕"},
+        {"source without a file path",
+         {{{"iso_639_1", "en"}, {"file_path", 5}}},
+         77,
+         "The subtitle file is missing.",
+         "未找到字幕文件路径"},
     };
-    for (const auto& c : cases) {
-        PhoneWindow window;
-        auto panel = makePanel(c.tracks, nullptr, std::nullopt, std::nullopt, 1024, c.episodeId);
-        auto* raw = panel.release();
-        window.setRootViewController(raw);
-        window.show();
-        raw->startSubtitleTranslation(QStringLiteral("ja_JP"));
-        EXPECT_FALSE(raw->isTranslating()) << c.name;
-        auto* alert = qobject_cast<AlertController*>(raw->presentedViewController());
-        ASSERT_TRUE(alert) << c.name;
-        EXPECT_EQ(alert->alertTitle(), QStringLiteral("翻译失败"));
-        EXPECT_EQ(alert->message(), QString::fromUtf8(c.message)) << c.name;
-        ASSERT_EQ(alert->actions().size(), 1u);
-        EXPECT_EQ(alert->actions()[0].title, QStringLiteral("确定"));
-        alert->tapAction(0);
-        EXPECT_FALSE(raw->presentedViewController());
+    const struct {
+        const char* language;
+        const char* title;
+        const char* ok;
+    } languages[] = {{"en", "Translation failed", "OK"}, {"zh_CN", "翻译失败", "确定"}};
+    for (const auto& language : languages) {
+        Localization::apply(QString::fromUtf8(language.language));
+        for (const auto& c : cases) {
+            PhoneWindow window;
+            auto panel = makePanel(c.tracks, nullptr, std::nullopt, std::nullopt, 1024, c.episodeId);
+            auto* raw = panel.release();
+            window.setRootViewController(raw);
+            window.show();
+            raw->startSubtitleTranslation(QStringLiteral("ja_JP"));
+            EXPECT_FALSE(raw->isTranslating()) << c.name;
+            auto* alert = qobject_cast<AlertController*>(raw->presentedViewController());
+            ASSERT_TRUE(alert) << c.name;
+            const bool english = QByteArray(language.language) == "en";
+            EXPECT_EQ(alert->alertTitle(), QString::fromUtf8(language.title)) << language.language;
+            EXPECT_EQ(alert->message(), QString::fromUtf8(english ? c.english : c.chinese)) << c.name;
+            ASSERT_EQ(alert->actions().size(), 1u);
+            EXPECT_EQ(alert->actions()[0].title, QString::fromUtf8(language.ok));
+            alert->tapAction(0);
+            EXPECT_FALSE(raw->presentedViewController());
+        }
     }
+    Localization::apply(QStringLiteral("en"));
 }
 
 TEST_F(SubtitleStyleBaseTest, ATranslatedTrackReplacesItsLanguageInPlaceAndIsChosen) {

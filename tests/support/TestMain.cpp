@@ -1,9 +1,11 @@
 // The main of every test executable: a QApplication on the offscreen platform, and a fresh CORVALE_HOME (with no
-// configuration file) for every test, over fresh process-wide instances.
+// configuration file) for every test, over fresh process-wide instances, with the app's English tables loaded as
+// the app loads them at start, so that no test sees a raw text key where a viewer would see words.
 //
 // A test run leaves nothing behind: everything temporary of this process and of the programs it starts (the
 // devserver, ffprobe, a death test's child) goes into one private folder that is removed at exit.
 #include "platform/core/AppConfig.h"
+#include "platform/core/Localization.h"
 #include "platform/core/SharedInstances.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ public:
         qputenv("CORVALE_CONFIG", (dir_->path() + QStringLiteral("/corvale.conf")).toUtf8());
         corvale::AppConfig::reload();
         corvale::SharedInstances::resetAll();
+        corvale::Localization::apply(QStringLiteral("en"));
     }
     void OnTestEnd(const testing::TestInfo&) override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

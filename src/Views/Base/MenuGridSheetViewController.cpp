@@ -111,6 +111,7 @@ CollectionViewCell* MenuGridSheetViewController::cellForItem(CollectionView* col
     cell->imageView()->setImage(item.image.value_or(Image()));
     cell->imageView()->setHidden(!item.image.has_value() || item.image->isNull());
     cell->titleLabel()->setText(item.title);
+    cell->imageView()->setAccessibleName(item.title);
     return cell;
 }
 

@@ -50,6 +50,9 @@ void SettingsItemCell::configure(const ViewModel& model, std::function<void(bool
     iconContainerView_->setBackgroundColor(model.iconBackgroundColor);
     iconImageView_->setTintColor(model.iconTintColor);
     titleLabel_->setText(model.title);
+    // The switch and the icon have no words of their own: they are read by the row's title.
+    toggleSwitch_->setAccessibleName(model.title);
+    iconImageView_->setAccessibleName(model.title);
     if (model.subtitle && !model.subtitle->trimmed().isEmpty()) {
         subtitleLabel_->setText(*model.subtitle);
         subtitleLabel_->show();

@@ -1,10 +1,12 @@
 #include "Views/Base/ShimmerLoadingView.h"
 
+#include "Views/Base/ShimmerClock.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QEasingCurve>
 #include <QEvent>
-#include <QPropertyAnimation>
+#include <QPointer>
 
 namespace corvale {
 
@@ -63,10 +65,9 @@ void ShimmerLoadingView::setupLayers() {
 }
 
 void ShimmerLoadingView::removeShimmerAnimation() {
-    if (animation_) {
-        animation_->stop();
-        delete animation_;
-        animation_ = nullptr;
+    if (sweep_) {
+        sweep_.reset();
+        ShimmerClock::shared().unsubscribe(this);
     }
 }
 
@@ -75,14 +76,20 @@ void ShimmerLoadingView::startAnimating() {
     if (w <= 0) {
         return;
     }
-    auto* animation = new QPropertyAnimation(shimmerLayer_, "translation", this);
-    animation->setStartValue(QPointF(-w, 0));
-    animation->setEndValue(QPointF(w, 0));
-    animation->setDuration(kSweepMs);
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
-    animation->setLoopCount(-1);
-    animation_ = animation;
-    animation->start();
+    sweep_ = Sweep{-w, w, ShimmerClock::shared().now()};
+    shimmerLayer_->setTranslation(QPointF(-w, 0));
+    ShimmerClock::shared().subscribe(this);
+}
+
+void ShimmerLoadingView::advance(qint64 now) {
+    if (!sweep_) {
+        return;
+    }
+    // Ease in and out across each 1.5 s crossing, then start again from the left.
+    static const QEasingCurve curve(QEasingCurve::InOutQuad);
+    const qreal progress = qreal((now - sweep_->startedAt) % kSweepMs) / kSweepMs;
+    const qreal x = sweep_->from + (sweep_->to - sweep_->from) * curve.valueForProgress(progress);
+    shimmerLayer_->setTranslation(QPointF(x, 0));
 }
 
 void ShimmerLoadingView::layoutSubviews() {

@@ -2,16 +2,15 @@
 
 #include "platform/ui/View.h"
 
-#include <QPointer>
-
-#include <QPropertyAnimation>
+#include <optional>
 
 namespace corvale {
 
 class GradientLayer;
 
 // The loading placeholder: a grey surface with a lighter band sweeping across it every 1.5 s. The sweep restarts
-// on every layout pass that gives it a width, with a travel matching that width. GUI thread only.
+// on every layout pass that gives it a width, with a travel matching that width. All sweeps move on the one shared
+// ShimmerClock. GUI thread only.
 class ShimmerLoadingView final : public View {
     Q_OBJECT
 public:
@@ -22,12 +21,19 @@ public:
     void setHasStartedAnimation(bool started) { hasStartedAnimation_ = started; }
     [[nodiscard]] GradientLayer* shimmerLayer() const { return shimmerLayer_; }
     [[nodiscard]] View* baseLayer() const { return baseLayer_; }
-    // The running sweep ("shimmer"), if any.
-    [[nodiscard]] QPropertyAnimation* shimmerAnimation() const { return animation_; }
+    // The running sweep ("shimmer"): the band's travel along x and when it started on the shared clock.
+    struct Sweep {
+        qreal from = 0;
+        qreal to = 0;
+        qint64 startedAt = 0;
+    };
+    [[nodiscard]] std::optional<Sweep> sweep() const { return sweep_; }
     void removeShimmerAnimation();
 
     void setupLayers();
     void startAnimating();
+    // Moves the band to where the sweep stands at `now` on the shared clock.
+    void advance(qint64 now);
 
 protected:
     void layoutSubviews() override;
@@ -36,7 +42,7 @@ private:
     GradientLayer* shimmerLayer_;
     View* baseLayer_;
     bool hasStartedAnimation_ = false;
-    QPointer<QPropertyAnimation> animation_;
+    std::optional<Sweep> sweep_;
 };
 
 // Puts a fresh shimmer overlay over `view` (never two), styled like it (corner radius and rounded corners).

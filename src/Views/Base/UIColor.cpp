@@ -1,10 +1,22 @@
 #include "Views/Base/UIColor.h"
 
+#include "platform/ui/Appearance.h"
+
 namespace corvale::UIColor {
 
 namespace {
 using C = DynamicColor;
 }
+
+const DynamicColor& appPrimary();
+
+namespace {
+// The app's primary colour is the window's accent: focus rings and other system marks follow the app's colour.
+[[maybe_unused]] const bool accentInstalled = [] {
+    Appearance::setAccentColor(appPrimary());
+    return true;
+}();
+} // namespace
 
 const DynamicColor& appPrimary() {
     static const C color(C::rgb(0.55, 0.36, 0.96));

@@ -147,9 +147,13 @@ bool applyScoreText(Label* label, const std::optional<QString>& score) {
 
 void loadCoverImage(ImageView* imageView, const QString& url) {
     if (url.isEmpty()) {
-        imageView->setImage(Image::systemNamed(QStringLiteral("photo")));
+        // The missing-cover mark keeps one size in the middle of the card's background; filled to the cover's
+        // aspect it would become a cropped giant.
+        imageView->setContentMode(ImageView::ContentMode::center);
+        imageView->setImage(Image::systemNamed(QStringLiteral("photo"), kMissingCoverSymbolSize));
         return;
     }
+    imageView->setContentMode(ImageView::ContentMode::aspectFill);
     OptimizedImageHelper::loadImage(imageView, url);
 }
 

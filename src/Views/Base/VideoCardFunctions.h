@@ -34,7 +34,10 @@ void clearTagStack(StackView* stack, const QList<Label*>& tags);
 void applyYearBadge(View* badge, Label* label, const std::optional<QString>& year);
 // Shows the score (a number is divided by 10 and shown with one decimal); returns whether it is shown.
 bool applyScoreText(Label* label, const std::optional<QString>& score);
-// An empty URL shows the "photo" symbol; any other loads through the CDN with placeholder and shimmer.
+// The point size of the missing-cover mark, drawn centred on the cover's background.
+inline constexpr qreal kMissingCoverSymbolSize = 40;
+// An empty URL shows the "photo" symbol, centred at a fixed size; any other loads through the CDN (filling the
+// cover) with placeholder and shimmer.
 void loadCoverImage(ImageView* imageView, const QString& url);
 // The badges' places on the cover (frames, in the cover's coordinates).
 void pinSubtitleBadge(View* badge, const View* cover);

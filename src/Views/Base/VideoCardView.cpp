@@ -4,6 +4,7 @@
 #include "Views/Base/ShimmerLoadingView.h"
 #include "Views/Base/UIColor.h"
 #include "Views/Base/VideoCardFunctions.h"
+#include "platform/core/Localization.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/ImageView.h"
@@ -27,6 +28,7 @@ VideoCardView::VideoCardView(View* contentView, qreal coverRatio, bool withScore
     , yearLabel(new Label)
     , titleGradientView(makeTitleGradientView())
     , coverRatio_(coverRatio) {
+    subtitleImageView->setAccessibleName(Localization::text("subtitleStyleTitle"));
     coverImageView->setContentMode(ImageView::ContentMode::aspectFill);
     coverImageView->setClipsToBounds(true);
     coverImageView->setBackgroundColor(UIColor::appBackground());
@@ -71,6 +73,8 @@ void VideoCardView::fillParts(const QString& title, const std::optional<QString>
                               const QList<QVariantMap>& genres, const std::optional<QString>& score,
                               qint64 subtitleCount, const QString& cover) {
     titleLabel->setText(title);
+    // The cover is the show's picture: read by the show's title.
+    coverImageView->setAccessibleName(title);
     applyYearBadge(yearBadge, yearLabel, year);
     if (scoreLabel) {
         // The score label is the card's own; it leaves the row before the row is rebuilt.
@@ -109,6 +113,7 @@ void VideoCardView::prepareForReuse() {
     hideShimmer(coverImageView);
     coverImageView->setImage(Image());
     titleLabel->setText(QString());
+    coverImageView->setAccessibleName(QString());
     remarkLabel->setText(QString());
     if (scoreLabel) {
         scoreLabel->setText(QString());

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -146,6 +147,57 @@ void AlertController::tapAction(int index) {
             handler();
         }
     });
+}
+
+int AlertController::defaultActionIndex() const {
+    int candidate = -1;
+    int cancel = -1;
+    int choices = 0;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        const Action& action = actions_[i];
+        if (action.style == Action::Style::cancel) {
+            cancel = action.isEnabled ? int(i) : -1;
+            continue;
+        }
+        ++choices;
+        if (action.isEnabled && action.style == Action::Style::normal) {
+            candidate = int(i);
+        }
+    }
+    if (choices == 1) {
+        return candidate; // a lone destructive action is never confirmed by Return
+    }
+    return choices == 0 ? cancel : -1;
+}
+
+int AlertController::escapeActionIndex() const {
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style == Action::Style::cancel) {
+            return actions_[i].isEnabled ? int(i) : -1;
+        }
+    }
+    return actions_.size() == 1 && actions_[0].style != Action::Style::destructive && actions_[0].isEnabled ? 0 : -1;
+}
+
+void AlertController::keyPressEvent(QKeyEvent* event) {
+    int index = -1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        index = escapeActionIndex();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        index = defaultActionIndex();
+        break;
+    default:
+        ViewController::keyPressEvent(event);
+        return;
+    }
+    // Without an action to run the alert stays: the user must choose (and the key ends here).
+    if (index >= 0 && !event->isAutoRepeat()) {
+        tapAction(index);
+    }
+    event->accept();
 }
 
 void AlertController::mousePressEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@ class Label;
 
 // An alert (a centred card) or an action sheet (a list over the bottom edge with its cancel action apart), shown
 // inside the window over a dim backdrop. A tap on an action closes the alert and then runs the action's handler.
-// A tap on the backdrop of an action sheet counts as its cancel action. Present it with
+// A tap on the backdrop of an action sheet counts as its cancel action. Return runs the default action and Esc the
+// cancel action; Tab walks the action buttons. Present it with
 // ViewController::present. GUI thread only.
 class AlertController final : public ViewController {
     Q_OBJECT
@@ -37,6 +38,11 @@ public:
     [[nodiscard]] Style preferredStyle() const { return style_; }
     // What a tap on action `index` does.
     void tapAction(int index);
+    // The action Return runs: the one action to confirm (never a destructive one), else the cancel action of an
+    // alert that offers nothing else; -1 when there is none.
+    [[nodiscard]] int defaultActionIndex() const;
+    // The action Esc runs: the cancel action, else the only action; -1 when the user must choose.
+    [[nodiscard]] int escapeActionIndex() const;
     [[nodiscard]] View* card() const { return card_; }
     [[nodiscard]] QList<Button*> actionButtons() const { return buttons_; }
 
@@ -45,6 +51,7 @@ protected:
     void viewDidLayoutSubviews() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

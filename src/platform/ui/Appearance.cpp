@@ -1,5 +1,7 @@
 #include "platform/ui/Appearance.h"
 
+#include "platform/ui/DynamicColor.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -25,6 +27,22 @@ void Appearance::setCurrent(Style style) {
     for (QWidget* widget : widgets) {
         widget->update();
     }
+}
+
+namespace {
+DynamicColor& accent() {
+    // The platform's default tint until the app names its own.
+    static DynamicColor color(QColor(0, 122, 255), QColor(10, 132, 255));
+    return color;
+}
+} // namespace
+
+DynamicColor Appearance::accentColor() {
+    return accent();
+}
+
+void Appearance::setAccentColor(const DynamicColor& color) {
+    accent() = color;
 }
 
 } // namespace corvale

@@ -4,6 +4,8 @@
 
 namespace corvale {
 
+struct DynamicColor;
+
 // The window's light or dark look. The app runs dark; tests switch it to check that dynamic colours follow.
 // GUI thread only.
 class Appearance final : public QObject {
@@ -17,6 +19,9 @@ public:
     [[nodiscard]] static bool isDark() { return current() == Style::dark; }
     // Changes the style and repaints every widget, so every dynamic colour resolves afresh.
     static void setCurrent(Style style);
+    // The window's accent (its tint): the focus ring and other system marks of the app's own colour.
+    [[nodiscard]] static DynamicColor accentColor();
+    static void setAccentColor(const DynamicColor& color);
 
 signals:
     void changed(corvale::Appearance::Style style);

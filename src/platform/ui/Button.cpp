@@ -1,9 +1,11 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/SystemColor.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +19,8 @@ Button::Button(QWidget* parent)
     , normalColor_(SystemColor::systemBlue())
     , tint_(SystemColor::systemBlue()) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: a click must not leave a focus ring behind.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Button::setTitle(const QString& title) {
@@ -146,6 +149,25 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         sendActions();
+    }
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    if (!KeyboardNavigation::hasVisibleFocus(this)) {
+        View::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            sendActions();
+        }
+        event->accept();
+        return;
+    default:
+        View::keyPressEvent(event);
     }
 }
 

@@ -4,9 +4,12 @@
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSet>
 
 namespace corvale {
@@ -352,6 +355,35 @@ void CollectionView::selectItem(const IndexPath& path) {
     if (collectionDelegate_ && path.section < numberOfSections() && path.item < numberOfItems(path.section)) {
         collectionDelegate_->didSelectItem(this, path);
     }
+}
+
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const {
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it->cell == cell) {
+            return it.key();
+        }
+    }
+    return std::nullopt;
+}
+
+void CollectionView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // The key came up from the focused widget: the cell it sits in (a control in a cell handles its own).
+        for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+            auto* cell = qobject_cast<CollectionViewCell*>(w);
+            if (cell && KeyboardNavigation::hasVisibleFocus(cell)) {
+                if (const auto path = indexPathForCell(cell)) {
+                    if (!event->isAutoRepeat()) {
+                        selectItem(*path);
+                    }
+                    event->accept();
+                    return;
+                }
+            }
+        }
+    }
+    ScrollView::keyPressEvent(event);
 }
 
 } // namespace corvale

@@ -68,6 +68,8 @@ public:
     void scrollToItem(const IndexPath& path, ScrollPosition position, bool animated);
     // What a tap on the item does: the delegate's selection.
     void selectItem(const IndexPath& path);
+    // The item a visible cell shows.
+    [[nodiscard]] std::optional<IndexPath> indexPathForCell(const CollectionViewCell* cell) const;
 
     // nearEnd() fires when the visible end comes within `points` of the content's end; it fires again only after
     // the content grew (the next page arrived) or reloadData().
@@ -81,6 +83,8 @@ signals:
 protected:
     void contentOffsetDidChange() override;
     void layoutSubviews() override;
+    // Space or Return on a focused cell selects its item.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Visible {

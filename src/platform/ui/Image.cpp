@@ -155,6 +155,7 @@ QImage Image::rendered(const QSize& pixels, const QColor& tint, qreal devicePixe
     if (const QImage* hit = layers.object(key)) {
         return *hit;
     }
+    ++symbolRenderCount_;
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -190,6 +191,10 @@ void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint) co
     QImage layer = rendered((target.size() * dpr).toSize(), tint, dpr);
     layer.setDevicePixelRatio(dpr);
     painter.drawImage(target, layer);
+}
+
+int Image::symbolRenderCount() {
+    return symbolRenderCount_;
 }
 
 bool Image::operator==(const Image& other) const {

@@ -40,8 +40,11 @@ public:
     // Renders the symbol (or the bitmap) into `target` in `color` (symbols) at the painter's resolution.
     void draw(QPainter& painter, const QRectF& target, const QColor& tint) const;
     bool operator==(const Image& other) const;
+    // How many times symbol art was rendered from its vector source (the rest came from the cache).
+    [[nodiscard]] static int symbolRenderCount();
 
 private:
+    static inline int symbolRenderCount_ = 0;
     QImage bitmap_;
     QString symbol_;
     QString asset_;

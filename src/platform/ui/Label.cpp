@@ -95,13 +95,28 @@ qreal Label::textHeight(const QString& text, const QFont& font, qreal width) {
     return lines * QFontMetricsF(font).height();
 }
 
-QStringList Label::layoutLines(qreal width) const {
-    if (width == cachedWidth_) {
+int Label::linesThatFit(qreal height) const {
+    // A frame shorter than the text holds fewer lines than asked for; the last one that fits ends with "…", as
+    // the platform label does. One pixel of slack absorbs the rounding of frame edges.
+    if (height <= 0) {
+        return 0; // not laid out yet: no cap
+    }
+    const qreal lineHeight = QFontMetricsF(font_).height();
+    return qMax(1, int(std::floor((height + 1.0) / lineHeight)));
+}
+
+QStringList Label::layoutLines(qreal width, int heightLines) const {
+    int maxLines = lines_;
+    if (heightLines > 0) {
+        maxLines = maxLines > 0 ? qMin(maxLines, heightLines) : heightLines;
+    }
+    if (width == cachedWidth_ && maxLines == cachedMaxLines_) {
         return cachedLines_;
     }
     QStringList result;
     if (text_.isEmpty()) {
         cachedWidth_ = width;
+        cachedMaxLines_ = maxLines;
         cachedLines_ = result;
         return result;
     }
@@ -121,7 +136,7 @@ QStringList Label::layoutLines(qreal width) const {
                 break;
             }
             line.setLineWidth(lineWidth);
-            if (lines_ > 0 && result.size() == lines_) {
+            if (maxLines > 0 && result.size() == maxLines) {
                 truncated = true;
                 break;
             }
@@ -131,7 +146,7 @@ QStringList Label::layoutLines(qreal width) const {
         if (truncated) {
             break;
         }
-        if (lines_ > 0 && result.size() == lines_ && &paragraph != &paragraphs.last()) {
+        if (maxLines > 0 && result.size() == maxLines && &paragraph != &paragraphs.last()) {
             truncated = true;
             break;
         }
@@ -146,6 +161,7 @@ QStringList Label::layoutLines(qreal width) const {
         }
     }
     cachedWidth_ = width;
+    cachedMaxLines_ = maxLines;
     cachedLines_ = result;
     return result;
 }
@@ -173,12 +189,12 @@ int Label::heightForWidth(int width) const {
 }
 
 QStringList Label::displayedLines() const {
-    return layoutLines(width());
+    return layoutLines(width(), linesThatFit(height()));
 }
 
 void Label::paintEvent(QPaintEvent* event) {
     View::paintEvent(event);
-    const QStringList lines = layoutLines(width());
+    const QStringList lines = displayedLines();
     if (lines.isEmpty()) {
         return;
     }

@@ -7,8 +7,8 @@
 
 namespace corvale {
 
-// A text label. Text is always plain (server texts never become markup); wraps to `numberOfLines` (0 = any) and
-// truncates the last line at the tail, or clips it. GUI thread only.
+// A text label. Text is always plain (server texts never become markup); wraps to `numberOfLines` (0 = any) and to
+// what its frame's height holds, and truncates the last shown line at the tail with "…", or clips it. GUI thread only.
 class Label : public View {
     Q_OBJECT
 public:
@@ -46,7 +46,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] QStringList layoutLines(qreal width) const;
+    // `heightLines` > 0 caps the lines at what the frame's height holds.
+    [[nodiscard]] QStringList layoutLines(qreal width, int heightLines = 0) const;
+    [[nodiscard]] int linesThatFit(qreal height) const;
 
     void invalidateLines();
 
@@ -54,6 +56,7 @@ private:
     QFont font_;
     // The last wrapping, reused while text, font, line count and width stay (labels are measured often).
     mutable qreal cachedWidth_ = -2;
+    mutable int cachedMaxLines_ = -1;
     mutable QStringList cachedLines_;
     DynamicColor color_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;

@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationBar.h"
 
+#include "platform/core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -23,6 +24,7 @@ NavigationBar::NavigationBar(QWidget* parent)
     setBackgroundColor(SystemColor::systemBackground());
     back_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 20, Font::Weight::semibold));
     back_->setTitleFont(Font::system(17));
+    back_->setAccessibleName(Localization::text("commonBack"));
     connect(back_, &Button::clicked, this, &NavigationBar::backTapped);
     title_->setFont(Font::system(17, Font::Weight::semibold));
     title_->setAlignment(Qt::AlignCenter);

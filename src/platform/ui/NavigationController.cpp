@@ -4,6 +4,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QKeyEvent>
+
 namespace corvale {
 
 namespace {
@@ -198,6 +200,18 @@ void NavigationController::popToRootViewController(bool animated) {
         }
     }
     popViewController(animated);
+}
+
+void NavigationController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && stack_.size() > 1) {
+        popViewController(true);
+        if (ViewController* top = topViewController()) {
+            top->setFocus(Qt::OtherFocusReason);
+        }
+        event->accept();
+        return;
+    }
+    ViewController::keyPressEvent(event);
 }
 
 void NavigationController::viewWillAppear(bool animated) {

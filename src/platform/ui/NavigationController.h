@@ -33,6 +33,8 @@ protected:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void layoutSubviews() override;
+    // Esc goes back from a pushed screen, as the back button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] QRectF contentFrame() const;

@@ -1,8 +1,11 @@
 #include "platform/ui/PhoneWindow.h"
 
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemColor.h"
 #include "platform/ui/ViewController.h"
+
+#include <QKeyEvent>
 
 namespace corvale {
 
@@ -13,6 +16,7 @@ PhoneWindow::PhoneWindow(QWidget* parent)
     resize(int(Screen::defaultWidth), int(Screen::defaultHeight));
     setMinimumSize(320, 320);
     Screen::setMainWindow(this);
+    KeyboardNavigation::install(this);
 }
 
 PhoneWindow::~PhoneWindow() {
@@ -44,6 +48,14 @@ void PhoneWindow::setOrientation(Orientation target) {
     }
     resize(height(), width());
     emit orientationChanged(target);
+}
+
+bool PhoneWindow::focusNextPrevChild(bool next) {
+    return KeyboardNavigation::focusNext(this, next);
+}
+
+void PhoneWindow::keyPressEvent(QKeyEvent* event) {
+    event->setAccepted(KeyboardNavigation::routeUnhandledKey(this, event));
 }
 
 void PhoneWindow::layoutSubviews() {

@@ -30,6 +30,10 @@ signals:
 
 protected:
     void layoutSubviews() override;
+    // Tab stays in the front-most screen and follows reading order.
+    bool focusNextPrevChild(bool next) override;
+    // Keys no focused widget took go to the front screen.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<ViewController> root_;

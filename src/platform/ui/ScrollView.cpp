@@ -6,6 +6,7 @@
 #include "platform/ui/SystemColor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -25,58 +26,170 @@ constexpr int kBounceBackMs = 300;
 constexpr int kAnimatedScrollMs = 350;
 constexpr qreal kGlideFactor = 0.35;
 constexpr qreal kPagingVelocity = 300;
-constexpr int kIndicatorMs = 700;
+constexpr int kIndicatorMs = 1200;
 
-// Draws the thin scroll indicators for a moment after each movement.
-class IndicatorOverlay final : public View {
+constexpr int kBarHitWidth = 10;
+constexpr qreal kBarMinLength = 36;
+constexpr qreal kKeyLine = 40;
+constexpr const char* kScrollBarKey = "corvale.scrollBar";
+
+} // namespace
+
+// One scroll bar: a thin thumb for a moment after each movement and while the pointer is over the scroll view,
+// which the mouse can then drag (the content follows) or click beside (a page towards the click). While it
+// shows nothing, it lets every press through to the content under it. GUI thread only.
+class ScrollBarView final : public View {
 public:
-    explicit IndicatorOverlay(ScrollView* owner)
+    ScrollBarView(ScrollView* owner, Qt::Orientation orientation)
         : View(owner)
-        , owner_(owner) {
-        setUserInteractionEnabled(false);
+        , owner_(owner)
+        , orientation_(orientation) {
+        setProperty(kScrollBarKey, true);
+        setCursor(Qt::ArrowCursor);
         fade_.setSingleShot(true);
-        QObject::connect(&fade_, &QTimer::timeout, this, [this] { update(); });
+        QObject::connect(&fade_, &QTimer::timeout, this, [this] { refresh(); });
+        refresh();
     }
-    void flash(bool horizontal, bool vertical) {
-        showH_ = horizontal;
-        showV_ = vertical;
+
+    void setAllowed(bool allowed) {
+        allowed_ = allowed;
+        refresh();
+    }
+    void flash() {
         fade_.start(kIndicatorMs);
+        refresh();
+    }
+    void setHovered(bool hovered) {
+        hovered_ = hovered;
+        refresh();
+    }
+    [[nodiscard]] bool isShowing() const {
+        return allowed_ && scrollable() && (fade_.isActive() || hovered_ || dragging_);
+    }
+    // The thumb, in this bar's coordinates.
+    [[nodiscard]] QRectF thumbRect() const {
+        const bool vertical = orientation_ == Qt::Vertical;
+        const qreal length = vertical ? height() : width();
+        const qreal content =
+            vertical ? owner_->contentSize().height() + owner_->contentInset().top() + owner_->contentInset().bottom()
+                     : owner_->contentSize().width() + owner_->contentInset().left() + owner_->contentInset().right();
+        const qreal thumb = qBound(kBarMinLength, length * length / qMax<qreal>(1, content), length);
+        const qreal range = travel();
+        const qreal progress = range > 0 ? qBound<qreal>(0, (offsetAlong() - minimumAlong()) / range, 1) : 0;
+        const qreal pos = (length - thumb) * progress;
+        return vertical ? QRectF(0, pos, width(), thumb) : QRectF(pos, 0, thumb, height());
+    }
+    void refresh() {
+        setUserInteractionEnabled(isShowing());
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!fade_.isActive()) {
+        if (!isShowing()) {
             return;
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QColor color = SystemColor::systemGray().resolved();
-        color.setAlphaF(0.6);
+        color.setAlphaF(dragging_ || hovered_ ? 0.8 : 0.6);
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
-        const QSizeF content = owner_->contentSize();
-        const QPointF offset = owner_->contentOffset();
-        if (showV_ && content.height() > height()) {
-            const qreal len = qMax<qreal>(36, height() * height() / content.height());
-            const qreal pos = (height() - len) * qBound<qreal>(0, offset.y() / (content.height() - height()), 1);
-            painter.drawRoundedRect(QRectF(width() - 5, pos + 2, 3, len - 4), 1.5, 1.5);
+        const bool wide = dragging_ || hoveredBar_;
+        const qreal thickness = wide ? 6 : 3;
+        const QRectF thumb = thumbRect();
+        const QRectF drawn = orientation_ == Qt::Vertical
+                                 ? QRectF(width() - thickness - 2, thumb.top() + 2, thickness, thumb.height() - 4)
+                                 : QRectF(thumb.left() + 2, height() - thickness - 2, thumb.width() - 4, thickness);
+        painter.drawRoundedRect(drawn, thickness / 2, thickness / 2);
+    }
+    void enterEvent(QEnterEvent*) override {
+        hoveredBar_ = true;
+        update();
+    }
+    void leaveEvent(QEvent*) override {
+        hoveredBar_ = false;
+        update();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !isShowing()) {
+            event->ignore();
+            return;
         }
-        if (showH_ && content.width() > width()) {
-            const qreal len = qMax<qreal>(36, width() * width() / content.width());
-            const qreal pos = (width() - len) * qBound<qreal>(0, offset.x() / (content.width() - width()), 1);
-            painter.drawRoundedRect(QRectF(pos + 2, height() - 5, len - 4, 3), 1.5, 1.5);
+        const QPointF at = event->position();
+        const QRectF thumb = thumbRect();
+        if (thumb.contains(at)) {
+            dragging_ = true;
+            grabAlong_ = along(at) - (orientation_ == Qt::Vertical ? thumb.top() : thumb.left());
+            update();
+        } else {
+            // A click beside the thumb moves a page towards the click.
+            const bool forward = along(at) > (orientation_ == Qt::Vertical ? thumb.top() : thumb.left());
+            const qreal page =
+                qMax<qreal>(kKeyLine, (orientation_ == Qt::Vertical ? owner_->height() : owner_->width()) - kKeyLine);
+            moveTo(offsetAlong() + (forward ? page : -page));
         }
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!dragging_) {
+            return;
+        }
+        const qreal length = orientation_ == Qt::Vertical ? height() : width();
+        const qreal thumb = orientation_ == Qt::Vertical ? thumbRect().height() : thumbRect().width();
+        const qreal free = length - thumb;
+        if (free <= 0) {
+            return;
+        }
+        const qreal progress = qBound<qreal>(0, (along(event->position()) - grabAlong_) / free, 1);
+        moveTo(minimumAlong() + progress * travel());
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (dragging_) {
+            dragging_ = false;
+            fade_.start(kIndicatorMs);
+            refresh();
+        }
+        event->accept();
     }
 
 private:
+    [[nodiscard]] bool scrollable() const {
+        return orientation_ == Qt::Vertical ? owner_->canScrollVertically() : owner_->canScrollHorizontally();
+    }
+    [[nodiscard]] qreal along(const QPointF& p) const { return orientation_ == Qt::Vertical ? p.y() : p.x(); }
+    [[nodiscard]] qreal offsetAlong() const {
+        return orientation_ == Qt::Vertical ? owner_->contentOffset().y() : owner_->contentOffset().x();
+    }
+    [[nodiscard]] qreal minimumAlong() const {
+        return orientation_ == Qt::Vertical ? owner_->minimumContentOffset().y() : owner_->minimumContentOffset().x();
+    }
+    [[nodiscard]] qreal travel() const {
+        return orientation_ == Qt::Vertical ? owner_->maximumContentOffset().y() - owner_->minimumContentOffset().y()
+                                            : owner_->maximumContentOffset().x() - owner_->minimumContentOffset().x();
+    }
+    void moveTo(qreal along) {
+        QPointF offset = owner_->contentOffset();
+        if (orientation_ == Qt::Vertical) {
+            offset.setY(along);
+        } else {
+            offset.setX(along);
+        }
+        owner_->scrollToOffsetFromUser(offset);
+    }
+
     ScrollView* owner_;
+    Qt::Orientation orientation_;
     QTimer fade_;
-    bool showH_ = false;
-    bool showV_ = false;
+    bool allowed_ = true;
+    bool hovered_ = false;
+    bool hoveredBar_ = false;
+    bool dragging_ = false;
+    qreal grabAlong_ = 0;
 };
 
-} // namespace
+namespace {} // namespace
 
 // One application filter turns mouse drags into scroll-view drags: a press is left to its target until it moves
 // beyond the slop; then the innermost scroll view that can move that way takes it, and the target sees its press
@@ -110,6 +223,10 @@ protected:
         const QPointF global = mouse->globalPosition();
         if (event->type() == QEvent::MouseButtonPress) {
             if (mouse->button() != Qt::LeftButton || claimed_) {
+                return false;
+            }
+            if (widget->property(kScrollBarKey).toBool()) {
+                pressTarget_ = nullptr; // the scroll bar drags by itself
                 return false;
             }
             if (pressTarget_ && widget->isAncestorOf(pressTarget_) && mouse->timestamp() == pressStamp_) {
@@ -227,7 +344,8 @@ ScrollView::ScrollView(QWidget* parent)
     : View(parent)
     , content_(new View(this)) {
     ScrollDragRouter::shared();
-    indicators_ = new IndicatorOverlay(this);
+    verticalBar_ = new ScrollBarView(this, Qt::Vertical);
+    horizontalBar_ = new ScrollBarView(this, Qt::Horizontal);
     setClipsToBounds(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -437,16 +555,24 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     }
     QPointF delta =
         event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120.0 * 60.0 : QPointF(event->pixelDelta());
-    if (!canScrollVertically() && canScrollHorizontally() && delta.x() == 0) {
-        delta = QPointF(delta.y(), 0);
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+        delta = QPointF(delta.y(), 0); // Shift turns the wheel sideways
     }
-    const bool usable = (canScrollVertically() && delta.y() != 0) || (canScrollHorizontally() && delta.x() != 0);
-    if (!usable) {
+    // The wheel's main direction decides who scrolls: a vertical turn over a row that only scrolls sideways
+    // belongs to the page around it, and a scroller at its end passes the wheel on.
+    const bool horizontal = std::abs(delta.x()) > std::abs(delta.y());
+    if (horizontal ? !canScrollHorizontally() : !canScrollVertically()) {
+        event->ignore();
+        return;
+    }
+    const QPointF along = horizontal ? QPointF(delta.x(), 0) : QPointF(0, delta.y());
+    const QPointF target = clamped(offset_ - along);
+    if ((target - offset_).manhattanLength() < 0.01) {
         event->ignore();
         return;
     }
     stopAnimation();
-    applyOffset(clamped(offset_ - delta));
+    applyOffset(target);
     flashIndicators();
     event->accept();
     if (paging_ && !wheelSnapPending_) {
@@ -464,8 +590,131 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     }
 }
 
+void ScrollView::keyPressEvent(QKeyEvent* event) {
+    if (!scrollEnabled_) {
+        event->ignore();
+        return;
+    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const qreal page = qMax<qreal>(kKeyLine, height() - kKeyLine);
+    const qreal sidePage = qMax<qreal>(1, width());
+    QPointF target = offset_;
+    bool vertical = true;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target.ry() -= paging_ ? height() : kKeyLine;
+        break;
+    case Qt::Key_Down:
+        target.ry() += paging_ ? height() : kKeyLine;
+        break;
+    case Qt::Key_PageUp:
+        target.ry() -= page;
+        break;
+    case Qt::Key_PageDown:
+        target.ry() += page;
+        break;
+    case Qt::Key_Space:
+        target.ry() += shift ? -page : page;
+        break;
+    case Qt::Key_Home:
+        target.setY(minimumContentOffset().y());
+        break;
+    case Qt::Key_End:
+        target.setY(maximumContentOffset().y());
+        break;
+    case Qt::Key_Left:
+        vertical = false;
+        target.rx() -= paging_ ? sidePage : kKeyLine;
+        break;
+    case Qt::Key_Right:
+        vertical = false;
+        target.rx() += paging_ ? sidePage : kKeyLine;
+        break;
+    default:
+        View::keyPressEvent(event);
+        return;
+    }
+    if (vertical ? !canScrollVertically() : !canScrollHorizontally()) {
+        event->ignore(); // the scroll view around takes it
+        return;
+    }
+    if (paging_) {
+        // Keys move whole pages and land on one.
+        target = vertical ? QPointF(offset_.x(), std::round(target.y() / qMax(1, height())) * height())
+                          : QPointF(std::round(target.x() / sidePage) * sidePage, offset_.y());
+    }
+    target = clamped(target);
+    if ((target - offset_).manhattanLength() < 0.01) {
+        event->ignore(); // at its end: the scroll view around goes on
+        return;
+    }
+    scrollToOffsetFromUser(target);
+    event->accept();
+}
+
+void ScrollView::scrollToOffsetFromUser(const QPointF& offset) {
+    stopAnimation();
+    applyOffset(clamped(offset));
+    flashIndicators();
+}
+
+void ScrollView::scrollRectToVisible(const QRectF& rect) {
+    constexpr qreal margin = 8;
+    QPointF target = offset_;
+    const QRectF visible = visibleRect();
+    if (rect.left() - margin < visible.left()) {
+        target.setX(rect.left() - margin);
+    } else if (rect.right() + margin > visible.right()) {
+        target.setX(qMin(rect.left() - margin, rect.right() + margin - visible.width()));
+    }
+    if (rect.top() - margin < visible.top()) {
+        target.setY(rect.top() - margin);
+    } else if (rect.bottom() + margin > visible.bottom()) {
+        target.setY(qMin(rect.top() - margin, rect.bottom() + margin - visible.height()));
+    }
+    target = clamped(target);
+    if (target != offset_) {
+        scrollToOffsetFromUser(target);
+    }
+}
+
+void ScrollView::enterEvent(QEnterEvent* event) {
+    View::enterEvent(event);
+    verticalBar_->setHovered(true);
+    horizontalBar_->setHovered(true);
+}
+
+void ScrollView::leaveEvent(QEvent* event) {
+    View::leaveEvent(event);
+    verticalBar_->setHovered(false);
+    horizontalBar_->setHovered(false);
+}
+
 void ScrollView::flashIndicators() {
-    static_cast<IndicatorOverlay*>(indicators_)->flash(showsHorizontal_, showsVertical_);
+    if (showsVertical_) {
+        verticalBar_->flash();
+    }
+    if (showsHorizontal_) {
+        horizontalBar_->flash();
+    }
+}
+
+void ScrollView::setShowsHorizontalScrollIndicator(bool shows) {
+    showsHorizontal_ = shows;
+    horizontalBar_->setAllowed(shows);
+}
+
+void ScrollView::setShowsVerticalScrollIndicator(bool shows) {
+    showsVertical_ = shows;
+    verticalBar_->setAllowed(shows);
+}
+
+bool ScrollView::isShowingScrollBar(Qt::Orientation orientation) const {
+    return (orientation == Qt::Vertical ? verticalBar_ : horizontalBar_)->isShowing();
+}
+
+View* ScrollView::scrollBar(Qt::Orientation orientation) const {
+    return orientation == Qt::Vertical ? verticalBar_ : horizontalBar_;
 }
 
 void ScrollView::setRefreshControl(RefreshControl* control) {
@@ -509,8 +758,12 @@ void ScrollView::updateRefreshControl() {
 void ScrollView::layoutSubviews() {
     content_->setFrame(QRectF(
         -offset_, QSizeF(qMax(contentSize_.width(), qreal(width())), qMax(contentSize_.height(), qreal(height())))));
-    indicators_->setFrame(QRectF(rect()));
-    indicators_->raise();
+    verticalBar_->setFrame(QRectF(width() - kBarHitWidth, 0, kBarHitWidth, height()));
+    horizontalBar_->setFrame(QRectF(0, height() - kBarHitWidth, width() - kBarHitWidth, kBarHitWidth));
+    verticalBar_->raise();
+    horizontalBar_->raise();
+    verticalBar_->refresh();
+    horizontalBar_->refresh();
     contentOffsetDidChange();
 }
 

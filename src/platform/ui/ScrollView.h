@@ -12,12 +12,16 @@ class QVariantAnimation;
 
 namespace corvale {
 
+class ScrollBarView;
 class ScrollViewDelegate;
 
 // A view that scrolls a content view: content size, content inset, content offset (animated or not), paging,
-// bouncing, scroll indicators and pull to refresh. The mouse drags it like a finger (the press still reaches a
-// control when it does not move), the wheel scrolls it, and a released drag glides to a stop. The innermost scroll
-// view that can move along the drag's direction takes the drag. GUI thread only.
+// bouncing, scroll bars and pull to refresh. The mouse drags it like a finger (the press still reaches a control
+// when it does not move), and a released drag glides to a stop; the innermost scroll view that can move along the
+// drag's direction takes the drag. The wheel scrolls along its main direction (Shift turns it sideways); a scroll
+// view that cannot move that way, or stands at its end, passes the wheel and the keys to the one around it. The
+// keys: arrows, Page Up/Down, Space (Shift+Space back), Home and End. Scroll bars show while scrolling and while
+// the pointer is over the view, and can be dragged. GUI thread only.
 class ScrollView : public View {
     Q_OBJECT
     Q_PROPERTY(QPointF contentOffset READ contentOffset WRITE setContentOffsetProperty)
@@ -47,8 +51,12 @@ public:
     void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     [[nodiscard]] bool isScrollEnabled() const { return scrollEnabled_; }
-    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
-    void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+    void setShowsHorizontalScrollIndicator(bool shows);
+    void setShowsVerticalScrollIndicator(bool shows);
+    [[nodiscard]] bool isShowingScrollBar(Qt::Orientation orientation) const;
+    [[nodiscard]] View* scrollBar(Qt::Orientation orientation) const;
+    // Scrolls the least distance that shows `rect` (content coordinates) with a small margin.
+    void scrollRectToVisible(const QRectF& rect);
     [[nodiscard]] bool isDragging() const { return dragging_; }
     [[nodiscard]] bool isDecelerating() const { return decelerating_; }
     [[nodiscard]] bool canScrollHorizontally() const;
@@ -68,9 +76,15 @@ protected:
     virtual void contentOffsetDidChange() {}
     void layoutSubviews() override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class ScrollDragRouter;
+    friend class ScrollBarView;
+    // A scroll by key, wheel-less bar or focus: at once, within the bounds, bars flashing.
+    void scrollToOffsetFromUser(const QPointF& offset);
     void setContentOffsetProperty(const QPointF& offset);
     void applyOffset(const QPointF& offset);
     [[nodiscard]] QPointF clamped(const QPointF& offset) const;
@@ -82,7 +96,8 @@ private:
     void updateRefreshControl();
 
     View* content_ = nullptr;
-    View* indicators_ = nullptr;
+    ScrollBarView* verticalBar_ = nullptr;
+    ScrollBarView* horizontalBar_ = nullptr;
     QSizeF contentSize_;
     QMarginsF inset_;
     QPointF offset_;

@@ -1,8 +1,10 @@
 #include "platform/ui/Switch.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,7 @@ Switch::Switch(QWidget* parent)
     , onTint_(SystemColor::systemGreen()) {
     resize(51, 31);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Switch::setOn(bool on, bool animated) {
@@ -47,6 +50,19 @@ void Switch::mouseReleaseEvent(QMouseEvent* event) {
     if (isEnabled() && rect().contains(event->position().toPoint())) {
         toggle();
     }
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (KeyboardNavigation::hasVisibleFocus(this) &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (isEnabled() && !event->isAutoRepeat()) {
+            toggle();
+        }
+        event->accept();
+        return;
+    }
+    View::keyPressEvent(event);
 }
 
 void Switch::paintEvent(QPaintEvent*) {

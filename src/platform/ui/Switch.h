@@ -4,7 +4,8 @@
 
 namespace corvale {
 
-// An on/off switch (51 × 31). A tap flips it and emits valueChanged; setOn() never emits. GUI thread only.
+// An on/off switch (51 × 31). A tap (or Space on a focused switch) flips it and emits valueChanged; setOn() never
+// emits. GUI thread only.
 class Switch : public View {
     Q_OBJECT
     Q_PROPERTY(qreal knobPosition READ knobPosition WRITE setKnobPosition)
@@ -28,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Space and Return flip a focused switch.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool on_ = false;

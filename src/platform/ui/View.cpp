@@ -1,6 +1,9 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/Accessibility.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
@@ -17,6 +20,7 @@ constexpr QEvent::Type kLayoutEvent = QEvent::Type(QEvent::User + 611);
 
 View::View(QWidget* parent)
     : QWidget(parent) {
+    Accessibility::ensureInstalled();
     setAttribute(Qt::WA_NoSystemBackground);
     // A view starts with a zero frame, as a platform view does, not with a widget's default size.
     setGeometry(0, 0, 0, 0);
@@ -105,8 +109,7 @@ void View::setFrame(const QRectF& frame) {
 void View::applyGeometry() {
     applyingGeometry_ = true;
     const QSize before = size();
-    const QRectF placed = frame_.translated(translation_);
-    setGeometry(QRect(qRound(placed.x()), qRound(placed.y()), qRound(placed.width()), qRound(placed.height())));
+    setGeometry(pixelAligned(frame_.translated(translation_)));
     applyingGeometry_ = false;
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
@@ -115,6 +118,16 @@ void View::applyGeometry() {
     if (parentWidget() && shadow_.opacity > 0) {
         parentWidget()->update();
     }
+}
+
+QRect View::pixelAligned(const QRectF& rect) {
+    // The edges are rounded, not the width: neighbours that touch keep touching, a gap keeps its width, and the
+    // last column of a grid ends where its container ends.
+    const int left = qRound(rect.left());
+    const int top = qRound(rect.top());
+    const int right = qRound(rect.left() + rect.width());
+    const int bottom = qRound(rect.top() + rect.height());
+    return {left, top, qMax(0, right - left), qMax(0, bottom - top)};
 }
 
 QPainterPath View::roundedPath(const QRectF& rect, qreal radius, Corners corners) {
@@ -202,15 +215,18 @@ namespace {
 // A soft shadow of `path`, drawn once into an image and kept: the same card shadow is painted for every frame.
 QImage shadowImage(const QPainterPath& path, const QColor& color, qreal radius, qreal dpr) {
     const QRectF bounds = path.boundingRect();
-    const QString key = QStringLiteral("corvale.shadow:%1x%2:%3:%4:%5:%6")
-                            .arg(bounds.width())
-                            .arg(bounds.height())
-                            .arg(radius)
-                            .arg(color.rgba())
-                            .arg(dpr)
-                            .arg(qHash(QByteArray::number(path.elementCount()) +
-                                       QByteArray::number(path.elementCount() > 1 ? path.elementAt(1).x : 0)));
-    static QHash<QString, QImage> cache;
+    // Keyed on the whole shape, not only its size: a card with rounded top corners and one with four rounded
+    // corners of the same size must not share a shadow.
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << color.rgba() << radius << dpr << qint32(path.fillRule()) << qint32(path.elementCount());
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            out << qint32(e.type) << e.x << e.y;
+        }
+    }
+    static QHash<QByteArray, QImage> cache;
     if (const auto it = cache.constFind(key); it != cache.cend()) {
         return *it;
     }

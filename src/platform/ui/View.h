@@ -66,6 +66,8 @@ public:
     // The rounded shape of the view (corner radius and masked corners) over `rect`.
     [[nodiscard]] QPainterPath shapePath(const QRectF& rect) const;
     [[nodiscard]] static QPainterPath roundedPath(const QRectF& rect, qreal radius, Corners corners);
+    // The whole-pixel rectangle a frame occupies.
+    [[nodiscard]] static QRect pixelAligned(const QRectF& rect);
 
     // A layout pass runs on every resize, and on the next turn of the event loop after setNeedsLayout().
     void setNeedsLayout();

@@ -1,13 +1,16 @@
 #include "platform/ui/ViewController.h"
 
 #include "platform/core/Log.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PresentationContainer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
 
+#include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace corvale {
@@ -167,6 +170,10 @@ void ViewController::present(ViewController* controller, bool animated, std::fun
     controller->beginAppearanceTransition(true, animated);
     container->show();
     container->raise();
+    // The keyboard works in the front screen: keys and Tab go there, not to the screen underneath.
+    controller->focusBeforePresentation_ = QApplication::focusWidget();
+    controller->ringBeforePresentation_ = host && KeyboardNavigation::isFocusRingVisible(host);
+    controller->setFocus(Qt::OtherFocusReason);
     QPointer<ViewController> self(this);
     QPointer<ViewController> presented(controller);
     container->runEntrance(animated, [self, presented, coversPresenter, completion = std::move(completion)] {
@@ -180,6 +187,15 @@ void ViewController::present(ViewController* controller, bool animated, std::fun
             completion();
         }
     });
+}
+
+void ViewController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && presenting_ && !beingDismissed_ && !presented_ && backdropDismisses_) {
+        presenting_->dismissPresented(true, {}, true);
+        event->accept();
+        return;
+    }
+    View::keyPressEvent(event);
 }
 
 void ViewController::dismiss(bool animated, std::function<void()> completion) {
@@ -213,10 +229,14 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
     QPointer<ViewController> self(this);
     QPointer<ViewController> owner(presenter);
     QPointer<PresentationContainer> container(container_);
-    auto done = [self, owner, container, coveredPresenter, byUser, completion = std::move(completion)] {
+    QPointer<QWidget> focusBefore = focusBeforePresentation_;
+    const bool ringBefore = ringBeforePresentation_;
+    auto done = [self, owner, container, coveredPresenter, byUser, focusBefore, ringBefore,
+                 completion = std::move(completion)] {
         if (self) {
             self->endAppearanceTransition();
         }
+        const bool hadFocus = self && (self->hasFocus() || self->isAncestorOf(QApplication::focusWidget()));
         if (owner) {
             owner->presented_ = nullptr;
             if (coveredPresenter) {
@@ -227,6 +247,17 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
         if (container) {
             container->hide();
             container->deleteLater();
+        }
+        if (hadFocus || !QApplication::focusWidget()) {
+            if (focusBefore && focusBefore->isVisible()) {
+                if (ringBefore) {
+                    KeyboardNavigation::setFocusFromKeyboard(focusBefore);
+                } else {
+                    focusBefore->setFocus(Qt::OtherFocusReason);
+                }
+            } else if (owner && owner->isVisible()) {
+                owner->setFocus(Qt::OtherFocusReason);
+            }
         }
         if (userCallback) {
             userCallback();

@@ -21,7 +21,8 @@ class TabBarController;
 //
 // Modal presentation happens inside the window: full screen, over full screen (the presenter stays visible under
 // the presented screen's own background) or as a page sheet (detents, grabber, dim backdrop). The presented screen
-// becomes owned by the presentation and is deleted after its dismissal. GUI thread only.
+// becomes owned by the presentation and is deleted after its dismissal. It takes the keyboard focus while it shows
+// (Esc closes it) and gives it back afterwards. GUI thread only.
 class ViewController : public View {
     Q_OBJECT
 public:
@@ -60,7 +61,8 @@ public:
     [[nodiscard]] const std::vector<Detent>& sheetDetents() const { return detents_; }
     void setPrefersGrabberVisible(bool visible) { grabberVisible_ = visible; }
     [[nodiscard]] bool prefersGrabberVisible() const { return grabberVisible_; }
-    // Page sheets: a tap on the dimmed area dismisses when set (on by default); the user-dismiss callback runs.
+    // Whether the user may close this presented screen: a tap on a page sheet's dimmed area, or Esc (on by default);
+    // the user-dismiss callback runs.
     void setDismissesOnBackdropTap(bool dismisses) { backdropDismisses_ = dismisses; }
     [[nodiscard]] bool dismissesOnBackdropTap() const { return backdropDismisses_; }
     // Called after the user (not the code) dismissed this presented screen.
@@ -86,6 +88,8 @@ protected:
     void layoutSubviews() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Esc closes a presented screen as the user would (its user-dismiss callback runs); elsewhere it goes on up.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class PresentationContainer;
@@ -109,6 +113,9 @@ private:
     bool backdropDismisses_ = true;
     bool beingDismissed_ = false;
     std::function<void()> onUserDismiss_;
+    // Where the keyboard focus was before this screen was presented; it returns there after the dismissal.
+    QPointer<QWidget> focusBeforePresentation_;
+    bool ringBeforePresentation_ = false;
 };
 
 } // namespace corvale

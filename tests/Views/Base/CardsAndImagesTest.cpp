@@ -1,5 +1,6 @@
 #include "CardFixtures.h"
 #include "Views/Base/OptimizedImageHelper.h"
+#include "Views/Base/ShimmerClock.h"
 #include "Views/Base/ShimmerLoadingView.h"
 #include "Views/Base/UIColor.h"
 #include "Views/Base/VideoCardFunctions.h"
@@ -7,13 +8,16 @@
 #include "Views/Base/VideoGridCollectionViewCell.h"
 #include "platform/core/AppConfig.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/GradientLayer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StackView.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,9 +115,10 @@ TEST_F(CardsAndImagesTest, ShimmerNeverStacksAndCopiesTheHostsCorners) {
     EXPECT_FALSE(overlays[0]->hasStartedAnimation()) << "no width, no sweep";
     host->setFrame(QRectF(0, 0, 200, 100));
     EXPECT_TRUE(overlays[0]->hasStartedAnimation());
-    EXPECT_EQ(overlays[0]->shimmerAnimation()->endValue().toPointF(), QPointF(200, 0));
+    ASSERT_TRUE(overlays[0]->sweep());
+    EXPECT_EQ(overlays[0]->sweep()->to, 200);
     host->setFrame(QRectF(0, 0, 300, 100));
-    EXPECT_EQ(overlays[0]->shimmerAnimation()->startValue().toPointF(), QPointF(-300, 0)) << "restarts with the width";
+    EXPECT_EQ(overlays[0]->sweep()->from, -300) << "restarts with the width";
     hideShimmer(host);
     EXPECT_EQ(shimmerOverlay(host), nullptr);
 }
@@ -269,3 +274,67 @@ TEST_F(CardsAndImagesTest, RefillingACardCreatesNoWidgetsAndDrawsThePlaceholderO
 }
 
 } // namespace
+
+TEST_F(CardsAndImagesTest, MissingCoverMarkIsCentredAtOneSizeOnEveryCard) {
+    // The mark must neither be cropped nor grow with the card: its ink sits in the middle of the cover, as wide
+    // on a narrow card as on a wide one.
+    for (const qreal width : {120.0, 160.0, 240.0}) {
+        ImageView cover;
+        cover.setBackgroundColor(DynamicColor(QColor(20, 20, 20)));
+        cover.setTintColor(DynamicColor(QColor(255, 255, 255)));
+        cover.setContentMode(ImageView::ContentMode::aspectFill);
+        cover.setFrame(QRectF(0, 0, width, width * 0.5625));
+        loadCoverImage(&cover, QString());
+        QImage image(cover.size(), QImage::Format_ARGB32_Premultiplied);
+        cover.render(&image);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 128) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        ASSERT_FALSE(ink.isEmpty()) << width;
+        const qreal markSize = kMissingCoverSymbolSize * 1.2;
+        EXPECT_LE(ink.width(), markSize + 1) << width;
+        EXPECT_GE(ink.width(), markSize * 0.6) << width;
+        EXPECT_NEAR(ink.center().x(), image.width() / 2.0, 2) << width;
+        EXPECT_NEAR(ink.center().y(), image.height() / 2.0, 4) << width;
+        EXPECT_GT(ink.left(), 0) << "not cropped";
+        EXPECT_LT(ink.bottom(), image.height() - 1) << "not cropped";
+    }
+    // A real cover afterwards fills the view again.
+    ImageView cover;
+    cover.setFrame(QRectF(0, 0, 160, 90));
+    loadCoverImage(&cover, QString());
+    loadCoverImage(&cover, QStringLiteral("https://img.example.com/p.png"));
+    EXPECT_EQ(cover.contentMode(), ImageView::ContentMode::aspectFill);
+}
+
+TEST_F(CardsAndImagesTest, AllShimmersMoveOnOneSharedClock) {
+    Animator::setEnabled(true);
+    View page;
+    page.resize(400, 400);
+    page.show();
+    QList<View*> hosts;
+    for (int i = 0; i < 12; ++i) {
+        auto* host = new View(&page);
+        host->setFrame(QRectF(0, i * 30, 200, 28));
+        host->show();
+        showShimmer(host);
+        hosts << host;
+    }
+    EXPECT_EQ(ShimmerClock::shared().subscriberCount(), 12);
+    EXPECT_TRUE(ShimmerClock::shared().isRunning());
+    EXPECT_TRUE(page.findChildren<QTimer*>().isEmpty()) << "no timer of its own per shimmer";
+    EXPECT_TRUE(page.findChildren<QAbstractAnimation*>().isEmpty()) << "no animation of its own per shimmer";
+    const QPointF before = shimmerOverlay(hosts[0])->shimmerLayer()->translation();
+    test::spin(120);
+    EXPECT_NE(shimmerOverlay(hosts[0])->shimmerLayer()->translation(), before) << "the band sweeps";
+    for (View* host : hosts) {
+        hideShimmer(host);
+    }
+    EXPECT_EQ(ShimmerClock::shared().subscriberCount(), 0);
+    EXPECT_FALSE(ShimmerClock::shared().isRunning()) << "the clock rests when no shimmer shows";
+}

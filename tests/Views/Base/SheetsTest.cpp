@@ -15,6 +15,9 @@
 #include "platform/ui/SystemColor.h"
 #include "platform/ui/UiTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 using namespace corvale;
@@ -231,3 +234,42 @@ TEST_F(SheetsTest, NavigationBarAppearanceAppliesOnlyInsideANavigationController
 }
 
 } // namespace
+
+TEST_F(SheetsTest, KeyboardPicksAnOptionAndEscClosesWithoutOne) {
+    QApplication::setActiveWindow(&window);
+    test::waitFor([this] { return window.isActiveWindow(); }, 2000);
+    const auto press = [this](int key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    };
+    QList<int> reported;
+    auto* sheet = new OptionListSheetViewController(QStringLiteral("Speed"),
+                                                    {{QStringLiteral("0.5x"), 50}, {QStringLiteral("1.0x"), 100}}, 100,
+                                                    [&](int v) { reported << v; });
+    root->present(sheet, false);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "Esc closes the sheet";
+    EXPECT_TRUE(reported.isEmpty()) << "and picks nothing";
+
+    sheet = new OptionListSheetViewController(QStringLiteral("Speed"),
+                                              {{QStringLiteral("0.5x"), 50}, {QStringLiteral("1.0x"), 100}}, 100,
+                                              [&](int v) { reported << v; });
+    root->present(sheet, false);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sheet->optionButtons()[0]) << "Tab starts in the sheet";
+    press(Qt::Key_Return);
+    EXPECT_EQ(reported, QList<int>{50});
+    ASSERT_TRUE(test::waitFor([&] { return root->presentedViewController() == nullptr; }, 2000));
+
+    bool ran = false;
+    auto* menu = new MenuGridSheetViewController({{QStringLiteral("Subtitles"), std::nullopt, {}},
+                                                  {QStringLiteral("Download"), std::nullopt, [&] { ran = true; }}});
+    root->present(menu, false);
+    menu->collectionView()->layoutIfNeeded();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(ran) << "Space on the focused tile runs its item";
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}

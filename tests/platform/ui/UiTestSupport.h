@@ -1,16 +1,107 @@
 #pragma once
 
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for the Qt values the UI tests compare.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+QT_END_NAMESPACE
 
 namespace corvale::test {
 
+// Whether `text` is a text key (lower camel case, as "commonRefresh" or its truncated "commonRefre…") rather
+// than words: what a viewer sees when a table is missing or a key has no entry.
+inline bool looksLikeTextKey(QString text) {
+    static const QRegularExpression key(QStringLiteral("^[a-z][a-z0-9]*[A-Z][A-Za-z0-9]*$"));
+    if (text.endsWith(QStringLiteral("…"))) {
+        text.chop(1);
+    }
+    return key.match(text).hasMatch();
+}
+
+// Every text on screen in `root` (labels and button titles, as drawn) that is a raw key.
+inline QStringList rawKeysShown(QWidget* root) {
+    QStringList keys;
+    for (auto* label : root->findChildren<Label*>()) {
+        if (!label->isVisibleTo(root)) {
+            continue;
+        }
+        for (const QString& line : label->displayedLines()) {
+            if (looksLikeTextKey(line)) {
+                keys << line;
+            }
+        }
+    }
+    for (auto* button : root->findChildren<Button*>()) {
+        if (button->isVisibleTo(root) && looksLikeTextKey(button->title())) {
+            keys << button->title();
+        }
+    }
+    return keys;
+}
+
+// The controls, cells and pictures on screen in `root` that a screen reader could not name (or that have no role
+// of their kind), described for the failure message.
+inline QStringList unnamedControls(QWidget* root) {
+    QStringList missing;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root)) {
+            continue;
+        }
+        QAccessible::Role expected = QAccessible::NoRole;
+        if (qobject_cast<Button*>(w)) {
+            expected = QAccessible::Button;
+        } else if (qobject_cast<Switch*>(w)) {
+            expected = QAccessible::CheckBox;
+        } else if (qobject_cast<Slider*>(w)) {
+            expected = QAccessible::Slider;
+        } else if (qobject_cast<CollectionViewCell*>(w)) {
+            expected = QAccessible::Cell;
+        } else if (auto* image = qobject_cast<ImageView*>(w); image && !image->image().isNull()) {
+            expected = QAccessible::Graphic;
+        }
+        if (expected == QAccessible::NoRole) {
+            continue;
+        }
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->role() != expected || iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            missing << QString::fromLatin1(w->metaObject()->className());
+        }
+    }
+    return missing;
+}
+
 // Writes `widget` as <name>.png into $CORVALE_SCREENSHOTS when it is set (the look of a component, for people).
+// Whether or not pictures are kept, a raw text key on screen, or a control a screen reader cannot name, fails the
+// test.
 inline void saveScreenshot(QWidget* widget, const QString& name) {
+    const QStringList keys = rawKeysShown(widget);
+    EXPECT_TRUE(keys.isEmpty()) << name.toStdString() << " shows raw text keys: " << keys.join(", ").toStdString();
+    const QStringList unnamed = unnamedControls(widget);
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString()
+                                   << " has controls without a name: " << unnamed.join(", ").toStdString();
     const QString dir = screenshotsDirectory();
     if (dir.isEmpty()) {
         return;

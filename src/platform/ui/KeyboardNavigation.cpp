@@ -1,0 +1,342 @@
+#include "platform/ui/KeyboardNavigation.h"
+
+#include "platform/ui/Appearance.h"
+#include "platform/ui/DynamicColor.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/PresentationContainer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/ViewController.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace corvale {
+
+namespace {
+
+constexpr qreal kRingWidth = 2;
+constexpr qreal kRingGap = 2;
+constexpr const char* kRingKey = "corvale.focusRing";
+
+// Set while the keyboard moves the focus, so that the ring knows to show.
+bool focusingFromKeyboard = false;
+
+// The ring around the focused control: a window-wide overlay that never takes the mouse, following the control
+// through every move of it or of its ancestors (a scroll moves the content view, not the control).
+class FocusRing final : public QWidget {
+public:
+    explicit FocusRing(QWidget* window)
+        : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    }
+
+    [[nodiscard]] bool isShowing() const { return target_ && isVisible(); }
+
+    void follow(QWidget* target) {
+        for (const auto& watched : watched_) {
+            if (watched) {
+                watched->removeEventFilter(this);
+            }
+        }
+        watched_.clear();
+        target_ = nullptr;
+        if (!target || target->window() != parentWidget() || !KeyboardNavigation::showsFocusRing(target) ||
+            !focusingFromKeyboard) {
+            hide();
+            return;
+        }
+        target_ = target;
+        for (QWidget* w = target; w && w != parentWidget(); w = w->parentWidget()) {
+            w->installEventFilter(this);
+            watched_ << w;
+        }
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (!target_) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Appearance::accentColor().resolved(), kRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = kRingWidth / 2;
+        const QRectF ring = QRectF(rect()).adjusted(half, half, -half, -half);
+        const auto* view = qobject_cast<const View*>(target_.data());
+        const qreal radius = view && view->cornerRadius() > 0 ? view->cornerRadius() + kRingGap : 4;
+        painter.drawPath(View::roundedPath(ring, radius, View::allCorners));
+    }
+
+private:
+    void place() {
+        if (!target_ || !target_->isVisible() || !target_->hasFocus()) {
+            hide();
+            return;
+        }
+        const qreal outset = kRingGap + kRingWidth;
+        const QRect inWindow(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+        setGeometry(inWindow.adjusted(-int(outset), -int(outset), int(outset), int(outset)));
+        show();
+        raise();
+        update();
+    }
+
+    QPointer<QWidget> target_;
+    QList<QPointer<QWidget>> watched_;
+};
+
+// Scrolls every scroll view around `widget` so that it shows, innermost first.
+void scrollIntoView(QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        auto* scroll = qobject_cast<ScrollView*>(w);
+        if (!scroll) {
+            continue;
+        }
+        const QRect inContent(widget->mapTo(scroll->contentView(), QPoint(0, 0)), widget->size());
+        scroll->scrollRectToVisible(QRectF(inContent));
+    }
+}
+
+// The area that holds the front-most screen: the top presentation, else the whole window.
+QWidget* frontScope(QWidget* window) {
+    const auto kids = window->children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        auto* container = qobject_cast<PresentationContainer*>(*it);
+        if (container && container->isVisible() && container->presented()) {
+            return container;
+        }
+    }
+    return window;
+}
+
+bool isTabStop(QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+           !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// Controls in reading order: top to bottom, then left to right, as the eye meets them.
+QList<QWidget*> tabStops(QWidget* window) {
+    QWidget* scope = frontScope(window);
+    QList<QWidget*> stops;
+    const auto all = scope->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!isTabStop(w)) {
+            continue;
+        }
+        bool inScroller = false;
+        for (QWidget* p = w->parentWidget(); p && !inScroller; p = p->parentWidget()) {
+            inScroller = qobject_cast<ScrollView*>(p) != nullptr;
+        }
+        // A control scrolled out of sight is still a stop (it scrolls in when reached); one that is covered
+        // by its own clipping ancestors without a scroll view around it is not.
+        if (!inScroller && w->visibleRegion().isEmpty()) {
+            continue;
+        }
+        stops << w;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [window](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(window, QPoint(0, 0));
+        const QPoint pb = b->mapTo(window, QPoint(0, 0));
+        if (pa.y() != pb.y()) {
+            return pa.y() < pb.y();
+        }
+        return pa.x() < pb.x();
+    });
+    return stops;
+}
+
+bool isScrollKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The scroll view a scroll key moves when no control took it: the one under the pointer, else the largest one
+// of the front screen.
+ScrollView* scrollTarget(QWidget* window, ViewController* screen) {
+    const QPoint pointer = window->mapFromGlobal(QCursor::pos());
+    if (window->rect().contains(pointer)) {
+        for (QWidget* w = window->childAt(pointer); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<ScrollView*>(w);
+            if (scroll && screen->isAncestorOf(scroll)) {
+                return scroll;
+            }
+        }
+    }
+    ScrollView* best = nullptr;
+    qreal bestArea = 0;
+    const auto all = screen->findChildren<ScrollView*>();
+    for (ScrollView* scroll : all) {
+        if (!scroll->isVisible() || !scroll->isScrollEnabled()) {
+            continue;
+        }
+        const qreal area = qreal(scroll->width()) * scroll->height();
+        if (area > bestArea) {
+            best = scroll;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+bool routing = false;
+
+} // namespace
+
+namespace KeyboardNavigation {
+
+void install(QWidget* window) {
+    if (window->property(kRingKey).isValid()) {
+        return;
+    }
+    // The window's activation focuses its first control; that is no reason to draw a ring.
+    auto* ring = new FocusRing(window);
+    window->setProperty(kRingKey, QVariant::fromValue<QObject*>(ring));
+    QObject::connect(qApp, &QApplication::focusChanged, ring, [window](QWidget*, QWidget* now) {
+        if (now && now->window() == window && showsFocusRing(now)) {
+            scrollIntoView(now);
+        }
+    });
+}
+
+bool showsFocusRing(const QWidget* widget) {
+    return widget && (widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const ScrollView*>(widget);
+}
+
+void setFocusFromKeyboard(QWidget* widget) {
+    if (!widget) {
+        return;
+    }
+    focusingFromKeyboard = true;
+    if (widget->hasFocus()) {
+        // Already focused without a ring (by a click or the activation): now it shows.
+        if (auto* ring = dynamic_cast<FocusRing*>(widget->window()->property(kRingKey).value<QObject*>())) {
+            ring->follow(widget);
+        }
+    } else {
+        widget->setFocus(Qt::TabFocusReason);
+    }
+    focusingFromKeyboard = false;
+}
+
+bool hasVisibleFocus(const QWidget* widget) {
+    return widget && widget->hasFocus() && isFocusRingVisible(widget->window());
+}
+
+bool isFocusRingVisible(const QWidget* window) {
+    auto* ring = dynamic_cast<FocusRing*>(window->property(kRingKey).value<QObject*>());
+    return ring && ring->isShowing();
+}
+
+bool focusNext(QWidget* window, bool forward) {
+    const QList<QWidget*> stops = tabStops(window);
+    if (stops.isEmpty()) {
+        return false;
+    }
+    QWidget* current = QApplication::focusWidget();
+    const qsizetype at = stops.indexOf(current);
+    qsizetype next = 0;
+    if (at < 0 || !isFocusRingVisible(window)) {
+        // A focus the user cannot see (the window's activation put it somewhere) is no place to go on from.
+        next = forward ? 0 : stops.size() - 1;
+    } else {
+        next = (at + (forward ? 1 : -1) + stops.size()) % stops.size();
+    }
+    setFocusFromKeyboard(stops[next]);
+    return true;
+}
+
+ViewController* frontScreen(QWidget* window) {
+    QWidget* scope = frontScope(window);
+    ViewController* top = nullptr;
+    if (auto* container = qobject_cast<PresentationContainer*>(scope)) {
+        top = container->presented();
+    } else if (auto* phone = qobject_cast<PhoneWindow*>(window)) {
+        top = phone->rootViewController();
+    }
+    if (!top) {
+        return nullptr;
+    }
+    // Down through the containers to the innermost screen on show (a tab's navigation stack, its top screen).
+    while (true) {
+        ViewController* inner = nullptr;
+        const auto kids = top->findChildren<ViewController*>();
+        for (ViewController* vc : kids) {
+            if (vc->isVisible() && vc->parentViewController() == top && !qobject_cast<PresentationContainer*>(vc)) {
+                inner = vc; // later siblings lie on top
+            }
+        }
+        if (!inner) {
+            return top;
+        }
+        top = inner;
+    }
+}
+
+bool routeUnhandledKey(QWidget* window, QKeyEvent* event) {
+    if (routing) {
+        return false;
+    }
+    ViewController* screen = frontScreen(window);
+    if (!screen) {
+        return false;
+    }
+    QWidget* target = nullptr;
+    if (isScrollKey(event->key())) {
+        target = scrollTarget(window, screen);
+    } else if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        target = screen;
+    }
+    if (!target || target->isAncestorOf(QApplication::focusWidget()) || target == QApplication::focusWidget()) {
+        return false; // it came from there already
+    }
+    routing = true;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    copy.setAccepted(false);
+    QApplication::sendEvent(target, &copy);
+    routing = false;
+    return copy.isAccepted();
+}
+
+} // namespace KeyboardNavigation
+} // namespace corvale

@@ -1,0 +1,209 @@
+// What a viewer sees at the pixel: frame edges, truncated text, shadows of different shapes, icon rendering and
+// the weights of the app's font, checked on rendered images at the pixel ratios of real screens.
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+constexpr qreal kPixelRatios[] = {1.0, 1.5, 2.0};
+
+QImage render(QWidget* widget, qreal dpr) {
+    QImage image((QSizeF(widget->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::black);
+    widget->render(&image);
+    return image;
+}
+
+// Runs of equal "is it lit" along row y: the lengths of the dark runs between lit ones.
+QList<int> darkGapsAlongRow(const QImage& image, int y) {
+    QList<int> gaps;
+    int run = -1; // -1 until the first lit pixel
+    for (int x = 0; x < image.width(); ++x) {
+        const bool lit = qGray(image.pixel(x, y)) > 60;
+        if (lit) {
+            if (run > 0) {
+                gaps << run;
+            }
+            run = 0;
+        } else if (run >= 0) {
+            ++run;
+        }
+    }
+    return gaps;
+}
+
+} // namespace
+
+TEST(PixelExactnessTest, FramesRoundTheirEdgesSoNeighboursKeepTheirGaps) {
+    const struct {
+        QRectF frame;
+        QRect pixels;
+    } cases[] = {
+        {{16, 0, 83.5, 10}, {16, 0, 84, 10}},     // right edge 99.5 -> 100
+        {{107.5, 0, 83.5, 10}, {108, 0, 83, 10}}, // 107.5..191: the width gives, not the gap
+        {{290.5, 0, 83.5, 10}, {291, 0, 83, 10}}, // ends at 374, where its container's inset begins
+        {{0.4, 0.6, 10.2, 10.2}, {0, 1, 11, 10}}, // edges 0.4..10.6 and 0.6..10.8
+        {{5, 5, 0.3, 0.3}, {5, 5, 0, 0}},         // never negative
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(View::pixelAligned(c.frame), c.pixels) << c.frame.x() << "," << c.frame.width();
+    }
+}
+
+TEST(PixelExactnessTest, AGridOfFourColumnsKeepsEqualGapsAndItsLastBorderAtEveryPixelRatio) {
+    // Four bordered cards across a 390-point row with 16-point insets and 8-point gaps: 83.5 points each.
+    View row;
+    row.setBackgroundColor(DynamicColor(QColor(0, 0, 0)));
+    row.resize(390, 40);
+    const qreal width = (390 - 32 - 3 * 8) / 4.0;
+    for (int i = 0; i < 4; ++i) {
+        auto* card = new View(&row);
+        card->setBackgroundColor(DynamicColor(QColor(0, 0, 0)));
+        card->setBorder(1, DynamicColor(QColor(255, 255, 255)));
+        card->setFrame(QRectF(16 + i * (width + 8), 10, width, 20));
+        card->show();
+    }
+    for (const qreal dpr : kPixelRatios) {
+        const QImage image = render(&row, dpr);
+        const int y = int(20 * dpr);
+        QList<int> gaps = darkGapsAlongRow(image, y);
+        // Inside each card (between its two borders) and between cards alternate; take the gaps between cards.
+        ASSERT_EQ(gaps.size(), 7) << dpr;
+        const QList<int> between{gaps[1], gaps[3], gaps[5]};
+        EXPECT_EQ(between[0], between[1]) << "dpr " << dpr;
+        EXPECT_EQ(between[1], between[2]) << "dpr " << dpr;
+        EXPECT_NEAR(between[0], 8 * dpr, 1) << "dpr " << dpr;
+        // The last card's right border is drawn, ending where the 16-point inset begins.
+        const int lastBorder = int(std::ceil(374 * dpr)) - 1;
+        EXPECT_GT(qGray(image.pixel(lastBorder, y)), 60) << "dpr " << dpr;
+        EXPECT_LT(qGray(image.pixel(lastBorder + int(dpr) + 1, y)), 60) << "dpr " << dpr;
+    }
+}
+
+TEST(PixelExactnessTest, LabelsEndTheLastLineThatFitsWithAnEllipsis) {
+    const struct {
+        const char* name;
+        QString text;
+        int numberOfLines;
+        qreal width;
+        int frameLines; // lines of room in the frame
+        int shownLines;
+        bool ellipsis;
+    } cases[] = {
+        {"unlimited lines, one line of room", QStringLiteral("Picture in Picture"), 0, 80, 1, 1, true},
+        {"two lines asked, one of room", QStringLiteral("Picture in Picture mode"), 2, 80, 1, 1, true},
+        {"two lines asked and room for three", QStringLiteral("Picture in Picture mode for everyone"), 2, 80, 3, 2,
+         true},
+        {"text fits", QStringLiteral("Speed"), 0, 80, 1, 1, false},
+        {"one line asked, too long", QStringLiteral("Midnight Contract Marriage"), 1, 80, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        Label label;
+        label.setFont(Font::system(16, Font::Weight::medium));
+        label.setTextColor(DynamicColor(QColor(255, 255, 255)));
+        label.setNumberOfLines(c.numberOfLines);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setText(c.text);
+        const qreal lineHeight = QFontMetricsF(label.labelFont()).height();
+        label.setFrame(QRectF(0, 0, c.width, std::ceil(lineHeight * c.frameLines)));
+        const QStringList lines = label.displayedLines();
+        ASSERT_EQ(lines.size(), c.shownLines) << c.name;
+        EXPECT_EQ(lines.last().endsWith(QStringLiteral("…")), c.ellipsis)
+            << c.name << ": " << lines.join('|').toStdString();
+        for (const qreal dpr : kPixelRatios) {
+            // Nothing is drawn below the last shown line: no half-cut line at the frame's edge.
+            const QImage image = render(&label, dpr);
+            const int firstFreeRow = int(std::ceil(lineHeight * c.shownLines * dpr));
+            for (int y = firstFreeRow; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ASSERT_LT(qGray(image.pixel(x, y)), 40) << c.name << " dpr " << dpr << " row " << y;
+                }
+            }
+            // The text's ink stays inside the frame's width.
+            bool inkAtRightEdge = false;
+            for (int y = 0; y < image.height(); ++y) {
+                inkAtRightEdge = inkAtRightEdge || qGray(image.pixel(image.width() - 1, y)) > 100;
+            }
+            EXPECT_FALSE(inkAtRightEdge) << c.name << " dpr " << dpr;
+        }
+    }
+}
+
+TEST(PixelExactnessTest, ShadowsOfTwoShapesOfOneSizeAreTheirOwn) {
+    // Two cards of one size, one rounded at its bottom-left corner, one at its bottom-right: each casts the shadow
+    // of its own shape (a shared cached shadow would round the wrong corner).
+    View page;
+    page.setBackgroundColor(DynamicColor(QColor(255, 255, 255)));
+    page.resize(300, 120);
+    const View::Corners corners[] = {View::bottomLeft, View::bottomRight};
+    for (int i = 0; i < 2; ++i) {
+        auto* card = new View(&page);
+        card->setCornerRadius(20);
+        card->setMaskedCorners(corners[i]);
+        card->setShadow({QColor(0, 0, 0), QPointF(0, 0), 2, 1.0});
+        card->setFrame(QRectF(20 + i * 150, 20, 80, 80));
+        card->show();
+    }
+    const QImage image = render(&page, 1);
+    const auto darkAt = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // Left card: bottom-left corner rounded (light), bottom-right square (dark).
+    EXPECT_FALSE(darkAt(22, 97));
+    EXPECT_TRUE(darkAt(97, 97));
+    // Right card: the mirror image.
+    EXPECT_TRUE(darkAt(172, 97));
+    EXPECT_FALSE(darkAt(247, 97));
+}
+
+TEST(PixelExactnessTest, IconsAreRenderedOncePerSizeColourAndPixelRatio) {
+    const Image icon = Image::systemNamed(QStringLiteral("heart.fill"), 22);
+    const auto paint = [&](qreal dpr, const QColor& tint, int times) {
+        QImage image(QSize(64, 64) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (int i = 0; i < times; ++i) {
+            icon.draw(painter, QRectF(4, 4, 26, 26), tint);
+        }
+        return image;
+    };
+    const int start = Image::symbolRenderCount();
+    const QImage first = paint(1, Qt::red, 1);
+    paint(1, Qt::red, 19);
+    EXPECT_EQ(Image::symbolRenderCount() - start, 1) << "twenty paints, one rendering";
+    paint(1, Qt::blue, 3);
+    EXPECT_EQ(Image::symbolRenderCount() - start, 2) << "another colour";
+    paint(2, Qt::red, 3);
+    EXPECT_EQ(Image::symbolRenderCount() - start, 3) << "another pixel ratio";
+    EXPECT_EQ(paint(1, Qt::red, 1), first) << "the cached icon looks the same";
+}
+
+TEST(PixelExactnessTest, EveryWeightOfTheAppFontIsItsOwnFace) {
+    // Medium and semibold must not fall back to regular and bold: each weight sets the text wider than the last.
+    const QString sample = QStringLiteral("Picture in Picture 2024");
+    const Font::Weight weights[] = {Font::Weight::regular, Font::Weight::medium, Font::Weight::semibold,
+                                    Font::Weight::bold};
+    qreal previous = 0;
+    QStringList styles;
+    for (const Font::Weight weight : weights) {
+        const QFont font = Font::system(17, weight);
+        const qreal width = QFontMetricsF(font).horizontalAdvance(sample);
+        EXPECT_GT(width, previous) << "weight " << int(weight) << " style "
+                                   << QFontInfo(font).styleName().toStdString();
+        previous = width;
+        styles << QFontInfo(font).styleName();
+    }
+    styles.removeDuplicates();
+    EXPECT_EQ(styles.size(), 4) << styles.join(", ").toStdString();
+}
