@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 #include <typeinfo>
@@ -61,11 +62,14 @@ private:
     std::shared_ptr<const Base> d_;
 };
 
-// The error of the platform layer: a domain, a code and a description, as the platform's own errors carry them.
+// The error of the platform layer: a domain, a code and a description, as the platform's own errors carry them,
+// and optionally the error it stems from and further details (an HTTP "StatusCode", for instance).
 struct PlatformError {
     QString domain;
     int code = 0;
     QString description;
+    Error underlying;
+    QVariantMap userInfo;
     [[nodiscard]] QString localizedDescription() const { return description; }
 };
 
