@@ -81,8 +81,9 @@ TEST(PlaybackErrorClassifier, CodesAndRetryDecisions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaybackErrorClassifier::errorCode(c.error), c.code);
-        if (!c.error.isNull())
+        if (!c.error.isNull()) {
             EXPECT_EQ(PlaybackErrorClassifier::isRetryable(c.error), c.retryable);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/core/Log.h"
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QJsonDocument>
