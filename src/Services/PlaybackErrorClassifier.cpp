@@ -1,99 +1,124 @@
 #include "Services/PlaybackErrorClassifier.h"
 
 #include "Networking/APIError.h"
-#include "Networking/CryptoError.h"
-#include "Networking/JSONDecodingError.h"
 #include "Services/NetworkInfoService.h"
-#include "platform/core/Error.h"
 #include "platform/core/HTTPError.h"
-
-#include <QRegularExpression>
+#include "platform/media/MediaError.h"
 
 namespace corvale {
 
 namespace {
 
-const QString urlErrorDomain = QStringLiteral("NSURLErrorDomain");
+constexpr int domainLength = 40;
 
-// Our transport's errors are the URL errors of this platform; each kind stands for the Foundation code it covers.
-int urlCode(const HTTPError& error) {
+bool isURLDomain(const QString& domain) {
+    return domain == QLatin1String(URLError::domain);
+}
+
+// A transport failure of our HTTP client read as the URL error the platform would have raised.
+URLError fromHTTPError(const HTTPError& error) {
+    const QString detail = error.detail.toLower();
+    int code = URLError::unknown;
     switch (error.kind) {
     case HTTPError::Kind::cancelled:
-        return URLErrorCode::cancelled;
+        code = URLError::cancelled;
+        break;
     case HTTPError::Kind::timedOut:
-        return URLErrorCode::timedOut;
+        code = URLError::timedOut;
+        break;
     case HTTPError::Kind::cannotConnect:
-        return URLErrorCode::cannotConnectToHost;
+        if (detail.contains(QLatin1String("not found")) || detail.contains(QLatin1String("resolve"))) {
+            code = URLError::cannotFindHost;
+        } else if (detail.contains(QLatin1String("network")) && !detail.contains(QLatin1String("refused"))) {
+            code = URLError::notConnectedToInternet;
+        } else {
+            code = URLError::cannotConnectToHost;
+        }
+        break;
     case HTTPError::Kind::badStatus:
-        return URLErrorCode::badServerResponse;
+        code = URLError::badServerResponse;
+        break;
     case HTTPError::Kind::invalidURL:
-        return URLErrorCode::badURL;
-    case HTTPError::Kind::fileError:
-        return URLErrorCode::cannotCreateFile;
-    case HTTPError::Kind::bodyTooLarge:
-        return URLErrorCode::dataLengthExceedsMaximum;
+        code = URLError::unsupportedURL;
+        break;
     case HTTPError::Kind::other:
+        if (detail.contains(QLatin1String("closed")) || detail.contains(QLatin1String("reset")) ||
+            detail.contains(QLatin1String("lost"))) {
+            code = URLError::networkConnectionLost;
+        }
+        break;
+    default:
         break;
     }
-    // Resets, truncated bodies and TLS failures: the connection went away under the transfer.
-    return URLErrorCode::networkConnectionLost;
+    return URLError{code, error.localizedDescription()};
 }
 
-QString domainOf(const Error& error) {
-    if (const auto* platform = error.as<PlatformError>())
-        return platform->domain;
-    if (error.is<APIError>())
-        return QStringLiteral("APIError");
-    if (error.is<HTTPError>())
-        return urlErrorDomain;
-    return error.domain();
+QString playerCode(const QString& domain, int code) {
+    QString cleaned = domain;
+    cleaned.replace(QLatin1Char('.'), QLatin1Char('_')).replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QStringLiteral("player_") + cleaned.left(domainLength) + QLatin1Char('_') + QString::number(code);
 }
 
-int codeOf(const Error& error) {
-    if (const auto* platform = error.as<PlatformError>())
-        return platform->code;
-    if (const auto* api = error.as<APIError>())
-        return static_cast<int>(api->kind);
-    if (const auto* http = error.as<HTTPError>())
-        return urlCode(*http);
-    return error.code();
+bool isRetryableURLCode(int code, bool roamingCounts) {
+    switch (code) {
+    case URLError::timedOut:
+    case URLError::networkConnectionLost:
+    case URLError::cannotConnectToHost:
+    case URLError::dnsLookupFailed:
+    case URLError::resourceUnavailable:
+        return true;
+    case URLError::internationalRoamingOff:
+        return roamingCounts;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-namespace PlaybackErrorClassifier {
+std::optional<URLError> PlaybackErrorClassifier::urlError(const Error& error) {
+    if (const auto* url = error.as<URLError>()) {
+        return *url;
+    }
+    if (const auto* http = error.as<HTTPError>()) {
+        return fromHTTPError(*http);
+    }
+    return std::nullopt;
+}
 
-QString urlErrorCode(int code) {
-    switch (code) {
-    case URLErrorCode::notConnectedToInternet:
-    case URLErrorCode::dataNotAllowed:
+QString PlaybackErrorClassifier::urlErrorCode(const URLError& error) {
+    switch (error.code) {
+    case URLError::notConnectedToInternet:
+    case URLError::dataNotAllowed:
         return QStringLiteral("network_offline");
-    case URLErrorCode::timedOut:
+    case URLError::timedOut:
         return QStringLiteral("timeout");
-    case URLErrorCode::networkConnectionLost:
+    case URLError::networkConnectionLost:
         return QStringLiteral("connection_lost");
-    case URLErrorCode::cannotFindHost:
-    case URLErrorCode::cannotConnectToHost:
-    case URLErrorCode::dnsLookupFailed:
+    case URLError::cannotFindHost:
+    case URLError::cannotConnectToHost:
+    case URLError::dnsLookupFailed:
         return QStringLiteral("host_unreachable");
-    case URLErrorCode::cancelled:
+    case URLError::cancelled:
         return QStringLiteral("cancelled");
     default:
-        return QStringLiteral("url_") + QString::number(code);
+        return QStringLiteral("url_") + QString::number(error.code);
     }
 }
 
-QString errorCode(const Error& error) {
-    if (error.isNull())
+QString PlaybackErrorClassifier::errorCode(const Error& error) {
+    if (!error) {
         return QStringLiteral("unknown");
+    }
     if (const auto* api = error.as<APIError>()) {
         switch (api->kind) {
         case APIError::Kind::encryptionError:
         case APIError::Kind::decryptionError:
             return QStringLiteral("api_crypto");
         case APIError::Kind::networkError:
-            if (!api->underlying.isNull())
+            if (api->underlying) {
                 return errorCode(api->underlying);
+            }
             break;
         case APIError::Kind::serverError:
             return QStringLiteral("api_") + QString::number(api->code);
@@ -104,121 +129,103 @@ QString errorCode(const Error& error) {
         case APIError::Kind::invalidResponse:
             return QStringLiteral("api_bad_response");
         }
+        return playerCode(QStringLiteral("APIError"), static_cast<int>(api->kind));
     }
-    // The server client's own decoding and crypto failures are what an APIError would call them.
-    if (error.is<JSONDecodingError>())
-        return QStringLiteral("api_bad_response");
-    if (error.is<CryptoError>())
-        return QStringLiteral("api_crypto");
-    if (const auto* http = error.as<HTTPError>())
-        return urlErrorCode(urlCode(*http));
-    if (const auto* platform = error.as<PlatformError>()) {
-        const auto& underlying = platform->underlying;
-        if (underlying.is<HTTPError>() ||
-            (underlying.as<PlatformError>() && underlying.as<PlatformError>()->domain == urlErrorDomain))
-            return urlErrorCode(codeOf(underlying));
+    if (const auto url = urlError(error)) {
+        return urlErrorCode(*url);
     }
-    const QString domain = domainOf(error);
-    if (domain == urlErrorDomain)
-        return urlErrorCode(codeOf(error));
-    static const QRegularExpression separators(QStringLiteral("[. ]"));
-    QString cleaned = domain;
-    cleaned.replace(separators, QStringLiteral("_"));
-    return QStringLiteral("player_") + cleaned.left(40) + QLatin1Char('_') + QString::number(codeOf(error));
+    if (const auto* media = error.as<MediaError>()) {
+        if (media->underlying) {
+            return urlErrorCode(*media->underlying);
+        }
+        if (isURLDomain(media->domain)) {
+            return urlErrorCode(URLError{media->code, media->description});
+        }
+        return playerCode(media->domain, media->code);
+    }
+    if (isURLDomain(error.domain())) {
+        return urlErrorCode(URLError{error.code(), error.localizedDescription()});
+    }
+    return playerCode(error.domain(), error.code());
 }
 
-QString errorCodeFromMessage(const QString& message) {
+QString PlaybackErrorClassifier::errorCodeFromMessage(const QString& message) {
     const QString lower = message.toLower();
-    const auto has = [&lower](const char* text) { return lower.contains(QLatin1String(text)); };
-    if (has("file not found"))
+    const auto has = [&lower](const char* part) { return lower.contains(QLatin1String(part)); };
+    if (has("file not found")) {
         return QStringLiteral("local_file_missing");
-    if (has("incomplete") || has("corrupted"))
+    }
+    if (has("incomplete") || has("corrupted")) {
         return QStringLiteral("local_incomplete");
-    if (has("http server") || has("local http"))
+    }
+    if (has("http server") || has("local http")) {
         return QStringLiteral("http_server_down");
-    if (has("api response") || has("code not 100000"))
+    }
+    if (has("api response") || has("code not 100000")) {
         return QStringLiteral("api_bad_response");
-    if (has("network") || has("offline") || has("not connected"))
+    }
+    if (has("network") || has("offline") || has("not connected")) {
         return QStringLiteral("network_offline");
+    }
     return QStringLiteral("unknown");
 }
 
-bool isRetryable(const Error& error) {
+bool isRetryableNetworkError(const Error& error) {
+    if (const auto url = PlaybackErrorClassifier::urlError(error)) {
+        return isRetryableURLCode(url->code, true);
+    }
+    if (const auto* media = error.as<MediaError>()) {
+        if (media->underlying) {
+            return isRetryableURLCode(media->underlying->code, true);
+        }
+        if (!isURLDomain(media->domain)) {
+            const QVariant status = media->userInfo.value(QStringLiteral("StatusCode"));
+            if (status.typeId() != QMetaType::Int && status.typeId() != QMetaType::LongLong) {
+                return false;
+            }
+            const auto code = status.toLongLong();
+            return code >= 500 && code <= 599;
+        }
+        return isRetryableURLCode(media->code, false);
+    }
+    if (isURLDomain(error.domain())) {
+        return isRetryableURLCode(error.code(), false);
+    }
+    return false;
+}
+
+bool PlaybackErrorClassifier::isRetryable(const Error& error) {
     if (const auto* api = error.as<APIError>()) {
         switch (api->kind) {
         case APIError::Kind::networkError:
-            return !api->underlying.isNull() && isRetryableNetworkError(api->underlying);
+            return api->underlying && isRetryableNetworkError(api->underlying);
         case APIError::Kind::serverError:
             return api->code >= 500 && api->code <= 599;
         case APIError::Kind::noData:
         case APIError::Kind::invalidResponse:
             return true;
-        case APIError::Kind::encryptionError:
-        case APIError::Kind::decryptionError:
-        case APIError::Kind::invalidURL:
-        case APIError::Kind::decodingError:
+        default:
             return false;
         }
     }
-    if (error.is<JSONDecodingError>() || error.is<CryptoError>())
-        return false;
     return isRetryableNetworkError(error);
 }
 
-QString networkType() {
+QString PlaybackErrorClassifier::networkType() {
     return networkType(NetworkInfoService::shared());
 }
 
-QString networkType(const NetworkInfoService& network) {
-    if (!network.isConnected())
+QString PlaybackErrorClassifier::networkType(const NetworkInfoService& network) {
+    if (!network.isConnected()) {
         return QStringLiteral("none");
-    if (network.isWiFi())
+    }
+    if (network.isWiFi()) {
         return QStringLiteral("wifi");
-    if (network.connectionType() == NetworkTransport::cellular)
+    }
+    if (network.connectionType() == NetworkTransport::cellular) {
         return QStringLiteral("cellular");
+    }
     return QStringLiteral("other");
-}
-
-} // namespace PlaybackErrorClassifier
-
-bool isRetryableNetworkError(const Error& error) {
-    if (error.isNull())
-        return false;
-    if (const auto* http = error.as<HTTPError>()) {
-        switch (urlCode(*http)) {
-        case URLErrorCode::timedOut:
-        case URLErrorCode::networkConnectionLost:
-        case URLErrorCode::cannotConnectToHost:
-            return true;
-        default:
-            // A status outside 200-299 of our transport: worth a retry only when the server said it failed.
-            return http->kind == HTTPError::Kind::badStatus && http->statusCode >= 500 && http->statusCode <= 599;
-        }
-    }
-    const auto* platform = error.as<PlatformError>();
-    if (platform && !platform->underlying.isNull())
-        return isRetryableNetworkError(platform->underlying);
-    if (domainOf(error) != urlErrorDomain) {
-        if (!platform)
-            return false;
-        const QVariant status = platform->userInfo.value(QStringLiteral("StatusCode"));
-        const int type = status.typeId();
-        if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt &&
-            type != QMetaType::ULongLong)
-            return false;
-        const qint64 value = status.toLongLong();
-        return value >= 500 && value <= 599;
-    }
-    switch (codeOf(error)) {
-    case URLErrorCode::timedOut:
-    case URLErrorCode::networkConnectionLost:
-    case URLErrorCode::cannotConnectToHost:
-    case URLErrorCode::dnsLookupFailed:
-    case URLErrorCode::resourceUnavailable:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace corvale

@@ -1,50 +1,35 @@
 #pragma once
 
+#include "platform/core/Error.h"
+#include "platform/core/URLError.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace corvale {
 
-class Error;
 class NetworkInfoService;
 
-// Foundation's URL error codes, the vocabulary transport failures are classified in ("NSURLErrorDomain").
-namespace URLErrorCode {
-constexpr int cancelled = -999;
-constexpr int badURL = -1000;
-constexpr int timedOut = -1001;
-constexpr int cannotFindHost = -1003;
-constexpr int cannotConnectToHost = -1004;
-constexpr int networkConnectionLost = -1005;
-constexpr int dnsLookupFailed = -1006;
-constexpr int resourceUnavailable = -1008;
-constexpr int notConnectedToInternet = -1009;
-constexpr int badServerResponse = -1011;
-constexpr int internationalRoamingOff = -1018;
-constexpr int dataNotAllowed = -1020;
-constexpr int dataLengthExceedsMaximum = -1103;
-constexpr int cannotCreateFile = -3000;
-} // namespace URLErrorCode
-
-// Turns what went wrong in playback into the short, stable strings of the playback analytics ("error_code",
-// "network") and decides whether a failed episode request is worth one more try. Pure but for networkType, which
-// reads the network service; main thread for that one.
+// Short, stable strings for what went wrong in playback: the `error_code` and `network` of the playback analytics
+// events, and whether a failed episode request deserves another try. Pure apart from networkType(); any thread
+// for the pure functions, the GUI thread for networkType().
 namespace PlaybackErrorClassifier {
 
-// The error's code: "unknown" for a null error, "api_..." for server-client errors, "timeout", "network_offline",
-// ... for transport errors, else "player_<domain>_<code>".
 [[nodiscard]] QString errorCode(const Error& error);
-// A URL error code (URLErrorCode) as its code string.
-[[nodiscard]] QString urlErrorCode(int code);
-// The code a failure message suggests; "unknown" for an empty or unrecognised one.
+[[nodiscard]] QString urlErrorCode(const URLError& error);
 [[nodiscard]] QString errorCodeFromMessage(const QString& message);
 [[nodiscard]] bool isRetryable(const Error& error);
-// "none", "wifi", "cellular" or "other".
+// "none", "wifi", "cellular" or "other", from the shared network service (or the one given).
 [[nodiscard]] QString networkType();
 [[nodiscard]] QString networkType(const NetworkInfoService& network);
 
+// The URL error a transport failure stands for, when it stands for one.
+[[nodiscard]] std::optional<URLError> urlError(const Error& error);
+
 } // namespace PlaybackErrorClassifier
 
-// The part of the retry test that knows transport errors.
+// The part of the retry decision that knows transport errors.
 [[nodiscard]] bool isRetryableNetworkError(const Error& error);
 
 } // namespace corvale

@@ -15,6 +15,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
+#include "platform/core/Log.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/Analytics.h"
@@ -188,10 +189,14 @@ TEST_F(VideoPlaybackManagerDevServerTest, OnlineThenDownloadedThenABrokenCopyWit
     // server down: once retried, then reported.
     ASSERT_TRUE(QFile::remove(*DownloadPathManager::taskSegmentsDirectory(QStringLiteral("101_10101_720p")) +
                               QStringLiteral("/1.ts")));
+    Log::Capture capture;
     start(101, 10101, 4);
     EXPECT_EQ(view.plays.size(), 2);
     ASSERT_TRUE(waitFor([&] { return !failures.isEmpty(); }, 15000));
     EXPECT_EQ(failures, QStringList{qtTrId("networkUnavailable")});
+    // A refused connection is worth one more try, 1.5 s later.
+    EXPECT_TRUE(capture.contains(QStringLiteral("🔁 [playOnlineEpisode] 可重试错误，1.5 秒后自动重试")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("retry=1")));
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(DownloadTaskDatabaseService::shared().fetchTask(QStringLiteral("101_10101_720p"))->status,
               DownloadTask::DownloadStatus::failed);
@@ -225,9 +230,8 @@ TEST_F(VideoPlaybackManagerDevServerTest, ServerFaultsTakeTheRetryAndFailurePath
         QString code;
     };
     const QList<Case> cases = {
-        {"one HTTP 500 is retried", "http500", 1, true, std::nullopt, {}},
-        {"HTTP 500 twice fails", "http500", 2, false, qtTrId("videoDetailCannotGetVideoUrl"),
-         QStringLiteral("url_-1011")},
+        // A status outside 200 to 299 is a bad server response, which a retry would not mend.
+        {"HTTP 500", "http500", 1, false, qtTrId("videoDetailCannotGetVideoUrl"), QStringLiteral("url_-1011")},
         // A body that is not JSON may be ciphertext; it fails to decipher.
         {"HTML instead of JSON", "malformed", 1, false, qtTrId("videoDetailCannotGetVideoUrl"),
          QStringLiteral("api_crypto")},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 
 #include <memory>
 #include <typeinfo>
@@ -62,14 +61,11 @@ private:
     std::shared_ptr<const Base> d_;
 };
 
-// The error of the platform layer: a domain, a code and a description, as the platform's own errors carry them,
-// and optionally the error it stems from and further details (an HTTP "StatusCode", for instance).
+// The error of the platform layer: a domain, a code and a description, as the platform's own errors carry them.
 struct PlatformError {
     QString domain;
     int code = 0;
     QString description;
-    Error underlying;
-    QVariantMap userInfo;
     [[nodiscard]] QString localizedDescription() const { return description; }
 };
 
