@@ -330,7 +330,7 @@ Publisher<std::monostate> HistoryService::recordEpisodeStart(const std::optional
         const auto [outcome, error] =
             cloud->uploadHistoryInTask(task, entry.id, episodeId, episodeIndex, 0, static_cast<double>(entry.duration));
         if (error) {
-            Log::line(QStringLiteral("❌ [VideoPlaybackManager] 上传观看历史失败: ") + error->localizedDescription());
+            Log::line(QStringLiteral("❌ [VideoPlaybackManager] 同步观看历史失败: ") + error->localizedDescription());
         } else if (outcome == FirebaseSyncService::WriteOutcome::written && markUploadedIfUnchanged(entry)) {
             Log::line(QStringLiteral("✅ [FirebaseSyncService] 历史记录已标记为已上传: videoId=") + entry.id);
         }

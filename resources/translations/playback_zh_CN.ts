@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>playback</name>
+    <message id="networkUnavailable">
+        <source>No network connection. Check your connection and try again.</source>
+        <translation>网络不可用，请检查网络连接后重试</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoUrl">
+        <source>Couldn't get this episode's video. Please try again.</source>
+        <translation>无法获取本集视频，请重试</translation>
+    </message>
+    <message id="videoDetailCannotGetUrl">
+        <source>Couldn't get the playback address. Please try again.</source>
+        <translation>无法获取播放地址，请重试</translation>
+    </message>
+    <message id="videoDetailPlaybackFailed">
+        <source>Playback failed. Please try again.</source>
+        <translation>播放失败，请重试</translation>
+    </message>
+</context>
+</TS>

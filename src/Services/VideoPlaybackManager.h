@@ -1,0 +1,182 @@
+#pragma once
+
+#include "Models/Video.h"
+#include "platform/core/Error.h"
+#include "platform/core/Publisher.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace corvale {
+
+class Analytics;
+class LoadingIndicatorInterface;
+class VideoPlayerViewInterface;
+
+// Decides where one episode of one show comes from (a completed download at the chosen resolution, else at another
+// one, else the content server's stream), drives the embedded player accordingly, retries and recovers, hands the
+// subtitles on, reports playback analytics and writes the watch history. The show page owns one per player.
+// Main thread only.
+class VideoPlaybackManager final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VideoPlaybackManager)
+
+public:
+    using CreateVideoFromData = std::function<std::optional<Video>()>;
+    using SubtitleUpdate = std::function<void(const QList<QVariantMap>&)>;
+
+    struct EpisodeKey {
+        qint64 showId = 0;
+        qint64 episodeId = 0;
+        bool operator==(const EpisodeKey&) const = default;
+    };
+    // The episode now being played; player reports and analytics are attributed to it.
+    struct PlaybackContext {
+        qint64 showId = 0;
+        qint64 episodeId = 0;
+        std::optional<QString> resolution; // label, "720p"
+        bool isOffline = false;
+    };
+    // The arguments of the last online request; a recovery repeats it.
+    struct OnlinePlayParams {
+        qint64 showId = 0;
+        qint64 episodeId = 0;
+        int resolution = 3;
+        bool isUserInitiatedResolutionChange = false;
+        int selectedEpisodeIndex = 0;
+        CreateVideoFromData createVideoFromData;
+        SubtitleUpdate onSubtitleUpdate;
+    };
+    struct TranslationRequest {
+        QString targetLanguageCode;
+        qint64 videoId = 0;
+        qint64 episodeId = 0;
+        QList<QVariantMap> subtitles;
+    };
+
+    // What the manager reaches outside the player; unset members get the app's shared services.
+    struct Dependencies {
+        std::function<Publisher<QVariantMap>(qint64 showId, std::optional<qint64> episodeId,
+                                             std::optional<int> resolution)>
+            fetchEpisodeDetail;
+        std::function<bool()> isConnected;
+        std::function<QString()> networkType;
+        // Runs `block` on the main queue after `ms`, unless `context` is gone; returns what cancels it.
+        std::function<AnyCancellable(int ms, QObject* context, std::function<void()> block)> schedule;
+        Analytics* analytics = nullptr;
+    };
+
+    static constexpr int retryDelayMs = 1500;
+    static constexpr int maxErrorMessageLength = 100;
+
+    VideoPlaybackManager(VideoPlayerViewInterface* playerView, LoadingIndicatorInterface* loadingIndicator,
+                         QObject* parent = nullptr);
+    VideoPlaybackManager(VideoPlayerViewInterface* playerView, LoadingIndicatorInterface* loadingIndicator,
+                         Dependencies dependencies, QObject* parent = nullptr);
+    ~VideoPlaybackManager() override;
+
+    // Callbacks to the host, all on the main thread.
+    std::function<void()> onPlaybackStarted;
+    std::function<void(const QString& message, bool retryable)> onPlaybackFailed;
+    std::function<void()> onOfflineFallbackToOnline;
+    std::function<void(const Video&, qint64 episodeId, int episodeIndex)> onHistoryUpdated;
+    std::function<void(const QList<QVariantMap>& subtitles, const QString& targetLanguageCode, qint64 videoId,
+                       qint64 episodeId)>
+        onSubtitleAutoTranslateRequest;
+
+    void startPlayback(qint64 showId, qint64 episodeId, int resolution, bool isUserInitiatedResolutionChange,
+                       int selectedEpisodeIndex, CreateVideoFromData createVideoFromData,
+                       SubtitleUpdate onSubtitleUpdate);
+    void playOffline(qint64 showId, qint64 episodeId, const QString& resolution, int selectedEpisodeIndex,
+                     CreateVideoFromData createVideoFromData, SubtitleUpdate onSubtitleUpdate);
+    void recoverOnlinePlayback(double resumeTime);
+    void resetTranslationRequestState();
+    void handleOnlineEpisodeResponse(qint64 showId, qint64 episodeId, const QVariantMap& response, int resolution,
+                                     bool isUserInitiatedResolutionChange, int selectedEpisodeIndex,
+                                     const CreateVideoFromData& createVideoFromData,
+                                     const SubtitleUpdate& onSubtitleUpdate, std::optional<double> resumeTime);
+    void checkAutoTranslate(const QList<QVariantMap>& subtitles, qint64 videoId, qint64 episodeId);
+    void loadOfflineSubtitles(QList<QVariantMap> subtitles, qint64 showId, qint64 episodeId,
+                              const SubtitleUpdate& onSubtitleUpdate);
+    void bindTranslationCallback(qint64 showId, qint64 episodeId);
+    void reportPlaybackEvent(bool isOffline, bool isSuccess, qint64 showId, qint64 episodeId,
+                             const std::optional<QString>& resolution, const std::optional<QString>& errorMessage,
+                             const std::optional<QString>& errorCode, const Error& error);
+    void updateWatchHistory(qint64 showId, qint64 episodeId, int selectedEpisodeIndex,
+                            const CreateVideoFromData& createVideoFromData);
+
+    void playOnlineEpisode(qint64 showId, qint64 episodeId, int resolution, bool isUserInitiatedResolutionChange,
+                           int selectedEpisodeIndex, CreateVideoFromData createVideoFromData,
+                           SubtitleUpdate onSubtitleUpdate, std::optional<double> resumeTime, int retryCount);
+    void handlePlaybackStatusChange(bool isOffline, bool isSuccess, const std::optional<QString>& message,
+                                    const Error& error);
+    void handleTranslationRequest(const QString& targetLanguage, std::optional<qint64> videoId,
+                                  std::optional<qint64> episodeId, qint64 boundShowId, qint64 boundEpisodeId);
+
+    // A completed download of the episode at another resolution than `resolution`, highest first.
+    [[nodiscard]] std::optional<QString> findOfflineCopyAtOtherResolution(qint64 showId, qint64 episodeId,
+                                                                          const QString& resolution) const;
+    // Where the episode resumes from the watch history, in seconds; 0 from the beginning.
+    [[nodiscard]] double fetchResumePosition(qint64 showId, qint64 episodeId) const;
+
+    // State, for the host and for tests.
+    [[nodiscard]] const std::optional<PlaybackContext>& currentPlaybackContext() const {
+        return currentPlaybackContext_;
+    }
+    [[nodiscard]] const std::optional<OnlinePlayParams>& lastOnlinePlayParams() const { return lastOnlinePlayParams_; }
+    [[nodiscard]] const std::optional<EpisodeKey>& pendingOnlineRequest() const { return pendingOnlineRequest_; }
+    [[nodiscard]] const std::optional<EpisodeKey>& pendingSubtitleOnlyRequest() const {
+        return pendingSubtitleOnlyRequest_;
+    }
+    [[nodiscard]] bool isOnlineRecovering() const { return isOnlineRecovering_; }
+    [[nodiscard]] const std::optional<TranslationRequest>& pendingTranslationRequest() const {
+        return pendingTranslationRequest_;
+    }
+
+    // Whether a language code may travel on towards a file name: letters, digits, "_" and "-" only.
+    [[nodiscard]] static bool isSafeLanguageCode(const QString& code);
+
+private:
+    [[nodiscard]] VideoPlayerViewInterface* playerView() const;
+    void startLoadingIndicator();
+    void stopLoadingIndicator();
+    // Forgets the awaited online answer, cancels its request and any retry scheduled for it.
+    void withdrawOnlineRequest();
+    void fallBackOnline(qint64 showId, qint64 episodeId, const QString& resolution, int selectedEpisodeIndex,
+                        const CreateVideoFromData& createVideoFromData, const SubtitleUpdate& onSubtitleUpdate);
+    void handleOnlineRequestFailure(const Error& error, qint64 showId, qint64 episodeId, int resolution,
+                                    bool isUserInitiatedResolutionChange, int selectedEpisodeIndex,
+                                    const CreateVideoFromData& createVideoFromData,
+                                    const SubtitleUpdate& onSubtitleUpdate, std::optional<double> resumeTime,
+                                    int retryCount);
+    void handleSubtitleOnlyResponse(qint64 showId, qint64 episodeId, const QVariantMap& response,
+                                    const SubtitleUpdate& onSubtitleUpdate);
+    void failOnlineResponse(qint64 showId, qint64 episodeId);
+    [[nodiscard]] std::optional<QString> playerResolutionLabel() const;
+
+    QPointer<QObject> playerViewObject_;
+    VideoPlayerViewInterface* playerView_ = nullptr;
+    QPointer<QObject> loadingIndicatorObject_;
+    LoadingIndicatorInterface* loadingIndicator_ = nullptr;
+    Dependencies dependencies_;
+
+    CancellableSet cancellables_;
+    AnyCancellable onlineRequest_;
+    AnyCancellable pendingRetry_;
+
+    std::optional<PlaybackContext> currentPlaybackContext_;
+    std::optional<OnlinePlayParams> lastOnlinePlayParams_;
+    std::optional<EpisodeKey> pendingOnlineRequest_;
+    std::optional<EpisodeKey> pendingSubtitleOnlyRequest_;
+    bool isOnlineRecovering_ = false;
+    std::optional<TranslationRequest> pendingTranslationRequest_;
+};
+
+} // namespace corvale
