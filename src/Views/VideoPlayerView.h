@@ -86,6 +86,7 @@ public:
     [[nodiscard]] bool isPlaying() const { return isPlaying_; }
     [[nodiscard]] bool isFullscreen() const { return isFullscreen_; }
     [[nodiscard]] bool isEnteringFullscreen() const { return isEnteringFullscreen_; }
+    [[nodiscard]] bool isExitingFullscreen() const { return isExitingFullscreen_; }
     [[nodiscard]] bool isLocked() const { return isLocked_; }
     [[nodiscard]] bool isControlsVisible() const { return isControlsVisible_; }
     [[nodiscard]] bool isCurrentOffline() const { return currentIsOffline_; }

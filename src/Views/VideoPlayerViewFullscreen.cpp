@@ -127,7 +127,8 @@ void VideoPlayerView::enterFullscreen() {
     };
     fullscreen->onResolutionChanged = [self](int resolution) {
         if (self) {
-            NotificationCenter::defaultCenter().post(QStringLiteral("ChangeResolution"), {},
+            NotificationCenter::defaultCenter().post(QStringLiteral("ChangeResolution"),
+                                                     QVariant::fromValue<QObject*>(self.data()),
                                                      {{QStringLiteral("resolution"), resolution}});
         }
     };
@@ -205,7 +206,7 @@ void VideoPlayerView::forwardEpisodeSelection(int index) {
         return;
     }
     NotificationCenter::defaultCenter().post(
-        QStringLiteral("PlayEpisode"), {},
+        QStringLiteral("PlayEpisode"), QVariant::fromValue<QObject*>(this),
         {{QStringLiteral("episodeId"), *id}, {QStringLiteral("episodeIndex"), index}});
     Log::line(
         QStringLiteral("📺 [PlayerView] 已发送 PlayEpisode 通知: episodeId=%1, episodeIndex=%2").arg(*id).arg(index));

@@ -8,7 +8,7 @@ namespace corvale {
 
 // The spinning wheel that shows work in progress: twelve spokes fading around a circle, in its colour. Hidden while
 // stopped unless told otherwise. GUI thread only.
-class ActivityIndicatorView final : public View {
+class ActivityIndicatorView : public View {
     Q_OBJECT
 public:
     enum class Style { medium, large };

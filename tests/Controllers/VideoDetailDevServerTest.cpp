@@ -1,0 +1,135 @@
+// The show page end to end on the devserver, through the real player: open a show, pick an episode, let one end,
+// change the resolution mid-episode, go back and reopen.
+#include "Controllers/VideoDetailViewController.h"
+
+#include "Networking/APIService.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+#include "Services/HistoryService.h"
+#include "Services/NetworkInfoService.h"
+#include "Views/EpisodeCell.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/core/Localization.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using test::waitFor;
+
+namespace {
+
+constexpr int kLongWait = 30000;
+
+class VideoDetailDevServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+        Animator::setEnabled(false);
+        Localization::apply(QStringLiteral("en"));
+        window.show();
+        root = new ViewController;
+        nav = new NavigationController(root);
+        window.setRootViewController(nav);
+    }
+    void TearDown() override { Animator::setEnabled(true); }
+
+    VideoDetailViewController* open(qint64 showId, bool detailSeesOffline = false) {
+        VideoDetailViewController::Dependencies deps;
+        deps.detail.fetchShowDetail = [this](qint64 id, std::optional<int> resolution) {
+            ++detailRequests;
+            return APIService::shared().fetchShowDetail(id, resolution);
+        };
+        if (detailSeesOffline)
+            deps.detail.isConnected = [] { return false; };
+        auto* page = new VideoDetailViewController(deps);
+        page->videoData = {{QStringLiteral("id"), showId}};
+        nav->pushViewController(page, false);
+        return page;
+    }
+    static MediaPlayer* player(VideoDetailViewController* page) { return page->playerView()->player(); }
+    static bool hasFrame(VideoDetailViewController* page) {
+        auto* p = player(page);
+        return p && p->videoOutput() && p->videoOutput()->frameCount() > 0;
+    }
+    // Waits for a source of `episodeId` to show its first frame.
+    static bool playsEpisode(VideoDetailViewController* page, qint64 episodeId, int ms = kLongWait) {
+        const QString marker = QStringLiteral("/%1/").arg(episodeId);
+        return waitFor(
+            [&] {
+                auto* p = player(page);
+                return p && p->url().toString().contains(marker) && hasFrame(page) &&
+                       p->timeControlStatus() == MediaPlayer::TimeControlStatus::playing;
+            },
+            ms);
+    }
+
+    test::DevServer server;
+    PhoneWindow window;
+    ViewController* root = nullptr;
+    NavigationController* nav = nullptr;
+    int detailRequests = 0;
+};
+
+TEST_F(VideoDetailDevServerTest, OpenPickEndChangeResolutionAndReopen) {
+    // Show 101 "总裁的契约新娘": ten episodes 10101 to 10110, streams 360p to 1080p.
+    auto* page = open(101);
+    ASSERT_TRUE(waitFor([&] { return page->titleLabel()->text() == QStringLiteral("总裁的契约新娘"); }, kLongWait));
+    EXPECT_FALSE(page->scoreLabel()->isHidden());
+    ASSERT_TRUE(playsEpisode(page, 10101)) << "the first episode never showed a frame";
+    EXPECT_EQ(page->selectedEpisodeIndex(), 0);
+    test::saveScreenshot(&window, QStringLiteral("show-page-playing"));
+
+    // Pick episode 5 in the strip.
+    page->episodesCollectionView()->selectItem({0, 4});
+    ASSERT_TRUE(playsEpisode(page, 10105));
+    EXPECT_EQ(page->customNavTitleLabel()->text(), Localization::text("videoDetailEpisodeTitle").arg(5));
+    test::spin(50);
+    auto* chip = qobject_cast<EpisodeCell*>(page->episodesCollectionView()->cellForItem({0, 4}));
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->isChipHighlighted());
+
+    // Let it end: the next one starts by itself.
+    ASSERT_TRUE(waitFor([&] { return std::isfinite(player(page)->duration()) && player(page)->duration() > 5; }));
+    player(page)->seek(player(page)->duration() - 1.5);
+    ASSERT_TRUE(playsEpisode(page, 10106)) << "the next episode did not start after the end";
+    EXPECT_EQ(page->selectedEpisodeIndex(), 5);
+
+    // Resolution change: 540p to 720p; the selected episode plays again from the 720p stream. (The devserver's
+    // streams last a few seconds, under the 10 s from which a position is kept, so the resume position itself is
+    // the playback manager's tests' business.)
+    ASSERT_NE(page->currentResolution, 4);
+    page->changeResolution(4);
+    const qint64 episode = page->selectedEpisodeId().value_or(0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return player(page) && player(page)->url().toString().contains(QStringLiteral("/720p/")) && hasFrame(page);
+        },
+        kLongWait));
+    EXPECT_EQ(page->currentResolution, 4);
+
+    // Back, as the download picker leaves the detail in its cache, then reopen with the detail loader offline: the
+    // detail comes from the cache and the episode the history names plays again.
+    ASSERT_TRUE(page->detailData());
+    VideoDownloadManager::cacheShowDetail(101, *page->detailData());
+    nav->popViewController(false);
+    test::spin(100);
+    const auto last = HistoryService::shared().lastEpisode(QStringLiteral("101"));
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(last->first && last->second);
+    EXPECT_GE(*last->first, episode);
+
+    detailRequests = 0;
+    auto* again = open(101, true);
+    ASSERT_TRUE(playsEpisode(again, *last->first));
+    EXPECT_EQ(detailRequests, 0);
+    EXPECT_EQ(again->selectedEpisodeIndex(), *last->second);
+}
+
+} // namespace
