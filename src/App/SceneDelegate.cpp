@@ -59,7 +59,7 @@ bool SceneDelegate::eventFilter(QObject* watched, QEvent* event) {
         firstPaintLogged_ = true;
         Log::line(QStringLiteral("🖼️ [SceneDelegate] 首帧已绘制"));
     }
-    if (window_ && watched == window_.get() && event->type() == QEvent::Close) {
+    if (window_ && watched == window_.get() && event->type() == QEvent::Close && !lifecycle_.isTerminating()) {
         // Quitting goes through the lifecycle (background upload, will-terminate); the window stays until then.
         event->ignore();
         emit closeRequested();

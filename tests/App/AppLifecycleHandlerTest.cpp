@@ -45,6 +45,8 @@ struct AppLifecycleHandlerTest : testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(test::waitFor([&] { return network->isConnected(); }));
+        // The service's own first report is over before the handler listens; the test posts its own.
+        test::spin(50);
         handler.setupNetworkObserver(*network);
     }
     void TearDown() override { test::spin(20); }
@@ -60,6 +62,7 @@ TEST_F(AppLifecycleHandlerTest, ActsOnlyOnReportsThatCameOnlineOrChangedTheWay) 
         bool acts;
     };
     const QVariant t(true), f(false), none;
+    endpoint.succeed = false; // every qualifying report fetches again
     for (const auto& c : std::vector<Case>{
              {"just came online", report(f, t, f, f), true},
              {"connection type changed", report(t, t, t, f), true},

@@ -2,6 +2,8 @@
 
 #include "Services/NetworkInfoService.h"
 #include "platform/core/FakeNetworkPathSource.h"
+#include "platform/core/Localization.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ViewController.h"
@@ -32,8 +34,9 @@ inline AlertController* topAlert(ViewController* root) {
     return qobject_cast<AlertController*>(topPresented(root));
 }
 
-// Waits for an alert titled `title` to be on top.
-inline AlertController* waitForAlert(ViewController* root, const QString& title, int ms = 5000) {
+// Waits for an alert titled with the text of the key `titleKey` to be on top.
+inline AlertController* waitForAlert(ViewController* root, const QString& titleKey, int ms = 5000) {
+    const QString title = Localization::text(titleKey);
     AlertController* found = nullptr;
     waitFor(
         [&] {
@@ -44,10 +47,12 @@ inline AlertController* waitForAlert(ViewController* root, const QString& title,
     return found && found->alertTitle() == title ? found : nullptr;
 }
 
-// Taps the action titled `title` of the alert on top and waits until it has gone.
-inline void tapAlertAction(ViewController* root, const QString& alertTitle, const QString& actionTitle) {
-    auto* alert = waitForAlert(root, alertTitle);
-    ASSERT_NE(alert, nullptr) << alertTitle.toStdString();
+// Taps the action titled with the text of `actionKey` in the alert titled with `alertKey`, and waits until the
+// alert has gone.
+inline void tapAlertAction(ViewController* root, const QString& alertKey, const QString& actionKey) {
+    auto* alert = waitForAlert(root, alertKey);
+    ASSERT_NE(alert, nullptr) << alertKey.toStdString();
+    const QString actionTitle = Localization::text(actionKey);
     const auto& actions = alert->actions();
     for (size_t i = 0; i < actions.size(); ++i) {
         if (actions[i].title == actionTitle) {
@@ -99,6 +104,8 @@ inline std::unique_ptr<NetworkInfoService> makeNetwork(const std::shared_ptr<Fak
     deps.pathSource = source;
     deps.geoIPURL = geo;
     deps.systemRegion = QStringLiteral("US");
+    // A review-mode answer has been seen, so that the region block may take effect.
+    UserDefaults::standard().set(QStringLiteral("vstatus"), QStringLiteral("pass"));
     deps.blockedRegions = [] { return QStringList{QStringLiteral("TH")}; };
     deps.unsupportedRegions = [] { return QStringList(); };
     auto defaults = NetworkInfoService::defaultDependencies();

@@ -16,6 +16,7 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/Log.h"
 #include "platform/core/SharedInstances.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/PhoneWindow.h"
 
 using namespace corvale;

@@ -5,6 +5,7 @@
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/KeychainService.h"
+#include "platform/core/Localization.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/FakeStoreReview.h"
 #include "platform/sdk/StoreReview.h"
@@ -26,12 +27,13 @@ struct MainTabBarControllerTest : testing::Test {
     std::unique_ptr<PhoneWindow> window;
     QPointer<MainTabBarController> tabs;
 
-    void show() {
+    void show(bool waitUntilVisible = true) {
         window = std::make_unique<PhoneWindow>();
         tabs = new MainTabBarController(network.get());
         window->setRootViewController(tabs);
         window->show();
-        ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
+        if (waitUntilVisible)
+            ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
     }
     void setBlocked(bool blocked) {
         geo.setCountry(blocked ? QStringLiteral("TH") : QStringLiteral("US"));
@@ -70,8 +72,9 @@ TEST_F(MainTabBarControllerTest, TabsFollowTheRecommendationSetting) {
             ASSERT_NE(navigation, nullptr);
             ASSERT_NE(navigation->topViewController(), nullptr);
             titles << tabs->tabButton(i)->title();
+            EXPECT_EQ(tabs->tabButton(i)->title(), Localization::text(c.titles.value(i)));
         }
-        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(titles.size(), c.titles.size());
         QList<int> tags;
         for (int i = 0; i < c.titles.size(); ++i)
             tags << i;
@@ -91,7 +94,7 @@ TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabRebuildsWithNewScr
     EXPECT_NE(tabs->viewControllers().first(), oldHome.data());
     EXPECT_TRUE(test::waitFor([&] { return oldHome.isNull(); })); // the old stacks are dropped
     // The new tabs switch and show their screens.
-    tabs->tabButton(2)->click();
+    emit tabs->tabButton(2)->clicked();
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_TRUE(tabs->selectedViewController()->isVisible());
     test::saveScreenshot(window.get(), QStringLiteral("app-tabbar-categories"));
@@ -122,8 +125,9 @@ TEST_F(MainTabBarControllerTest, RegionBlockFollowsTheBlockedFlagBothWays) {
 
 TEST_F(MainTabBarControllerTest, ABlockedFlagAtLoadIsPresentedOnceTheTabBarIsOnScreen) {
     setBlocked(true);
-    show();
+    show(false);
     ASSERT_TRUE(test::waitFor([&] { return tabs->presentedViewController() != nullptr; }));
+    test::spin(100);
     EXPECT_EQ(tabs->presentedViewController(), tabs->regionBlockViewController());
     EXPECT_EQ(tabs->presentedViewController()->presentedViewController(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "Services/UserService.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
+#include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/PhoneWindow.h"
@@ -87,7 +88,7 @@ TEST_F(SyncPromptsTest, EnablePromptFollowsASignInWithTheRightMessage) {
         EXPECT_EQ(test::topAlert(tabs), nullptr); // half a second later, not at once
         auto* alert = test::waitForAlert(tabs, QStringLiteral("syncEnableSync"));
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_EQ(alert->message(), Localization::text(c.message));
         window.reset();
     }
 }
@@ -116,7 +117,10 @@ TEST_F(SyncPromptsTest, CancelledConflictLeavesSyncOffSoTheNextLaunchDoesNotStar
     QStringList titles;
     for (const auto& action : sheet->actions())
         titles << action.title;
-    EXPECT_EQ(titles, (QStringList{"syncMergeData", "syncKeepLocal", "syncKeepServer", "commonCancel"}));
+    QStringList expected;
+    for (const char* key : {"syncMergeData", "syncKeepLocal", "syncKeepServer", "commonCancel"})
+        expected << Localization::text(key);
+    EXPECT_EQ(titles, expected);
     // Until a way is chosen the switch is not on and the prompt is still pending, so a kill now brings it back.
     EXPECT_NE(defaults.boolean(QStringLiteral("sync_data_enabled")), true);
     EXPECT_TRUE(defaults.contains(QStringLiteral("pending_sync_alert")));
@@ -165,7 +169,7 @@ TEST_F(SyncPromptsTest, PendingPromptsComeBackAtLoad) {
         } else {
             auto* alert = test::waitForAlert(tabs, c.expectedTitle, 1000);
             ASSERT_NE(alert, nullptr);
-            EXPECT_EQ(alert->message(), c.expectedMessage);
+            EXPECT_EQ(alert->message(), Localization::text(c.expectedMessage));
         }
         window.reset();
     }

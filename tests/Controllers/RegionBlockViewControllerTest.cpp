@@ -3,6 +3,7 @@
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/NetworkInfoService.h"
 #include "platform/core/FakeNetworkPathSource.h"
+#include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/GradientLayer.h"
@@ -86,7 +87,7 @@ TEST(RegionBlockViewControllerTest, ReportsTheRegionAtLoadAndAtEveryNetworkChang
     EXPECT_TRUE(screen.isVisible()); // a report, nothing more
 
     // The texts are plain and white on the dark gradient.
-    EXPECT_EQ(screen.titleLabel()->text(), QStringLiteral("regionBlockTitle"));
+    EXPECT_EQ(screen.titleLabel()->text(), Localization::text("regionBlockTitle"));
     EXPECT_EQ(screen.messageLabel()->numberOfLines(), 0);
 }
 

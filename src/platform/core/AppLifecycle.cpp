@@ -18,6 +18,12 @@ AppLifecycle::AppLifecycle(QObject* parent)
     : QObject(parent) {
     expiry_.setSingleShot(true);
     connect(&expiry_, &QTimer::timeout, this, &AppLifecycle::expireAll);
+    windowTimer_.setSingleShot(true);
+    windowTimer_.setInterval(windowSettleMs);
+    connect(&windowTimer_, &QTimer::timeout, this, [this] {
+        if (window_)
+            handleWindowState(window_->windowStates());
+    });
     focusTimer_.setSingleShot(true);
     connect(&focusTimer_, &QTimer::timeout, this, [this] {
         // Focus only moves between active and inactive; the background is left by restoring the window.
@@ -37,8 +43,9 @@ void AppLifecycle::attach(QWindow* window) {
         return;
     window_ = window;
     windowStates_ = window->windowStates();
-    connect(window, &QWindow::windowStateChanged, this,
-            [this](Qt::WindowState) { handleWindowState(window_ ? window_->windowStates() : Qt::WindowStates()); });
+    // A platform may report one minimise or restore more than once, also after the fact; the state that holds
+    // once the reports have settled is the one that counts.
+    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) { windowTimer_.start(); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState appState) { handleFocus(appState == Qt::ApplicationActive); });

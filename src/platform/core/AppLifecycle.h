@@ -105,6 +105,8 @@ private:
     QHash<BackgroundTaskIdentifier, Task> tasks_;
     QTimer expiry_;
     QTimer focusTimer_;
+    QTimer windowTimer_;
+    static constexpr int windowSettleMs = 100;
     bool pendingFocus_ = false;
     std::function<void()> terminationDone_;
     QPointer<QWindow> window_;
