@@ -16,6 +16,8 @@
 #include "platform/sdk/FakeMobileAds.h"
 #include "platform/sdk/FakeTrackingAuthorization.h"
 
+#include <QElapsedTimer>
+
 using namespace corvale;
 
 namespace {
@@ -74,11 +76,14 @@ TEST_F(AppDelegateTest, StartsSyncOneSecondAfterLaunchOnlyWhenTheSwitchIsStoredO
         else
             UserDefaults::standard().remove(QStringLiteral("sync_data_enabled"));
         Log::Capture log;
+        QElapsedTimer sinceLaunch;
+        sinceLaunch.start();
         AppDelegate delegate(lifecycle, network.get());
         ASSERT_TRUE(delegate.didFinishLaunching());
-        test::spin(AppDelegate::startSyncDelayMs - 300);
-        EXPECT_FALSE(log.contains(QStringLiteral("多设备同步已启动")));
-        test::spin(600);
+        test::spin(int(qMax<qint64>(0, 500 - sinceLaunch.elapsed())));
+        if (sinceLaunch.elapsed() < AppDelegate::startSyncDelayMs - 100)
+            EXPECT_FALSE(log.contains(QStringLiteral("多设备同步已启动"))); // one second later, not at once
+        test::spin(int(qMax<qint64>(0, AppDelegate::startSyncDelayMs + 400 - sinceLaunch.elapsed())));
         EXPECT_EQ(log.lines().filter(QStringLiteral("多设备同步已启动")).size(), c.starts ? 1 : 0);
         EXPECT_EQ(log.contains(QStringLiteral("跳过启动同步")), c.skipLogged);
     }

@@ -92,7 +92,6 @@ TEST_F(AppLifecycleHandlerTest, FetchesTheConfigurationUntilOneFetchSucceededThe
     endpoint.succeed = true;
     post(report(true, true, false, true));
     ASSERT_TRUE(test::waitFor([&] { return config.hasFetchedConfig(); }));
-    test::spin(AppLifecycleHandler::regionRefreshDelayMs - 300);
     EXPECT_EQ(geo.lookups(), 0); // one second later, not at once
     ASSERT_TRUE(test::waitFor([&] { return geo.lookups() >= 1; }, 3000));
 

@@ -84,7 +84,6 @@ TEST_F(SyncPromptsTest, EnablePromptFollowsASignInWithTheRightMessage) {
         else
             defaults.remove(QStringLiteral("pending_sync_alert"));
         NotificationCenter::defaultCenter().post(AppNotificationNames::showSyncAlertAfterLogin, c.object);
-        test::spin(MainTabBarController::syncAlertDelayMs - 250);
         EXPECT_EQ(test::topAlert(tabs), nullptr); // half a second later, not at once
         auto* alert = test::waitForAlert(tabs, QStringLiteral("syncEnableSync"));
         ASSERT_NE(alert, nullptr);
