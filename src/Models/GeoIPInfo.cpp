@@ -73,6 +73,14 @@ std::optional<GeoIPInfo> GeoIPInfo::fromJson(const QJsonObject& object, QString*
             *error = r.failure;
         return std::nullopt;
     }
+    // The code becomes a request header ("X-Actreg"): only the two letters of a country code are taken.
+    const auto& code = info.countryCode;
+    const auto isLetter = [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); };
+    if (code.size() != 2 || !isLetter(code[0]) || !isLetter(code[1])) {
+        if (error)
+            *error = QStringLiteral("country_code: not a two-letter code");
+        return std::nullopt;
+    }
     return info;
 }
 

@@ -1,6 +1,6 @@
 #include "Services/AlertPresenter.h"
 
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 
 #include <mutex>
 
@@ -14,28 +14,16 @@ public:
     void present(QObject*, const Alert&) override {}
 };
 
-std::unique_ptr<AlertPresenter>& slot() {
-    static std::unique_ptr<AlertPresenter> s;
-    return s;
-}
-
-void registerResetOnce() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { slot().reset(); }); });
-}
+using Slot = SharedSlot<AlertPresenter, NoScreenPresenter>;
 
 } // namespace
 
 AlertPresenter& AlertPresenter::shared() {
-    registerResetOnce();
-    if (!slot())
-        slot() = std::make_unique<NoScreenPresenter>();
-    return *slot();
+    return Slot::get();
 }
 
 void AlertPresenter::setShared(std::unique_ptr<AlertPresenter> presenter) {
-    registerResetOnce();
-    slot() = std::move(presenter);
+    Slot::set(std::move(presenter));
 }
 
 } // namespace corvale

@@ -201,8 +201,9 @@ std::optional<QList<QStringList>> decodeResponses(const QByteArray& body, QStrin
     return responses;
 }
 
-AzureTranslatorService*& installedShared() {
-    static AzureTranslatorService* service = nullptr;
+// A test's own service, read from any thread.
+std::atomic<AzureTranslatorService*>& installedShared() {
+    static std::atomic<AzureTranslatorService*> service{nullptr};
     return service;
 }
 
@@ -210,7 +211,7 @@ AzureTranslatorService*& installedShared() {
 
 AzureTranslatorService& AzureTranslatorService::shared() {
     static AzureTranslatorService service;
-    if (auto* installed = installedShared())
+    if (auto* installed = installedShared().load())
         return *installed;
     return service;
 }

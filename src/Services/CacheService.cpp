@@ -2,7 +2,7 @@
 
 #include "Services/CacheNeighbours.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QDateTime>
@@ -32,11 +32,6 @@ QString featuredPageTimestampKey(int n) {
     return QStringLiteral("cache_featured_videos_timestamp_page_%1").arg(n);
 }
 
-std::unique_ptr<CacheService>& sharedSlot() {
-    static std::unique_ptr<CacheService> slot;
-    return slot;
-}
-
 QByteArray compact(const QJsonDocument& document) {
     return document.toJson(QJsonDocument::Compact);
 }
@@ -44,12 +39,7 @@ QByteArray compact(const QJsonDocument& document) {
 } // namespace
 
 CacheService& CacheService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<CacheService>(UserDefaults::standard());
-    return *slot;
+    return SharedSlot<CacheService>::get([] { return std::make_unique<CacheService>(UserDefaults::standard()); });
 }
 
 CacheService::CacheService(UserDefaults& userDefaults, std::function<double()> now, QObject* parent)

@@ -4,9 +4,10 @@
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -21,11 +22,6 @@ namespace corvale {
 namespace {
 
 const QString kStorageKey = QStringLiteral("clientConfig");
-
-std::unique_ptr<ConfigService>& sharedSlot() {
-    static std::unique_ptr<ConfigService> slot;
-    return slot;
-}
 
 // A JSON number with an integral value within the signed 64-bit range.
 std::optional<qint64> wholeNumber(const QVariant& value) {
@@ -88,12 +84,7 @@ QStringList regionList(const QVariantMap& config, const QString& key, const QStr
 } // namespace
 
 ConfigService& ConfigService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<ConfigService>(apiServerRequest());
-    return *slot;
+    return SharedSlot<ConfigService>::get([] { return std::make_unique<ConfigService>(apiServerRequest()); });
 }
 
 ConfigService::ConfigService(ServerRequest request, QObject* parent)
@@ -204,8 +195,12 @@ QUrl ConfigService::firebaseDatabaseURL() const {
     if (const auto text = stringValue(QStringLiteral("corvFirebaseDatabaseURL"))) {
         const QUrl url(*text, QUrl::StrictMode);
         const auto scheme = url.scheme().toLower();
+        // The session token travels in the query string: plain http only to this machine.
+        const QHostAddress host(url.host());
+        const bool loopback = url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+                              (!host.isNull() && host.isLoopback());
         if (url.isValid() && !url.host().isEmpty() &&
-            (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+            (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback)))
             return url;
     }
     return QUrl(AppConfig::string(QStringLiteral("realtimeDatabase/url")));

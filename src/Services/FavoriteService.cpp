@@ -6,7 +6,9 @@
 #include "Services/StoredList.h"
 #include "Services/SyncDefaults.h"
 #include "platform/core/Log.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/LogMasking.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/SharedSlot.h"
 
 #include <QStringList>
 
@@ -16,9 +18,6 @@
 namespace corvale {
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<FavoriteService> sharedInstance;
-
 StoredList<LocalFavoriteVideo> storedList(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalFavoriteVideo>(defaults, key, QStringLiteral("Error decoding favorites: "),
                                           QStringLiteral("Error encoding favorites: "));
@@ -26,19 +25,10 @@ StoredList<LocalFavoriteVideo> storedList(SyncDefaults& defaults, const QString&
 } // namespace
 
 FavoriteService& FavoriteService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
-        sharedInstance = std::make_unique<FavoriteService>(SyncDefaults::standard(), SyncSession::standard(),
-                                                           [] { return &FirebaseSyncService::shared(); });
-        static std::once_flag once;
-        std::call_once(once, [] {
-            SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
-            });
-        });
-    }
-    return *sharedInstance;
+    return SharedSlot<FavoriteService>::get([] {
+        return std::make_unique<FavoriteService>(SyncDefaults::standard(), SyncSession::standard(),
+                                                 [] { return &FirebaseSyncService::shared(); });
+    });
 }
 
 FavoriteService::FavoriteService(SyncDefaults& userDefaults, SyncSession session, CloudMirror cloud)
@@ -46,7 +36,9 @@ FavoriteService::FavoriteService(SyncDefaults& userDefaults, SyncSession session
     , session_(std::move(session))
     , cloud_(std::move(cloud)) {}
 
-FavoriteService::~FavoriteService() = default;
+FavoriteService::~FavoriteService() {
+    *alive_ = false;
+}
 
 QList<LocalFavoriteVideo> FavoriteService::loadFavorites() {
     std::lock_guard lock(mutex_);
@@ -100,14 +92,17 @@ bool FavoriteService::isFavorite(const QString& id) {
     QStringList ids;
     QStringList comparisons;
     bool found = false;
+    // The viewer's favourites are theirs: the debug line shows masked ids only.
+    const auto masked = maskedIdForLog(id);
     for (const auto& f : favorites) {
-        ids << f.id;
-        comparisons
-            << QStringLiteral("%1==%2:%3").arg(f.id, id, f.id == id ? QStringLiteral("true") : QStringLiteral("false"));
+        ids << maskedIdForLog(f.id);
+        comparisons << QStringLiteral("%1==%2:%3")
+                           .arg(maskedIdForLog(f.id), masked,
+                                f.id == id ? QStringLiteral("true") : QStringLiteral("false"));
         found = found || f.id == id;
     }
     Log::line(QStringLiteral("🔍 [FavoriteDebug] isFavorite id=%1 result=%2 stored=[%3] comparisons=[%4]")
-                  .arg(id, found ? QStringLiteral("true") : QStringLiteral("false"), ids.join(QLatin1Char(',')),
+                  .arg(masked, found ? QStringLiteral("true") : QStringLiteral("false"), ids.join(QLatin1Char(',')),
                        comparisons.join(QLatin1Char(','))));
     return found;
 }
@@ -120,7 +115,17 @@ bool FavoriteService::saveFavorites(const QList<LocalFavoriteVideo>& favorites, 
         if (stamp)
             userDefaults_.set(favoritesVersionKey, QDateTime::currentSecsSinceEpoch());
     }
-    favoritesDidChange_.send(std::monostate{});
+    // Screens observe the event: it reaches them on the main thread, whichever thread saved (the sync's worker too).
+    if (MainQueue::isMainThread()) {
+        favoritesDidChange_.send(std::monostate{});
+    } else {
+        std::weak_ptr<bool> alive = alive_;
+        auto subject = favoritesDidChange_;
+        MainQueue::async([alive, subject] {
+            if (auto a = alive.lock(); a && *a)
+                subject.send(std::monostate{});
+        });
+    }
     return true;
 }
 
@@ -132,7 +137,7 @@ void FavoriteService::applyMirrorRule(bool saved, bool sync, const QString& id, 
     const bool switchOn = isSyncSwitchOn();
     if (saved && sync && session_.isLoggedIn() && switchOn) {
         Log::line(QStringLiteral("☁️ [FavoriteService] 正在同步收藏变更到云端: videoId=%1 (%2)")
-                      .arg(id, added ? QStringLiteral("added") : QStringLiteral("removed")));
+                      .arg(maskedIdForLog(id), added ? QStringLiteral("added") : QStringLiteral("removed")));
         if (auto* cloud = cloud_ ? cloud_() : nullptr)
             cloud->syncFavoriteChange(id, added);
         return;

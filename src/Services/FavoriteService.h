@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <variant>
 
@@ -35,7 +36,7 @@ public:
     const QString favoritesKey = QStringLiteral("localFavoriteVideos");
     const QString favoritesVersionKey = QStringLiteral("firebase_favorites_version");
 
-    // One empty event after every successful save, on the saving thread.
+    // One empty event after every successful save, always on the main thread.
     [[nodiscard]] Publisher<std::monostate> favoritesDidChange() const { return favoritesDidChange_.publisher(); }
 
     // The stored list, latest `favoritedAt` first (equal dates keep their stored order).
@@ -62,6 +63,7 @@ private:
     CloudMirror cloud_;
     PassthroughSubject<std::monostate> favoritesDidChange_;
     std::recursive_mutex mutex_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace corvale

@@ -11,10 +11,11 @@
 #include "Services/UserLocalData.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogMasking.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SerialQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/data/RealtimeDatabase.h"
 #include "platform/data/RealtimeDatabaseError.h"
 #include "platform/data/RealtimeTree.h"
@@ -147,8 +148,20 @@ struct ShowFields {
     }
 };
 
-// How completing one server-only item went.
-enum class Completed { stored, failed };
+// How completing one server-only item went. A request that could not be made or answered is worth trying again at
+// the next sync; an id that is no number or an answer without the show never will be.
+enum class Completed { stored, failed, unavailable };
+
+// What a merge could not bring down: items not stored (for whatever reason), and among them those worth another try.
+struct MergeCounts {
+    int notStored = 0;
+    int unavailable = 0;
+
+    void count(Completed c) {
+        notStored += c == Completed::stored ? 0 : 1;
+        unavailable += c == Completed::unavailable ? 1 : 0;
+    }
+};
 
 // The log texts that differ between the callers of the completion.
 struct CompletionTexts {
@@ -230,16 +243,19 @@ struct FirebaseSyncService::Private {
     Result<QJsonObject> fetchDetail(const Task& task, qint64 showId) {
         auto publisher = q->fetchShowDetailForSync(showId);
         auto subscription = std::make_shared<AnyCancellable>();
+        // The request is built and subscribed on the main queue, where the API client and its collaborators live.
         auto r = await<QJsonObject>(task, [publisher, subscription](std::function<void(Result<QJsonObject>)> done) {
-            *subscription = publisher.sink(
-                [done](Completion c) {
-                    if (c.isFailure())
-                        done(failure<QJsonObject>(*c.error));
-                    else
-                        done(failure<QJsonObject>(
-                            Error::make(QStringLiteral("FirebaseSyncService"), -1, QStringLiteral("no response"))));
-                },
-                [done](QJsonObject value) { done(ok(std::move(value))); });
+            MainQueue::async([publisher, subscription, done] {
+                *subscription = publisher.sink(
+                    [done](Completion c) {
+                        if (c.isFailure())
+                            done(failure<QJsonObject>(*c.error));
+                        else
+                            done(failure<QJsonObject>(
+                                Error::make(QStringLiteral("FirebaseSyncService"), -1, QStringLiteral("no response"))));
+                    },
+                    [done](QJsonObject value) { done(ok(std::move(value))); });
+            });
         });
         // The subscription dies on the main queue, where the request delivers.
         MainQueue::async([subscription] { subscription->cancel(); });
@@ -263,6 +279,11 @@ struct FirebaseSyncService::Private {
     }
 
     void setVersion(const QString& key, qint64 version) { defaults.set(key, version); }
+    // A new server version that the local one deliberately does not match (0 never equals a server version).
+    qint64 unequalisedVersion(const QString& key) {
+        defaults.set(key, 0);
+        return QDateTime::currentSecsSinceEpoch();
+    }
     [[nodiscard]] qint64 localVersion(const QString& key) const { return defaults.integer(key).value_or(0); }
 
     static std::optional<qint64> versionIn(const DataSnapshot& meta, const char* field) {
@@ -274,26 +295,29 @@ struct FirebaseSyncService::Private {
     // --- completing a server-only item from the content server ---
 
     Result<QJsonObject> detailFor(const Task& task, const QString& videoId, const CompletionTexts& texts,
-                                  bool favouriteShape) {
+                                  bool favouriteShape, bool* unavailable) {
+        // A favourite's id tells what the viewer likes: logged masked.
+        const auto shown = [favouriteShape](const QString& id) { return favouriteShape ? maskedIdForLog(id) : id; };
         const auto number = showIdNumber(videoId);
         if (!number) {
-            Log::line(texts.badIdPrefix + videoId);
+            Log::line(texts.badIdPrefix + shown(videoId));
             return failure<QJsonObject>(Error::make(QStringLiteral("FirebaseSyncService"), -2, videoId));
         }
         if (!texts.requestPrefix.isEmpty())
-            Log::line(texts.requestPrefix + QString::number(*number));
+            Log::line(texts.requestPrefix + shown(QString::number(*number)));
         auto response = fetchDetail(task, *number);
         if (response.second) {
             if (!response.second->is<SyncCancelledError>())
                 Log::line(QStringLiteral("❌ [FirebaseSyncService] 从API获取视频详情失败 (videoId: %1): %2")
-                              .arg(videoId, response.second->localizedDescription()));
+                              .arg(shown(videoId), response.second->localizedDescription()));
+            *unavailable = true;
             return response;
         }
         const auto& answer = *response.first;
         const auto code = answer.value(QStringLiteral("code"));
         const auto data = answer.value(QStringLiteral("data"));
         if (!code.isString() || code.toString() != QLatin1String("100000") || !data.isObject()) {
-            Log::line(texts.rejectedPrefix + videoId);
+            Log::line(texts.rejectedPrefix + shown(videoId));
             return failure<QJsonObject>(Error::make(QStringLiteral("FirebaseSyncService"), -3, videoId));
         }
         auto show = data.toObject();
@@ -304,9 +328,10 @@ struct FirebaseSyncService::Private {
 
     Completed completeHistory(const Task& task, const DatabaseReference& ref, const ServerHistory& server,
                               const CompletionTexts& texts) {
-        auto show = detailFor(task, server.videoId, texts, false);
+        bool unavailable = false;
+        auto show = detailFor(task, server.videoId, texts, false, &unavailable);
         if (!show.first)
-            return Completed::failed;
+            return unavailable ? Completed::unavailable : Completed::failed;
         const auto fields = ShowFields::from(*show.first);
         LocalHistoryVideo entry;
         entry.id = server.videoId;
@@ -343,9 +368,10 @@ struct FirebaseSyncService::Private {
 
     Completed completeFavorite(const Task& task, const DatabaseReference& ref, const QString& videoId, qint64 addedAt,
                                const CompletionTexts& texts) {
-        auto show = detailFor(task, videoId, texts, true);
+        bool unavailable = false;
+        auto show = detailFor(task, videoId, texts, true, &unavailable);
         if (!show.first)
-            return Completed::failed;
+            return unavailable ? Completed::unavailable : Completed::failed;
         const auto fields = ShowFields::from(*show.first);
         Video entry;
         entry.id = videoId;
@@ -395,8 +421,9 @@ struct FirebaseSyncService::Private {
     }
 
     // Replaces the server's favourites with the local list; with `wholeNode` false every local favourite is
-    // written as its own child instead, so server entries the device lacks stay.
-    Result<WriteOutcome> uploadFavorites(const Task& task, bool wholeNode) {
+    // written as its own child instead, so server entries the device lacks stay. With `equalise` false the server
+    // gets a new version but the local one is reset, so the next sync merges again (an entry is still missing here).
+    Result<WriteOutcome> uploadFavorites(const Task& task, bool wholeNode, bool equalise = true) {
         if (!q->isSyncSwitchOn())
             return ok(WriteOutcome::skipped);
         const auto ref = currentRef();
@@ -420,14 +447,14 @@ struct FirebaseSyncService::Private {
                     return failure<WriteOutcome>(*error);
             }
         }
-        const auto version = q->bumpLocalFavoritesVersion();
+        const auto version = equalise ? q->bumpLocalFavoritesVersion() : unequalisedVersion(kFavoritesVersionKey);
         if (auto error = write(task, ref->child(QStringLiteral("meta/favoritesVersion")), version))
             return failure<WriteOutcome>(*error);
         Log::line(QStringLiteral("✅ 上传所有收藏成功: %1 个").arg(local.size()));
         return ok(WriteOutcome::written);
     }
 
-    Result<WriteOutcome> uploadHistoryList(const Task& task, bool wholeNode) {
+    Result<WriteOutcome> uploadHistoryList(const Task& task, bool wholeNode, bool equalise = true) {
         Log::line(QStringLiteral("⬆️ [FirebaseSyncService] 开始上传所有观看历史（完整同步）..."));
         if (!q->isSyncSwitchOn()) {
             Log::line(QStringLiteral("⚠️ [FirebaseSyncService] 同步开关已关闭，跳过上传历史"));
@@ -472,7 +499,7 @@ struct FirebaseSyncService::Private {
                     return failure<WriteOutcome>(*error);
             }
         }
-        const auto version = q->bumpLocalHistoryVersion();
+        const auto version = equalise ? q->bumpLocalHistoryVersion() : unequalisedVersion(kHistoryVersionKey);
         if (auto error = write(task, ref->child(QStringLiteral("meta/historyVersion")), version))
             return failure<WriteOutcome>(*error);
         // An entry that changed while the upload was out keeps its pending flag.
@@ -577,8 +604,9 @@ struct FirebaseSyncService::Private {
         return opening;
     }
 
-    // Merges the server history; `failed` counts the server-only items that could not be completed.
-    Result<std::monostate> mergeHistory(const Task& task, int* failed) {
+    // Merges the server history. The local version takes the server's only when `stamp` is set and every server-only
+    // item was completed; `counts` (optional) says what could not be.
+    Result<std::monostate> mergeHistory(const Task& task, bool stamp, MergeCounts* counts) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步历史（下载并合并）"));
         std::optional<Error> error;
         const auto opening = open(task, true, true, error);
@@ -595,6 +623,7 @@ struct FirebaseSyncService::Private {
         Log::line(QStringLiteral("📥 [FirebaseSyncService] 收到服务器历史数据: %1").arg(children.size()));
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始合并历史数据..."));
         int added = 0;
+        MergeCounts mine;
         const CompletionTexts texts{QStringLiteral("⚠️ 无法将 videoId 转换为 Int: "), QString(),
                                     QStringLiteral("❌ 获取视频详情失败: ")};
         for (auto it = children.begin(); it != children.end(); ++it) {
@@ -620,20 +649,16 @@ struct FirebaseSyncService::Private {
                 continue;
             }
             lock.unlock();
-            if (completeHistory(task, opening->ref, *server, texts) == Completed::stored)
+            const auto completed = completeHistory(task, opening->ref, *server, texts);
+            mine.count(completed);
+            if (completed == Completed::stored)
                 ++added;
-            else if (failed)
-                ++*failed;
         }
+        if (counts)
+            *counts = mine;
         Log::line(QStringLiteral("📊 [FirebaseSyncService] 历史合并完成 - 新增: %1 条").arg(added));
-        {
-            std::lock_guard lock(history.lock());
-            if (!sessionCurrent(task, opening->ref))
-                return failure<std::monostate>(cancelledError());
-            setVersion(kHistoryVersionKey, *opening->serverVersion);
-        }
-        Log::line(QStringLiteral("✅ [FirebaseSyncService] 历史同步完成，版本号: %1").arg(*opening->serverVersion));
-        return ok(std::monostate{});
+        return finishMerge(task, opening->ref, kHistoryVersionKey, *opening->serverVersion, stamp, mine,
+                           QStringLiteral("✅ [FirebaseSyncService] 历史同步完成，版本号: %1"));
     }
 
     struct ServerFavorites {
@@ -664,7 +689,7 @@ struct FirebaseSyncService::Private {
         return out;
     }
 
-    Result<std::monostate> mergeFavorites(const Task& task, int* failedOut) {
+    Result<std::monostate> mergeFavorites(const Task& task, bool stamp, MergeCounts* counts) {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步收藏（下载并合并）"));
         std::optional<Error> error;
         const auto opening = open(task, false, true, error);
@@ -692,6 +717,7 @@ struct FirebaseSyncService::Private {
         int added = 0;
         int needsUpdate = 0;
         int failed = 0;
+        MergeCounts mine;
         const CompletionTexts texts{QStringLiteral("⚠️ [FirebaseSyncService] 无法将 videoId 转换为 Int: "),
                                     QStringLiteral("🌐 [FirebaseSyncService] 正在从API获取视频详情以同步收藏: showId="),
                                     QStringLiteral("❌ [FirebaseSyncService] 获取视频详情失败: videoId=")};
@@ -705,24 +731,41 @@ struct FirebaseSyncService::Private {
                     ++needsUpdate;
                 continue;
             }
-            if (completeFavorite(task, opening->ref, it.key(), it.value(), texts) == Completed::stored)
+            const auto completed = completeFavorite(task, opening->ref, it.key(), it.value(), texts);
+            mine.count(completed);
+            if (completed == Completed::stored)
                 ++added;
             else
                 ++failed;
         }
-        if (failedOut)
-            *failedOut += failed;
+        if (counts)
+            *counts = mine;
         Log::line(QStringLiteral("📊 [FirebaseSyncService] 收藏合并完成 - 新增: %1 个，需要更新: %2 个，失败: %3 个")
                       .arg(added)
                       .arg(needsUpdate)
                       .arg(failed));
+        return finishMerge(task, opening->ref, kFavoritesVersionKey, *opening->serverVersion, stamp, mine,
+                           QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成，版本号: %1"));
+    }
+
+    // The end of a merge: the local version becomes the server's when asked and nothing is left to complete.
+    // Otherwise it stays different, so the next sync merges again and retries what is missing.
+    Result<std::monostate> finishMerge(const Task& task, const DatabaseReference& ref, const QString& versionKey,
+                                       qint64 serverVersion, bool stamp, const MergeCounts& counts,
+                                       const QString& doneLine) {
+        if (counts.unavailable > 0)
+            Log::line(QStringLiteral("⚠️ [FirebaseSyncService] %1 "
+                                     "个条目暂时无法补全，版本号保持不同，下次同步重试")
+                          .arg(counts.unavailable));
+        if (!stamp || counts.unavailable > 0)
+            return ok(std::monostate{});
         {
-            std::lock_guard lock(favorites.lock());
-            if (!sessionCurrent(task, opening->ref))
+            std::lock_guard lock(versionKey == kHistoryVersionKey ? history.lock() : favorites.lock());
+            if (!sessionCurrent(task, ref))
                 return failure<std::monostate>(cancelledError());
-            setVersion(kFavoritesVersionKey, *opening->serverVersion);
+            setVersion(versionKey, serverVersion);
         }
-        Log::line(QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成，版本号: %1").arg(*opening->serverVersion));
+        Log::line(doneLine.arg(serverVersion));
         return ok(std::monostate{});
     }
 
@@ -802,10 +845,13 @@ struct FirebaseSyncService::Private {
             QStringLiteral("⚠️ [FirebaseSyncService] 无法将 videoId 转换为 Int: "),
             QStringLiteral("🌐 [FirebaseSyncService] 正在从API获取视频详情以同步收藏（保留服务器）: showId="),
             QStringLiteral("❌ [FirebaseSyncService] 获取视频详情失败: videoId=")};
+        MergeCounts counts;
         for (const auto& id : toAdd) {
             if (task.isCancelled())
                 return failure<std::monostate>(cancelledError());
-            if (completeFavorite(task, ref, id, server->addedAt.value(id), texts) == Completed::stored)
+            const auto completed = completeFavorite(task, ref, id, server->addedAt.value(id), texts);
+            counts.count(completed);
+            if (completed == Completed::stored)
                 ++added;
             else
                 ++failed;
@@ -823,15 +869,8 @@ struct FirebaseSyncService::Private {
                 .arg(added)
                 .arg(toDelete.size())
                 .arg(failed));
-        {
-            std::lock_guard lock(favorites.lock());
-            if (!sessionCurrent(task, ref))
-                return failure<std::monostate>(cancelledError());
-            setVersion(kFavoritesVersionKey, *opening->serverVersion);
-        }
-        Log::line(QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成（保留服务器策略），版本号: %1")
-                      .arg(*opening->serverVersion));
-        return ok(std::monostate{});
+        return finishMerge(task, ref, kFavoritesVersionKey, *opening->serverVersion, true, counts,
+                           QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成（保留服务器策略），版本号: %1"));
     }
 
     Result<std::monostate> historyKeepServer(const Task& task) {
@@ -862,6 +901,7 @@ struct FirebaseSyncService::Private {
         Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始更新本地历史（保留服务器策略）..."));
         int updated = 0;
         int added = 0;
+        MergeCounts counts;
         QSet<QString> serverIds;
         QSet<QString> unreadableKeys;
         const CompletionTexts texts{QStringLiteral("⚠️ [FirebaseSyncService] 无法将 videoId 转换为 Int: "),
@@ -894,7 +934,9 @@ struct FirebaseSyncService::Private {
             }
             lock.unlock();
             Log::line(QStringLiteral("📥 [FirebaseSyncService] 需要从API获取视频信息: videoId=%1").arg(server->videoId));
-            if (completeHistory(task, ref, *server, texts) == Completed::stored)
+            const auto completed = completeHistory(task, ref, *server, texts);
+            counts.count(completed);
+            if (completed == Completed::stored)
                 ++added;
         }
         Log::line(
@@ -910,11 +952,9 @@ struct FirebaseSyncService::Private {
             Log::line(QStringLiteral("🗑️ [FirebaseSyncService] 需要删除历史: %1").arg(toDelete.size()));
             for (const auto& id : toDelete)
                 history.removeHistory(id, false);
-            setVersion(kHistoryVersionKey, *opening->serverVersion);
         }
-        Log::line(QStringLiteral("✅ [FirebaseSyncService] 历史同步完成（保留服务器策略），版本号: %1")
-                      .arg(*opening->serverVersion));
-        return ok(std::monostate{});
+        return finishMerge(task, ref, kHistoryVersionKey, *opening->serverVersion, true, counts,
+                           QStringLiteral("✅ [FirebaseSyncService] 历史同步完成（保留服务器策略），版本号: %1"));
     }
 
     // --- the full sync ---
@@ -963,9 +1003,11 @@ struct FirebaseSyncService::Private {
             // History first, then favourites; each decided on the values read above.
             if (nH > 0 && sH > 0 && sH != lH) {
                 Log::line(QStringLiteral("🔀 [FirebaseSyncService] 历史双向合并：先下载并合并，再上传并集"));
-                int failed = 0;
-                // Server entries that could not be completed here must not be deleted by the upload.
-                if (!mergeStep(mergeHistory(task, &failed)) || !step(uploadHistoryList(task, failed == 0)))
+                // The upload sets both versions; server entries that could not be completed here must not be deleted
+                // by it, and one still missing keeps the versions apart so that the next sync tries it again.
+                MergeCounts counts;
+                if (!mergeStep(mergeHistory(task, false, &counts)) ||
+                    !step(uploadHistoryList(task, counts.notStored == 0, counts.unavailable == 0)))
                     break;
             } else if (nH > 0 && sH == 0) {
                 Log::line(QStringLiteral("⬆️ [FirebaseSyncService] 历史仅本地有数据：上传到服务器"));
@@ -973,15 +1015,16 @@ struct FirebaseSyncService::Private {
                     break;
             } else if (nH == 0 && sH > 0) {
                 Log::line(QStringLiteral("⬇️ [FirebaseSyncService] 历史仅服务器有数据：下载到本地"));
-                if (!mergeStep(mergeHistory(task, nullptr)))
+                if (!mergeStep(mergeHistory(task, true, nullptr)))
                     break;
             } else {
                 Log::line(QStringLiteral("✅ [FirebaseSyncService] 历史无需合并"));
             }
             if (nF > 0 && sF > 0 && sF != lF) {
                 Log::line(QStringLiteral("🔀 [FirebaseSyncService] 收藏双向合并：先下载并合并，再上传并集"));
-                int failed = 0;
-                if (!mergeStep(mergeFavorites(task, &failed)) || !step(uploadFavorites(task, failed == 0)))
+                MergeCounts counts;
+                if (!mergeStep(mergeFavorites(task, false, &counts)) ||
+                    !step(uploadFavorites(task, counts.notStored == 0, counts.unavailable == 0)))
                     break;
             } else if (nF > 0 && sF == 0) {
                 Log::line(QStringLiteral("⬆️ [FirebaseSyncService] 收藏仅本地有数据：上传到服务器"));
@@ -989,7 +1032,7 @@ struct FirebaseSyncService::Private {
                     break;
             } else if (nF == 0 && sF > 0) {
                 Log::line(QStringLiteral("⬇️ [FirebaseSyncService] 收藏仅服务器有数据：下载到本地"));
-                if (!mergeStep(mergeFavorites(task, nullptr)))
+                if (!mergeStep(mergeFavorites(task, true, nullptr)))
                     break;
             } else {
                 Log::line(QStringLiteral("✅ [FirebaseSyncService] 收藏无需合并"));
@@ -1036,35 +1079,35 @@ bool FirebaseSyncService::Task::isCancelled() const {
 }
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<FirebaseSyncService> sharedInstance;
+
+// The session's token goes with every request; each write belongs to the user signed in when it was made.
+void attachSession(RealtimeDatabase& database, const SyncSession& session) {
+    database.setAuthTokenProvider([session] { return session.token().value_or(QString()); });
+    database.setUserProvider([session] {
+        const auto id = session.userId();
+        return id ? QString::number(*id) : QString();
+    });
+}
+
 } // namespace
 
 FirebaseSyncService& FirebaseSyncService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
+    return SharedSlot<FirebaseSyncService>::get([] {
         auto session = SyncSession::standard();
-        sharedInstance = std::make_unique<FirebaseSyncService>(
+        return std::make_unique<FirebaseSyncService>(
             SyncDefaults::standard(), session, FavoriteService::shared(), HistoryService::shared(),
             [session] {
                 auto database = RealtimeDatabase::database(QUrl(databaseURL()));
-                database->setAuthTokenProvider([session] { return session.token().value_or(QString()); });
+                attachSession(*database, session);
                 return database;
             },
-            [](qint64) {
-                // The content server's show detail is reached through the API service once it is wired in here.
-                return Publisher<QJsonObject>::fail(
-                    Error::make(QStringLiteral("FirebaseSyncService"), -4, QStringLiteral("show detail unavailable")));
+            [](qint64 showId) {
+                // The content server's show detail, as the merges complete a show the device does not know.
+                return APIService::shared()
+                    .request(APIEndpoint::showDetail, HTTPMethod::GET, QVariantMap{{QStringLiteral("show_id"), showId}})
+                    .map([](QVariantMap response) { return QJsonObject::fromVariantMap(response); });
             });
-        static std::once_flag once;
-        std::call_once(once, [] {
-            SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
-            });
-        });
-    }
-    return *sharedInstance;
+    });
 }
 
 Error FirebaseSyncService::cancelledTaskError() {
@@ -1080,13 +1123,16 @@ void FirebaseSyncService::prepareAtLaunch() {
     auto session = SyncSession::standard();
     auto database = RealtimeDatabase::database(QUrl(databaseURL()));
     database->setPersistenceEnabled(true);
-    database->setAuthTokenProvider([session] { return session.token().value_or(QString()); });
+    attachSession(*database, session);
     // Sign-in asks the stores whether the device holds data; a sign-out that drops local data empties them.
     UserLocalData::install(UserLocalData{
         [] { return !FavoriteService::shared().loadFavorites().isEmpty(); },
         [] { return !HistoryService::shared().loadHistory().isEmpty(); },
         [] { FavoriteService::shared().saveFavorites({}, false); },
         [] { HistoryService::shared().saveHistory({}, false); },
+        [database](qint64 userId) {
+            database->dropUserData(QString::number(userId), QStringLiteral("users/%1").arg(userId));
+        },
     });
     // Created now, so that it hears the first sign-in.
     (void)shared();
@@ -1300,37 +1346,42 @@ void FirebaseSyncService::syncFavoriteChange(const QString& showId, bool added) 
     if (!ref)
         return;
     Log::line(QStringLiteral("✅ 同步收藏"));
-    const auto node = ref->child(QStringLiteral("favorites")).child(showId);
+    const qint64 addedAt = QDateTime::currentSecsSinceEpoch();
+    // On the service's queue, behind any whole-list upload already queued or running, so that a list read before
+    // this change never overwrites it afterwards: the viewer's last action is the last write.
     auto* data = d_.get();
-    auto shuttingDown = d_->shuttingDown;
-    auto writeVersion = [data, shuttingDown, ref = *ref] {
-        if (*shuttingDown || data->currentRef() != std::optional<DatabaseReference>(ref))
-            return;
-        const auto version = data->q->bumpLocalFavoritesVersion();
-        // A failed version write is not reported: the next full sync sees the versions differ.
-        ref.child(QStringLiteral("meta/favoritesVersion")).setValue(version);
-    };
-    if (!added) {
-        node.removeValue([showId, writeVersion](std::optional<Error> error) {
+    post(
+        [data, ref = *ref, showId, added, addedAt](const Task& task) {
+            const auto node = ref.child(QStringLiteral("favorites")).child(showId);
+            std::optional<Error> error;
+            if (added) {
+                const QJsonObject object{{QStringLiteral("videoId"), showId}, {QStringLiteral("addedAt"), addedAt}};
+                error = data->write(task, node, object);
+            } else {
+                error = data->await<bool>(task,
+                                          [node](std::function<void(Result<bool>)> done) {
+                                              node.removeValue([done](std::optional<Error> e) {
+                                                  done(e ? failure<bool>(*e) : ok(true));
+                                              });
+                                          })
+                            .second;
+            }
             if (error) {
-                Log::line(QStringLiteral("❌ 同步取消收藏失败: ") + error->localizedDescription());
+                if (!error->is<SyncCancelledError>())
+                    Log::line((added ? QStringLiteral("❌ 同步收藏失败: ") : QStringLiteral("❌ 同步取消收藏失败: ")) +
+                              error->localizedDescription());
                 return;
             }
-            Log::line(QStringLiteral("✅ 同步取消收藏成功: videoId=") + showId);
-            writeVersion();
-        });
-        return;
-    }
-    const QJsonObject object{{QStringLiteral("videoId"), showId},
-                             {QStringLiteral("addedAt"), QDateTime::currentSecsSinceEpoch()}};
-    node.setValue(object, [showId, writeVersion](std::optional<Error> error) {
-        if (error) {
-            Log::line(QStringLiteral("❌ 同步收藏失败: ") + error->localizedDescription());
-            return;
-        }
-        Log::line(QStringLiteral("✅ 同步收藏成功: videoId=") + showId);
-        writeVersion();
-    });
+            Log::line(
+                (added ? QStringLiteral("✅ 同步收藏成功: videoId=") : QStringLiteral("✅ 同步取消收藏成功: videoId=")) +
+                maskedIdForLog(showId));
+            if (data->currentRef() != std::optional<DatabaseReference>(ref))
+                return;
+            const auto version = data->q->bumpLocalFavoritesVersion();
+            // A failed version write is not reported: the next full sync sees the versions differ.
+            (void)data->write(task, ref.child(QStringLiteral("meta/favoritesVersion")), version);
+        },
+        std::make_shared<std::atomic<bool>>(false));
 }
 
 std::pair<std::optional<FirebaseSyncService::WriteOutcome>, std::optional<Error>>
@@ -1373,11 +1424,11 @@ Publisher<std::monostate> FirebaseSyncService::fullSync(SyncStrategy strategy) {
 }
 
 Publisher<std::monostate> FirebaseSyncService::syncHistory() {
-    return enqueue<std::monostate>([this](const Task& t) { return d_->mergeHistory(t, nullptr); });
+    return enqueue<std::monostate>([this](const Task& t) { return d_->mergeHistory(t, true, nullptr); });
 }
 
 Publisher<std::monostate> FirebaseSyncService::syncFavorites() {
-    return enqueue<std::monostate>([this](const Task& t) { return d_->mergeFavorites(t, nullptr); });
+    return enqueue<std::monostate>([this](const Task& t) { return d_->mergeFavorites(t, true, nullptr); });
 }
 
 Publisher<std::monostate> FirebaseSyncService::syncFavoritesKeepServer() {

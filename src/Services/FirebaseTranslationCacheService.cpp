@@ -3,11 +3,12 @@
 #include "Services/SubtitleDependencies.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 
 #include <QDateTime>
 #include <QUrl>
 
+#include <atomic>
 #include <mutex>
 
 namespace corvale {
@@ -88,14 +89,10 @@ private:
     std::vector<Subscriber<Output>> subscribers_;
 };
 
-FirebaseTranslationCacheService*& installedShared() {
-    static FirebaseTranslationCacheService* service = nullptr;
+// A test's own service, read from any thread.
+std::atomic<FirebaseTranslationCacheService*>& installedShared() {
+    static std::atomic<FirebaseTranslationCacheService*> service{nullptr};
     return service;
-}
-
-std::unique_ptr<FirebaseTranslationCacheService>& processInstance() {
-    static std::unique_ptr<FirebaseTranslationCacheService> instance;
-    return instance;
 }
 
 } // namespace
@@ -104,14 +101,9 @@ FirebaseTranslationCacheService::FirebaseTranslationCacheService(SharedTranslati
     : opener_(std::move(opener)) {}
 
 FirebaseTranslationCacheService& FirebaseTranslationCacheService::shared() {
-    if (auto* installed = installedShared())
+    if (auto* installed = installedShared().load())
         return *installed;
-    auto& instance = processInstance();
-    if (!instance) {
-        instance = std::make_unique<FirebaseTranslationCacheService>();
-        SharedInstances::registerReset([] { processInstance().reset(); });
-    }
-    return *instance;
+    return SharedSlot<FirebaseTranslationCacheService>::get();
 }
 
 void FirebaseTranslationCacheService::setShared(FirebaseTranslationCacheService* service) {

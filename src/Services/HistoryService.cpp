@@ -6,16 +6,13 @@
 #include "Services/SyncDefaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 
 #include <algorithm>
 
 namespace corvale {
 
 namespace {
-std::mutex sharedMutex;
-std::unique_ptr<HistoryService> sharedInstance;
-
 StoredList<LocalHistoryVideo> storedList(SyncDefaults& defaults, const QString& key) {
     return StoredList<LocalHistoryVideo>(defaults, key, QStringLiteral("Error decoding history: "),
                                          QStringLiteral("Error encoding history: "));
@@ -30,19 +27,10 @@ QDateTime now() {
 } // namespace
 
 HistoryService& HistoryService::shared() {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedInstance) {
-        sharedInstance = std::make_unique<HistoryService>(SyncDefaults::standard(), SyncSession::standard(),
-                                                          [] { return &FirebaseSyncService::shared(); });
-        static std::once_flag once;
-        std::call_once(once, [] {
-            SharedInstances::registerReset([] {
-                std::lock_guard lock(sharedMutex);
-                sharedInstance.reset();
-            });
-        });
-    }
-    return *sharedInstance;
+    return SharedSlot<HistoryService>::get([] {
+        return std::make_unique<HistoryService>(SyncDefaults::standard(), SyncSession::standard(),
+                                                [] { return &FirebaseSyncService::shared(); });
+    });
 }
 
 HistoryService::HistoryService(SyncDefaults& userDefaults, SyncSession session, CloudMirror cloud)

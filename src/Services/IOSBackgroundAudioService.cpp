@@ -1,27 +1,16 @@
 #include "Services/IOSBackgroundAudioService.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/SleepInhibitor.h"
 
 #include <mutex>
 
 namespace corvale {
 
-namespace {
-std::unique_ptr<IOSBackgroundAudioService>& sharedSlot() {
-    static std::unique_ptr<IOSBackgroundAudioService> slot;
-    return slot;
-}
-} // namespace
-
 IOSBackgroundAudioService& IOSBackgroundAudioService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<IOSBackgroundAudioService>(std::make_unique<DBusSleepInhibitor>());
-    return *slot;
+    return SharedSlot<IOSBackgroundAudioService>::get(
+        [] { return std::make_unique<IOSBackgroundAudioService>(std::make_unique<DBusSleepInhibitor>()); });
 }
 
 IOSBackgroundAudioService::IOSBackgroundAudioService(std::unique_ptr<SleepInhibitor> inhibitor)

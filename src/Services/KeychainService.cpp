@@ -2,6 +2,7 @@
 
 #include "platform/core/Keychain.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogMasking.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/core/UserDefaults.h"
 
@@ -104,14 +105,14 @@ void KeychainService::remove(const QString& account) {
 QString KeychainService::getOrCreateDeviceId() {
     auto& defaults = UserDefaults::standard();
     if (const auto stored = defaults.string(deviceIdAccount); stored && !stored->isEmpty()) {
-        Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从本地读取设备ID: ") + *stored);
+        Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从本地读取设备ID: ") + maskedIdForLog(*stored));
         return *stored;
     }
     const auto item = readItem(deviceIdAccount);
     if (item.isSuccess()) {
         const auto id = QString::fromUtf8(item.data);
         if (!id.isEmpty()) {
-            Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从钥匙串恢复设备ID: ") + id);
+            Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("从钥匙串恢复设备ID: ") + maskedIdForLog(id));
             defaults.set(deviceIdAccount, id);
             return id;
         }
@@ -120,10 +121,11 @@ QString KeychainService::getOrCreateDeviceId() {
     if (item.status == KeychainStatus::unavailable || item.status == KeychainStatus::error) {
         // A locked or failing keychain may still hold this installation's id: use a new one for this run only and
         // store nothing, so the kept id comes back once the keychain answers again.
-        Log::line(QStringLiteral("⚠️ ") + kTag + QStringLiteral("钥匙串不可用，本次运行使用临时设备ID: ") + id);
+        Log::line(QStringLiteral("⚠️ ") + kTag + QStringLiteral("钥匙串不可用，本次运行使用临时设备ID: ") +
+                  maskedIdForLog(id));
         return id;
     }
-    Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("创建新设备ID: ") + id);
+    Log::line(QStringLiteral("📱 ") + kTag + QStringLiteral("创建新设备ID: ") + maskedIdForLog(id));
     saveDeviceId(id);
     return id;
 }

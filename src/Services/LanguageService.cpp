@@ -3,7 +3,7 @@
 #include "Services/AppInfoUtils.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Log.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
 #include <memory>
@@ -17,19 +17,10 @@ const QString kEffectiveKey = QStringLiteral("currentEffectiveLanguage");
 const QString kLanguageKey = QStringLiteral("appLanguageCode");
 const QString kTag = QStringLiteral("[LanguageService] ");
 
-std::unique_ptr<LanguageService>& sharedSlot() {
-    static std::unique_ptr<LanguageService> slot;
-    return slot;
-}
 } // namespace
 
 LanguageService& LanguageService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<LanguageService>();
-    return *slot;
+    return SharedSlot<LanguageService>::get([] { return std::make_unique<LanguageService>(); });
 }
 
 const QList<LanguageOption>& LanguageService::supportedLanguages() {

@@ -8,7 +8,7 @@
 #include "platform/core/NetworkPathMonitor.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SerialQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/SystemNetworkPathSource.h"
 #include "platform/core/UserDefaults.h"
 
@@ -27,11 +27,6 @@ namespace {
 
 const QString kVStatusChanged = QStringLiteral("APIServiceVStatusDidChangeNotification");
 const QString kReviewMode = QStringLiteral("ing");
-
-std::unique_ptr<NetworkInfoService>& sharedSlot() {
-    static std::unique_ptr<NetworkInfoService> slot;
-    return slot;
-}
 
 QString localeRegion() {
     const auto code = Locale::regionCode();
@@ -68,12 +63,8 @@ struct NetworkInfoService::Private {
 };
 
 NetworkInfoService& NetworkInfoService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<NetworkInfoService>(defaultDependencies());
-    return *slot;
+    return SharedSlot<NetworkInfoService>::get(
+        [] { return std::make_unique<NetworkInfoService>(defaultDependencies()); });
 }
 
 NetworkInfoService::Dependencies NetworkInfoService::defaultDependencies() {

@@ -3,7 +3,7 @@
 #include "Services/ConfigService.h"
 #include "platform/core/LocalNotificationCenter.h"
 #include "platform/core/Log.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -18,11 +18,6 @@ namespace {
 
 const QString kTag = QStringLiteral("[NotificationService] ");
 
-std::unique_ptr<NotificationService>& sharedSlot() {
-    static std::unique_ptr<NotificationService> slot;
-    return slot;
-}
-
 // Seconds since 1970 with the microseconds, in the shortest decimal form that reads back as the same number.
 QString timestampText() {
     const auto micros =
@@ -34,14 +29,11 @@ QString timestampText() {
 } // namespace
 
 NotificationService& NotificationService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<NotificationService>(LocalNotificationCenter::current(), [] {
+    return SharedSlot<NotificationService>::get([] {
+        return std::make_unique<NotificationService>(LocalNotificationCenter::current(), [] {
             return ConfigService::shared().intValue(QStringLiteral("corvNotificationInterval"));
         });
-    return *slot;
+    });
 }
 
 NotificationService::NotificationService(LocalNotificationCenter& center,

@@ -4,7 +4,7 @@
 #include "Services/ExternalURLPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/URLOpener.h"
 
 #include <QPointer>
@@ -18,11 +18,6 @@ namespace corvale {
 namespace {
 
 const QString kTag = QStringLiteral("[UpdateService] ");
-
-std::unique_ptr<UpdateService>& sharedSlot() {
-    static std::unique_ptr<UpdateService> slot;
-    return slot;
-}
 
 qint64 updateTypeOf(const QVariant& value) {
     switch (value.typeId()) {
@@ -40,12 +35,8 @@ qint64 updateTypeOf(const QVariant& value) {
 } // namespace
 
 UpdateService& UpdateService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<UpdateService>(apiServerRequest(), AlertPresenter::shared());
-    return *slot;
+    return SharedSlot<UpdateService>::get(
+        [] { return std::make_unique<UpdateService>(apiServerRequest(), AlertPresenter::shared()); });
 }
 
 UpdateService::UpdateService(ServerRequest request, AlertPresenter& alerts, QObject* parent)

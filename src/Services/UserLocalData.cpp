@@ -37,6 +37,8 @@ UserLocalData UserLocalData::current() {
         hooks.clearFavorites = [] { FavoriteService::shared().saveFavorites({}, false); };
     if (!hooks.clearHistory)
         hooks.clearHistory = [] { HistoryService::shared().saveHistory({}, false); };
+    if (!hooks.clearCloudData)
+        hooks.clearCloudData = [](qint64) {};
     return hooks;
 }
 

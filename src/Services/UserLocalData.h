@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 namespace corvale {
@@ -12,6 +14,9 @@ struct UserLocalData {
     std::function<bool()> hasHistory;
     std::function<void()> clearFavorites;
     std::function<void()> clearHistory;
+    // Drops what the device keeps of a user's cloud data: their queued offline writes and their part of the
+    // database mirror. Called when that user signs out and clears the device.
+    std::function<void(qint64 userId)> clearCloudData;
 
     // The installed hooks, every unset one replaced by its placeholder. Safe from any thread.
     [[nodiscard]] static UserLocalData current();

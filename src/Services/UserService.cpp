@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -24,11 +24,6 @@ const QString kTokenAccount = QStringLiteral("userToken");
 const QString kUserInfoKey = QStringLiteral("userInfo");
 const QString kTag = QStringLiteral("[UserService] ");
 
-std::unique_ptr<UserService>& sharedSlot() {
-    static std::unique_ptr<UserService> slot;
-    return slot;
-}
-
 } // namespace
 
 struct UserService::Private {
@@ -40,12 +35,7 @@ struct UserService::Private {
 };
 
 UserService& UserService::shared() {
-    static std::once_flag registered;
-    std::call_once(registered, [] { SharedInstances::registerReset([] { sharedSlot().reset(); }); });
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<UserService>(apiServerRequest());
-    return *slot;
+    return SharedSlot<UserService>::get([] { return std::make_unique<UserService>(apiServerRequest()); });
 }
 
 UserService::UserService(ServerRequest request, QObject* parent)
@@ -156,21 +146,26 @@ void UserService::logout(bool keepLocalData, bool fromDataChoice) {
     const bool syncOn = defaults.boolean(QStringLiteral("sync_data_enabled")).value_or(false);
     const bool pendingChoice =
         fromDataChoice && defaults.boolean(QStringLiteral("pending_logout_data_choice")).value_or(false);
-    if (!keepLocalData) {
-        const auto local = UserLocalData::current();
-        local.clearFavorites();
-        local.clearHistory();
-    }
-    defaults.remove(QStringLiteral("firebase_favorites_version"));
-    defaults.remove(QStringLiteral("firebase_history_version"));
+    const auto leavingUser = currentUser();
     if (!fromDataChoice)
         Log::line(QStringLiteral("ℹ️ ") + kTag +
                   (syncOn ? QStringLiteral("同步已开启，本次退出不进行云端同步") : QStringLiteral("同步未开启")));
+    // Nobody is signed in before the stores are emptied: a cloud sync finishing meanwhile sees that its session
+    // ended and writes nothing back into them.
     setCurrentUser(std::nullopt);
     setUserToken(std::nullopt);
     saveToken();
     defaults.remove(kTokenAccount);
     defaults.remove(kUserInfoKey);
+    if (!keepLocalData) {
+        const auto local = UserLocalData::current();
+        local.clearFavorites();
+        local.clearHistory();
+        if (leavingUser)
+            local.clearCloudData(leavingUser->id);
+    }
+    defaults.remove(QStringLiteral("firebase_favorites_version"));
+    defaults.remove(QStringLiteral("firebase_history_version"));
     if (!fromDataChoice)
         Log::line(QStringLiteral("👋 ") + kTag + QStringLiteral("用户已退出登录"));
     NotificationCenter::defaultCenter().post(AppNotificationNames::userDidLogout);

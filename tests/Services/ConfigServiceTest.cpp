@@ -184,6 +184,13 @@ TEST_F(ConfigServiceTest, RemoteUrlsAndKeysAreUsedOnlyWhenSound) {
               QUrl("https://default.example"));
     EXPECT_EQ(withConfig(R"({"corvFirebaseDatabaseURL":"https://db.example"})")->firebaseDatabaseURL(),
               QUrl("https://db.example"));
+    // The session token rides in the database URL's query: plain http only to this machine.
+    EXPECT_EQ(withConfig(R"({"corvFirebaseDatabaseURL":"http://db.example"})")->firebaseDatabaseURL(),
+              QUrl("https://default.example"));
+    EXPECT_EQ(withConfig(R"({"corvFirebaseDatabaseURL":"http://127.0.0.1:9000"})")->firebaseDatabaseURL(),
+              QUrl("http://127.0.0.1:9000"));
+    EXPECT_EQ(withConfig(R"({"corvFirebaseDatabaseURL":"http://localhost:9000"})")->firebaseDatabaseURL(),
+              QUrl("http://localhost:9000"));
     EXPECT_EQ(withConfig(R"({"corvAzureTranslatorApiKey":""})")->translatorApiKey(), QStringLiteral("built"));
     EXPECT_EQ(withConfig(R"({"corvAzureTranslatorApiKey":"remote"})")->translatorApiKey(), QStringLiteral("remote"));
     EXPECT_EQ(withConfig(R"({"corvAppStoreURL":"http://evil.example"})")->appStoreURL(),

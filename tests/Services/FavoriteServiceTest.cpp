@@ -52,6 +52,19 @@ TEST_F(FavoriteServiceTest, AddingAStoredShowChangesNothing) {
     EXPECT_FALSE(favorites->isFavorite(QStringLiteral("10")));
 }
 
+TEST_F(FavoriteServiceTest, LogsNeverCarryWholeFavouriteIds) {
+    defaults().set(QStringLiteral("sync_data_enabled"), true);
+    Log::Capture log;
+    ASSERT_TRUE(favorites->addFavorite(show(QStringLiteral("4711")), true));
+    EXPECT_TRUE(favorites->isFavorite(QStringLiteral("4711")));
+    EXPECT_FALSE(favorites->isFavorite(QStringLiteral("90210")));
+    ASSERT_FALSE(log.lines().isEmpty());
+    for (const auto& line : log.lines()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("4711"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("90210"))) << line.toStdString();
+    }
+}
+
 TEST_F(FavoriteServiceTest, SameSecondFavouritesKeepTheirStoredOrder) {
     const auto date = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());
     for (const auto* id : {"3", "1", "2"})
@@ -154,16 +167,14 @@ TEST_F(FavoriteServiceTest, DataThatIsNoListReadsEmptyAndIsKeptAside) {
     EXPECT_EQ(defaults().data(QStringLiteral("localFavoriteVideos_unreadable")), QByteArray("{not json"));
 }
 
-TEST_F(FavoriteServiceTest, ChangeEventArrivesOnTheSavingThread) {
+TEST_F(FavoriteServiceTest, ChangeEventAlwaysArrivesOnTheMainThread) {
+    // The cloud sync saves from its worker; screens observe the event and must get it on the main thread.
     QThread* deliveredOn = nullptr;
     auto sub = favorites->favoritesDidChange().sink([&](std::monostate) { deliveredOn = QThread::currentThread(); });
-    QThread* worker = nullptr;
-    std::thread t([&] {
-        worker = QThread::currentThread();
-        favorites->addFavorite(show(QStringLiteral("9")), false);
-    });
+    std::thread t([&] { favorites->addFavorite(show(QStringLiteral("9")), false); });
     t.join();
-    EXPECT_EQ(deliveredOn, worker);
+    ASSERT_TRUE(waitFor([&] { return deliveredOn != nullptr; }));
+    EXPECT_EQ(deliveredOn, QThread::currentThread());
 }
 
 } // namespace

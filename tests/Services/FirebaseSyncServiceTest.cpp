@@ -1,6 +1,10 @@
 #include "SyncTestFixture.h"
 
+#include "Models/UserInfo.h"
 #include "Services/SyncCancelledError.h"
+#include "Services/UserLocalData.h"
+#include "Services/UserService.h"
+#include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/data/RealtimeDatabaseError.h"
 
@@ -333,7 +337,8 @@ TEST_F(FirebaseSyncServiceTest, FavouritesMerge) {
     EXPECT_FALSE(run(sync->syncFavorites()));
     EXPECT_TRUE(log.contains(QStringLiteral("📥 [FirebaseSyncService] 收到服务器收藏数据: 4 个（raw）")));
     EXPECT_TRUE(log.contains(QStringLiteral("新增: 1 个，需要更新: 1 个，失败: 1 个")));
-    EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 获取视频详情失败: videoId=4")));
+    // A favourite's id is logged masked.
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 获取视频详情失败: videoId=***")));
     const auto loaded = favorites->loadFavorites();
     EXPECT_EQ(ids(loaded), (QStringList{"1", "2"}));
     EXPECT_EQ(loaded.at(0).favoritedAt.toSecsSinceEpoch(), 1700000000);
@@ -372,18 +377,21 @@ TEST_F(FirebaseSyncServiceTest, UnionUploadNeverDeletesServerEntriesThatCouldNot
     EXPECT_TRUE(onServer("favorites/1").isObject());
     EXPECT_TRUE(onServer("history/77").isObject());
     EXPECT_TRUE(onServer("history/1").isObject());
-    EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+    // Show 77 is still missing here: the versions stay apart, so the sync is not finished.
+    EXPECT_NE(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+    EXPECT_NE(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
 
-    // With every completion done the union replaces the node as a whole.
+    // The next sync, with nothing changed on the server, fetches 77 again; with every completion done the union
+    // replaces the node as a whole and the versions meet.
     details.failing.clear();
     details.add(77, "Seventy-seven");
-    server->setValue(QStringLiteral("users/7/favorites/88"), favoriteChild("88"));
-    details.add(88, "Eighty-eight");
-    serverMeta(900, std::nullopt);
     server->setValue(QStringLiteral("users/7/favorites/12"), QJsonValue(12));
     EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
-    EXPECT_EQ(ids(favorites->loadFavorites()).size(), 3);
+    EXPECT_EQ(ids(favorites->loadFavorites()), (QStringList{"1", "77"}));
+    EXPECT_EQ(ids(history->loadHistory()).size(), 2);
     EXPECT_FALSE(onServer("favorites/12").isDouble());
+    EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+    EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
 }
 
 // --- keep-server replacements ---
@@ -419,6 +427,12 @@ TEST_F(FirebaseSyncServiceTest, KeepServerFavouritesWithAFailedDetail) {
     EXPECT_FALSE(run(sync->syncFavoritesKeepServer()));
     EXPECT_TRUE(favorites->loadFavorites().isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("失败: 1")));
+    // The show could not be brought down: the version stays apart, so the next sync tries again.
+    EXPECT_NE(localVersion("firebase_favorites_version"), 700);
+    details.failing.clear();
+    details.add(1, "A");
+    EXPECT_FALSE(run(sync->syncFavoritesKeepServer()));
+    EXPECT_EQ(ids(favorites->loadFavorites()), QStringList{"1"});
     EXPECT_EQ(localVersion("firebase_favorites_version"), 700);
 }
 
@@ -527,6 +541,94 @@ TEST_F(FirebaseSyncServiceTest, FavouriteVersionGoesToTheUserTheChangeWasMadeFor
     test::spin(30);
     EXPECT_TRUE(server->value(QStringLiteral("users/7/favorites/1")).isObject());
     EXPECT_TRUE(server->value(QStringLiteral("users/8/meta")).isNull());
+}
+
+// --- faults of the review ---
+
+// A favourites store whose next load on the sync's worker lets the viewer tap a heart first (through the main
+// queue, as a screen would), after the list was read: the moment a whole-list upload is most exposed.
+class TapDuringLoadFavorites final : public FavoriteService {
+public:
+    using FavoriteService::FavoriteService;
+    std::function<void()> tapOnWorkerLoad;
+
+    QList<LocalFavoriteVideo> loadFavorites() override {
+        auto list = FavoriteService::loadFavorites();
+        if (tapOnWorkerLoad && !MainQueue::isMainThread())
+            MainQueue::sync(std::exchange(tapOnWorkerLoad, nullptr));
+        return list;
+    }
+};
+
+TEST_F(FirebaseSyncServiceTest, FavouriteTappedDuringAWholeListUploadStaysOnTheServer) {
+    auto tapping =
+        std::make_unique<TapDuringLoadFavorites>(defaults(), session.session(), [this] { return sync.get(); });
+    auto* store = tapping.get();
+    sync.reset();
+    favorites = std::move(tapping);
+    makeSync();
+    favorites->addFavorite(show("1"), false);
+    store->tapOnWorkerLoad = [store] { store->addFavorite(show("2"), true); };
+    EXPECT_FALSE(run(sync->uploadAllFavorites()));
+    ASSERT_TRUE(waitFor([&] { return onServer("favorites/2").isObject(); }))
+        << "the stale list overwrote the favourite tapped while it was uploaded";
+    EXPECT_TRUE(onServer("favorites/1").isObject());
+    EXPECT_EQ(favorites->loadFavorites().size(), 2);
+}
+
+TEST_F(FirebaseSyncServiceTest, FailedUnionUploadKeepsTheSyncUnfinished) {
+    favorites->addFavorite(show("1"), false);
+    defaults().set(QStringLiteral("firebase_favorites_version"), 1);
+    serverMeta(800, std::nullopt);
+    server->setValue(QStringLiteral("users/7/favorites/77"), favoriteChild("77"));
+    details.add(77, "Seventy-seven");
+    server->failWritesAfter(0);
+    EXPECT_TRUE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_EQ(ids(favorites->loadFavorites()).size(), 2);
+    EXPECT_NE(localVersion("firebase_favorites_version"), 800) << "the merge claimed a sync the upload never made";
+
+    // Once the server takes writes again, the next sync sends the local-only favourite up.
+    server->clearFaults();
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_TRUE(onServer("favorites/1").isObject());
+    EXPECT_TRUE(onServer("favorites/77").isObject());
+    EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+}
+
+TEST_F(FirebaseSyncServiceTest, SignOutAndClearIsNotRefilledByAFinishingSync) {
+    // The app's own wiring: the sync sees the user the user service holds, and the sign-out empties these stores.
+    sync.reset();
+    UserInfo user;
+    user.id = 7;
+    user.email = QStringLiteral("viewer@example.com");
+    UserService::shared().login(user, QStringLiteral("token-7"));
+    switchOn();
+    auto appSync = std::make_unique<FirebaseSyncService>(
+        defaults(), SyncSession::standard(), *favorites, *history, [this] { return database; }, details.fetcher());
+    serverMeta(std::nullopt, 5);
+    server->setValue(QStringLiteral("users/7/history/1"), historyChild("1", 1, 10));
+    details.add(1, "One");
+    details.held.insert(1);
+    bool done = false;
+    auto subscription = appSync->syncHistory().sink([&](Completion) { done = true; }, [](std::monostate) {});
+    ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
+
+    // The show detail arrives while the sign-out is emptying the stores.
+    UserLocalData::install(UserLocalData{
+        [this] { return !favorites->loadFavorites().isEmpty(); },
+        [this] { return !history->loadHistory().isEmpty(); },
+        [this] { favorites->saveFavorites({}, false); },
+        [&] {
+            history->saveHistory({}, false);
+            details.release();
+            EXPECT_TRUE(waitFor([&] { return done; }));
+        },
+        [](qint64) {},
+    });
+    UserService::shared().logout(false, false);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(history->loadHistory().isEmpty()) << "a finishing sync refilled the cleared history";
+    EXPECT_EQ(localVersion("firebase_history_version"), 0);
 }
 
 } // namespace

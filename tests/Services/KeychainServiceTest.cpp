@@ -1,6 +1,7 @@
 #include "Services/KeychainService.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
+#include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QRegularExpression>
@@ -39,6 +40,17 @@ TEST_F(KeychainServiceTest, NewDeviceIdIsAnUpperCaseUuidStoredTwice) {
     EXPECT_EQ(defaults.string(KeychainService::deviceIdAccount), id);
     EXPECT_EQ(item(KeychainService::deviceIdAccount), id);
     EXPECT_EQ(KeychainService::getOrCreateDeviceId(), id);
+}
+
+TEST_F(KeychainServiceTest, LogsNeverCarryTheDeviceId) {
+    Log::Capture log;
+    const auto id = KeychainService::getOrCreateDeviceId();
+    EXPECT_EQ(KeychainService::getOrCreateDeviceId(), id);
+    wipeDefaults();
+    EXPECT_EQ(KeychainService::getOrCreateDeviceId(), id);
+    ASSERT_FALSE(log.lines().isEmpty());
+    for (const auto& line : log.lines())
+        EXPECT_FALSE(line.contains(id.left(8))) << line.toStdString();
 }
 
 TEST_F(KeychainServiceTest, EmptyDefaultsCopyFallsBackToTheKeychain) {

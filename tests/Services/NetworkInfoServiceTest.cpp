@@ -138,6 +138,7 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     int wifiAssignments = 0;
     QObject::connect(service.get(), &NetworkInfoService::isWiFiChanged, [&](bool) { ++wifiAssignments; });
     // The monitor delivers the current path once at start: the type was unknown before.
+    ASSERT_TRUE(test::waitFor([&] { return !statusPosts.isEmpty(); }));
     ASSERT_EQ(statusPosts.size(), 1);
     EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
     EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
@@ -185,7 +186,12 @@ TEST_F(NetworkInfoServiceTest, FailedLookupsChangeNothing) {
     };
     for (const auto& c :
          {Case{200, R"({"ip":"1.2.3.4","country":"X"})", true}, Case{500, "{}", false},
-          Case{200, R"({"ip":"1","country":"X","country_code":"XX","asn":"12"})", true}, Case{200, "<html>", true}}) {
+          Case{200, R"({"ip":"1","country":"X","country_code":"XX","asn":"12"})", true}, Case{200, "<html>", true},
+          // The code becomes a request header: anything but two ASCII letters is refused.
+          Case{200, R"({"ip":"1","country":"X","country_code":"US\r\nX-Injected: 1"})", true},
+          Case{200, R"({"ip":"1","country":"X","country_code":"USA"})", true},
+          Case{200, R"({"ip":"1","country":"X","country_code":"1A"})", true},
+          Case{200, R"({"ip":"1","country":"X","country_code":"\u00c4\u00d6"})", true}}) {
         Log::Capture log;
         auto service = make();
         geo.answer(c.status, c.body);
@@ -274,16 +280,31 @@ TEST_F(NetworkInfoServiceTest, OfOverlappingChecksOnlyTheNewestApplies) {
 TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
     storeCache(R"({"ip":"1","country":"India","country_code":"IN"})", 10);
     auto service = make();
+    // The reader runs all through the changes and sees both VPN states: the reads really overlap the writes, so
+    // an unguarded flag is a race the thread-sanitizer run reports.
     std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> withVPN{0};
+    std::atomic<int> withoutVPN{0};
     std::thread reader([&] {
-        while (!stop)
-            (void)service->environmentFlags();
+        while (!stop) {
+            const int flags = service->environmentFlags();
+            ++((flags & 1) ? withVPN : withoutVPN);
+            EXPECT_EQ(flags & 4, 4); // the unsupported region never flickers
+            ++reads;
+        }
     });
-    for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(test::waitFor([&] { return reads > 0; }));
+    for (int i = 0; i < 20; ++i) {
         report(path(true, {{i % 2 ? QStringLiteral("tun0") : QStringLiteral("en0"), Type::other}}));
+        const int before = reads;
+        ASSERT_TRUE(test::waitFor([&] { return reads > before; }));
+    }
     stop = true;
     reader.join();
-    EXPECT_EQ(service->environmentFlags() & 4, 4);
+    EXPECT_GT(withVPN.load(), 0);
+    EXPECT_GT(withoutVPN.load(), 0);
+    EXPECT_EQ(service->environmentFlags() & 5, 5);
 }
 
 TEST_F(NetworkInfoServiceTest, LaunchPreparationLooksUpAtMostTwice) {

@@ -4,7 +4,17 @@
 #include "Services/HistoryService.h"
 #include "Services/UserLocalData.h"
 #include "Services/UserService.h"
+#include "platform/core/AppConfig.h"
+#include "platform/core/Log.h"
+#include "platform/core/SharedInstances.h"
 #include "platform/core/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +53,91 @@ TEST(SyncLaunchTest, SignInAndSignOutReachTheCloudMirror) {
     EXPECT_EQ(FirebaseSyncService::shared().currentUserId(), QStringLiteral("5"));
     UserService::shared().logout(true, false);
     EXPECT_FALSE(FirebaseSyncService::shared().userRef().has_value());
+}
+
+// Waits for a publisher's end; the error it failed with, if any.
+template <typename T>
+std::optional<Error> completionOf(const Publisher<T>& publisher) {
+    bool done = false;
+    std::optional<Error> error;
+    auto subscription = publisher.sink(
+        [&](Completion c) {
+            error = c.error;
+            done = true;
+        },
+        [](const T&) {});
+    EXPECT_TRUE(test::waitFor([&] { return done; }, 20000));
+    return error;
+}
+
+UserInfo viewer21() {
+    UserInfo user;
+    user.id = 21;
+    user.email = QStringLiteral("viewer@example.com");
+    return user;
+}
+
+// The app as it launches, on two devices of one viewer against the devserver: what device A keeps reaches
+// device B through the shared cloud mirror alone, shows completed from the content server.
+TEST(SyncLaunchTest, SecondDeviceReceivesFavouritesAndHistoryThroughTheAppsOwnWiring) {
+    const auto home = test::testHome();
+    QDir().mkpath(home + QStringLiteral("/devserver-data"));
+    QFile tokens(home + QStringLiteral("/devserver-data/dev-tokens.json"));
+    ASSERT_TRUE(tokens.open(QIODevice::WriteOnly));
+    const auto digest = QString::fromLatin1(QCryptographicHash::hash("token-21", QCryptographicHash::Sha256).toHex());
+    tokens.write(QJsonDocument(QJsonObject{{QStringLiteral("tokens"), QJsonObject{{digest, 21}}}}).toJson());
+    tokens.close();
+    test::DevServer devServer;
+    ASSERT_TRUE(devServer.isRunning());
+
+    // Device A: signs in, switches sync on, favourites three shows and starts two episodes.
+    FirebaseSyncService::prepareAtLaunch();
+    UserService::shared().login(viewer21(), QStringLiteral("token-21"));
+    UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), true);
+    FirebaseSyncService::shared().startSync();
+    {
+        Log::Capture log;
+        for (const auto& id : {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")})
+            ASSERT_TRUE(FavoriteService::shared().addFavorite(showRecord(id), true));
+        ASSERT_FALSE(completionOf(HistoryService::shared().recordEpisodeStart(showRecord("104"), 104, 10401, 0)));
+        ASSERT_FALSE(completionOf(HistoryService::shared().recordEpisodeStart(showRecord("105"), 105, 10502, 1)));
+        ASSERT_TRUE(
+            test::waitFor([&] { return log.lines().filter(QStringLiteral("✅ 同步收藏成功")).size() == 3; }, 20000));
+    }
+    EXPECT_TRUE(HistoryService::shared().pendingUploadHistory().isEmpty());
+
+    // Device B: a second home folder, the same viewer; sync switched on after signing in, as the prompt does.
+    SharedInstances::resetAll();
+    const auto deviceB = home + QStringLiteral("/deviceB");
+    QDir().mkpath(deviceB);
+    qputenv("CORVALE_HOME", deviceB.toUtf8());
+    FirebaseSyncService::prepareAtLaunch();
+    EXPECT_TRUE(FavoriteService::shared().loadFavorites().isEmpty());
+    UserService::shared().login(viewer21(), QStringLiteral("token-21"));
+    UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), true);
+    ASSERT_FALSE(completionOf(FirebaseSyncService::shared().fullSync(FirebaseSyncService::SyncStrategy::merge)));
+
+    const auto favourites = FavoriteService::shared().loadFavorites();
+    QStringList favouriteIds;
+    for (const auto& f : favourites) {
+        favouriteIds << f.id;
+        EXPECT_FALSE(f.title.isEmpty()) << "completed from the content server: " << f.id.toStdString();
+    }
+    favouriteIds.sort();
+    EXPECT_EQ(favouriteIds, (QStringList{"101", "102", "103"}));
+    const auto watched = HistoryService::shared().loadHistory();
+    QStringList watchedIds;
+    for (const auto& h : watched) {
+        watchedIds << h.id;
+        EXPECT_FALSE(h.title.isEmpty());
+    }
+    watchedIds.sort();
+    EXPECT_EQ(watchedIds, (QStringList{"104", "105"}));
+
+    // Nothing left in flight when the test's services go.
+    UserService::shared().logout(true, false);
+    SharedInstances::resetAll();
+    test::spin(50);
 }
 
 } // namespace

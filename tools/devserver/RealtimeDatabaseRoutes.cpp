@@ -1,6 +1,7 @@
 // The realtime-database REST tree: GET, PUT and DELETE of "/realtime/<path>.json?auth=<token>", kept in
 // "realtime-database.json" of the data folder. A signed-in user reads and writes only below its own
-// "users/<id>" node; the shared translation caches are open to every client; an unknown token is refused.
+// "users/<id>" node; every client reads the shared translation caches, a signed-in user writes them; an unknown
+// token is refused.
 #include "DevTokens.h"
 #include "RouteGroup.h"
 
@@ -61,8 +62,8 @@ bool isSharedCache(const QString& top) {
     return top == QLatin1String("subtitleTranslations") || top == QLatin1String("descriptionTranslations");
 }
 
-// Whether the caller may touch `path`; answers the refusal itself when not.
-bool authorize(const httplib::Request& req, httplib::Response& res, const QStringList& path) {
+// Whether the caller may read (or, with `write`, change) `path`; answers the refusal itself when not.
+bool authorize(const httplib::Request& req, httplib::Response& res, const QStringList& path, bool write) {
     const auto token = QString::fromStdString(req.get_param_value("auth"));
     std::optional<qint64> user;
     if (!token.isEmpty()) {
@@ -72,7 +73,7 @@ bool authorize(const httplib::Request& req, httplib::Response& res, const QStrin
             return false;
         }
     }
-    if (!path.isEmpty() && isSharedCache(path.first()))
+    if (!path.isEmpty() && isSharedCache(path.first()) && (!write || user))
         return true;
     if (user && path.size() >= 2 && path[0] == QLatin1String("users") && path[1] == QString::number(*user))
         return true;
@@ -100,7 +101,7 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
 
     context.server.Get(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path))
+        if (!path || !authorize(req, res, *path, false))
             return;
         std::lock_guard lock(tree->mutex);
         res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
@@ -108,7 +109,7 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
 
     context.server.Put(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path))
+        if (!path || !authorize(req, res, *path, true))
             return;
         QJsonParseError error{};
         const auto doc = QJsonDocument::fromJson("[" + QByteArray::fromStdString(req.body) + "]", &error);
@@ -129,7 +130,7 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
 
     context.server.Delete(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path))
+        if (!path || !authorize(req, res, *path, true))
             return;
         std::lock_guard lock(tree->mutex);
         tree->root = withValueAt(tree->root, *path, QJsonValue(QJsonValue::Null));

@@ -7,7 +7,7 @@
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QDir>
@@ -50,17 +50,11 @@ DownloadService::DownloadService(DownloadTaskDatabaseService& database, VideoDow
 DownloadService::~DownloadService() = default;
 
 DownloadService& DownloadService::shared() {
-    static DownloadService* instance = nullptr;
-    if (!instance) {
+    return SharedSlot<DownloadService>::get([] {
         const auto env = DownloadEnvironment::makeDefault();
-        instance = new DownloadService(DownloadTaskDatabaseService::shared(), VideoDownloadManager::shared(),
-                                       env.isWiFiPublisher, env.isWiFi, DownloadEnvironment::languageName);
-        SharedInstances::registerReset([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
+        return std::make_unique<DownloadService>(DownloadTaskDatabaseService::shared(), VideoDownloadManager::shared(),
+                                                 env.isWiFiPublisher, env.isWiFi, DownloadEnvironment::languageName);
+    });
 }
 
 bool DownloadService::isWiFiOnlyEnabled() {

@@ -8,7 +8,7 @@
 #include "platform/core/HTTPError.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QFile>
@@ -70,15 +70,10 @@ VideoDownloadManager::~VideoDownloadManager() {
 }
 
 VideoDownloadManager& VideoDownloadManager::shared() {
-    static VideoDownloadManager* instance = nullptr;
-    if (!instance) {
-        instance = new VideoDownloadManager(DownloadTaskDatabaseService::shared(), DownloadEnvironment::makeDefault());
-        SharedInstances::registerReset([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
+    return SharedSlot<VideoDownloadManager>::get([] {
+        return std::make_unique<VideoDownloadManager>(DownloadTaskDatabaseService::shared(),
+                                                      DownloadEnvironment::makeDefault());
+    });
 }
 
 QStringList VideoDownloadManager::activeDownloadIds() const {

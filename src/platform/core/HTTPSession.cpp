@@ -2,6 +2,7 @@
 
 #include "platform/core/MainQueue.h"
 #include "platform/core/SharedInstances.h"
+#include "platform/core/ThreadQueue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,6 +104,27 @@ HTTPError::Kind kindFor(AbortReason reason) {
         break;
     }
     return HTTPError::Kind::cancelled;
+}
+
+// Whether every field may go on the wire as it stands: a name of token characters, and a value without control
+// characters (a tab excepted).
+bool isSendableHeaders(const HTTPHeaders& headers) {
+    static const QByteArray separators("()<>@,;:\\\"/[]?={} \t");
+    for (const auto& [name, value] : headers.fields()) {
+        if (name.isEmpty())
+            return false;
+        for (const char c : name) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u <= 0x20 || u >= 0x7F || separators.contains(c))
+                return false;
+        }
+        for (const char c : value) {
+            const auto u = static_cast<unsigned char>(c);
+            if ((u < 0x20 && u != '\t') || u == 0x7F)
+                return false;
+        }
+    }
+    return true;
 }
 
 // --- network thread ---
@@ -337,6 +359,7 @@ struct Delivery {
 struct HTTPSession::Private {
     QThread thread;
     QNetworkAccessManager* manager = nullptr; // lives on `thread`
+    ThreadQueue* queue = nullptr;             // lives on `thread`: the blocks for it
     std::mutex mutex;
     bool closed = false;
 
@@ -345,6 +368,8 @@ struct HTTPSession::Private {
         manager = new QNetworkAccessManager;
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         manager->moveToThread(&thread);
+        queue = new ThreadQueue;
+        queue->moveToThread(&thread);
         thread.start();
     }
 
@@ -354,16 +379,15 @@ struct HTTPSession::Private {
             closed = true;
         }
         // Transfers still running end as cancelled, so every completion runs; the manager dies on its thread.
-        QMetaObject::invokeMethod(
-            manager,
-            [m = manager] {
-                for (auto* reply : m->findChildren<QNetworkReply*>())
-                    reply->abort();
-                delete m;
-            },
-            Qt::BlockingQueuedConnection);
+        queue->postAndWait([m = manager] {
+            for (auto* reply : m->findChildren<QNetworkReply*>())
+                reply->abort();
+            delete m;
+        });
         thread.quit();
         thread.wait();
+        // Its thread has ended, so nothing runs on it any more.
+        delete queue;
     }
 
     void start(const std::shared_ptr<Transfer>& t) {
@@ -371,13 +395,18 @@ struct HTTPSession::Private {
             t->fail(HTTPError::make(HTTPError::Kind::invalidURL, t->request.url));
             return;
         }
+        // A CR or LF in a value would end the header and start another one on the wire.
+        if (!isSendableHeaders(t->request.headers)) {
+            t->fail(HTTPError::make(HTTPError::Kind::other, t->request.url,
+                                    QStringLiteral("a request header holds a control character")));
+            return;
+        }
         std::lock_guard lock(mutex);
         if (closed) {
             t->fail(HTTPError::make(HTTPError::Kind::cancelled, t->request.url));
             return;
         }
-        QMetaObject::invokeMethod(
-            manager, [m = manager, t] { runTransfer(m, t); }, Qt::QueuedConnection);
+        queue->post([m = manager, t] { runTransfer(m, t); });
     }
 
     void cancel(const std::shared_ptr<Transfer>& t) {
@@ -385,8 +414,7 @@ struct HTTPSession::Private {
         std::lock_guard lock(mutex);
         if (closed)
             return;
-        QMetaObject::invokeMethod(
-            manager, [t] { abortTransfer(t, AbortReason::cancelled); }, Qt::QueuedConnection);
+        queue->post([t] { abortTransfer(t, AbortReason::cancelled); });
     }
 };
 

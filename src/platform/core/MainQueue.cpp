@@ -1,12 +1,15 @@
 #include "platform/core/MainQueue.h"
 
+#include "platform/core/ThreadQueue.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <future>
+#include <deque>
+#include <mutex>
 
 namespace corvale {
 
@@ -14,10 +17,38 @@ namespace {
 QObject* mainContext() {
     return QCoreApplication::instance();
 }
+
+// Every block for the main queue passes through this one queue, so blocks run in posting order whichever form
+// posted them. It lives as long as the process.
+ThreadQueue& mainBlocks() {
+    static ThreadQueue* queue = [] {
+        auto* q = new ThreadQueue;
+        if (auto* app = QCoreApplication::instance(); app && q->thread() != app->thread())
+            q->moveToThread(app->thread());
+        return q;
+    }();
+    return *queue;
+}
+
+// The global queue's blocks wait here; each pool task takes the oldest one.
+std::mutex globalMutex;
+std::deque<std::function<void()>> globalBlocks;
+
+void runOneGlobal() {
+    std::function<void()> block;
+    {
+        std::lock_guard lock(globalMutex);
+        if (globalBlocks.empty())
+            return;
+        block = std::move(globalBlocks.front());
+        globalBlocks.pop_front();
+    }
+    block();
+}
 } // namespace
 
 void MainQueue::async(std::function<void()> block) {
-    QMetaObject::invokeMethod(mainContext(), std::move(block), Qt::QueuedConnection);
+    mainBlocks().post(std::move(block));
 }
 
 void MainQueue::async(QObject* context, std::function<void()> block) {
@@ -26,13 +57,10 @@ void MainQueue::async(QObject* context, std::function<void()> block) {
     // The context decides the thread; a block meant for the main queue always goes to the GUI thread, and the
     // guard drops it when its owner is gone by then.
     QPointer<QObject> guard(context);
-    QMetaObject::invokeMethod(
-        mainContext(),
-        [guard, block = std::move(block)] {
-            if (guard)
-                block();
-        },
-        Qt::QueuedConnection);
+    mainBlocks().post([guard, block = std::move(block)] {
+        if (guard)
+            block();
+    });
 }
 
 void MainQueue::after(int ms, QObject* context, std::function<void()> block) {
@@ -56,7 +84,7 @@ void MainQueue::after(int ms, QObject* context, std::function<void()> block) {
     if (isMainThread())
         post();
     else
-        QMetaObject::invokeMethod(mainContext(), std::move(post), Qt::QueuedConnection);
+        mainBlocks().post(std::move(post));
 }
 
 void MainQueue::after(int ms, std::function<void()> block) {
@@ -68,7 +96,7 @@ void MainQueue::sync(std::function<void()> block) {
         block();
         return;
     }
-    QMetaObject::invokeMethod(mainContext(), std::move(block), Qt::BlockingQueuedConnection);
+    mainBlocks().postAndWait(block);
 }
 
 bool MainQueue::isMainThread() {
@@ -77,7 +105,11 @@ bool MainQueue::isMainThread() {
 }
 
 void GlobalQueue::async(std::function<void()> block) {
-    QThreadPool::globalInstance()->start(std::move(block));
+    {
+        std::lock_guard lock(globalMutex);
+        globalBlocks.push_back(std::move(block));
+    }
+    QThreadPool::globalInstance()->start(runOneGlobal);
 }
 
 } // namespace corvale

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -34,6 +35,7 @@ struct Op {
     bool isWrite = false;
     QStringList path;
     QJsonValue value; // stored form of a write; null removes
+    QString owner;    // a write's user (empty: nobody signed in); replayed only while that user is signed in
     DatabaseReference::Completion completion;
     DatabaseReference::ValueBlock onValue;
     DatabaseReference::CancelBlock onCancel;
@@ -97,10 +99,12 @@ struct RealtimeDatabase::Private {
     std::unique_ptr<RealtimeTransport> transport;
     QPointer<QObject> context; // lives on the main thread; owns timers and queued blocks
     std::function<QString()> tokenProvider;
+    std::function<QString()> userProvider;
 
     std::deque<Op> queue; // writes (the journal) and reads, in the order asked
     quint64 nextId = 1;
     bool inFlight = false;
+    quint64 inFlightId = 0;
     bool offline = false;
     bool loaded = true;
     bool retryScheduled = false;
@@ -177,10 +181,13 @@ struct RealtimeDatabase::Private {
             deliverCancel(op.onCancel, makeError(RealtimeDatabaseError::Code::offline));
     }
 
+    [[nodiscard]] QString currentUser() const { return userProvider ? userProvider() : QString(); }
+
     void write(const QStringList& path, const QJsonValue& value, DatabaseReference::Completion completion) {
         Op op;
         op.id = nextId++;
         op.isWrite = true;
+        op.owner = currentUser();
         op.path = path;
         op.value = RealtimeTree::storedForm(value);
         mirror = RealtimeTree::withValueAt(mirror, path, op.value);
@@ -221,7 +228,13 @@ struct RealtimeDatabase::Private {
     void pump() {
         if (!loaded || inFlight || offline || queue.empty())
             return;
-        const Op& op = queue.front();
+        // Another user's queued writes wait for that user: they never go out with the current session's token.
+        const auto user = currentUser();
+        const auto next =
+            std::find_if(queue.begin(), queue.end(), [&](const Op& op) { return !op.isWrite || op.owner == user; });
+        if (next == queue.end())
+            return;
+        const Op& op = *next;
         RealtimeRequest request;
         request.path = op.path;
         if (op.isWrite) {
@@ -231,6 +244,7 @@ struct RealtimeDatabase::Private {
         }
         request.authToken = tokenProvider ? tokenProvider() : QString();
         inFlight = true;
+        inFlightId = op.id;
         auto w = weak();
         const auto id = op.id;
         transport->send(request, [w, id](RealtimeResponse response) {
@@ -241,14 +255,17 @@ struct RealtimeDatabase::Private {
 
     void finished(quint64 id, const RealtimeResponse& response) {
         inFlight = false;
-        if (queue.empty() || queue.front().id != id)
+        inFlightId = 0;
+        const auto found = std::find_if(queue.begin(), queue.end(), [id](const Op& op) { return op.id == id; });
+        if (found == queue.end())
             return;
-        Op op = std::move(queue.front());
-        queue.pop_front();
+        const auto position = found - queue.begin();
+        Op op = std::move(*found);
+        queue.erase(found);
         if (!response.reachedServer) {
             if (op.isWrite) {
                 auto completion = std::exchange(op.completion, nullptr);
-                queue.push_front(std::move(op));
+                queue.insert(queue.begin() + position, std::move(op));
                 deliverCompletion(completion, makeError(RealtimeDatabaseError::Code::offline));
             } else {
                 answerOffline(op);
@@ -335,7 +352,8 @@ struct RealtimeDatabase::Private {
         for (const auto& op : queue) {
             if (op.isWrite)
                 journal.append(QJsonObject{{QStringLiteral("path"), op.path.join(QLatin1Char('/'))},
-                                           {QStringLiteral("value"), op.value}});
+                                           {QStringLiteral("value"), op.value},
+                                           {QStringLiteral("owner"), op.owner}});
         }
         QJsonArray knownPaths;
         for (const auto& k : std::as_const(known))
@@ -350,6 +368,24 @@ struct RealtimeDatabase::Private {
             if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
                 Log::line(QStringLiteral("❌ [RealtimeDatabase] could not save the offline journal"));
         });
+    }
+
+    void dropUserData(const QString& user, const QStringList& path) {
+        std::deque<Op> kept;
+        for (auto& op : queue) {
+            // The write on its way out finishes; everything else the user left behind goes.
+            if (op.isWrite && op.owner == user && !(inFlight && op.id == inFlightId)) {
+                deliverCompletion(op.completion, makeError(RealtimeDatabaseError::Code::cancelled));
+                continue;
+            }
+            kept.push_back(std::move(op));
+        }
+        queue = std::move(kept);
+        mirror = RealtimeTree::withValueAt(mirror, path, QJsonValue(QJsonValue::Null));
+        forget(path);
+        applyPendingWrites();
+        scheduleSave();
+        pump();
     }
 
     void restore(const QByteArray& bytes) {
@@ -367,6 +403,7 @@ struct RealtimeDatabase::Private {
                 op.isWrite = true;
                 op.path = *path;
                 op.value = RealtimeTree::storedForm(object.value(QStringLiteral("value")));
+                op.owner = object.value(QStringLiteral("owner")).toString();
                 restored.push_back(std::move(op));
             }
             mirror = state.value(QStringLiteral("mirror"));
@@ -459,6 +496,17 @@ void RealtimeDatabase::setPersistenceEnabled(bool enabled) {
 
 void RealtimeDatabase::setAuthTokenProvider(std::function<QString()> provider) {
     d_->onMain([this, provider = std::move(provider)]() mutable { d_->tokenProvider = std::move(provider); });
+}
+
+void RealtimeDatabase::setUserProvider(std::function<QString()> provider) {
+    d_->onMain([this, provider = std::move(provider)]() mutable { d_->userProvider = std::move(provider); });
+}
+
+void RealtimeDatabase::dropUserData(const QString& user, const QString& path) {
+    const auto parsed = RealtimeTree::parsePath(path);
+    if (!parsed)
+        return;
+    d_->onMain([this, user, path = *parsed] { d_->dropUserData(user, path); });
 }
 
 void RealtimeDatabase::setRetryInterval(int ms) {

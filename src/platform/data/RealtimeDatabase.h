@@ -37,6 +37,11 @@ public:
     void setPersistenceEnabled(bool enabled);
     // Where the token of the signed-in session comes from; asked on the main thread for every request.
     void setAuthTokenProvider(std::function<QString()> provider);
+    // Who is signed in (their user id, empty when nobody is); asked on the main thread. Each write belongs to the
+    // user signed in when it was asked for and goes to the server only while that user is signed in again.
+    void setUserProvider(std::function<QString()> provider);
+    // Forgets what `user` left on this device: their writes not yet sent, and the mirror's node at `path` ("a/b").
+    void dropUserData(const QString& user, const QString& path);
     // How long the client stays offline before it tries the server again.
     void setRetryInterval(int ms);
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/MainQueue.h"
-#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -26,11 +26,6 @@ constexpr int kMemoryCacheKilobytes = 96 * 1024;
 constexpr int kTransferTimeoutMs = 30000;
 // Without a target size, pictures larger than this on their long side are scaled down to it.
 constexpr int kLargeImageSide = 2048;
-
-std::unique_ptr<ImageLoader>& sharedSlot() {
-    static std::unique_ptr<ImageLoader> instance;
-    return instance;
-}
 
 QImage decode(const QByteArray& bytes, bool scaleDown, QSize target) {
     QBuffer buffer;
@@ -99,20 +94,12 @@ struct ImageLoader::Job {
 };
 
 ImageLoader& ImageLoader::shared() {
-    auto& slot = sharedSlot();
-    if (!slot) {
-        slot = std::make_unique<ImageLoader>(AppPaths::cachesDirectory() + QStringLiteral("/images"));
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            SharedInstances::registerReset([] { sharedSlot().reset(); });
-        }
-    }
-    return *slot;
+    return SharedSlot<ImageLoader>::get(
+        [] { return std::make_unique<ImageLoader>(AppPaths::cachesDirectory() + QStringLiteral("/images")); });
 }
 
 bool ImageLoader::hasShared() {
-    return sharedSlot() != nullptr;
+    return SharedSlot<ImageLoader>::has();
 }
 
 ImageLoader::ImageLoader(const QString& diskCacheDirectory, QObject* parent)

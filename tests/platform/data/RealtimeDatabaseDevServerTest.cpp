@@ -109,12 +109,25 @@ TEST_F(RealtimeDatabaseDevServerTest, UnknownOrMissingTokenIsRefused) {
     EXPECT_TRUE(denied(put(anonymous->reference().child(QStringLiteral("users/11/meta")), 1)));
 }
 
-TEST_F(RealtimeDatabaseDevServerTest, TranslationCachesAreOpenToEveryClient) {
+TEST_F(RealtimeDatabaseDevServerTest, TranslationCachesAreReadByEveryoneAndWrittenBySignedInUsers) {
     auto anonymous = clientWithToken(QString());
+    auto alice = clientWithToken(QStringLiteral("alice-token"));
     for (const auto* node : {"subtitleTranslations/abc/zh-Hans", "descriptionTranslations/1001/en"}) {
-        auto ref = anonymous->reference().child(QString::fromLatin1(node));
-        EXPECT_FALSE(put(ref, QStringLiteral("text"))) << node;
-        EXPECT_EQ(get(ref)->snapshot.value().toString(), QStringLiteral("text")) << node;
+        const auto path = QString::fromLatin1(node);
+        EXPECT_TRUE(denied(put(anonymous->reference().child(path), QStringLiteral("forged")))) << node;
+        EXPECT_FALSE(put(alice->reference().child(path), QStringLiteral("text"))) << node;
+        EXPECT_EQ(get(clientWithToken(QString())->reference().child(path))->snapshot.value().toString(),
+                  QStringLiteral("text"))
+            << node;
+        // Nor may an anonymous client remove what a user wrote.
+        auto anonymousRemove = std::make_shared<Result>();
+        auto remover = clientWithToken(QString());
+        remover->reference().child(path).removeValue([anonymousRemove](std::optional<Error> e) {
+            anonymousRemove->error = e;
+            anonymousRemove->done = true;
+        });
+        ASSERT_TRUE(test::waitFor([anonymousRemove] { return anonymousRemove->done; }));
+        EXPECT_TRUE(denied(anonymousRemove->error)) << node;
     }
 }
 

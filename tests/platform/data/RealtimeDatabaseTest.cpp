@@ -219,5 +219,61 @@ TEST_F(RealtimeDatabaseTest, WorksFromAnotherThread) {
     EXPECT_EQ(server->value(QStringLiteral("t/1")), QJsonValue(true));
 }
 
+// Writes queued offline belong to the user who made them: replayed with that user's session only, and gone with
+// what the mirror kept of that user when the user signs out and clears the device.
+TEST_F(RealtimeDatabaseTest, QueuedWritesBelongToTheirUser) {
+    QString user = QStringLiteral("3");
+    database->setUserProvider([&] { return user; });
+    database->setAuthTokenProvider([&] { return QStringLiteral("token-") + user; });
+    database->setRetryInterval(20);
+    server->setOffline(true);
+    finished(write(database->reference().child(QStringLiteral("users/3/favorites/9")), QJsonObject{{"videoId", "9"}}));
+    EXPECT_EQ(database->pendingWriteCount(), 1);
+
+    // Another user signs in while the server is back: user 3's write waits, user 4's own write goes out.
+    user = QStringLiteral("4");
+    server->setOffline(false);
+    server->clearRequests();
+    ASSERT_TRUE(test::waitFor([&] { return !database->isOffline(); }));
+    EXPECT_FALSE(finished(write(database->reference().child(QStringLiteral("users/4/meta")), 1))->error);
+    test::spin(60);
+    EXPECT_EQ(server->requests(), QStringList{"PUT users/4/meta"});
+    EXPECT_TRUE(server->value(QStringLiteral("users/3/favorites/9")).isNull());
+    EXPECT_EQ(database->pendingWriteCount(), 1);
+
+    // User 3 back: the write goes out with user 3's token.
+    user = QStringLiteral("3");
+    finished(read(database->reference().child(QStringLiteral("users/3/meta"))));
+    EXPECT_TRUE(test::waitFor([&] { return database->pendingWriteCount() == 0; }));
+    EXPECT_TRUE(server->value(QStringLiteral("users/3/favorites/9")).isObject());
+}
+
+TEST_F(RealtimeDatabaseTest, SignOutAndClearDropsTheUsersJournalAndMirror) {
+    const QUrl url(QStringLiteral("https://owned.test"));
+    {
+        auto first = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        first->setPersistenceEnabled(true);
+        first->setUserProvider([] { return QStringLiteral("3"); });
+        finished(write(first->reference().child(QStringLiteral("users/3/meta")), 5));
+        server->setOffline(true);
+        finished(write(first->reference().child(QStringLiteral("users/3/favorites/9")), QJsonObject{{"a", 1}}));
+        EXPECT_EQ(first->pendingWriteCount(), 1);
+        first->dropUserData(QStringLiteral("3"), QStringLiteral("users/3"));
+        test::spin(20);
+        EXPECT_EQ(first->pendingWriteCount(), 0);
+        EXPECT_TRUE(first->mirroredValue(QStringLiteral("users/3/meta")).isNull());
+    }
+    // Nothing of user 3 survives in the persisted state either.
+    server->setOffline(false);
+    server->clearRequests();
+    auto second = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+    second->setPersistenceEnabled(true);
+    second->setUserProvider([] { return QStringLiteral("3"); });
+    test::spin(60);
+    EXPECT_EQ(second->pendingWriteCount(), 0);
+    EXPECT_EQ(server->writeCount(), 0);
+    EXPECT_TRUE(second->mirroredValue(QStringLiteral("users/3/meta")).isNull());
+}
+
 } // namespace
 } // namespace corvale

@@ -278,6 +278,24 @@ TEST_F(HTTPSessionTest, SendsMethodHeadersAndBody) {
     }
 }
 
+TEST_F(HTTPSessionTest, RefusesAHeaderThatWouldSplitTheRequest) {
+    // A value with CR LF would end its header and start another one on the wire.
+    for (const QByteArray& value : {QByteArray("US\r\nX-Injected: 1"), QByteArray("a\nb"), QByteArray("a\0b", 3)}) {
+        HTTPRequest request(url("/echo"), HTTPRequest::Method::post);
+        request.headers.set("X-Token", value);
+        const auto outcome = run(session.dataTask(request));
+        EXPECT_FALSE(outcome.response);
+        ASSERT_TRUE(httpError(outcome.error)) << value.toStdString();
+    }
+    HTTPRequest bad(url("/echo"), HTTPRequest::Method::post);
+    bad.headers.set("X Token", "1");
+    EXPECT_TRUE(httpError(run(session.dataTask(bad)).error));
+    // A tab is allowed inside a value.
+    HTTPRequest tab(url("/echo"), HTTPRequest::Method::post);
+    tab.headers.set("X-Token", "a\tb");
+    EXPECT_TRUE(run(session.dataTask(tab)).response);
+}
+
 TEST_F(HTTPSessionTest, FailsOnAnAddressItCannotSend) {
     const char* addresses[] = {"", "/relative/path", "ftp://127.0.0.1/file", "file:///etc/hostname", "http://"};
     for (const auto* address : addresses) {
