@@ -68,6 +68,11 @@ public:
         } else {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         }
+#if defined(__SANITIZE_ADDRESS__)
+        // The app's own objects are leak-checked in-process by the wiring tests; in a child process under Xvfb the
+        // X client libraries' process-lifetime allocations would be reported at exit.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+#endif
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         if (ownGroup)
@@ -89,14 +94,24 @@ public:
     bool waitForOutput(const QString& fragment, int ms) {
         return test::waitFor([&] { return output().contains(fragment); }, ms);
     }
-    int count(const QString& fragment) { return output().count(fragment); }
+    int count(const QString& fragment) {
+        return output().count(fragment);
+    }
     bool waitForExit(int ms) {
         return test::waitFor([&] { return process_.state() == QProcess::NotRunning; }, ms);
     }
-    [[nodiscard]] qint64 pid() const { return process_.processId(); }
-    [[nodiscard]] int exitCode() const { return process_.exitCode(); }
-    [[nodiscard]] QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
-    void signal(int sig) { ::kill(pid_t(process_.processId()), sig); }
+    [[nodiscard]] qint64 pid() const {
+        return process_.processId();
+    }
+    [[nodiscard]] int exitCode() const {
+        return process_.exitCode();
+    }
+    [[nodiscard]] QProcess::ExitStatus exitStatus() const {
+        return process_.exitStatus();
+    }
+    void signal(int sig) {
+        ::kill(pid_t(process_.processId()), sig);
+    }
 
 private:
     QProcess process_;
