@@ -538,8 +538,7 @@ TEST_F(FirebaseSyncServiceTest, FavouriteVersionGoesToTheUserTheChangeWasMadeFor
     sync->syncFavoriteChange("1", true);
     session.signIn(8);
     sync->setupUserReference();
-    test::spin(30);
-    EXPECT_TRUE(server->value(QStringLiteral("users/7/favorites/1")).isObject());
+    EXPECT_TRUE(waitFor([&] { return server->value(QStringLiteral("users/7/favorites/1")).isObject(); }));
     EXPECT_TRUE(server->value(QStringLiteral("users/8/meta")).isNull());
 }
 

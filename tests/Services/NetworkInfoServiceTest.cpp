@@ -143,11 +143,14 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     EXPECT_EQ(statusPosts[0].value("previousConnectionType").toString(), QStringLiteral("未知"));
     EXPECT_EQ(statusPosts[0].value("connectionType").toString(), QStringLiteral("WiFi"));
 
+    // Under load the first report may arrive after the connection above: count from here.
+    const int assignmentsBefore = wifiAssignments;
     report(path(true, {{QStringLiteral("en0"), Type::wifi}}));
+    EXPECT_TRUE(test::waitFor([&] { return wifiAssignments == assignmentsBefore + 1; })); // re-assigned all the same
     EXPECT_EQ(statusPosts.size(), 1);
-    EXPECT_EQ(wifiAssignments, 1); // re-assigned all the same
 
     report(path(true, {{QStringLiteral("en0"), Type::wifi}, {QStringLiteral("utun2"), Type::other}}));
+    ASSERT_TRUE(test::waitFor([&] { return statusPosts.size() >= 2; }));
     ASSERT_EQ(statusPosts.size(), 2);
     const auto& vpn = statusPosts[1];
     EXPECT_TRUE(vpn.value("vpnStatusChanged").toBool());
@@ -159,6 +162,7 @@ TEST_F(NetworkInfoServiceTest, ChangesPostOnceWithTheirDetailsAndIdenticalReport
     EXPECT_EQ(service->environmentFlags() & 1, 1);
 
     report(path(false, {}));
+    ASSERT_TRUE(test::waitFor([&] { return statusPosts.size() >= 3; }));
     ASSERT_EQ(statusPosts.size(), 3);
     EXPECT_TRUE(statusPosts[2].value("wasConnected").toBool());
     EXPECT_FALSE(statusPosts[2].value("isConnected").toBool());

@@ -130,6 +130,7 @@ void Button::mousePressEvent(QMouseEvent* event) {
     }
     pressed_ = true;
     update();
+    emit touchDown();
 }
 
 void Button::mouseMoveEvent(QMouseEvent*) {
@@ -140,6 +141,9 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     update();
+    if (wasPressed) {
+        emit touchUp();
+    }
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         sendActions();
     }

@@ -45,6 +45,10 @@ public:
 
 signals:
     void clicked();
+    // A press began on the button (touch down).
+    void touchDown();
+    // The press ended, inside or outside the button, or was cancelled.
+    void touchUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

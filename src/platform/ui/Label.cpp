@@ -63,6 +63,38 @@ void Label::setLineBreak(LineBreak mode) {
     update();
 }
 
+void Label::setTrailingAccent(int length, const QFont& font, const DynamicColor& color) {
+    accentLength_ = qMax(0, length);
+    accentFont_ = font;
+    accentColor_ = color;
+    update();
+}
+
+qreal Label::textHeight(const QString& text, const QFont& font, qreal width) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const qreal lineWidth = width < 0 ? 1e9 : qMax<qreal>(1, width);
+    int lines = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        while (true) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLineWidth(lineWidth);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines * QFontMetricsF(font).height();
+}
+
 QStringList Label::layoutLines(qreal width) const {
     if (width == cachedWidth_) {
         return cachedLines_;
@@ -167,15 +199,38 @@ void Label::paintEvent(QPaintEvent* event) {
     if (lineBreak_ == LineBreak::clip) {
         painter.setClipRect(rect(), Qt::IntersectClip);
     }
-    for (const QString& line : lines) {
-        const qreal w = metrics.horizontalAdvance(line);
+    // The accent is drawn only where the text's own end is on screen (not when the tail was cut off).
+    int accentLeft = lines.last().endsWith(text_.right(qMin(accentLength_, int(text_.size())))) ? accentLength_ : 0;
+    const QFontMetricsF accentMetrics(accentFont_);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        // Characters of this line that belong to the accent: the tail of the last lines.
+        int inAccent = 0;
+        if (accentLeft > 0) {
+            int after = 0;
+            for (int j = i + 1; j < lines.size(); ++j) {
+                after += int(lines.at(j).size());
+            }
+            inAccent = qBound(0, accentLeft - after, int(line.size()));
+        }
+        const QString plain = line.left(line.size() - inAccent);
+        const QString accent = line.right(inAccent);
+        const qreal w =
+            metrics.horizontalAdvance(plain) + (accent.isEmpty() ? 0 : accentMetrics.horizontalAdvance(accent));
         qreal x = 0;
         if (alignment_ & Qt::AlignHCenter) {
             x = (width() - w) / 2;
         } else if (alignment_ & Qt::AlignRight) {
             x = width() - w;
         }
-        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        painter.setFont(font_);
+        painter.setPen(color_.resolved());
+        painter.drawText(QPointF(x, y + metrics.ascent()), plain);
+        if (!accent.isEmpty()) {
+            painter.setFont(accentFont_);
+            painter.setPen(accentColor_.resolved());
+            painter.drawText(QPointF(x + metrics.horizontalAdvance(plain), y + metrics.ascent()), accent);
+        }
         y += lineHeight;
     }
 }

@@ -27,6 +27,12 @@ public:
     void setNumberOfLines(int lines);
     [[nodiscard]] int numberOfLines() const { return lines_; }
     void setLineBreak(LineBreak mode);
+    // The last `length` characters of the text are drawn in `font` and `color` (a tappable "more" after a cut
+    // text); 0 turns it off. Setting a new text keeps it: set the text first, then the accent.
+    void setTrailingAccent(int length, const QFont& font, const DynamicColor& color);
+    [[nodiscard]] int trailingAccentLength() const { return accentLength_; }
+    // The height `text` needs in `font` within `width`, on as many lines as it takes, wrapped as labels wrap.
+    [[nodiscard]] static qreal textHeight(const QString& text, const QFont& font, qreal width);
 
     // The size the text needs within `width` (unbounded when negative).
     [[nodiscard]] QSizeF sizeThatFits(qreal width) const;
@@ -53,6 +59,9 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     int lines_ = 1;
     LineBreak lineBreak_ = LineBreak::truncateTail;
+    int accentLength_ = 0;
+    QFont accentFont_;
+    DynamicColor accentColor_;
 };
 
 } // namespace corvale
