@@ -105,7 +105,13 @@ TEST_F(FavoriteServiceTest, StampAndMirrorFollowTheSyncFlagSessionAndSwitch) {
         Log::Capture log;
         // Removing an id that is not stored still saves, stamps and mirrors a removal.
         EXPECT_TRUE(favorites->removeFavorite(QStringLiteral("404"), c.sync));
-        test::spin(30);
+        // The mirrored removal goes through the sync's queue: wait for it and its version write, so nothing of
+        // this case reaches the next one.
+        if (c.mirrored)
+            EXPECT_TRUE(test::waitFor(
+                [&] { return server->requests().contains(QStringLiteral("PUT users/7/meta/favoritesVersion")); }));
+        else
+            test::spin(30);
         EXPECT_EQ(localVersion("firebase_favorites_version") > 0, c.stamped);
         EXPECT_EQ(server->requests().contains(QStringLiteral("DELETE users/7/favorites/404")), c.mirrored);
         EXPECT_EQ(log.contains(QStringLiteral("[FavoriteService] 同步开关已关闭")), c.skipLogged);
