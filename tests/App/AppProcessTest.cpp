@@ -251,7 +251,7 @@ QList<qint64> childrenOf(qint64 pid) {
 }
 
 TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit) {
-    // scripts/run builds build/; only the normal build's tests run it, so a sanitizer build never rebuilds it.
+    // scripts/run runs what is in build/; only the normal build's tests run it.
     if (QDir(QStringLiteral(CORVALE_BINARY_DIR)) != QDir(QStringLiteral(CORVALE_SOURCE_DIR "/build")))
         GTEST_SKIP() << "scripts/run uses build/, not this build folder";
     Xvfb x;
@@ -265,7 +265,10 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
     }
     const QString home = test::testHome() + QStringLiteral("/run-home");
     Program run(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"),
-                {QStringLiteral("--no-install"), QStringLiteral("--home"), home}, x.display(), true);
+                // Without its build step: a rebuild in build/ while the suite runs would pull binaries from under
+                // the other tests.
+                {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
+                x.display(), true);
     ASSERT_TRUE(run.waitForOutput(coldStartDone, 120000)) << run.output().toStdString();
     const auto serverLine =
         QRegularExpression(QStringLiteral("Content server (http://127\\.0\\.0\\.1:(\\d+))")).match(run.output());
