@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -58,9 +59,20 @@ struct LocalHTTPServer::Running {
     }
 };
 
+struct LocalHTTPServer::TransferCounts {
+    std::mutex mutex;
+    QHash<QString, qint64> bytes;
+
+    void add(const QString& taskId, qint64 count) {
+        std::lock_guard lock(mutex);
+        bytes[taskId] += count;
+    }
+};
+
 LocalHTTPServer::LocalHTTPServer(quint16 firstPort, QObject* parent)
     : QObject(parent)
-    , firstPort_(firstPort) {
+    , firstPort_(firstPort)
+    , transferred_(std::make_shared<TransferCounts>()) {
     auto& center = NotificationCenter::defaultCenter();
     becameActive_ = center.addObserver(
         ApplicationNotifications::didBecomeActive(), this, [this](const Notification&) { checkHealthOnActivation(); },
@@ -249,6 +261,12 @@ bool LocalHTTPServer::isAllowedHost(const httplib::Request& request) const {
     return host == QStringLiteral("127.0.0.1:%1").arg(port) || host == QStringLiteral("localhost:%1").arg(port);
 }
 
+std::optional<qint64> LocalHTTPServer::bytesSent(const QString& taskId) const {
+    std::lock_guard lock(transferred_->mutex);
+    const auto it = transferred_->bytes.constFind(taskId);
+    return it == transferred_->bytes.cend() ? std::nullopt : std::optional<qint64>(*it);
+}
+
 void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const {
     if (!isAllowedHost(request)) {
         response.status = 403;
@@ -287,17 +305,21 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
     const char* type = name.endsWith(QLatin1String(".key")) ? "application/octet-stream" : "video/MP2T";
     response.set_header("Accept-Ranges", "bytes");
     // Streamed in chunks from the file, so memory stays flat whatever the number of clients.
-    response.set_content_provider(static_cast<size_t>(size), type,
-                                  [handle](size_t offset, size_t length, httplib::DataSink& sink) {
-                                      char buffer[chunkSize];
-                                      if (std::fseek(handle.get(), static_cast<long>(offset), SEEK_SET) != 0)
-                                          return false;
-                                      const auto want = std::min(length, chunkSize);
-                                      const auto got = std::fread(buffer, 1, want, handle.get());
-                                      if (got == 0)
-                                          return false;
-                                      return sink.write(buffer, got);
-                                  });
+    response.set_content_provider(
+        static_cast<size_t>(size), type,
+        [handle, counts = transferred_, taskId](size_t offset, size_t length, httplib::DataSink& sink) {
+            char buffer[chunkSize];
+            if (std::fseek(handle.get(), static_cast<long>(offset), SEEK_SET) != 0)
+                return false;
+            const auto want = std::min(length, chunkSize);
+            const auto got = std::fread(buffer, 1, want, handle.get());
+            if (got == 0)
+                return false;
+            if (!sink.write(buffer, got))
+                return false;
+            counts->add(taskId, static_cast<qint64>(got));
+            return true;
+        });
 }
 
 void LocalHTTPServer::handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const {

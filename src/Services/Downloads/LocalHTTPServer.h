@@ -46,11 +46,16 @@ public:
     std::optional<QString> ensureRunning();
     void checkHealthOnActivation();
 
+    // The bytes of segments and keys sent for a task since the server started (any thread); none before the
+    // first. The player's speed indicator reads it for offline playback.
+    [[nodiscard]] std::optional<qint64> bytesSent(const QString& taskId) const;
+
     [[nodiscard]] static QString playlistPath(const QString& taskId);
     [[nodiscard]] std::optional<QString> absolutizeSegmentLines(const QString& text) const;
 
 private:
     struct Running;
+    struct TransferCounts;
 
     void handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const;
     void handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const;
@@ -63,6 +68,7 @@ private:
     quint16 actualPort_ = 0;
     bool isRunning_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::shared_ptr<TransferCounts> transferred_;
     NotificationToken becameActive_;
     NotificationToken willEnterForeground_;
 };

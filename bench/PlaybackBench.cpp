@@ -1,0 +1,384 @@
+// Playback, timed beside its peers in one run.
+//   PlaybackBench
+//   1. Time to first frame of the same devserver HLS episode, online and offline (through the loopback server):
+//      our player in process against `ffmpeg -i <url> -frames:v 1 -f null -` and
+//      `mpv --no-config --vo=null --ao=null --frames=1 <url>` (whole processes). Goal: within 1.25× of ffmpeg.
+//   2. CPU time and memory of 20 s of 720p playback at 1× shown in one embedded view, against
+//      `gst-launch-1.0 playbin` with fake sinks on the same stream. Goal: within 1.5× of its CPU time; a
+//      picture-in-picture surface beside the view costs paints, not a second decode or conversion.
+// Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
+// the first frame takes more than twice ffmpeg's time, when playback costs more than twice the peer's CPU, or when
+// a second surface converts frames twice. The devserver is found next to this binary's build tree, or at
+// $CORVALE_DEVSERVER.
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/LocalHTTPServer.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/media/QtMediaPlayer.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/PictureInPictureController.h"
+#include "platform/ui/ViewController.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+using namespace corvale;
+
+namespace {
+
+constexpr int firstFrameRuns = 5;
+constexpr int playbackSeconds = 20;
+
+void pump(int ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        pump(2);
+    }
+    return true;
+}
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double peakRssMB(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The devserver for the whole run, serving the media folder given (20 s of 720p made with ffmpeg when it can).
+class DevServer {
+public:
+    explicit DevServer(const QString& mediaDir) {
+        auto path = qEnvironmentVariable("CORVALE_DEVSERVER");
+        if (path.isEmpty()) {
+            path = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/devserver/corvale-devserver");
+        }
+        QStringList args{QStringLiteral("--port"),          QStringLiteral("0"),
+                         QStringLiteral("--data-dir"),      data_.path(),
+                         QStringLiteral("--media-encrypt"), QStringLiteral("none")};
+        if (!mediaDir.isEmpty()) {
+            args << QStringLiteral("--media-dir") << mediaDir << QStringLiteral("--media-segments")
+                 << QString::number(playbackSeconds / 2);
+        }
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(path, args);
+        QByteArray output;
+        QDeadlineTimer deadline(15000);
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        while (!deadline.hasExpired() && baseUrl_.isEmpty() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            output += process_.readAllStandardOutput();
+            if (const auto match = listening.match(QString::fromUtf8(output)); match.hasMatch()) {
+                baseUrl_ = match.captured(1);
+            }
+        }
+    }
+    ~DevServer() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    [[nodiscard]] const QString& baseUrl() const { return baseUrl_; }
+
+private:
+    QTemporaryDir data_;
+    QProcess process_;
+    QString baseUrl_;
+};
+
+std::optional<QString> peer(const char* name) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty()) {
+        std::printf("  %-28s not installed (scripts/install-deps.sh --bench); skipped\n", name);
+        return std::nullopt;
+    }
+    return path;
+}
+
+// A whole peer process: wall time, and its CPU time and peak memory.
+struct ProcessRun {
+    double seconds = 0;
+    double cpu = 0;
+    double peakMB = 0;
+    bool ok = false;
+};
+
+ProcessRun runProcess(const QString& program, const QStringList& args, int timeoutMs = 60000) {
+    ProcessRun run;
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, args);
+    run.ok =
+        process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    run.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
+    run.peakMB = peakRssMB(RUSAGE_CHILDREN);
+    if (!run.ok) {
+        std::printf("  %s failed: %s\n", qPrintable(program), process.readAll().left(300).constData());
+    }
+    return run;
+}
+
+// Our player's time to its first frame, in process: a new player each run, as the app makes one per source.
+std::optional<double> ourFirstFrame(const QString& url) {
+    QElapsedTimer timer;
+    timer.start();
+    QtMediaPlayer player{QUrl(url)};
+    player.play();
+    if (!waitFor([&] { return player.videoOutput()->frameCount() > 0; }, 30000)) {
+        return std::nullopt;
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+QByteArray fetch(const QString& url) {
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url)));
+    waitFor([reply] { return reply->isFinished(); }, 15000);
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body;
+}
+
+// Puts the episode where a finished download keeps it, so the loopback server serves it.
+bool downloadEpisode(const QString& remote, const QString& taskId) {
+    const QString folder = DownloadPathManager::segmentsDirectory() + QLatin1Char('/') + taskId;
+    QDir().mkpath(folder);
+    const QString playlist = QString::fromUtf8(fetch(remote + QStringLiteral("/index.m3u8")));
+    QStringList lines;
+    int segment = 0;
+    for (const QString& line : playlist.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("seg"))) {
+            QFile file(folder + QStringLiteral("/%1.ts").arg(segment));
+            if (!file.open(QIODevice::WriteOnly)) {
+                return false;
+            }
+            file.write(fetch(remote + QLatin1Char('/') + line.trimmed()));
+            lines << QStringLiteral("/segments/%1/%2.ts").arg(taskId).arg(segment++);
+        } else {
+            lines << line;
+        }
+    }
+    QFile local(DownloadPathManager::downloadsDirectory() + QLatin1Char('/') + taskId + QStringLiteral(".m3u8"));
+    return segment > 0 && local.open(QIODevice::WriteOnly) && local.write(lines.join(QLatin1Char('\n')).toUtf8()) > 0;
+}
+
+bool makeMedia(const QString& ffmpeg, const QString& folder) {
+    QDir().mkpath(folder + QStringLiteral("/720p"));
+    const QStringList args = {QStringLiteral("-loglevel"),
+                              QStringLiteral("error"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("lavfi"),
+                              QStringLiteral("-i"),
+                              QStringLiteral("testsrc=size=1280x720:rate=25"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("lavfi"),
+                              QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:sample_rate=44100"),
+                              QStringLiteral("-t"),
+                              QString::number(playbackSeconds),
+                              QStringLiteral("-c:v"),
+                              QStringLiteral("libx264"),
+                              QStringLiteral("-preset"),
+                              QStringLiteral("veryfast"),
+                              QStringLiteral("-g"),
+                              QStringLiteral("50"),
+                              QStringLiteral("-keyint_min"),
+                              QStringLiteral("50"),
+                              QStringLiteral("-sc_threshold"),
+                              QStringLiteral("0"),
+                              QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p"),
+                              QStringLiteral("-c:a"),
+                              QStringLiteral("aac"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("hls"),
+                              QStringLiteral("-hls_time"),
+                              QStringLiteral("2"),
+                              QStringLiteral("-hls_playlist_type"),
+                              QStringLiteral("vod"),
+                              QStringLiteral("-hls_segment_filename"),
+                              folder + QStringLiteral("/720p/%d.ts"),
+                              folder + QStringLiteral("/720p/index.m3u8")};
+    return runProcess(ffmpeg, args, 120000).ok;
+}
+
+int failures = 0;
+
+void verdict(const char* what, double ratio, double goal) {
+    const char* mark = ratio <= goal ? "ok" : (ratio <= 2 * goal ? "ABOVE GOAL" : "FAIL");
+    std::printf("  %-44s %.2f× (goal ≤ %.2f×) %s\n", what, ratio, goal, mark);
+    if (ratio > 2 * goal) {
+        ++failures;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("CORVALE_HOME", home.path().toUtf8());
+
+    const auto ffmpeg = peer("ffmpeg");
+    QTemporaryDir media;
+    const bool have720p = ffmpeg && makeMedia(*ffmpeg, media.path());
+    if (!have720p) {
+        std::printf("  20 s of 720p needs ffmpeg to make it; the devserver's own 6 s episode is used\n");
+    }
+    DevServer server(have720p ? media.path() : QString());
+    if (server.baseUrl().isEmpty()) {
+        std::printf("FAIL: the devserver did not start\n");
+        return 1;
+    }
+    const QString remote = server.baseUrl() + QStringLiteral("/media/5/1/720p");
+    const QString online = remote + QStringLiteral("/index.m3u8");
+    const QString taskId = QStringLiteral("5_1_720p");
+    const auto loopback = LocalHTTPServer::shared().ensureRunning();
+    if (!loopback || !downloadEpisode(remote, taskId)) {
+        std::printf("FAIL: the episode could not be put behind the loopback server\n");
+        return 1;
+    }
+    const QString offline = *loopback + QStringLiteral("/m3u8/") + taskId;
+
+    std::printf("Time to first frame (median of %d)\n", firstFrameRuns);
+    ourFirstFrame(online); // warms the plugin registry, as an app that has played once is warm
+    for (const auto& [label, url] : {std::pair{"online", online}, std::pair{"offline", offline}}) {
+        std::vector<double> ours;
+        std::vector<double> ffmpegTimes;
+        std::vector<double> mpvTimes;
+        const auto mpv = peer("mpv");
+        for (int i = 0; i < firstFrameRuns; ++i) {
+            if (const auto t = ourFirstFrame(url)) {
+                ours.push_back(*t);
+            } else {
+                std::printf("FAIL: no first frame (%s)\n", label);
+                return 1;
+            }
+            if (ffmpeg) {
+                const auto run =
+                    runProcess(*ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), url,
+                                         QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                                         QStringLiteral("null"), QStringLiteral("-")});
+                if (run.ok) {
+                    ffmpegTimes.push_back(run.seconds);
+                }
+            }
+            if (mpv) {
+                const auto run = runProcess(*mpv, {QStringLiteral("--no-config"), QStringLiteral("--vo=null"),
+                                                   QStringLiteral("--ao=null"), QStringLiteral("--frames=1"), url});
+                if (run.ok) {
+                    mpvTimes.push_back(run.seconds);
+                }
+            }
+        }
+        std::printf("  %-8s corvale %.3f s", label, median(ours));
+        if (!ffmpegTimes.empty()) {
+            std::printf("   ffmpeg %.3f s", median(ffmpegTimes));
+        }
+        if (!mpvTimes.empty()) {
+            std::printf("   mpv %.3f s", median(mpvTimes));
+        }
+        std::printf("\n");
+        if (!ffmpegTimes.empty()) {
+            verdict(qPrintable(QStringLiteral("%1 first frame vs ffmpeg").arg(QLatin1String(label))),
+                    median(ours) / median(ffmpegTimes), 1.25);
+        }
+        if (!mpvTimes.empty()) {
+            verdict(qPrintable(QStringLiteral("%1 first frame vs mpv").arg(QLatin1String(label))),
+                    median(ours) / median(mpvTimes), 1.0);
+        }
+    }
+
+    std::printf("Playing %s at 1× in the embedded view\n", have720p ? "20 s of 720p" : "the 6 s episode");
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 100, 390, 260));
+    host.show();
+    bool finished = false;
+    view->onPlaybackFinished = [&] { finished = true; };
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    QElapsedTimer wall;
+    wall.start();
+    view->playVideo(online, false, 0);
+    // Halfway through, a picture-in-picture window joins: it must cost paints only.
+    waitFor([&] { return view->player() && view->player()->currentTime() >= (have720p ? 10 : 3); }, 60000);
+    const auto* hub = view->player()->videoOutput();
+    const quint64 framesAtPiP = hub->frameCount();
+    const quint64 conversionsAtPiP = hub->conversionCount();
+    if (view->pipController()) {
+        view->pipController()->startPictureInPicture();
+    }
+    if (!waitFor([&] { return finished; }, 120000)) {
+        std::printf("FAIL: playback did not reach the end\n");
+        return 1;
+    }
+    const double ourCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const double ourWall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const quint64 framesWithPiP = hub->frameCount() - framesAtPiP;
+    const quint64 conversionsWithPiP = hub->conversionCount() - conversionsAtPiP;
+    std::printf("  corvale   %.1f s wall, %.2f s CPU, peak %.0f MB; with PiP: %llu frames, %llu conversions\n", ourWall,
+                ourCpu, peakRssMB(RUSAGE_SELF), static_cast<unsigned long long>(framesWithPiP),
+                static_cast<unsigned long long>(conversionsWithPiP));
+    if (conversionsWithPiP > framesWithPiP) {
+        std::printf("  FAIL: a second surface converted frames twice\n");
+        ++failures;
+    }
+    if (const auto gst = peer("gst-launch-1.0")) {
+        const auto run = runProcess(*gst,
+                                    {QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=") + online,
+                                     QStringLiteral("video-sink=\"fakesink sync=true\""),
+                                     QStringLiteral("audio-sink=\"fakesink sync=true\"")},
+                                    120000);
+        if (run.ok) {
+            std::printf("  gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB\n", run.seconds, run.cpu, run.peakMB);
+            verdict("playback CPU vs gst-launch playbin", ourCpu / std::max(run.cpu, 0.01), 1.5);
+        }
+    }
+    delete view;
+    if (failures > 0) {
+        std::printf("PlaybackBench: %d FAILED\n", failures);
+        return 1;
+    }
+    std::printf("PlaybackBench: done\n");
+    return 0;
+}

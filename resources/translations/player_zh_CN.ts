@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>player</name>
+    <message id="videoFullscreen">
+        <source>Fullscreen playback</source>
+        <translation>全屏播放</translation>
+    </message>
+    <message id="fastForwardLockHint">
+        <source>Swipe up to keep 2x speed</source>
+        <translation>上滑锁定 2 倍速</translation>
+    </message>
+    <message id="playbackSpeedSwipeDownToRestore">
+        <source>Swipe down to return to 1x</source>
+        <translation>下滑恢复 1 倍速</translation>
+    </message>
+    <message id="playbackSpeedLocked2x">
+        <source>2x speed locked</source>
+        <translation>已锁定 2 倍速</translation>
+    </message>
+    <message id="playbackSpeedRestored1x">
+        <source>Back to 1x speed</source>
+        <translation>已恢复 1 倍速</translation>
+    </message>
+    <message id="autoPlayNextTitle">
+        <source>The next episode plays next</source>
+        <translation>即将自动播放下一集</translation>
+    </message>
+    <message id="videoDetailPlaybackFailed">
+        <source>Playback failed</source>
+        <translation>播放失败</translation>
+    </message>
+    <message id="videoGravityAspect">
+        <source>Fit</source>
+        <translation>适应屏幕</translation>
+    </message>
+    <message id="videoGravityAspectFill">
+        <source>Fill</source>
+        <translation>填充屏幕</translation>
+    </message>
+    <message id="videoGravityResize">
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,267 @@
+#include "platform/media/QtMediaPlayer.h"
+
+#include "platform/media/AudioSession.h"
+#include "platform/media/VideoFrameHub.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace corvale {
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+std::optional<int> statusCodeIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("\\b([45]\\d\\d)\\b"));
+    if (const auto match = number.match(text); match.hasMatch()) {
+        return match.captured(1).toInt();
+    }
+    static const QList<std::pair<const char*, int>> phrases = {
+        {"not found", 404},   {"forbidden", 403},           {"unauthorized", 401}, {"internal server error", 500},
+        {"bad gateway", 502}, {"service unavailable", 503}, {"gateway time", 504},
+    };
+    const QString lower = text.toLower();
+    for (const auto& [phrase, code] : phrases) {
+        if (lower.contains(QLatin1String(phrase))) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MediaError QtMediaPlayer::mapError(QMediaPlayer::Error error, const QString& text) {
+    MediaError result{QStringLiteral("Media.Player Error"),
+                      static_cast<int>(error),
+                      text.isEmpty() ? QStringLiteral("Playback failed") : text,
+                      {},
+                      std::nullopt};
+    const QString lower = text.toLower();
+    std::optional<int> urlCode;
+    if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout"))) {
+        urlCode = URLError::timedOut;
+    } else if (lower.contains(QLatin1String("resolve")) || lower.contains(QLatin1String("unknown host"))) {
+        urlCode = URLError::cannotFindHost;
+    } else if (lower.contains(QLatin1String("refused")) || lower.contains(QLatin1String("could not connect"))) {
+        urlCode = URLError::cannotConnectToHost;
+    } else if (lower.contains(QLatin1String("unreachable"))) {
+        urlCode = URLError::notConnectedToInternet;
+    } else if (lower.contains(QLatin1String("connection")) &&
+               (lower.contains(QLatin1String("reset")) || lower.contains(QLatin1String("closed")) ||
+                lower.contains(QLatin1String("lost")))) {
+        urlCode = URLError::networkConnectionLost;
+    } else if (const auto status = statusCodeIn(text); status && error != QMediaPlayer::FormatError) {
+        urlCode = URLError::badServerResponse;
+        result.userInfo.insert(QStringLiteral("StatusCode"), *status);
+    } else if (error == QMediaPlayer::NetworkError) {
+        urlCode = URLError::networkConnectionLost;
+    }
+    if (urlCode) {
+        result.underlying = URLError{*urlCode, result.description};
+    }
+    return result;
+}
+
+QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
+    : MediaPlayer(parent)
+    , url_(url)
+    , player_(new QMediaPlayer(this))
+    , hub_(new VideoFrameHub(this)) {
+    // Without an output device GStreamer would fail the whole pipeline; the picture matters more than the sound.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        audio_ = new QAudioOutput(this);
+        audio_->setVolume(AudioSession::shared().outputVolume());
+        connect(&AudioSession::shared(), &AudioSession::outputVolumeChanged, audio_, &QAudioOutput::setVolume);
+        player_->setAudioOutput(audio_);
+    }
+    player_->setVideoSink(hub_->videoSink());
+    periodic_.setInterval(periodicIntervalMs);
+    connect(&periodic_, &QTimer::timeout, this, [this] { emit periodicTime(currentTime()); });
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
+    connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, &QtMediaPlayer::updateTimeControl);
+    player_->setSource(url);
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    finishSeek(false);
+    player_->stop();
+}
+
+void QtMediaPlayer::setRate(float rate) {
+    if (!std::isfinite(rate) || rate < 0) {
+        rate = 0;
+    }
+    const bool changed = rate != rate_;
+    rate_ = rate;
+    if (rate_ > 0 && status_ != ItemStatus::failed) {
+        if (ended_) {
+            // Playing again after the end starts over, as the platform's player does after a rewind.
+            ended_ = false;
+        }
+        player_->setPlaybackRate(rate_);
+        player_->play();
+    } else {
+        player_->pause();
+    }
+    if (changed) {
+        emit rateChanged();
+    }
+    updateTimeControl();
+}
+
+double QtMediaPlayer::currentTime() const {
+    return static_cast<double>(player_->position()) / 1000.0;
+}
+
+double QtMediaPlayer::duration() const {
+    if (!loaded_ || player_->duration() <= 0) {
+        return notANumber;
+    }
+    return static_cast<double>(player_->duration()) / 1000.0;
+}
+
+void QtMediaPlayer::seek(double seconds, SeekCompletion completion) {
+    ++seekGeneration_;
+    finishSeek(false);
+    if (!std::isfinite(seconds)) {
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    pendingSeek_ = std::max(0.0, seconds);
+    seekCompletion_ = std::move(completion);
+    if (loaded_) {
+        applyPendingSeek();
+    }
+}
+
+void QtMediaPlayer::applyPendingSeek() {
+    if (!pendingSeek_) {
+        return;
+    }
+    const auto ms = static_cast<qint64>(std::llround(*pendingSeek_ * 1000.0));
+    pendingSeek_.reset();
+    ended_ = false;
+    player_->setPosition(ms);
+    // The position is taken at once; the completion still arrives on a later turn, as callers expect.
+    const quint64 generation = ++seekGeneration_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == seekGeneration_) {
+                finishSeek(true);
+            }
+            emit periodicTime(currentTime());
+        },
+        Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::finishSeek(bool finished) {
+    if (auto completion = std::exchange(seekCompletion_, {})) {
+        completion(finished);
+    }
+}
+
+QList<AccessLogEvent> QtMediaPlayer::accessLog() const {
+    if (!bytesSource_) {
+        return {};
+    }
+    const auto bytes = bytesSource_();
+    if (!bytes) {
+        return {};
+    }
+    return {AccessLogEvent{0, *bytes}};
+}
+
+void QtMediaPlayer::setStatus(ItemStatus status) {
+    if (status_ == status) {
+        return;
+    }
+    status_ = status;
+    emit statusChanged();
+}
+
+void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (!loaded_) {
+            loaded_ = true;
+            applyPendingSeek();
+        }
+        if (status_ == ItemStatus::unknown) {
+            setStatus(ItemStatus::readyToPlay);
+        }
+        break;
+    case QMediaPlayer::StalledMedia:
+        emit playbackStalled();
+        break;
+    case QMediaPlayer::EndOfMedia:
+        ended_ = true;
+        emit didPlayToEndTime();
+        // The platform's player stops at the end of its item; so does the rate.
+        if (rate_ != 0) {
+            rate_ = 0;
+            emit rateChanged();
+        }
+        break;
+    case QMediaPlayer::InvalidMedia:
+        if (!error_) {
+            errorOccurred(QMediaPlayer::FormatError, player_->errorString());
+        }
+        break;
+    default:
+        break;
+    }
+    updateTimeControl();
+}
+
+void QtMediaPlayer::errorOccurred(QMediaPlayer::Error error, const QString& text) {
+    if (error == QMediaPlayer::NoError) {
+        return;
+    }
+    const bool firstError = !error_;
+    error_ = mapError(error, text);
+    finishSeek(false);
+    if (status_ == ItemStatus::readyToPlay) {
+        if (firstError) {
+            emit failedToPlayToEndTime(*error_);
+        }
+    } else {
+        setStatus(ItemStatus::failed);
+    }
+    updateTimeControl();
+}
+
+void QtMediaPlayer::updateTimeControl() {
+    TimeControlStatus next = TimeControlStatus::paused;
+    if (rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_) {
+        const auto media = player_->mediaStatus();
+        const bool flowing = player_->playbackState() == QMediaPlayer::PlayingState &&
+                             (media == QMediaPlayer::BufferedMedia || media == QMediaPlayer::LoadedMedia);
+        next = flowing ? TimeControlStatus::playing : TimeControlStatus::waitingToPlayAtSpecifiedRate;
+    }
+    if (next == TimeControlStatus::playing) {
+        if (!periodic_.isActive()) {
+            periodic_.start();
+        }
+    } else {
+        periodic_.stop();
+    }
+    if (next != timeControl_) {
+        timeControl_ = next;
+        emit timeControlStatusChanged();
+    }
+}
+
+} // namespace corvale

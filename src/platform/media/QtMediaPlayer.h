@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/media/MediaPlayer.h"
+
+#include <QMediaPlayer>
+#include <QTimer>
+
+class QAudioOutput;
+
+namespace corvale {
+
+// The real player: Qt Multimedia (GStreamer) behind the MediaPlayer contract. Plays without an audio device (the
+// sound is then dropped). GUI thread only.
+class QtMediaPlayer final : public MediaPlayer {
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(const QUrl& url, QObject* parent = nullptr);
+    ~QtMediaPlayer() override;
+
+    [[nodiscard]] QUrl url() const override { return url_; }
+    [[nodiscard]] ItemStatus status() const override { return status_; }
+    [[nodiscard]] std::optional<MediaError> error() const override { return error_; }
+    [[nodiscard]] TimeControlStatus timeControlStatus() const override { return timeControl_; }
+    [[nodiscard]] float rate() const override { return rate_; }
+    void setRate(float rate) override;
+    [[nodiscard]] double currentTime() const override;
+    [[nodiscard]] double duration() const override;
+    void seek(double seconds, SeekCompletion completion) override;
+    [[nodiscard]] QList<AccessLogEvent> accessLog() const override;
+    void setTransferredBytesSource(BytesSource source) override { bytesSource_ = std::move(source); }
+    [[nodiscard]] VideoFrameHub* videoOutput() const override { return hub_; }
+
+    // How a Qt Multimedia failure reads as a media error: network failures carry the URL error they stand for.
+    [[nodiscard]] static MediaError mapError(QMediaPlayer::Error error, const QString& text);
+
+private:
+    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void errorOccurred(QMediaPlayer::Error error, const QString& text);
+    void updateTimeControl();
+    void setStatus(ItemStatus status);
+    void applyPendingSeek();
+    void finishSeek(bool finished);
+
+    QUrl url_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    VideoFrameHub* hub_ = nullptr;
+    QTimer periodic_;
+    ItemStatus status_ = ItemStatus::unknown;
+    std::optional<MediaError> error_;
+    TimeControlStatus timeControl_ = TimeControlStatus::paused;
+    float rate_ = 0;
+    bool loaded_ = false;
+    bool ended_ = false;
+    std::optional<double> pendingSeek_;
+    SeekCompletion seekCompletion_;
+    quint64 seekGeneration_ = 0;
+    BytesSource bytesSource_;
+};
+
+} // namespace corvale

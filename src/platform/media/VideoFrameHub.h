@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+class QVideoFrame;
+class QVideoSink;
+
+namespace corvale {
+
+// The one video sink of a player, fanned out to every surface that shows it (embedded view, fullscreen, picture in
+// picture). A frame is decoded once and converted to an image at most once, on the first paint that asks for it, so
+// a second surface costs one paint and no second conversion. GUI thread only.
+class VideoFrameHub final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VideoFrameHub)
+public:
+    explicit VideoFrameHub(QObject* parent = nullptr);
+    ~VideoFrameHub() override;
+
+    // The sink a Qt player renders into.
+    [[nodiscard]] QVideoSink* videoSink() const { return sink_; }
+    // Shows a ready image as the current frame (the fake engine and tests).
+    void presentImage(const QImage& image);
+    // The current frame as an image; null before the first frame.
+    [[nodiscard]] QImage currentImage() const;
+    // The frame's size in pixels (before any conversion); empty before the first frame.
+    [[nodiscard]] QSize frameSize() const { return frameSize_; }
+    [[nodiscard]] quint64 frameCount() const { return frameCount_; }
+    [[nodiscard]] quint64 conversionCount() const { return conversions_; }
+
+signals:
+    void frameChanged();
+
+private:
+    void takeFrame(const QVideoFrame& frame);
+
+    QVideoSink* sink_ = nullptr;
+    struct Pending;
+    std::unique_ptr<Pending> pending_;
+    mutable QImage image_;
+    mutable bool imageStale_ = false;
+    mutable quint64 conversions_ = 0;
+    QSize frameSize_;
+    quint64 frameCount_ = 0;
+};
+
+} // namespace corvale

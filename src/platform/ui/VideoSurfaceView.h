@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/media/VideoGravity.h"
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+namespace corvale {
+
+class MediaPlayer;
+class VideoFrameHub;
+
+// A surface that shows a player's pictures: the player layer of the platform. It reads the player's one frame hub,
+// paints the current frame with its gravity over black, and repaints only while it is visible. GUI thread only.
+class VideoSurfaceView final : public View {
+    Q_OBJECT
+public:
+    explicit VideoSurfaceView(QWidget* parent = nullptr);
+
+    void setPlayer(MediaPlayer* player);
+    [[nodiscard]] MediaPlayer* player() const { return player_; }
+    void setVideoGravity(VideoGravity gravity);
+    [[nodiscard]] VideoGravity videoGravity() const { return gravity_; }
+    // Where the picture is drawn now, in this view's coordinates (empty before the first frame).
+    [[nodiscard]] QRectF videoRect() const;
+    [[nodiscard]] quint64 paintCount() const { return paints_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void frameChanged();
+
+    QPointer<MediaPlayer> player_;
+    QPointer<VideoFrameHub> hub_;
+    QMetaObject::Connection connection_;
+    VideoGravity gravity_ = VideoGravity::resizeAspect;
+    quint64 paints_ = 0;
+};
+
+} // namespace corvale

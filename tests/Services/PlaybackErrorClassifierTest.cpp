@@ -1,0 +1,154 @@
+#include "Services/PlaybackErrorClassifier.h"
+#include "Networking/APIError.h"
+#include "Services/NetworkInfoService.h"
+#include "platform/core/FakeNetworkPathSource.h"
+#include "platform/core/HTTPError.h"
+#include "platform/media/MediaError.h"
+#include "platform/media/QtMediaPlayer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace corvale {
+namespace {
+
+Error url(int code) {
+    return Error::from(URLError{code, QStringLiteral("url")});
+}
+Error media(const QString& domain, int code, QVariantMap userInfo = {}, std::optional<URLError> underlying = {}) {
+    return Error::from(MediaError{domain, code, QStringLiteral("media"), std::move(userInfo), underlying});
+}
+
+struct Case {
+    const char* name;
+    Error error;
+    QString code;
+    bool retryable;
+};
+
+TEST(PlaybackErrorClassifierTest, ErrorCodesAndRetryDecisions) {
+    const QString longDomain = QStringLiteral("com.example.a.very.long.domain.name.for.players.and.more");
+    const std::vector<Case> cases = {
+        {"no error", Error(), QStringLiteral("unknown"), false},
+        {"crypto", Error::from(APIError::encryptionError({})), QStringLiteral("api_crypto"), false},
+        {"decrypt", Error::from(APIError::decryptionError({})), QStringLiteral("api_crypto"), false},
+        {"wrapped time-out", Error::from(APIError::networkError(url(URLError::timedOut))), QStringLiteral("timeout"),
+         true},
+        {"wrapped HTTP time-out",
+         Error::from(APIError::networkError(Error::from(HTTPError::make(HTTPError::Kind::timedOut)))),
+         QStringLiteral("timeout"), true},
+        {"wrapped host not found",
+         Error::from(APIError::networkError(Error::from(
+             HTTPError::make(HTTPError::Kind::cannotConnect, {}, QStringLiteral("Host example.com not found"))))),
+         QStringLiteral("host_unreachable"), false},
+        {"wrapped refused",
+         Error::from(APIError::networkError(
+             Error::from(HTTPError::make(HTTPError::Kind::cannotConnect, {}, QStringLiteral("Connection refused"))))),
+         QStringLiteral("host_unreachable"), true},
+        {"server 503", Error::from(APIError::serverError(503, std::nullopt)), QStringLiteral("api_503"), true},
+        {"server 404", Error::from(APIError::serverError(404, std::nullopt)), QStringLiteral("api_404"), false},
+        {"server 600", Error::from(APIError::serverError(600, std::nullopt)), QStringLiteral("api_600"), false},
+        {"invalid url", Error::from(APIError::invalidURL()), QStringLiteral("api_invalid_url"), false},
+        {"no data", Error::from(APIError::noData()), QStringLiteral("api_bad_response"), true},
+        {"decoding", Error::from(APIError::decodingError()), QStringLiteral("api_bad_response"), false},
+        {"invalid response", Error::from(APIError::invalidResponse()), QStringLiteral("api_bad_response"), true},
+        {"offline", url(URLError::notConnectedToInternet), QStringLiteral("network_offline"), false},
+        {"data not allowed", url(URLError::dataNotAllowed), QStringLiteral("network_offline"), false},
+        {"lost", url(URLError::networkConnectionLost), QStringLiteral("connection_lost"), true},
+        {"dns", url(URLError::dnsLookupFailed), QStringLiteral("host_unreachable"), true},
+        {"cancelled", url(URLError::cancelled), QStringLiteral("cancelled"), false},
+        {"bad server response", url(URLError::badServerResponse), QStringLiteral("url_-1011"), false},
+        {"roaming", url(URLError::internationalRoamingOff), QStringLiteral("url_-1018"), true},
+        {"player domain", media(QStringLiteral("Media.Player Error"), 7), QStringLiteral("player_Media_Player_Error_7"),
+         false},
+        {"long domain", media(longDomain, -3),
+         QStringLiteral("player_") + longDomain.left(40).replace('.', '_') + QStringLiteral("_-3"), false},
+        {"underlying time-out", media(QStringLiteral("Other"), 1, {}, URLError{URLError::timedOut, {}}),
+         QStringLiteral("timeout"), true},
+        {"status 502", media(QStringLiteral("Other"), 1, {{QStringLiteral("StatusCode"), 502}}),
+         QStringLiteral("player_Other_1"), true},
+        {"status as text", media(QStringLiteral("Other"), 1, {{QStringLiteral("StatusCode"), QStringLiteral("502")}}),
+         QStringLiteral("player_Other_1"), false},
+        {"URL domain", media(QStringLiteral("NSURLErrorDomain"), URLError::timedOut), QStringLiteral("timeout"), true},
+        {"platform error", Error::make(QStringLiteral("Pip Domain"), 4, QStringLiteral("x")),
+         QStringLiteral("player_Pip_Domain_4"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaybackErrorClassifier::errorCode(c.error), c.code);
+        if (c.error) {
+            EXPECT_EQ(PlaybackErrorClassifier::isRetryable(c.error), c.retryable);
+        }
+    }
+}
+
+TEST(PlaybackErrorClassifierTest, MessagesMapInTheirOrder) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Local HTTP server not started"), QStringLiteral("http_server_down")},
+        {QStringLiteral("File Not Found"), QStringLiteral("local_file_missing")},
+        {QStringLiteral("network corrupted"), QStringLiteral("local_incomplete")},
+        {QStringLiteral("Invalid API response"), QStringLiteral("api_bad_response")},
+        {QStringLiteral("code not 100000"), QStringLiteral("api_bad_response")},
+        {QStringLiteral("Device is offline"), QStringLiteral("network_offline")},
+        {QStringLiteral("NOT CONNECTED"), QStringLiteral("network_offline")},
+        {QStringLiteral("something else"), QStringLiteral("unknown")},
+        {QString(), QStringLiteral("unknown")},
+    };
+    for (const auto& [message, code] : cases) {
+        EXPECT_EQ(PlaybackErrorClassifier::errorCodeFromMessage(message), code) << message.toStdString();
+    }
+}
+
+// What the real player reports for its transport failures reads as the URL codes analytics count.
+TEST(PlaybackErrorClassifierTest, PlayerFailuresMapToURLCodes) {
+    const struct {
+        QMediaPlayer::Error error;
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {QMediaPlayer::ResourceError, "Socket I/O timed out", "timeout"},
+        {QMediaPlayer::ResourceError, "Could not resolve server name", "host_unreachable"},
+        {QMediaPlayer::ResourceError, "Could not connect: Connection refused", "host_unreachable"},
+        {QMediaPlayer::NetworkError, "Connection reset by peer", "connection_lost"},
+        {QMediaPlayer::ResourceError, "Not Found", "url_-1011"},
+        {QMediaPlayer::FormatError, "No decoder available for type 'text/html'.", "player_Media_Player_Error_2"},
+    };
+    for (const auto& c : cases) {
+        const MediaError error = QtMediaPlayer::mapError(c.error, QString::fromLatin1(c.text));
+        EXPECT_EQ(PlaybackErrorClassifier::errorCode(Error::from(error)), QLatin1String(c.code)) << c.text;
+    }
+    const MediaError notFound = QtMediaPlayer::mapError(QMediaPlayer::ResourceError, QStringLiteral("Not Found"));
+    EXPECT_EQ(notFound.userInfo.value(QStringLiteral("StatusCode")), 404);
+}
+
+TEST(PlaybackErrorClassifierTest, NetworkTypeFollowsThePath) {
+    using Type = NetworkTransport;
+    const struct {
+        bool online;
+        QList<Type> interfaces;
+        const char* expected;
+    } cases[] = {{false, {Type::wifi}, "none"},
+                 {true, {Type::wifi}, "wifi"},
+                 {true, {Type::wiredEthernet}, "wifi"}, // the network service counts wired as Wi-Fi-like
+                 {true, {Type::cellular}, "cellular"},
+                 {true, {Type::other, Type::cellular}, "other"}};
+    for (const auto& c : cases) {
+        NetworkPath path;
+        path.status = c.online ? NetworkPath::Status::satisfied : NetworkPath::Status::unsatisfied;
+        for (const Type type : c.interfaces) {
+            path.availableInterfaces.append({QStringLiteral("if%1").arg(path.availableInterfaces.size()), type});
+        }
+        NetworkInfoService::Dependencies deps;
+        deps.pathSource = std::make_shared<FakeNetworkPathSource>(path);
+        deps.now = [] { return 1'800'000'000.0; };
+        deps.blockedRegions = [] { return QStringList(); };
+        deps.unsupportedRegions = [] { return QStringList(); };
+        NetworkInfoService service(deps);
+        // The service takes the path on a later turn of the event loop.
+        test::waitFor([&] { return PlaybackErrorClassifier::networkType(service) == QLatin1String(c.expected); }, 3000);
+        EXPECT_EQ(PlaybackErrorClassifier::networkType(service), QLatin1String(c.expected)) << c.expected;
+    }
+}
+
+} // namespace
+} // namespace corvale

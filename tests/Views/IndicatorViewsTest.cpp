@@ -1,0 +1,125 @@
+#include "Views/BrightnessIndicatorView.h"
+#include "Views/DownloadSpeedIndicatorView.h"
+#include "Views/FastForwardIndicatorView.h"
+#include "Views/ProgressIndicatorView.h"
+#include "Views/VideoGravityMode.h"
+#include "Views/VolumeIndicatorView.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Label.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QVariantAnimation>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace corvale {
+namespace {
+
+TEST(IndicatorViewsTest, LevelsLightTheBarsRoundedUp) {
+    BrightnessIndicatorView view;
+    const std::pair<float, int> cases[] = {{0.0F, 0},  {0.0625F, 1}, {0.07F, 2},
+                                           {1.0F, 16}, {1.5F, 16},   {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& [level, lit] : cases) {
+        view.setProgress(level);
+        EXPECT_EQ(view.litBarCount(), lit) << level;
+    }
+}
+
+TEST(IndicatorViewsTest, TheVolumeIconFollowsTheLevel) {
+    VolumeIndicatorView view;
+    EXPECT_EQ(view.iconName(), QStringLiteral("speaker.wave.3.fill")) << "a new view shows full volume";
+    const std::pair<float, const char*> cases[] = {{0.0F, "speaker.slash.fill"},
+                                                   {0.001F, "speaker.wave.1.fill"},
+                                                   {0.33F, "speaker.wave.2.fill"},
+                                                   {0.66F, "speaker.wave.3.fill"}};
+    for (const auto& [level, icon] : cases) {
+        view.setProgress(level);
+        EXPECT_EQ(view.iconName(), QLatin1String(icon)) << level;
+    }
+}
+
+TEST(IndicatorViewsTest, SpeedsShowInKilobytesOrMegabytes) {
+    const std::pair<double, const char*> cases[] = {{8, "1.0 MB/s"},
+                                                    {7.99, "999 KB/s"},
+                                                    {0, "-- KB/s"},
+                                                    {-1, "-- KB/s"},
+                                                    {std::numeric_limits<double>::quiet_NaN(), "-- KB/s"},
+                                                    {std::numeric_limits<double>::infinity(), "-- KB/s"}};
+    for (const auto& [speed, text] : cases) {
+        EXPECT_EQ(DownloadSpeedIndicatorView::speedText(speed), QLatin1String(text)) << speed;
+    }
+}
+
+TEST(IndicatorViewsTest, AnimationsStartOnceAndStopRestoresTheArrows) {
+    FastForwardIndicatorView fast;
+    fast.stopAnimating();
+    EXPECT_DOUBLE_EQ(fast.firstArrow()->alpha(), 0.3) << "stopping an idle view changes nothing";
+    fast.startAnimating();
+    fast.startAnimating();
+    EXPECT_EQ(fast.findChildren<QVariantAnimation*>().size(), 2);
+    fast.stopAnimating();
+    EXPECT_FALSE(fast.isAnimating());
+    EXPECT_DOUBLE_EQ(fast.secondArrow()->alpha(), 0.3);
+
+    DownloadSpeedIndicatorView speed;
+    speed.startAnimating();
+    speed.startAnimating();
+    EXPECT_TRUE(speed.loadingIndicator()->isAnimating());
+    speed.stopAnimating();
+    EXPECT_FALSE(speed.loadingIndicator()->isAnimating());
+    EXPECT_DOUBLE_EQ(speed.speedLabel()->alpha(), 1.0);
+}
+
+TEST(IndicatorViewsTest, TheSeekBadgeShowsBothTimesAndTheDirection) {
+    ProgressIndicatorView view;
+    view.update(QStringLiteral("00:40"), QStringLiteral("01:00"), false);
+    EXPECT_EQ(view.timeLabel()->text(), QStringLiteral("00:40 / 01:00"));
+    EXPECT_FALSE(view.isForward());
+}
+
+TEST(IndicatorViewsTest, IndicatorScreenshots) {
+    const QString dir = test::screenshotsDirectory();
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "CORVALE_SCREENSHOTS not set";
+    }
+    QDir().mkpath(dir);
+    QWidget canvas;
+    canvas.resize(720, 200);
+    canvas.setStyleSheet(QStringLiteral("background: #336"));
+    auto* brightness = new BrightnessIndicatorView(&canvas);
+    brightness->setFrame(QRectF(10, 20, 155, 155));
+    brightness->setProgress(0.6F);
+    auto* volume = new VolumeIndicatorView(&canvas);
+    volume->setFrame(QRectF(175, 20, 155, 155));
+    volume->setProgress(0.3F);
+    auto* seek = new ProgressIndicatorView(&canvas);
+    seek->setFrame(QRectF(340, 20, 200, 80));
+    seek->update(QStringLiteral("00:40"), QStringLiteral("01:00"), true);
+    auto* fast = new FastForwardIndicatorView(&canvas);
+    fast->setFrame(QRectF(QPointF(340, 120), QSizeF(fast->sizeHint())));
+    auto* speed = new DownloadSpeedIndicatorView(&canvas);
+    speed->setFrame(QRectF(560, 40, 100, 35));
+    speed->updateSpeed(2.4);
+    canvas.show();
+    canvas.grab().save(QDir(dir).filePath(QStringLiteral("player-indicators.png")));
+}
+
+TEST(VideoGravityModeTest, RawValuesTitlesAndGravities) {
+    EXPECT_EQ(
+        VideoGravityMode::allCases(),
+        (QList<VideoGravityMode>{VideoGravityMode::aspectFit, VideoGravityMode::aspectFill, VideoGravityMode::resize}));
+    for (const auto mode : VideoGravityMode::allCases()) {
+        EXPECT_EQ(VideoGravityMode::fromRawValue(mode.rawValue()), mode);
+    }
+    EXPECT_EQ(VideoGravityMode::fromRawValue(QStringLiteral("aspectfill")), std::nullopt);
+    EXPECT_EQ(VideoGravityMode::fromRawValue(QString()), std::nullopt);
+    EXPECT_STREQ(VideoGravityMode(VideoGravityMode::aspectFill).titleKey(), "videoGravityAspectFill");
+    EXPECT_EQ(VideoGravityMode(VideoGravityMode::resize).layerGravity(), VideoGravity::resize);
+    EXPECT_EQ(qHash(VideoGravityMode(VideoGravityMode::aspectFit)), qHash(QStringLiteral("aspect")));
+}
+
+} // namespace
+} // namespace corvale

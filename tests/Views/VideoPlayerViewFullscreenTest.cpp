@@ -1,0 +1,233 @@
+// The hand-off to the fullscreen player, through its contract, with a stand-in fullscreen player.
+#include "Views/CurrentVideoInfoProviding.h"
+#include "Views/FullscreenPlayerContract.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/media/AudioSession.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/VideoSurfaceView.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/ManualClock.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace corvale {
+namespace {
+
+using test::FakeMediaPlayer;
+
+class StandInFullscreen final : public FullscreenPlayerContract {
+public:
+    explicit StandInFullscreen(const Arguments& arguments)
+        : arguments(arguments)
+        , player_(arguments.player) {}
+    Arguments arguments;
+    QList<std::pair<MediaPlayer*, bool>> replaced;
+    int pauses = 0;
+
+    MediaPlayer* player() const override { return player_; }
+    float currentPlaybackSpeed() const override { return arguments.playbackSpeed; }
+    void replacePlayer(MediaPlayer* player, bool autoPlay) override {
+        replaced << std::make_pair(player, autoPlay);
+        player_ = player;
+    }
+    void pauseVideo() override { ++pauses; }
+    void resetHideControlsTimer() override {}
+    void setVideoTitle(const QString&) override {}
+    void dismissFullscreen() override {
+        if (delegate) {
+            delegate->fullscreenPlayerWillDismiss();
+        }
+        auto done = std::exchange(onFullscreenDismissed, {});
+        dismiss(false, [done] {
+            if (done) {
+                done();
+            }
+            NotificationCenter::defaultCenter().post(QStringLiteral("FullscreenPlayerDismissed"));
+        });
+    }
+
+private:
+    QPointer<MediaPlayer> player_;
+};
+
+class ShowPage final : public ViewController, public CurrentVideoInfoProviding {
+public:
+    std::optional<CurrentVideoInfo> makeCurrentVideoInfo() const override {
+        return CurrentVideoInfo{QStringLiteral("Moonlit Vows"), 3};
+    }
+};
+
+class VideoPlayerViewFullscreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Animator::setEnabled(false);
+        FakeMediaPlayer::install();
+        FullscreenPlayerContract::setFactory([this](const FullscreenPlayerContract::Arguments& arguments) {
+            auto* fullscreen = new StandInFullscreen(arguments);
+            made << fullscreen;
+            return fullscreen;
+        });
+        page.resize(390, 844);
+        view = new VideoPlayerView(&page);
+        view->setFrame(QRectF(0, 0, 390, 260));
+        page.show();
+        token = NotificationCenter::defaultCenter().addObserver(
+            QStringLiteral("PlayEpisode"), nullptr, [this](const Notification& n) { episodePosts << n.userInfo; });
+        resolutionToken = NotificationCenter::defaultCenter().addObserver(
+            QStringLiteral("ChangeResolution"), nullptr,
+            [this](const Notification& n) { resolutionPosts << n.userInfo; });
+        ASSERT_TRUE(view->playVideo(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 0));
+    }
+    void TearDown() override {
+        FullscreenPlayerContract::setFactory({});
+        FakeMediaPlayer::uninstall();
+        Animator::setEnabled(true);
+    }
+    StandInFullscreen* enter() {
+        view->fullscreenTapped();
+        test::spin(1);
+        return made.isEmpty() ? nullptr : made.last().data();
+    }
+
+    test::ManualClock clock;
+    ShowPage page;
+    VideoPlayerView* view = nullptr;
+    QList<QPointer<StandInFullscreen>> made;
+    QList<QVariantMap> episodePosts;
+    QList<QVariantMap> resolutionPosts;
+    NotificationToken token;
+    NotificationToken resolutionToken;
+};
+
+TEST_F(VideoPlayerViewFullscreenTest, EnteringHandsOverThePlayerAndTakesThePictureOut) {
+    view->normalPlaybackRate = 1.5F;
+    StandInFullscreen* fullscreen = enter();
+    ASSERT_NE(fullscreen, nullptr);
+    EXPECT_EQ(fullscreen->arguments.player, view->player());
+    EXPECT_EQ(fullscreen->arguments.subtitleManager, &view->subtitleManager());
+    EXPECT_EQ(fullscreen->arguments.videoTitle, QStringLiteral("Moonlit Vows - Episode 3"));
+    EXPECT_EQ(fullscreen->arguments.originalVideoTitle, QStringLiteral("Moonlit Vows"));
+    EXPECT_EQ(fullscreen->arguments.playbackSpeed, 1.5F);
+    EXPECT_EQ(page.presentedViewController(), fullscreen);
+    EXPECT_TRUE(view->isFullscreen());
+    EXPECT_FALSE(view->isEnteringFullscreen());
+    EXPECT_TRUE(view->isEmbeddedPlayerLayerSuppressedForFullscreen());
+    EXPECT_FALSE(view->playerLayer()->isVisible()) << "the picture is drawn once";
+    EXPECT_TRUE(view->lockButton()->isVisible());
+    EXPECT_EQ(fullscreen->detailViewControllerForCallbacks, &page);
+
+    // A new source while fullscreen goes to the fullscreen player, playing as the old one was.
+    ASSERT_TRUE(view->playVideo(QStringLiteral("https://cdn.example.com/b.m3u8"), false, 0));
+    ASSERT_EQ(fullscreen->replaced.size(), 1);
+    EXPECT_EQ(fullscreen->replaced[0].first, view->player());
+    EXPECT_TRUE(fullscreen->replaced[0].second);
+
+    view->fullscreenTapped();
+    test::spin(1);
+    EXPECT_FALSE(view->isFullscreen());
+    EXPECT_TRUE(view->playerLayer()->isVisible());
+    EXPECT_FALSE(view->lockButton()->isVisible());
+    EXPECT_EQ(view->currentFullscreenViewController(), nullptr);
+    EXPECT_EQ(page.presentedViewController(), nullptr);
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, TwoQuickTapsPresentOnce) {
+    Animator::setEnabled(true);
+    view->fullscreenTapped();
+    view->fullscreenTapped();
+    EXPECT_TRUE(view->isEnteringFullscreen());
+    ASSERT_TRUE(test::waitFor([this] { return view->isFullscreen(); }, 3000));
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_FALSE(view->isEnteringFullscreen());
+    Animator::setEnabled(false);
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, EpisodeAndResolutionPicksBecomeNotifications) {
+    view->episodes = {{{QStringLiteral("id"), 42}},
+                      {{QStringLiteral("id"), QStringLiteral("43")}},
+                      {{QStringLiteral("id"), QStringLiteral("4a2")}}};
+    StandInFullscreen* fullscreen = enter();
+    ASSERT_NE(fullscreen, nullptr);
+    for (const int index : {3, -1, 2, 0, 1}) {
+        fullscreen->onEpisodeSelected(index);
+    }
+    ASSERT_EQ(episodePosts.size(), 2);
+    EXPECT_EQ(episodePosts[0].value(QStringLiteral("episodeId")).toLongLong(), 42);
+    EXPECT_EQ(episodePosts[0].value(QStringLiteral("episodeIndex")).toInt(), 0);
+    EXPECT_EQ(episodePosts[1].value(QStringLiteral("episodeId")).toLongLong(), 43);
+    fullscreen->onResolutionChanged(5);
+    ASSERT_EQ(resolutionPosts.size(), 1);
+    EXPECT_EQ(resolutionPosts[0].value(QStringLiteral("resolution")).toInt(), 5);
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, AStaleFullscreenFlagIsResetByTheButton) {
+    StandInFullscreen* fullscreen = enter();
+    ASSERT_NE(fullscreen, nullptr);
+    fullscreen->delegate = nullptr;
+    fullscreen->onFullscreenDismissed = nullptr;
+    page.dismiss(false);
+    test::spin(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(view->isFullscreen());
+    view->fullscreenTapped();
+    EXPECT_FALSE(view->isFullscreen());
+    EXPECT_TRUE(view->playerLayer()->isVisible());
+    view->restoreEmbeddedPlayerLayer();
+    EXPECT_TRUE(view->playerLayer()->isVisible());
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, ALateCleanUpLeavesTheNewerPresentationAlone) {
+    StandInFullscreen* first = enter();
+    ASSERT_NE(first, nullptr);
+    auto lateCleanUp = first->onFullscreenDismissed;
+    first->dismissFullscreen();
+    test::spin(1);
+    StandInFullscreen* second = enter();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(view->currentFullscreenViewController(), second);
+    lateCleanUp();
+    EXPECT_EQ(view->currentFullscreenViewController(), second);
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, PictureInPictureKeepsPlayingAtTheChosenRate) {
+    test::spin(1);
+    auto* player = FakeMediaPlayer::last();
+    view->normalPlaybackRate = 1.5F;
+    view->pause();
+    ASSERT_NE(view->pipController(), nullptr);
+    view->pictureInPictureControllerDidStart(*view->pipController());
+    EXPECT_EQ(player->rate(), 1.5F);
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_FALSE(view->playPauseButton()->isSelected()) << "the play button is left alone";
+
+    player->setRate(0);
+    view->pictureInPictureControllerWillStop(*view->pipController());
+    EXPECT_FALSE(view->isPlaying());
+
+    AudioSession::shared().setOtherAudioPlaying(true);
+    const int calls = AudioSession::shared().calls().size();
+    view->pictureInPictureControllerDidStart(*view->pipController());
+    EXPECT_EQ(AudioSession::shared().calls().size(), calls) << "another app's audio: the session is left alone";
+    AudioSession::shared().reset();
+}
+
+TEST_F(VideoPlayerViewFullscreenTest, LeavingTheAppStartsPictureInPictureOnlyWhilePlaying) {
+    test::spin(1);
+    ASSERT_NE(view->pipController(), nullptr);
+    view->pause();
+    NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationDidEnterBackgroundNotification"));
+    EXPECT_FALSE(view->pipController()->isPictureInPictureActive());
+    view->play();
+    NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationDidEnterBackgroundNotification"));
+    EXPECT_TRUE(view->pipController()->isPictureInPictureActive());
+    view->pipController()->stopPictureInPicture();
+}
+
+} // namespace
+} // namespace corvale

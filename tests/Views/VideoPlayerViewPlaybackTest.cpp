@@ -1,0 +1,245 @@
+// The embedded player on the real pipeline: a devserver episode plays in the view and in picture in picture, at
+// each gravity (screenshots in $CORVALE_SCREENSHOTS).
+#include "Services/Downloads/DownloadPathManager.h"
+#include "Services/Downloads/LocalHTTPServer.h"
+#include "Views/DownloadSpeedIndicatorView.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureInPictureController.h"
+#include "platform/ui/VideoSurfaceView.h"
+#include "platform/ui/ViewController.h"
+#include "support/ManualClock.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using corvale::test::waitFor;
+
+namespace {
+
+QByteArray fetch(const QString& url) {
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url)));
+    waitFor([reply] { return reply->isFinished(); }, 10000);
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body;
+}
+
+void addFault(const test::DevServer& server, const QString& match, const QString& fault) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(server.baseUrl() + QStringLiteral("/devserver/media/faults")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply =
+        manager.post(request, QStringLiteral("{\"match\":\"%1\",\"fault\":\"%2\"}").arg(match, fault).toUtf8());
+    waitFor([reply] { return reply->isFinished(); }, 10000);
+    reply->deleteLater();
+}
+
+// Writes an encrypted devserver episode where a finished download keeps it: the local playlist pointing at the
+// loopback routes, the segments and the key.
+void downloadEpisode(const test::DevServer& server, const QString& taskId, const QString& remote) {
+    const QString folder = DownloadPathManager::segmentsDirectory() + QLatin1Char('/') + taskId;
+    QDir().mkpath(folder);
+    QString playlist = QString::fromUtf8(fetch(remote + QStringLiteral("/index.m3u8")));
+    QStringList lines;
+    int segment = 0;
+    for (const QString& line : playlist.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("#EXT-X-KEY"))) {
+            QFile key(folder + QStringLiteral("/key_0.key"));
+            key.open(QIODevice::WriteOnly);
+            key.write(fetch(remote + QStringLiteral("/key.key")));
+            lines << QStringLiteral("#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/%1/key_0.key\"").arg(taskId);
+        } else if (line.startsWith(QLatin1String("seg"))) {
+            QFile file(folder + QStringLiteral("/%1.ts").arg(segment));
+            file.open(QIODevice::WriteOnly);
+            file.write(fetch(remote + QLatin1Char('/') + line.trimmed()));
+            lines << QStringLiteral("/segments/%1/%2.ts").arg(taskId).arg(segment++);
+        } else {
+            lines << line;
+        }
+    }
+    ASSERT_GT(segment, 0);
+    QFile local(DownloadPathManager::downloadsDirectory() + QLatin1Char('/') + taskId + QStringLiteral(".m3u8"));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+void save(QWidget* widget, const QString& name) {
+    const QString dir = test::screenshotsDirectory();
+    if (dir.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(dir);
+    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+TEST(VideoPlayerViewPlaybackTest, AnEpisodePlaysInTheViewAndInPictureInPictureAtEveryGravity) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    Animator::setEnabled(false);
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 100, 390, 260));
+    host.show();
+
+    int ready = 0;
+    view->setOnPlaybackStatusChanged(
+        [&](bool, bool success, const std::optional<QString>&, const Error&) { ready += success ? 1 : 0; });
+    ASSERT_TRUE(view->playVideo(server.baseUrl() + QStringLiteral("/media/3/1/720p/index.m3u8"), false, 0));
+    ASSERT_TRUE(waitFor([&] { return ready == 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return view->player()->currentTime() > 1.0; }, 20000));
+    EXPECT_TRUE(view->isPlaying());
+    view->pause();
+    view->updateProgressUI();
+    EXPECT_TRUE(view->timeLabel()->text().endsWith(QStringLiteral(" / 00:06")))
+        << view->timeLabel()->text().toStdString();
+    EXPECT_FALSE(view->timeLabel()->text().startsWith(QStringLiteral("00:00")))
+        << view->timeLabel()->text().toStdString();
+
+    const struct {
+        VideoGravity gravity;
+        const char* name;
+    } cases[] = {
+        {VideoGravity::resizeAspect, "fit"},
+        {VideoGravity::resizeAspectFill, "fill"},
+        {VideoGravity::resize, "stretch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setVideoGravity(c.gravity);
+        const QRectF drawn = view->playerLayer()->videoRect();
+        const QRectF bounds(view->playerLayer()->rect());
+        EXPECT_EQ(drawn.contains(bounds), c.gravity != VideoGravity::resizeAspect);
+        EXPECT_EQ(bounds.contains(drawn), c.gravity != VideoGravity::resizeAspectFill);
+        // Fit leaves a black band above the picture; fill and stretch reach the top edge.
+        const QImage picture = view->playerLayer()->grab().toImage();
+        EXPECT_EQ(qGray(picture.pixel(picture.width() / 2, 4)) < 24, c.gravity == VideoGravity::resizeAspect);
+        save(view, QStringLiteral("embedded-player-%1").arg(QLatin1String(c.name)));
+    }
+
+    ASSERT_TRUE(waitFor([&] { return view->pipController() != nullptr; }));
+    view->setVideoGravity(VideoGravity::resizeAspect);
+    view->pipController()->startPictureInPicture();
+    ASSERT_TRUE(view->pipController()->isPictureInPictureActive());
+    EXPECT_TRUE(view->isPlaying()) << "starting picture in picture resumes playback";
+    const auto framesBefore = view->player()->videoOutput()->conversionCount();
+    for (const auto& c : cases) {
+        view->setVideoGravity(c.gravity);
+        save(view->pipController()->window(), QStringLiteral("pip-%1").arg(QLatin1String(c.name)));
+    }
+    EXPECT_LE(view->player()->videoOutput()->conversionCount() - framesBefore,
+              view->player()->videoOutput()->frameCount())
+        << "the PiP window converts no frame twice";
+    view->pipController()->stopPictureInPicture();
+    EXPECT_FALSE(view->pipController()->isPictureInPictureActive());
+    Animator::setEnabled(true);
+}
+
+// A downloaded AES-128 episode plays through the loopback server: ready, a first frame, advancing with the bytes
+// counted for the speed indicator, a seek, 2× and the end.
+TEST(VideoPlayerViewPlaybackTest, ADownloadedEncryptedEpisodePlaysThroughTheLoopbackServer) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    const QString taskId = QStringLiteral("9_2_720p");
+    downloadEpisode(server, taskId, server.baseUrl() + QStringLiteral("/media/9/2/720p"));
+    const auto base = LocalHTTPServer::shared().ensureRunning();
+    ASSERT_TRUE(base.has_value());
+
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 0, 390, 260));
+    host.show();
+    int ready = 0;
+    int finished = 0;
+    view->setOnPlaybackStatusChanged([&](bool offline, bool success, const std::optional<QString>&, const Error&) {
+        EXPECT_TRUE(offline);
+        ready += success ? 1 : 0;
+    });
+    view->onPlaybackFinished = [&] { ++finished; };
+    ASSERT_TRUE(view->playVideo(*base + QStringLiteral("/m3u8/") + taskId, true, 0));
+    EXPECT_EQ(view->currentResolution(), 4);
+    ASSERT_TRUE(waitFor([&] { return ready == 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return view->player()->videoOutput()->frameCount() > 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return view->player()->currentTime() > 0.5; }, 20000));
+    EXPECT_GT(LocalHTTPServer::shared().bytesSent(taskId).value_or(0), 10000);
+    EXPECT_FALSE(view->player()->accessLog().isEmpty());
+
+    view->player()->seek(3.0);
+    ASSERT_TRUE(waitFor([&] { return view->player()->currentTime() >= 3.0; }, 10000));
+    view->normalPlaybackRate = 2.0F;
+    view->play();
+    EXPECT_EQ(view->player()->rate(), 2.0F);
+    ASSERT_TRUE(waitFor([&] { return finished == 1; }, 20000));
+    EXPECT_FALSE(view->isPlaying());
+}
+
+// Sources that cannot play reach the failure report (and, streamed, ask for a fresh address first).
+TEST(VideoPlayerViewPlaybackTest, MissingAndHTMLSourcesEndInTheFailurePaths) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    addFault(server, QStringLiteral("/media/4/6/"), QStringLiteral("html"));
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {{"404", QStringLiteral("/media/4/5/999p/index.m3u8")},
+                 {"html", QStringLiteral("/media/4/6/720p/index.m3u8")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewController host;
+        host.resize(390, 844);
+        auto* view = new VideoPlayerView(&host);
+        view->setFrame(QRectF(0, 0, 390, 260));
+        host.show();
+        QList<double> recoveries;
+        std::vector<std::pair<bool, QString>> reports;
+        view->setOnOnlineRecoveryNeeded([&](double at) { recoveries << at; });
+        view->setOnPlaybackStatusChanged([&](bool, bool success, const std::optional<QString>& message, const Error&) {
+            reports.emplace_back(success, message.value_or(QString()));
+        });
+        ASSERT_TRUE(view->playVideo(server.baseUrl() + c.path, false, 0));
+        ASSERT_TRUE(waitFor([&] { return !recoveries.isEmpty(); }, 20000))
+            << "a streamed failure asks for a new address";
+        view->setOnOnlineRecoveryNeeded({});
+        // The manager replays the fresh address; it fails again and, with no recovery left, is reported.
+        view->setIsRecoveryReplay(true);
+        ASSERT_TRUE(view->playVideo(server.baseUrl() + c.path, false, recoveries.first()));
+        view->setIsRecoveryReplay(false);
+        ASSERT_TRUE(waitFor([&] { return !reports.empty() && !reports.back().first; }, 20000));
+        EXPECT_FALSE(reports.back().second.isEmpty());
+        ASSERT_TRUE(waitFor([&] { return host.presentedViewController() != nullptr; }, 5000)) << "the alert shows";
+    }
+}
+
+// A stream whose segments stall keeps the player waiting; after 45 s the view asks for a fresh address.
+TEST(VideoPlayerViewPlaybackTest, AStalledStreamTriggersTheWatchdog) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    addFault(server, QStringLiteral("/media/4/7/720p/seg"), QStringLiteral("stall"));
+    test::ManualClock clock;
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 0, 390, 260));
+    host.show();
+    QList<double> recoveries;
+    view->setOnOnlineRecoveryNeeded([&](double at) { recoveries << at; });
+    ASSERT_TRUE(view->playVideo(server.baseUrl() + QStringLiteral("/media/4/7/720p/index.m3u8"), false, 0));
+    ASSERT_TRUE(waitFor([&] { return view->isStallWatchdogArmed(); }, 20000));
+    EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
+    clock.advance(45000);
+    EXPECT_EQ(recoveries.size(), 1);
+    delete view;
+}
+
+} // namespace

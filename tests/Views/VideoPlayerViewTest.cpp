@@ -1,0 +1,435 @@
+// The embedded player's logic on the scripted engine and a manual clock.
+#include "Views/VideoPlayerView.h"
+#include "Services/Downloads/LocalHTTPServer.h"
+#include "Services/HistoryService.h"
+#include "Services/NetworkInfoService.h"
+#include "Views/DownloadSpeedIndicatorView.h"
+#include "Views/SubtitleView.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/media/AudioSession.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenBrightness.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/ViewController.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/ManualClock.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace corvale;
+using corvale::test::FakeMediaPlayer;
+using corvale::test::waitFor;
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct StatusReport {
+    bool isOffline;
+    bool success;
+    std::optional<QString> message;
+    Error error;
+};
+
+class VideoPlayerViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Animator::setEnabled(false);
+        FakeMediaPlayer::install();
+        AudioSession::shared().reset();
+        host.resize(390, 844);
+        view = new VideoPlayerView(&host);
+        view->setFrame(QRectF(0, 0, 390, 260));
+        host.show();
+        view->setOnPlaybackStatusChanged(
+            [this](bool offline, bool success, const std::optional<QString>& message, const Error& error) {
+                reports.push_back({offline, success, message, error});
+            });
+    }
+    void TearDown() override {
+        delete view;
+        FakeMediaPlayer::uninstall();
+        Animator::setEnabled(true);
+    }
+
+    FakeMediaPlayer* play(const QString& url = QStringLiteral("https://cdn.example.com/a/720p/index.m3u8"),
+                          bool offline = false, double start = 0) {
+        EXPECT_TRUE(view->playVideo(url, offline, start));
+        return FakeMediaPlayer::last();
+    }
+    QString offlineURL(const QString& taskId = QStringLiteral("42_7_720p")) {
+        const auto base = LocalHTTPServer::shared().ensureRunning();
+        EXPECT_TRUE(base.has_value());
+        return base.value_or(QString()) + QStringLiteral("/m3u8/") + taskId;
+    }
+    void flush() { QCoreApplication::processEvents(); }
+
+    test::ManualClock clock;
+    ViewController host;
+    VideoPlayerView* view = nullptr;
+    std::vector<StatusReport> reports;
+};
+
+// Sources are checked before anything changes: a refused one is a failure for the caller and leaves the current
+// source playing.
+TEST_F(VideoPlayerViewTest, RefusedSourcesChangeNothing) {
+    FakeMediaPlayer* first = play();
+    const QStringList refusedOnline = {
+        QStringLiteral("file:///etc/passwd"), QStringLiteral("/tmp/a.m3u8"), QStringLiteral("ftp://host/a.m3u8"),
+        QStringLiteral("relative/name.m3u8"), QStringLiteral("http://"),     QStringLiteral("")};
+    for (const auto& url : refusedOnline) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_FALSE(view->playVideo(url, false, 0));
+    }
+    const QString good = offlineURL();
+    const QStringList refusedOffline = {
+        QStringLiteral("https://cdn.example.com/m3u8/42_7_720p"), QStringLiteral("http://127.0.0.1:1/m3u8/42_7_720p"),
+        QString(good).replace(QStringLiteral("42_7_720p"), QStringLiteral("../../x")), good + QStringLiteral("?x=1")};
+    for (const auto& url : refusedOffline) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_FALSE(view->playVideo(url, true, 0));
+    }
+    EXPECT_EQ(view->player(), first);
+    EXPECT_FALSE(view->isCurrentOffline());
+    EXPECT_EQ(view->currentPlayURLString(), QStringLiteral("https://cdn.example.com/a/720p/index.m3u8"));
+    EXPECT_TRUE(view->isPlaying());
+}
+
+// A downloaded copy names its resolution in its task id; the view reports that one, not the last one set.
+TEST_F(VideoPlayerViewTest, AnOfflineSourceSetsTheResolutionOfItsCopy) {
+    view->setCurrentResolution(2);
+    play(offlineURL(QStringLiteral("42_7_1080p")), true);
+    EXPECT_EQ(view->currentResolution(), 5);
+    EXPECT_TRUE(view->isCurrentOffline());
+}
+
+TEST_F(VideoPlayerViewTest, LoadingPlaysAtTheNormalRateAndSeeksFirstWhenAskedTo) {
+    view->normalPlaybackRate = 1.5F;
+    FakeMediaPlayer* player = play(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 12.5);
+    ASSERT_EQ(player->seeks, QList<double>{12.5});
+    flush();
+    EXPECT_EQ(player->rate(), 1.5F);
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_TRUE(view->playPauseButton()->isSelected());
+
+    view->pause();
+    EXPECT_EQ(player->rate(), 0.0F);
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_TRUE(view->isControlsVisible());
+}
+
+TEST_F(VideoPlayerViewTest, ReadinessIsReportedOnceWithoutMessage) {
+    FakeMediaPlayer* player = play();
+    player->makeReady();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_TRUE(reports[0].success);
+    EXPECT_FALSE(reports[0].message.has_value());
+    EXPECT_TRUE(reports[0].error.isNull());
+}
+
+// The time text and the slider follow the position once a second while the controls show.
+TEST_F(VideoPlayerViewTest, TheProgressDisplayFollowsTheTicks) {
+    FakeMediaPlayer* player = play();
+    player->setDuration(3725);
+    player->tick(61.2);
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("01:01 / 1:02:05"));
+    EXPECT_NEAR(view->progressSlider()->value(), 61.2 / 3725, 1e-9);
+
+    clock.advance(3000); // auto-hide after play
+    EXPECT_FALSE(view->isControlsVisible());
+    player->tick(75);
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("01:01 / 1:02:05")) << "hidden controls are not refreshed";
+}
+
+TEST_F(VideoPlayerViewTest, TicksOfNonFiniteOrHugeTimesAreHarmless) {
+    FakeMediaPlayer* player = play();
+    for (const double t : {nan, inf, -inf, 1e300, -5.0}) {
+        player->setDuration(t);
+        player->tick(t);
+    }
+    SUCCEED();
+}
+
+// A slider drag previews the target and seeks only on release.
+TEST_F(VideoPlayerViewTest, SliderDragSeeksOnRelease) {
+    FakeMediaPlayer* player = play();
+    player->setDuration(120);
+    view->progressSliderTouchDown();
+    view->progressSlider()->setValueFromUser(0.5);
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("01:00 / 02:00"));
+    EXPECT_TRUE(player->seeks.isEmpty());
+    view->progressSliderTouchUp();
+    EXPECT_EQ(player->seeks, QList<double>{60});
+
+    view->progressSliderTouchDown();
+    view->progressSliderTouchUp();
+    EXPECT_EQ(player->seeks.size(), 1) << "a touch without a move seeks nowhere";
+
+    view->progressSlider()->setValueFromUser(0.25);
+    EXPECT_EQ(player->seeks.last(), 30) << "a change without a touch seeks at once";
+}
+
+TEST_F(VideoPlayerViewTest, ControlsHideThreeSecondsAfterPlayAndStayWhilePaused) {
+    play();
+    clock.advance(2900);
+    EXPECT_TRUE(view->isControlsVisible());
+    clock.advance(100);
+    EXPECT_FALSE(view->isControlsVisible());
+
+    view->viewTapped();
+    EXPECT_TRUE(view->isControlsVisible());
+    view->pause();
+    clock.advance(10000);
+    EXPECT_TRUE(view->isControlsVisible());
+
+    view->lockTapped();
+    EXPECT_FALSE(view->isControlsVisible());
+    view->viewTapped();
+    view->showControls(true);
+    EXPECT_FALSE(view->isControlsVisible()) << "locked controls stay hidden";
+    view->lockTapped();
+    EXPECT_TRUE(view->isControlsVisible());
+}
+
+// The item ends: fully watched, rewound, paused, and the host told; the hint was shown once in the last 5 s.
+TEST_F(VideoPlayerViewTest, TheEndOfAnEpisodeRewindsPausesAndTellsTheHost) {
+    view->episodes = {{{QStringLiteral("id"), 1}}, {{QStringLiteral("id"), 2}}};
+    view->selectedEpisodeIndex = 0;
+    int finished = 0;
+    view->onPlaybackFinished = [&] { ++finished; };
+    FakeMediaPlayer* player = play();
+    player->setDuration(60);
+    player->tick(54.9);
+    EXPECT_FALSE(view->hasShownAutoPlayNextHint());
+    player->tick(55.0);
+    EXPECT_TRUE(view->hasShownAutoPlayNextHint());
+    player->reachEnd();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(player->seeks.last(), 0);
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_FALSE(view->hasShownAutoPlayNextHint());
+}
+
+TEST_F(VideoPlayerViewTest, NoNextEpisodeHintOnTheLastEpisode) {
+    view->episodes = {{{QStringLiteral("id"), 1}}};
+    FakeMediaPlayer* player = play();
+    player->setDuration(60);
+    player->tick(57);
+    EXPECT_FALSE(view->hasShownAutoPlayNextHint());
+}
+
+// An offline source that fails is replayed through the loopback server twice; the third failure reaches the alert.
+TEST_F(VideoPlayerViewTest, OfflineFailuresAreRepairedTwiceThenReported) {
+    FakeMediaPlayer* player = play(offlineURL(), true);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        player->setTime(20.0 + attempt);
+        player->fail(MediaError{QStringLiteral("Media.Player Error"), 7, QStringLiteral("boom"), {}, {}});
+        ASSERT_TRUE(waitFor([&] { return FakeMediaPlayer::last() != player; }, 5000)) << attempt;
+        player = FakeMediaPlayer::last();
+        EXPECT_EQ(view->offlineRecoveryAttempts(), attempt);
+        EXPECT_TRUE(player->url().toString().endsWith(QStringLiteral("/m3u8/42_7_720p")));
+        EXPECT_EQ(player->seeks.value(0), 20.0 + attempt);
+    }
+    player->fail(MediaError{QStringLiteral("Media.Player Error"), 7, QStringLiteral("boom"), {}, {}});
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_FALSE(reports[0].success);
+    EXPECT_TRUE(reports[0].isOffline);
+    EXPECT_EQ(reports[0].message, QStringLiteral("boom"));
+    ASSERT_TRUE(waitFor([&] { return host.presentedViewController() != nullptr; }));
+    auto* alert = qobject_cast<AlertController*>(host.presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->actions().size(), 1U) << "offline: only OK";
+}
+
+TEST_F(VideoPlayerViewTest, AFailureWithoutAnErrorReportsUnknownError) {
+    FakeMediaPlayer* player = play();
+    player->failWithoutError();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].message, QStringLiteral("Unknown error"));
+}
+
+// A stream that waits 45 s asks the manager once for a fresh address, from the position reached.
+TEST_F(VideoPlayerViewTest, TheStallWatchdogAsksForOneOnlineRecovery) {
+    QList<double> asked;
+    view->setOnOnlineRecoveryNeeded([&](double position) { asked << position; });
+    FakeMediaPlayer* player = play();
+    player->setTime(33.3);
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    EXPECT_TRUE(view->isStallWatchdogArmed());
+    EXPECT_TRUE(view->isSpeedMonitorRunning());
+    clock.advance(20000);
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    clock.advance(24999);
+    EXPECT_TRUE(asked.isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(asked, QList<double>{33.3}) << "one watchdog, 45 s after the first wait";
+    EXPECT_EQ(view->onlineRecoveryAttempts(), 1);
+
+    player->stall();
+    EXPECT_EQ(asked.size(), 1) << "a stall of a stream is left to the watchdog";
+
+    player->setTimeControl(MediaPlayer::TimeControlStatus::playing);
+    flush();
+    EXPECT_EQ(view->onlineRecoveryAttempts(), 0) << "playback resets the counters";
+    EXPECT_FALSE(view->isStallWatchdogArmed());
+    EXPECT_FALSE(view->isSpeedMonitorRunning());
+}
+
+TEST_F(VideoPlayerViewTest, OnlineRecoveryIsSkippedWithoutNetworkOrHandler) {
+    FakeMediaPlayer* player = play();
+    EXPECT_FALSE(view->attemptOnlineRecovery(QStringLiteral("x"))) << "no handler";
+    int asked = 0;
+    view->setOnOnlineRecoveryNeeded([&](double) { ++asked; });
+    EXPECT_TRUE(view->attemptOnlineRecovery(QStringLiteral("x")));
+    EXPECT_TRUE(view->attemptOnlineRecovery(QStringLiteral("x")));
+    EXPECT_FALSE(view->attemptOnlineRecovery(QStringLiteral("x"))) << "the limit is two";
+    EXPECT_EQ(asked, 2);
+    Q_UNUSED(player)
+}
+
+// The speed indicator: a bitrate when the log has one, else the byte count over the sampling interval.
+TEST_F(VideoPlayerViewTest, TheSpeedIndicatorReadsTheAccessLog) {
+    FakeMediaPlayer* player = play();
+    auto* label = view->downloadSpeedIndicator()->speedLabel();
+    view->updateDownloadSpeed();
+    EXPECT_EQ(label->text(), QStringLiteral("-- KB/s")) << "no log: the no-data form";
+    player->addAccessLogEvent({2'400'000, 0});
+    EXPECT_EQ(label->text(), QStringLiteral("300 KB/s"));
+
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    player->addAccessLogEvent({0, 1'000'000});
+    EXPECT_EQ(label->text(), QStringLiteral("-- KB/s")) << "no bitrate and no earlier byte count";
+    player->addAccessLogEvent({0, 2'000'000}, false);
+    clock.advance(500);
+    EXPECT_EQ(label->text(), QStringLiteral("2.0 MB/s")) << "1,000,000 bytes in 0.5 s = 16 Mbit/s";
+}
+
+TEST_F(VideoPlayerViewTest, ProgressIsSavedEveryTenSecondsOnlyForExistingEntries) {
+    FakeMediaPlayer* player = play();
+    player->setDuration(100);
+    view->setProgressManagerVideoId(QStringLiteral("77"));
+    LocalHistoryVideo entry;
+    entry.id = QStringLiteral("77");
+    HistoryService::shared().saveHistory({entry}, false);
+    player->tick(9.9);
+    player->tick(10.0);
+    auto history = HistoryService::shared().loadHistory();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_NEAR(history[0].watchTime, 10.0, 1e-9);
+    EXPECT_NEAR(history[0].watchProgress, 0.1, 1e-9);
+
+    player->setDuration(inf);
+    player->tick(20.0);
+    history = HistoryService::shared().loadHistory();
+    EXPECT_NEAR(history[0].watchTime, 20.0, 1e-9) << "an endless duration still saves the position";
+    EXPECT_EQ(history[0].duration, 100) << "and keeps the stored duration";
+}
+
+TEST_F(VideoPlayerViewTest, SubtitleHeightRequestsAreCapped) {
+    const struct {
+        qreal viewHeight;
+        qreal request;
+        qreal expected;
+    } cases[] = {{200, 10, 30}, {200, 400, 180}, {40, 400, 30}, {0, 100, 30}};
+    for (const auto& c : cases) {
+        view->setFrame(QRectF(0, 0, 390, c.viewHeight));
+        view->subtitleView()->onPreferredHeightNeeded(c.request);
+        EXPECT_EQ(view->subtitleViewHeight(), c.expected) << c.viewHeight << " " << c.request;
+    }
+}
+
+TEST_F(VideoPlayerViewTest, EpisodeIdsAreIntegersOrDecimalText) {
+    EXPECT_EQ(VideoPlayerView::episodeId(42), 42);
+    EXPECT_EQ(VideoPlayerView::episodeId(QStringLiteral("42")), 42);
+    EXPECT_EQ(VideoPlayerView::episodeId(QStringLiteral("-7")), -7);
+    EXPECT_EQ(VideoPlayerView::episodeId(QStringLiteral("4a2")), std::nullopt);
+    EXPECT_EQ(VideoPlayerView::episodeId(QStringLiteral("99999999999999999999")), std::nullopt);
+    EXPECT_EQ(VideoPlayerView::episodeId(4.5), std::nullopt);
+    EXPECT_EQ(VideoPlayerView::episodeId(QVariant()), std::nullopt);
+}
+
+// Holding plays at 2× while held; an upward release locks it; a downward one on the next hold restores 1×.
+TEST_F(VideoPlayerViewTest, LongPressFastPlaybackAndItsLock) {
+    using Phase = VideoPlayerView::GesturePhase;
+    FakeMediaPlayer* player = play();
+    view->handleLongPress(Phase::began, {100, 100});
+    EXPECT_EQ(player->rate(), 2.0F);
+    view->handleLongPress(Phase::ended, {100, 70});
+    EXPECT_EQ(player->rate(), 1.0F) << "exactly 30 points up does not lock";
+
+    view->handleLongPress(Phase::began, {100, 100});
+    clock.advance(1000);
+    EXPECT_TRUE(view->fastForwardLockHintLabel()->isVisible());
+    view->handleLongPress(Phase::ended, {100, 69});
+    EXPECT_EQ(view->normalPlaybackRate, 2.0F);
+    view->pause();
+    view->play();
+    EXPECT_EQ(player->rate(), 2.0F) << "the lock survives pause and play";
+
+    view->handleLongPress(Phase::began, {100, 100});
+    EXPECT_EQ(player->rate(), 2.0F);
+    view->handleLongPress(Phase::ended, {100, 131});
+    EXPECT_EQ(view->normalPlaybackRate, 1.0F);
+    EXPECT_EQ(player->rate(), 1.0F);
+
+    view->lockTapped();
+    view->handleLongPress(Phase::began, {100, 100});
+    EXPECT_EQ(player->rate(), 1.0F) << "locked controls ignore gestures";
+}
+
+TEST_F(VideoPlayerViewTest, PanSeeksSidewaysAndAdjustsBrightnessOrVolumeUpAndDown) {
+    using Phase = VideoPlayerView::GesturePhase;
+    FakeMediaPlayer* player = play();
+    player->setDuration(60);
+    const struct {
+        double at;
+        qreal dx;
+        double target;
+    } seeks[] = {{10, 100, 40}, {20, -150, 0}, {50, 300, 60}};
+    for (const auto& s : seeks) {
+        player->setTime(s.at);
+        view->handlePan(Phase::began, {200, 100}, {}, {100, 60});
+        view->handlePan(Phase::changed, {200, 100}, {s.dx, 0}, {100, 0});
+        view->handlePan(Phase::ended, {200, 100}, {s.dx, 0}, {});
+        EXPECT_EQ(player->seeks.last(), s.target) << s.at << " " << s.dx;
+    }
+    const int seekCount = player->seeks.size();
+
+    ScreenBrightness::shared().setBrightness(0.5);
+    view->handlePan(Phase::began, {50, 100}, {}, {90, 60});
+    view->handlePan(Phase::changed, {50, 100}, {0, -65}, {});
+    view->handlePan(Phase::ended, {50, 100}, {0, -65}, {});
+    EXPECT_NEAR(ScreenBrightness::shared().brightness(), 0.75, 1e-9);
+
+    AudioSession::shared().setOutputVolume(0.5F);
+    view->handlePan(Phase::began, {300, 100}, {}, {0, 60});
+    view->handlePan(Phase::changed, {300, 100}, {0, -65}, {});
+    clock.advance(10);
+    view->handlePan(Phase::ended, {300, 100}, {0, -65}, {});
+    EXPECT_NEAR(AudioSession::shared().outputVolume(), 0.75, 1e-6);
+    EXPECT_EQ(player->seeks.size(), seekCount) << "brightness and volume pans seek nothing";
+}
+
+TEST_F(VideoPlayerViewTest, ForegroundReturnTakesThePlayersRealState) {
+    FakeMediaPlayer* player = play();
+    player->setRate(0);
+    flush();
+    view->handleAppWillEnterForeground();
+    flush();
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_FALSE(view->playPauseButton()->isSelected());
+    EXPECT_TRUE(view->isControlsVisible());
+}
+
+} // namespace
