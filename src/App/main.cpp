@@ -1,9 +1,75 @@
-// Corvale's entry point. The application shell (start-up sequence, window and tabs) is built on top of this.
+// Corvale's entry point: the command line, then the application delegate's launch and the scene with its window.
+#include "App/AppDelegate.h"
+#include "App/SceneDelegate.h"
+#include "App/WindowAlertPresenter.h"
+#include "platform/core/AppLifecycle.h"
+#include "platform/core/Log.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A quit asked for from outside (SIGINT, SIGTERM) takes the same road as closing the window.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+// How long a running background upload may hold up quitting.
+constexpr int quitGraceMs = 5000;
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
-    return 0;
+    QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("corvale"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A player for short drama series.\n\n"
+                       "Settings (server address and keys) are read from $CORVALE_CONFIG, else\n"
+                       "~/.config/corvale/corvale.conf. Data is kept under the XDG data and cache folders,\n"
+                       "or all under $CORVALE_HOME when it is set."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
+    using namespace corvale;
+    AlertPresenter::setShared(std::make_unique<WindowAlertPresenter>());
+    auto& lifecycle = AppLifecycle::shared();
+    AppDelegate delegate(lifecycle);
+    delegate.didFinishLaunching();
+    SceneDelegate scene(lifecycle);
+
+    auto quit = [&lifecycle] { lifecycle.terminate(quitGraceMs, [] { QCoreApplication::quit(); }); };
+    QObject::connect(&scene, &SceneDelegate::closeRequested, &app, quit);
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [quit] {
+            char byte;
+            [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
+            quit();
+        });
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+    }
+
+    scene.connectScene();
+    const int status = QApplication::exec();
+    Log::line(QStringLiteral("👋 [AppDelegate] 应用已退出"));
+    return status;
 }

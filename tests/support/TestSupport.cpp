@@ -93,7 +93,8 @@ DevServer::DevServer(const QStringList& extraArgs)
     if (!d_->process.waitForStarted(10000))
         return;
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-    QDeadlineTimer deadline(15000);
+    // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
+    QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() && d_->process.state() == QProcess::Running) {
         d_->process.waitForReadyRead(100);
         d_->output += d_->process.readAll();

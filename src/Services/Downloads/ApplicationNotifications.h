@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AppLifecycle.h"
+
 #include <QString>
 
 namespace corvale {
@@ -7,10 +9,10 @@ namespace corvale {
 // The application's activation notices, posted on the default notification centre by the app shell.
 namespace ApplicationNotifications {
 inline QString didBecomeActive() {
-    return QStringLiteral("UIApplicationDidBecomeActiveNotification");
+    return AppLifecycle::didBecomeActiveNotification;
 }
 inline QString willEnterForeground() {
-    return QStringLiteral("UIApplicationWillEnterForegroundNotification");
+    return AppLifecycle::willEnterForegroundNotification;
 }
 } // namespace ApplicationNotifications
 

@@ -16,12 +16,13 @@ public:
     using Button::Button;
     QString symbol;
     QString selectedSymbol;
+    DynamicColor unselectedTint = SystemColor::systemGray();
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor color = isSelected() ? tintColor().resolved() : SystemColor::systemGray().resolved();
+        const QColor color = isSelected() ? tintColor().resolved() : unselectedTint.resolved();
         const QString name = isSelected() && !selectedSymbol.isEmpty() ? selectedSymbol : symbol;
         const qreal iconSize = 24;
         Image::systemNamed(name, iconSize)
@@ -37,7 +38,8 @@ protected:
 TabBarController::TabBarController(QWidget* parent)
     : ViewController(parent)
     , bar_(new View(this))
-    , tint_(SystemColor::systemBlue()) {
+    , tint_(SystemColor::systemBlue())
+    , unselectedTint_(SystemColor::systemGray()) {
     setBackgroundColor(SystemColor::systemBackground());
     bar_->setBackgroundColor(DynamicColor(QColor(249, 249, 249, 240), QColor(22, 22, 24, 245)));
 }
@@ -131,6 +133,11 @@ void TabBarController::setTintColor(const DynamicColor& color) {
     refreshButtons();
 }
 
+void TabBarController::setUnselectedItemTintColor(const DynamicColor& color) {
+    unselectedTint_ = color;
+    refreshButtons();
+}
+
 void TabBarController::setTabBarHidden(bool hidden) {
     barHidden_ = hidden;
     layoutSubviews();
@@ -140,6 +147,8 @@ void TabBarController::refreshButtons() {
     for (int i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setSelected(i == selected_);
         buttons_[i]->setTintColor(tint_);
+        static_cast<TabButton*>(buttons_[i])->unselectedTint = unselectedTint_;
+        buttons_[i]->update();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Asked before a tap selects a tab; false keeps the current one.
     void setShouldSelect(std::function<bool(int index)> predicate) { shouldSelect_ = std::move(predicate); }
     void setTintColor(const DynamicColor& color);
+    // The colour of the tabs that are not selected (system gray unless set).
+    void setUnselectedItemTintColor(const DynamicColor& color);
     void setTabBarHidden(bool hidden);
     [[nodiscard]] bool isTabBarHidden() const { return barHidden_; }
     [[nodiscard]] View* tabBar() const { return bar_; }
@@ -57,6 +59,7 @@ private:
     QList<Button*> buttons_;
     int selected_ = -1;
     DynamicColor tint_;
+    DynamicColor unselectedTint_;
     bool barHidden_ = false;
     std::function<bool(int)> shouldSelect_;
 };

@@ -1,0 +1,121 @@
+// The network-change handler: which reports it acts on, the configuration fetch until one has succeeded, and the
+// delayed region refresh that needs the device to stay online.
+#include "App/AppLifecycleHandler.h"
+#include "AppTestSupport.h"
+#include "Services/ConfigService.h"
+
+using namespace corvale;
+
+namespace {
+
+// The configuration endpoint: answers or fails, and counts the calls.
+struct FakeConfigEndpoint {
+    int calls = 0;
+    bool succeed = true;
+    ServerRequest request() {
+        return [this](const QString&) {
+            ++calls;
+            if (!succeed)
+                return Publisher<QVariantMap>::fail(Error::make(QStringLiteral("test"), 1, QStringLiteral("down")));
+            return Publisher<QVariantMap>::just(QVariantMap{
+                {"code", 100000}, {"data", QVariantMap{{"config", QVariantMap{{"corvBlockedRegions", "TH"}}}}}});
+        };
+    }
+};
+
+QVariantMap report(QVariant wasConnected, QVariant isConnected, QVariant typeChanged, QVariant vpnChanged) {
+    QVariantMap info{{"isWiFi", true}, {"wifiStatusChanged", false}};
+    const std::pair<const char*, QVariant> entries[] = {{"wasConnected", wasConnected},
+                                                        {"isConnected", isConnected},
+                                                        {"connectionTypeChanged", typeChanged},
+                                                        {"vpnStatusChanged", vpnChanged}};
+    for (const auto& [key, value] : entries)
+        if (value.isValid())
+            info.insert(QString::fromLatin1(key), value);
+    return info;
+}
+
+struct AppLifecycleHandlerTest : testing::Test {
+    std::shared_ptr<FakeNetworkPathSource> path = std::make_shared<FakeNetworkPathSource>();
+    test::GeoIPServer geo;
+    std::unique_ptr<NetworkInfoService> network = test::makeNetwork(path, geo.url());
+    FakeConfigEndpoint endpoint;
+    ConfigService config{endpoint.request()};
+    AppLifecycleHandler handler{&config};
+
+    void SetUp() override {
+        ASSERT_TRUE(test::waitFor([&] { return network->isConnected(); }));
+        // The service's own first report is over before the handler listens; the test posts its own.
+        test::spin(50);
+        handler.setupNetworkObserver(*network);
+    }
+    void TearDown() override { test::spin(20); }
+    void post(const QVariantMap& info) {
+        NotificationCenter::defaultCenter().post(NetworkInfoService::networkStatusDidChange, {}, info);
+    }
+};
+
+TEST_F(AppLifecycleHandlerTest, ActsOnlyOnReportsThatCameOnlineOrChangedTheWay) {
+    struct Case {
+        const char* name;
+        QVariantMap info;
+        bool acts;
+    };
+    const QVariant t(true), f(false), none;
+    endpoint.succeed = false; // every qualifying report fetches again
+    for (const auto& c : std::vector<Case>{
+             {"just came online", report(f, t, f, f), true},
+             {"connection type changed", report(t, t, t, f), true},
+             {"VPN changed", report(t, t, f, t), true},
+             {"online, nothing changed but Wi-Fi", report(t, t, f, f), false},
+             {"went offline", report(t, f, t, t), false},
+             {"an entry missing", report(f, t, none, f), false},
+             {"an entry not a Bool", report(f, QVariant(QStringLiteral("yes")), f, f), false},
+             {"no user info", QVariantMap(), false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const int before = endpoint.calls;
+        post(c.info);
+        test::spin(10);
+        EXPECT_EQ(endpoint.calls - before, c.acts ? 1 : 0);
+    }
+}
+
+TEST_F(AppLifecycleHandlerTest, FetchesTheConfigurationUntilOneFetchSucceededThenOnlyTheRegion) {
+    endpoint.succeed = false;
+    post(report(false, true, false, false));
+    post(report(true, true, true, false));
+    test::spin(AppLifecycleHandler::regionRefreshDelayMs + 300);
+    EXPECT_EQ(endpoint.calls, 2); // each change tries again
+    EXPECT_EQ(geo.lookups(), 0);  // and a failed fetch refreshes nothing
+
+    endpoint.succeed = true;
+    post(report(true, true, false, true));
+    ASSERT_TRUE(test::waitFor([&] { return config.hasFetchedConfig(); }));
+    EXPECT_EQ(geo.lookups(), 0); // one second later, not at once
+    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() >= 1; }, 3000));
+
+    post(report(true, true, true, false));
+    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() >= 2; }, 3000));
+    EXPECT_EQ(endpoint.calls, 3); // no further fetch once one succeeded
+}
+
+TEST_F(AppLifecycleHandlerTest, AFreshLookUpDrivesTheBlockedFlag) {
+    geo.setCountry(QStringLiteral("TH"));
+    post(report(false, true, false, false));
+    ASSERT_TRUE(test::waitFor([&] { return network->isBlocked(); }, 4000));
+    geo.setCountry(QStringLiteral("US"));
+    post(report(true, true, true, false));
+    ASSERT_TRUE(test::waitFor([&] { return !network->isBlocked(); }, 4000));
+}
+
+TEST_F(AppLifecycleHandlerTest, GoingOfflineDuringTheWaitSkipsTheLookUp) {
+    config.fetchConfig();
+    ASSERT_TRUE(test::waitFor([&] { return config.hasFetchedConfig(); }));
+    post(report(true, true, true, false));
+    path->goOffline();
+    test::spin(AppLifecycleHandler::regionRefreshDelayMs + 400);
+    EXPECT_EQ(geo.lookups(), 0);
+}
+
+} // namespace

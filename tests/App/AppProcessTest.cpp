@@ -1,0 +1,292 @@
+// The real app binary, as a viewer starts it: the command line, a start against the devserver under Xvfb with a
+// picture of its window, a clean quit, a keep-or-clear prompt after a rejected session that survives a kill, and
+// scripts/run as a newcomer types it.
+#include "AppTestSupport.h"
+#include "Models/UserInfo.h"
+#include "Networking/APIService.h"
+#include "Services/APIEnvironmentSetup.h"
+#include "Services/UserService.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace corvale;
+
+namespace {
+
+// An Xvfb server on a free display, for the test's life.
+class Xvfb final {
+public:
+    Xvfb() {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb")))
+            return;
+        for (int n = 120 + (::getpid() % 200); n < 520; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            process_.start(QStringLiteral("/usr/bin/Xvfb"),
+                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("600x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (test::waitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 5000)) {
+                display_ = QStringLiteral(":%1").arg(n);
+                return;
+            }
+            process_.kill();
+            process_.waitForFinished(2000);
+        }
+    }
+    ~Xvfb() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            process_.waitForFinished(3000);
+        }
+    }
+    [[nodiscard]] QString display() const { return display_; }
+
+private:
+    QProcess process_;
+    QString display_;
+};
+
+// A program started with the test's environment (home, configuration, display), its output collected.
+class Program final {
+public:
+    Program(const QString& path, const QStringList& args, const QString& display, bool ownGroup = false) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CORVALE_HOME"), test::testHome());
+        if (!display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), display);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        // The app's own objects are leak-checked in-process by the wiring tests; in a child process under Xvfb the
+        // X client libraries' process-lifetime allocations would be reported at exit.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+#endif
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        if (ownGroup)
+            process_.setChildProcessModifier([] { ::setsid(); });
+        process_.start(path, args);
+        process_.waitForStarted(10000);
+    }
+    ~Program() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QString output() {
+        process_.waitForReadyRead(0);
+        output_ += QString::fromUtf8(process_.readAll());
+        return output_;
+    }
+    bool waitForOutput(const QString& fragment, int ms) {
+        return test::waitFor([&] { return output().contains(fragment); }, ms);
+    }
+    int count(const QString& fragment) {
+        return output().count(fragment);
+    }
+    bool waitForExit(int ms) {
+        return test::waitFor([&] { return process_.state() == QProcess::NotRunning; }, ms);
+    }
+    [[nodiscard]] qint64 pid() const {
+        return process_.processId();
+    }
+    [[nodiscard]] int exitCode() const {
+        return process_.exitCode();
+    }
+    [[nodiscard]] QProcess::ExitStatus exitStatus() const {
+        return process_.exitStatus();
+    }
+    void signal(int sig) {
+        ::kill(pid_t(process_.processId()), sig);
+    }
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+const QString appPath = QStringLiteral(CORVALE_APP_PATH);
+// The launch has ended its cold start: the window is up and the first activation has run.
+const QString coldStartDone = QStringLiteral("冷启动完成");
+const QString keepOrClearShown = QStringLiteral("显示保留或清除本地数据选项");
+
+// A grab of the whole X screen; many colours means a painted window rather than an empty screen.
+QImage grabScreen(const QString& display, const QString& name) {
+    const QString file = test::testHome() + QStringLiteral("/") + name + QStringLiteral(".png");
+    Program grab(QStringLiteral(CORVALE_SCREEN_GRAB_PATH), {file}, display);
+    grab.waitForExit(10000);
+    QImage image(file);
+    const auto dir = test::screenshotsDirectory();
+    if (!dir.isEmpty() && !image.isNull())
+        image.save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
+    return image;
+}
+
+int colourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+// Waits for one value of a publisher.
+template <typename T>
+std::optional<T> await(const Publisher<T>& publisher) {
+    std::optional<T> value;
+    bool done = false;
+    auto c = publisher.sink([&](const Completion&) { done = true; }, [&](const T& v) { value = v; });
+    test::waitFor([&] { return done; }, 10000);
+    return value;
+}
+
+std::string control(const QString& baseUrl, const std::string& pathAndQuery) {
+    const QUrl url(baseUrl);
+    httplib::Client client(url.host().toStdString(), url.port());
+    const auto result = client.Get(pathAndQuery.c_str());
+    return result ? result->body : std::string();
+}
+
+// Registers and signs in a viewer through the devserver; the session lands in the test home, where the app finds
+// it at its next launch.
+void signIn(const test::DevServer& server) {
+    APIEnvironmentSetup::install();
+    auto& api = APIService::shared();
+    const auto email = QStringLiteral("viewer@example.com");
+    ASSERT_TRUE(await(api.sendEmailCode(email, 1)));
+    const auto code = control(server.baseUrl(), "/devserver/email-code?email=viewer@example.com&use_type=1");
+    ASSERT_FALSE(code.empty());
+    ASSERT_TRUE(await(api.request(QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
+                                  {{QStringLiteral("email"), email},
+                                   {QStringLiteral("password"), QStringLiteral("secret-pass")},
+                                   {QStringLiteral("code"), QString::fromStdString(code)}})));
+    const auto reply = await(api.loginWithEmail(email, QStringLiteral("secret-pass")));
+    ASSERT_TRUE(reply);
+    const auto data = reply->value(QStringLiteral("data")).toMap();
+    const auto user = UserInfo::fromJson(QJsonObject::fromVariantMap(data.value(QStringLiteral("user_info")).toMap()));
+    ASSERT_TRUE(user);
+    UserService::shared().login(*user, data.value(QStringLiteral("token")).toString());
+    // The enable-sync prompt is not what these tests look at.
+    UserDefaults::standard().remove(QStringLiteral("pending_sync_alert"));
+    UserDefaults::standard().synchronize();
+}
+
+TEST(AppProcessTest, HelpAndVersionAnswerWithoutStartingTheApp) {
+    Program help(appPath, {QStringLiteral("--help")}, {});
+    ASSERT_TRUE(help.waitForExit(10000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.output().contains(QStringLiteral("Usage:")));
+    EXPECT_TRUE(help.output().contains(QStringLiteral("CORVALE_CONFIG")));
+    Program version(appPath, {QStringLiteral("--version")}, {});
+    ASSERT_TRUE(version.waitForExit(10000));
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_TRUE(version.output().contains(QRegularExpression(QStringLiteral("Corvale \\d+\\.\\d+\\.\\d+"))));
+}
+
+TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
+    Xvfb x;
+    if (x.display().isEmpty())
+        GTEST_SKIP() << "Xvfb is not available";
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    Program app(appPath, {}, x.display());
+    ASSERT_TRUE(app.waitForOutput(coldStartDone, 30000)) << app.output().toStdString();
+    test::spin(500);
+    const QImage screen = grabScreen(x.display(), QStringLiteral("app-process-start"));
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_GT(colourCount(screen), 8);
+    // Asked to stop, it goes through the background and will-terminate and exits with success.
+    app.signal(SIGTERM);
+    ASSERT_TRUE(app.waitForExit(15000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_TRUE(app.output().contains(QStringLiteral("应用已退出")));
+}
+
+TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill) {
+    Xvfb x;
+    if (x.display().isEmpty())
+        GTEST_SKIP() << "Xvfb is not available";
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    signIn(server);
+    control(server.baseUrl(), "/devserver/expire-sessions");
+    {
+        Program app(appPath, {}, x.display());
+        // The launch's profile refresh meets the rejected session (100005).
+        ASSERT_TRUE(app.waitForOutput(keepOrClearShown, 30000)) << app.output().toStdString();
+        test::spin(1500);
+        EXPECT_EQ(app.count(keepOrClearShown), 1);
+        grabScreen(x.display(), QStringLiteral("app-process-keep-or-clear"));
+        app.signal(SIGKILL);
+        ASSERT_TRUE(app.waitForExit(5000));
+    }
+    Program again(appPath, {}, x.display());
+    ASSERT_TRUE(again.waitForOutput(keepOrClearShown, 30000)) << again.output().toStdString();
+    again.signal(SIGTERM);
+    EXPECT_TRUE(again.waitForExit(15000));
+}
+
+// The child processes of `pid`.
+QList<qint64> childrenOf(qint64 pid) {
+    QList<qint64> result;
+    QFile file(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (file.open(QIODevice::ReadOnly))
+        for (const auto& part : QString::fromLatin1(file.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            result.append(part.toLongLong());
+    return result;
+}
+
+TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit) {
+    // scripts/run runs what is in build/; only the normal build's tests run it.
+    if (QDir(QStringLiteral(CORVALE_BINARY_DIR)) != QDir(QStringLiteral(CORVALE_SOURCE_DIR "/build")))
+        GTEST_SKIP() << "scripts/run uses build/, not this build folder";
+    Xvfb x;
+    if (x.display().isEmpty())
+        GTEST_SKIP() << "Xvfb is not available";
+    {
+        Program help(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"), {QStringLiteral("--help")}, {});
+        ASSERT_TRUE(help.waitForExit(10000));
+        EXPECT_EQ(help.exitCode(), 0);
+        EXPECT_TRUE(help.output().contains(QStringLiteral("--clean-home")));
+    }
+    const QString home = test::testHome() + QStringLiteral("/run-home");
+    Program run(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"),
+                // Without its build step: a rebuild in build/ while the suite runs would pull binaries from under
+                // the other tests.
+                {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
+                x.display(), true);
+    ASSERT_TRUE(run.waitForOutput(coldStartDone, 120000)) << run.output().toStdString();
+    const auto serverLine =
+        QRegularExpression(QStringLiteral("Content server (http://127\\.0\\.0\\.1:(\\d+))")).match(run.output());
+    ASSERT_TRUE(serverLine.hasMatch());
+    EXPECT_FALSE(control(serverLine.captured(1), "/devserver/health").empty());
+    EXPECT_TRUE(QFileInfo::exists(home)); // the app's home of its own
+
+    // Quitting the app (as closing its window does) stops the server too.
+    qint64 appPid = 0;
+    for (const auto child : childrenOf(run.pid()))
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget().endsWith(QStringLiteral("/corvale")))
+            appPid = child;
+    ASSERT_NE(appPid, 0);
+    ::kill(pid_t(appPid), SIGTERM);
+    ASSERT_TRUE(run.waitForExit(20000)) << run.output().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.output().toStdString();
+    EXPECT_TRUE(run.output().contains(QStringLiteral("Content server stopped")));
+    EXPECT_TRUE(control(serverLine.captured(1), "/devserver/health").empty());
+}
+
+} // namespace

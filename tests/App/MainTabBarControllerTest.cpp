@@ -1,0 +1,172 @@
+// The tab bar: its tabs and their rebuild, the region block that follows the blocked flag both ways, and the
+// rating prompt.
+#include "App/MainTabBarController.h"
+#include "AppTestSupport.h"
+#include "Controllers/RegionBlockViewController.h"
+#include "Services/AppNotificationNames.h"
+#include "Services/KeychainService.h"
+#include "platform/core/Localization.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/sdk/FakeStoreReview.h"
+#include "platform/sdk/StoreReview.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+using namespace corvale;
+
+namespace {
+
+struct MainTabBarControllerTest : testing::Test {
+    test::NoAnimations noAnimations;
+    std::shared_ptr<FakeNetworkPathSource> path = std::make_shared<FakeNetworkPathSource>();
+    test::GeoIPServer geo;
+    std::unique_ptr<NetworkInfoService> network = test::makeNetwork(path, geo.url());
+    std::unique_ptr<PhoneWindow> window;
+    QPointer<MainTabBarController> tabs;
+
+    void show(bool waitUntilVisible = true) {
+        window = std::make_unique<PhoneWindow>();
+        tabs = new MainTabBarController(network.get());
+        window->setRootViewController(tabs);
+        window->show();
+        if (waitUntilVisible)
+            ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
+    }
+    void setBlocked(bool blocked) {
+        geo.setCountry(blocked ? QStringLiteral("TH") : QStringLiteral("US"));
+        bool done = false;
+        network->fetchGeoIPInfo(
+            [&](std::optional<GeoIPInfo>) { network->refreshRegionStatus([&](bool) { done = true; }); });
+        ASSERT_TRUE(test::waitFor([&] { return done; }));
+        ASSERT_EQ(network->isBlocked(), blocked);
+    }
+    void TearDown() override {
+        window.reset();
+        network.reset();
+        test::spin(20);
+    }
+};
+
+TEST_F(MainTabBarControllerTest, TabsFollowTheRecommendationSetting) {
+    struct Case {
+        const char* name;
+        std::optional<bool> stored;
+        QStringList titles;
+    };
+    const QStringList all{"tabFeatured", "tabRecommend", "tabCategories", "tabProfile"};
+    for (const auto& c : std::vector<Case>{{"never written", std::nullopt, all},
+                                           {"on", true, all},
+                                           {"off", false, {"tabFeatured", "tabCategories", "tabProfile"}}}) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            UserDefaults::standard().set(QStringLiteral("showRecommendTab"), *c.stored);
+        else
+            UserDefaults::standard().remove(QStringLiteral("showRecommendTab"));
+        show();
+        QStringList titles;
+        for (int i = 0; i < tabs->viewControllers().size(); ++i) {
+            auto* navigation = qobject_cast<NavigationController*>(tabs->viewControllers()[i]);
+            ASSERT_NE(navigation, nullptr);
+            ASSERT_NE(navigation->topViewController(), nullptr);
+            titles << tabs->tabButton(i)->title();
+            EXPECT_EQ(tabs->tabButton(i)->title(), Localization::text(c.titles.value(i)));
+        }
+        EXPECT_EQ(titles.size(), c.titles.size());
+        QList<int> tags;
+        for (int i = 0; i < c.titles.size(); ++i)
+            tags << i;
+        EXPECT_EQ(tabs->tabTags(), tags);
+        window.reset();
+    }
+}
+
+TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabRebuildsWithNewScreens) {
+    UserDefaults::standard().set(QStringLiteral("showRecommendTab"), false);
+    show();
+    ASSERT_EQ(tabs->viewControllers().size(), 3);
+    QPointer<ViewController> oldHome = tabs->viewControllers().first();
+    UserDefaults::standard().set(QStringLiteral("showRecommendTab"), true);
+    NotificationCenter::defaultCenter().post(AppNotificationNames::showRecommendTabChanged);
+    ASSERT_EQ(tabs->viewControllers().size(), 4);
+    EXPECT_NE(tabs->viewControllers().first(), oldHome.data());
+    EXPECT_TRUE(test::waitFor([&] { return oldHome.isNull(); })); // the old stacks are dropped
+    // The new tabs switch and show their screens.
+    emit tabs->tabButton(2)->clicked();
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_TRUE(tabs->selectedViewController()->isVisible());
+    test::saveScreenshot(window.get(), QStringLiteral("app-tabbar-categories"));
+}
+
+TEST_F(MainTabBarControllerTest, RegionBlockFollowsTheBlockedFlagBothWays) {
+    show();
+    EXPECT_EQ(tabs->regionBlockViewController(), nullptr);
+    setBlocked(true);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->regionBlockViewController() != nullptr; }));
+    QPointer<RegionBlockViewController> first = tabs->regionBlockViewController();
+    EXPECT_EQ(test::topPresented(tabs), first.data());
+    EXPECT_EQ(first->modalPresentationStyle(), ViewController::ModalPresentationStyle::fullScreen);
+    test::saveScreenshot(window.get(), QStringLiteral("app-region-block"));
+
+    setBlocked(false);
+    ASSERT_TRUE(test::waitFor([&] { return first.isNull(); })); // dismissed and released
+    EXPECT_EQ(tabs->regionBlockViewController(), nullptr);
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+
+    setBlocked(true);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->regionBlockViewController() != nullptr; }));
+    test::spin(50);
+    // One block, presented over the tab bar, however often the flag is reported.
+    EXPECT_EQ(test::topPresented(tabs), tabs->regionBlockViewController());
+    EXPECT_EQ(tabs->presentedViewController(), tabs->regionBlockViewController());
+}
+
+TEST_F(MainTabBarControllerTest, ABlockedFlagAtLoadIsPresentedOnceTheTabBarIsOnScreen) {
+    setBlocked(true);
+    show(false);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->presentedViewController() != nullptr; }));
+    test::spin(100);
+    EXPECT_EQ(tabs->presentedViewController(), tabs->regionBlockViewController());
+    EXPECT_EQ(tabs->presentedViewController()->presentedViewController(), nullptr);
+}
+
+TEST_F(MainTabBarControllerTest, RatingPromptTwoSecondsAfterLoadWhenTheRulesAllow) {
+    auto review = std::make_unique<FakeStoreReview>();
+    auto* reviewRef = review.get();
+    StoreReview::setShared(std::move(review));
+    struct Case {
+        const char* name;
+        bool armed;
+        int installedHoursAgo;
+        bool expectPrompt;
+    };
+    for (const auto& c : std::vector<Case>{{"armed, installed two days ago", true, 48, true},
+                                           {"armed, installed an hour ago", true, 1, false},
+                                           {"not armed", false, 48, false}}) {
+        SCOPED_TRACE(c.name);
+        KeychainService::saveInstallDate(QDateTime::currentDateTime().addSecs(-3600 * c.installedHoursAgo));
+        UserDefaults::standard().set(QStringLiteral("shouldShowRatingPrompt"), c.armed);
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        show();
+        test::spin(int(qMax<qint64>(0, 1500 - sinceLoad.elapsed())));
+        if (sinceLoad.elapsed() < MainTabBarController::ratingPromptDelayMs - 100)
+            EXPECT_EQ(test::topAlert(tabs), nullptr); // not before two seconds
+        auto* alert = test::waitForAlert(tabs, QStringLiteral("ratingAlertTitle"), c.expectPrompt ? 2000 : 800);
+        EXPECT_EQ(alert != nullptr, c.expectPrompt);
+        if (alert) {
+            ASSERT_EQ(alert->actions().size(), 3u);
+            EXPECT_EQ(alert->actions()[2].style, AlertController::Action::Style::destructive);
+            test::tapAlertAction(tabs, QStringLiteral("ratingAlertTitle"), QStringLiteral("ratingRateNow"));
+            EXPECT_TRUE(KeychainService::hasRatedApp());
+            EXPECT_EQ(UserDefaults::standard().boolean(QStringLiteral("shouldShowRatingPrompt")), false);
+        }
+        window.reset();
+    }
+    (void)reviewRef;
+}
+
+} // namespace

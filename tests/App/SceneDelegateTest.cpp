@@ -1,0 +1,185 @@
+// The scene: the dark window with the tab bar, the cold start that ends once behind the ads-ready gate, warm starts
+// only on a real return from the background, and the background history upload with its task.
+#include "App/SceneDelegate.h"
+#include "App/HistoryUploadHandler.h"
+#include "App/MainTabBarController.h"
+#include "App/SceneLifecycleHandler.h"
+#include "AppTestSupport.h"
+#include "Models/UserInfo.h"
+#include "Services/AdsBootstrap.h"
+#include "Services/HistoryUploadServiceProtocol.h"
+#include "Services/UserService.h"
+#include "platform/core/AppLifecycle.h"
+#include "platform/core/InMemoryKeychainBackend.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/Appearance.h"
+#include "platform/ui/PhoneWindow.h"
+
+using namespace corvale;
+
+namespace {
+
+// A history store whose upload ends when the test says so.
+struct HeldUpload final : HistoryUploadServiceProtocol {
+    int uploads = 0;
+    int cancelled = 0;
+    std::vector<Subscriber<std::monostate>> waiting;
+    Publisher<std::monostate> uploadPendingHistory() override {
+        return Publisher<std::monostate>([this](Subscriber<std::monostate> s) {
+            ++uploads;
+            waiting.push_back(s);
+            return std::function<void()>([this] { ++cancelled; });
+        });
+    }
+    void finishAll() {
+        auto all = std::exchange(waiting, {});
+        for (auto& s : all)
+            s.finish();
+    }
+};
+
+struct SceneDelegateTest : testing::Test {
+    test::NoAnimations noAnimations;
+    std::shared_ptr<FakeNetworkPathSource> path = std::make_shared<FakeNetworkPathSource>();
+    test::GeoIPServer geo;
+    std::unique_ptr<NetworkInfoService> network = test::makeNetwork(path, geo.url());
+    HeldUpload history;
+    AppLifecycle lifecycle;
+    std::unique_ptr<SceneDelegate> scene;
+    int coldStarts = 0;
+    int warmStarts = 0;
+
+    void SetUp() override {
+        Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>());
+        lifecycle.setFocusDebounceMs(10);
+        scene = std::make_unique<SceneDelegate>(lifecycle, network.get(), &history);
+        QObject::connect(scene.get(), &SceneDelegate::coldStartFinished, [this] { ++coldStarts; });
+        QObject::connect(scene.get(), &SceneDelegate::warmStartPerformed, [this] { ++warmStarts; });
+    }
+    void TearDown() override {
+        history.finishAll();
+        scene.reset();
+        network.reset();
+        test::spin(20);
+    }
+    void connect() {
+        scene->connectScene();
+        ASSERT_TRUE(test::waitFor([&] { return lifecycle.state() == AppLifecycle::State::active; }));
+    }
+    static void signIn() {
+        UserInfo user;
+        user.id = 3;
+        user.email = QStringLiteral("viewer@example.com");
+        UserService::shared().login(user, QStringLiteral("token"));
+    }
+};
+
+TEST_F(SceneDelegateTest, TheWindowIsDarkWithTheTabBarAsItsRoot) {
+    Appearance::setCurrent(Appearance::Style::light);
+    connect();
+    EXPECT_TRUE(Appearance::isDark());
+    ASSERT_NE(scene->tabBarController(), nullptr);
+    EXPECT_TRUE(scene->window()->isVisible());
+    test::saveScreenshot(scene->window(), QStringLiteral("app-home-tab"));
+}
+
+TEST_F(SceneDelegateTest, TheColdStartEndsOnceAfterTheGateHoweverOftenTheSceneBecomesActive) {
+    Log::Capture log;
+    connect();
+    EXPECT_TRUE(scene->lifecycleHandler().isColdLaunch());
+    // Two more activations and a trip to the background, all before the gate opens.
+    lifecycle.resignActive();
+    lifecycle.becomeActive();
+    lifecycle.enterBackground();
+    lifecycle.enterForeground();
+    EXPECT_EQ(warmStarts, 0); // a foreground entry during the cold start is no warm start
+    EXPECT_TRUE(scene->hasScheduledColdStart());
+    test::spin(50);
+    EXPECT_EQ(coldStarts, 0);
+
+    AdsBootstrap::markReady();
+    ASSERT_TRUE(test::waitFor([&] { return coldStarts == 1; }));
+    EXPECT_TRUE(scene->lifecycleHandler().isColdLaunch()); // half a second later
+    ASSERT_TRUE(test::waitFor([&] { return !scene->lifecycleHandler().isColdLaunch(); }));
+    // The update check follows 2.5 s after the end of the cold start, once.
+    ASSERT_TRUE(test::waitFor([&] { return log.contains(QStringLiteral("版本检查")); }, 4000));
+    lifecycle.resignActive();
+    lifecycle.becomeActive();
+    test::spin(SceneDelegate::updateCheckDelayMs + 300);
+    EXPECT_EQ(coldStarts, 1);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("版本检查")).size(), 1);
+}
+
+TEST_F(SceneDelegateTest, MinimiseAndRestoreAfterTheColdStartIsOneWarmStart) {
+    connect();
+    AdsBootstrap::markReady();
+    ASSERT_TRUE(test::waitFor([&] { return !scene->lifecycleHandler().isColdLaunch(); }));
+    lifecycle.setApplicationIconBadgeNumber(4);
+    scene->window()->showMinimized();
+    ASSERT_TRUE(test::waitFor([&] { return lifecycle.state() == AppLifecycle::State::background; }));
+    scene->window()->showNormal();
+    ASSERT_TRUE(test::waitFor([&] { return lifecycle.state() == AppLifecycle::State::active; }));
+    test::spin(50);
+    EXPECT_EQ(warmStarts, 1);
+    EXPECT_EQ(lifecycle.applicationIconBadgeNumber(), 0);
+    // Focus moving away and back is no warm start.
+    lifecycle.resignActive();
+    lifecycle.becomeActive();
+    EXPECT_EQ(warmStarts, 1);
+}
+
+TEST_F(SceneDelegateTest, BackgroundUploadRunsOnlyForASignedInViewerWithSyncOn) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+        std::optional<bool> syncSwitch;
+        bool uploads;
+    };
+    for (const auto& c : std::vector<Case>{{"signed out", false, true, false},
+                                           {"switch off", true, false, false},
+                                           {"switch never set", true, std::nullopt, false},
+                                           {"signed in, switch on", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.signedIn)
+            signIn();
+        else if (UserService::shared().isLoggedIn())
+            UserService::shared().logout(true, false);
+        if (c.syncSwitch)
+            UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), *c.syncSwitch);
+        else
+            UserDefaults::standard().remove(QStringLiteral("sync_data_enabled"));
+        scene->sceneDidEnterBackground();
+        EXPECT_EQ(history.uploads, c.uploads ? 1 : 0);
+        EXPECT_EQ(lifecycle.runningBackgroundTasks(),
+                  c.uploads ? QStringList{QString::fromLatin1(SceneDelegate::backgroundTaskName)} : QStringList());
+        history.finishAll();
+        ASSERT_TRUE(test::waitFor([&] { return lifecycle.runningBackgroundTasks().isEmpty(); }));
+        history.uploads = 0;
+    }
+}
+
+TEST_F(SceneDelegateTest, AnExpiringTaskIsEndedButTheUploadGoesOn) {
+    signIn();
+    UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), true);
+    lifecycle.setBackgroundAllowanceMs(30);
+    connect();
+    lifecycle.enterBackground();
+    ASSERT_EQ(history.uploads, 1);
+    ASSERT_TRUE(test::waitFor([&] { return lifecycle.runningBackgroundTasks().isEmpty(); }, 1000));
+    EXPECT_EQ(history.cancelled, 0);
+    EXPECT_TRUE(scene->historyUploadHandler().isUploading());
+    history.finishAll();
+    EXPECT_TRUE(test::waitFor([&] { return !scene->historyUploadHandler().isUploading(); }));
+}
+
+TEST_F(SceneDelegateTest, NoBackgroundTaskNoUpload) {
+    signIn();
+    UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), true);
+    lifecycle.setBackgroundTasksAllowed(false);
+    scene->sceneDidEnterBackground();
+    EXPECT_EQ(history.uploads, 0);
+}
+
+} // namespace

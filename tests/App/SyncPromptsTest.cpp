@@ -1,0 +1,198 @@
+// The sync prompts of the tab bar: the enable prompt after a sign-in, the conflict sheet, the keep-or-clear prompt
+// after a rejected session, and prompts that were pending when the app was killed.
+#include "App/MainTabBarController.h"
+#include "AppTestSupport.h"
+#include "Models/UserInfo.h"
+#include "Models/Video.h"
+#include "Services/AppNotificationNames.h"
+#include "Services/FavoriteService.h"
+#include "Services/FirebaseSyncService.h"
+#include "Services/UserService.h"
+#include "platform/core/InMemoryKeychainBackend.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/Localization.h"
+#include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/PhoneWindow.h"
+
+using namespace corvale;
+
+namespace {
+
+struct SyncPromptsTest : testing::Test {
+    test::NoAnimations noAnimations;
+    std::shared_ptr<FakeNetworkPathSource> path = std::make_shared<FakeNetworkPathSource>();
+    test::GeoIPServer geo;
+    std::unique_ptr<NetworkInfoService> network = test::makeNetwork(path, geo.url());
+    std::unique_ptr<PhoneWindow> window;
+    QPointer<MainTabBarController> tabs;
+    int dismissed = 0;
+    NotificationToken dismissedToken = NotificationCenter::defaultCenter().addObserver(
+        AppNotificationNames::syncAlertDismissed, nullptr, [this](const Notification&) { ++dismissed; });
+    UserDefaults& defaults = UserDefaults::standard();
+
+    void SetUp() override {
+        Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>());
+        FirebaseSyncService::prepareAtLaunch();
+    }
+    void TearDown() override {
+        window.reset();
+        network.reset();
+        test::spin(20);
+    }
+    void show() {
+        window = std::make_unique<PhoneWindow>();
+        tabs = new MainTabBarController(network.get());
+        window->setRootViewController(tabs);
+        window->show();
+        ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
+    }
+    static UserInfo viewer() {
+        UserInfo user;
+        user.id = 7;
+        user.email = QStringLiteral("viewer@example.com");
+        return user;
+    }
+    static void addLocalFavourite() {
+        Video video;
+        video.id = QStringLiteral("42");
+        video.title = QStringLiteral("Show");
+        FavoriteService::shared().addFavorite(video, false);
+    }
+};
+
+TEST_F(SyncPromptsTest, EnablePromptFollowsASignInWithTheRightMessage) {
+    struct Case {
+        const char* name;
+        QVariant object;
+        std::optional<bool> storedPending;
+        QString message;
+    };
+    const QString withData = QStringLiteral("syncEnableSyncWithLocalDataMessage");
+    const QString plain = QStringLiteral("syncEnableSyncMessage");
+    for (const auto& c : std::vector<Case>{
+             {"local data", QVariantMap{{"hasLocalData", true}}, std::nullopt, withData},
+             {"no local data", QVariantMap{{"hasLocalData", false}}, true, plain},
+             {"no object: the stored answer", QVariant(), true, withData},
+             {"no object, nothing stored", QVariant(), std::nullopt, plain},
+             {"not a Bool: the stored answer", QVariantMap{{"hasLocalData", "yes"}}, false, plain},
+         }) {
+        SCOPED_TRACE(c.name);
+        show();
+        if (c.storedPending)
+            defaults.set(QStringLiteral("pending_sync_alert"), *c.storedPending);
+        else
+            defaults.remove(QStringLiteral("pending_sync_alert"));
+        NotificationCenter::defaultCenter().post(AppNotificationNames::showSyncAlertAfterLogin, c.object);
+        EXPECT_EQ(test::topAlert(tabs), nullptr); // half a second later, not at once
+        auto* alert = test::waitForAlert(tabs, QStringLiteral("syncEnableSync"));
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), Localization::text(c.message));
+        window.reset();
+    }
+}
+
+TEST_F(SyncPromptsTest, CancelStoresSyncOffAndRunsNoSync) {
+    UserService::shared().login(viewer(), QStringLiteral("token"));
+    show();
+    Log::Capture log;
+    test::tapAlertAction(tabs, QStringLiteral("syncEnableSync"), QStringLiteral("commonCancel"));
+    EXPECT_EQ(defaults.boolean(QStringLiteral("sync_data_enabled")), false);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("pending_sync_alert")));
+    EXPECT_EQ(dismissed, 1);
+    test::spin(MainTabBarController::syncConflictDelayMs + 200);
+    EXPECT_EQ(test::topAlert(tabs), nullptr);
+    EXPECT_FALSE(log.contains(QStringLiteral("同步失败")));
+}
+
+TEST_F(SyncPromptsTest, CancelledConflictLeavesSyncOffSoTheNextLaunchDoesNotStartIt) {
+    addLocalFavourite();
+    UserService::shared().login(viewer(), QStringLiteral("token"));
+    show();
+    test::tapAlertAction(tabs, QStringLiteral("syncEnableSync"), QStringLiteral("commonOK"));
+    auto* sheet = test::waitForAlert(tabs, QStringLiteral("syncConflictTitle"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->preferredStyle(), AlertController::Style::actionSheet);
+    QStringList titles;
+    for (const auto& action : sheet->actions())
+        titles << action.title;
+    QStringList expected;
+    for (const char* key : {"syncMergeData", "syncKeepLocal", "syncKeepServer", "commonCancel"})
+        expected << Localization::text(key);
+    EXPECT_EQ(titles, expected);
+    // Until a way is chosen the switch is not on and the prompt is still pending, so a kill now brings it back.
+    EXPECT_NE(defaults.boolean(QStringLiteral("sync_data_enabled")), true);
+    EXPECT_TRUE(defaults.contains(QStringLiteral("pending_sync_alert")));
+
+    test::tapAlertAction(tabs, QStringLiteral("syncConflictTitle"), QStringLiteral("commonCancel"));
+    EXPECT_EQ(defaults.boolean(QStringLiteral("sync_data_enabled")), false);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("pending_sync_alert")));
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(SyncPromptsTest, PendingPromptsComeBackAtLoad) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+        std::optional<bool> pendingSync;
+        bool pendingLogoutChoice;
+        QString expectedTitle; // empty: no prompt
+        QString expectedMessage;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"enable prompt, local data", true, true, false, "syncEnableSync", "syncEnableSyncWithLocalDataMessage"},
+             {"enable prompt, no local data", true, false, false, "syncEnableSync", "syncEnableSyncMessage"},
+             {"nothing pending", true, std::nullopt, false, {}, {}},
+             {"keep-or-clear after a rejected session", false, std::nullopt, true, "syncLogoutDataChoice",
+              "syncLogoutDataChoiceMessage"},
+             {"keep-or-clear is for a signed-out viewer only", true, std::nullopt, true, {}, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        if (c.signedIn)
+            UserService::shared().login(viewer(), QStringLiteral("token"));
+        else if (UserService::shared().isLoggedIn())
+            UserService::shared().logout(true, false);
+        test::spin(10);
+        if (c.pendingSync)
+            defaults.set(QStringLiteral("pending_sync_alert"), *c.pendingSync);
+        else
+            defaults.remove(QStringLiteral("pending_sync_alert"));
+        if (c.pendingLogoutChoice)
+            defaults.set(QStringLiteral("pending_logout_data_choice"), true);
+        else
+            defaults.remove(QStringLiteral("pending_logout_data_choice"));
+        show();
+        if (c.expectedTitle.isEmpty()) {
+            test::spin(MainTabBarController::syncAlertDelayMs + 200);
+            EXPECT_EQ(test::topAlert(tabs), nullptr);
+        } else {
+            auto* alert = test::waitForAlert(tabs, c.expectedTitle, 1000);
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->message(), Localization::text(c.expectedMessage));
+        }
+        window.reset();
+    }
+}
+
+TEST_F(SyncPromptsTest, KeepOrClearSignsOutOnceAndDoesNotReturn) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "clear" : "keep");
+        addLocalFavourite();
+        UserService::shared().login(viewer(), QStringLiteral("token"));
+        defaults.remove(QStringLiteral("pending_sync_alert"));
+        show();
+        // The API layer's answer to a rejected session: the pending choice, then a sign-out keeping the data.
+        defaults.set(QStringLiteral("pending_logout_data_choice"), true);
+        UserService::shared().logout(true, true);
+        test::tapAlertAction(tabs, QStringLiteral("syncLogoutDataChoice"),
+                             clear ? QStringLiteral("syncClearLocalData") : QStringLiteral("syncKeepLocalData"));
+        EXPECT_FALSE(defaults.contains(QStringLiteral("pending_logout_data_choice")));
+        EXPECT_EQ(FavoriteService::shared().loadFavorites().isEmpty(), clear);
+        // The second sign-out's delayed notice finds the key gone.
+        test::spin(600);
+        EXPECT_EQ(test::topAlert(tabs), nullptr);
+        window.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The region block screen: centred content with fixed side margins on any window size, a gradient that always
+// fills it, dots placed inside it, and the region report at load and at every network change.
+#include "Controllers/RegionBlockViewController.h"
+#include "Services/NetworkInfoService.h"
+#include "platform/core/FakeNetworkPathSource.h"
+#include "platform/core/Localization.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/GradientLayer.h"
+#include "platform/ui/Label.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+std::unique_ptr<NetworkInfoService> makeNetwork(const QString& systemRegion) {
+    NetworkInfoService::Dependencies deps = NetworkInfoService::defaultDependencies();
+    deps.pathSource = std::make_shared<FakeNetworkPathSource>();
+    deps.geoIPURL = QUrl();
+    deps.systemRegion = systemRegion;
+    return std::make_unique<NetworkInfoService>(std::move(deps));
+}
+
+GeoIPInfo answer(const QString& code) {
+    GeoIPInfo info;
+    info.ip = QStringLiteral("203.0.113.9");
+    info.country = QStringLiteral("Thailand");
+    info.countryCode = code;
+    info.city = QStringLiteral("Bangkok");
+    return info;
+}
+
+TEST(RegionBlockViewControllerTest, ContentStaysCentredWithSideMarginsAndTheGradientFillsTheScreen) {
+    auto network = makeNetwork(QStringLiteral("US"));
+    for (const QSize size : {QSize(320, 568), QSize(430, 932)}) {
+        SCOPED_TRACE(size.width());
+        RegionBlockViewController screen(network.get());
+        screen.resize(size);
+        screen.show();
+        ASSERT_TRUE(
+            test::waitFor([&] { return screen.particles().size() == RegionBlockViewController::particleCount; }));
+        const QRectF container = screen.containerView()->frame();
+        EXPECT_DOUBLE_EQ(container.left(), 40);
+        EXPECT_DOUBLE_EQ(container.right(), size.width() - 40);
+        EXPECT_NEAR(container.center().y(), size.height() / 2.0, 1);
+        EXPECT_EQ(screen.gradientLayer()->frame(), screen.bounds());
+        for (auto* dot : screen.particles()) {
+            EXPECT_TRUE(QRectF(0, 0, size.width(), size.height()).contains(dot->frame().topLeft()));
+            EXPECT_GE(dot->frame().width(), 2);
+            EXPECT_LE(dot->frame().width(), 6);
+        }
+        // Resized (or turned): the gradient follows and the content recentres.
+        screen.resize(size.height(), size.width());
+        test::spin(20);
+        EXPECT_EQ(screen.gradientLayer()->frame(), screen.bounds());
+        EXPECT_DOUBLE_EQ(screen.containerView()->frame().right(), size.height() - 40);
+        if (size.width() == 430) {
+            screen.resize(size);
+            test::spin(600); // the appearance animation settles
+            const auto dir = test::screenshotsDirectory();
+            if (!dir.isEmpty())
+                screen.grab().save(dir + QStringLiteral("/region-block.png"));
+        }
+    }
+}
+
+TEST(RegionBlockViewControllerTest, ReportsTheRegionAtLoadAndAtEveryNetworkChange) {
+    auto network = makeNetwork(QStringLiteral("US"));
+    network->cacheGeoIPInfo(answer(QStringLiteral("TH")));
+    Log::Capture log;
+    RegionBlockViewController screen(network.get());
+    screen.resize(390, 844);
+    screen.show();
+    ASSERT_TRUE(test::waitFor([&] { return log.contains(QStringLiteral("地区限制信息")); }));
+    const QString report = screen.regionReport();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("🌍")));
+    EXPECT_TRUE(report.contains(QStringLiteral("当前地区: TH")));
+    EXPECT_TRUE(report.contains(QStringLiteral("系统地区: US")));
+    EXPECT_TRUE(report.contains(QStringLiteral("不一致")));
+
+    NotificationCenter::defaultCenter().post(NetworkInfoService::networkStatusDidChange, {},
+                                             {{QStringLiteral("isConnected"), true}});
+    EXPECT_EQ(log.lines().filter(QStringLiteral("地区限制信息")).size(), 2);
+    EXPECT_TRUE(screen.isVisible()); // a report, nothing more
+
+    // The texts are plain and white on the dark gradient.
+    EXPECT_EQ(screen.titleLabel()->text(), Localization::text("regionBlockTitle"));
+    EXPECT_EQ(screen.messageLabel()->numberOfLines(), 0);
+}
+
+} // namespace
