@@ -13,9 +13,10 @@ endif()
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Precompiled headers are cacheable only when ccache may ignore the macros and __TIME__ they could hold.
-  # Passing the setting here keeps it to this build: the user's own ccache configuration stays as it is.
+  # Paths are taken relative to the checkout, so that a second clone or worktree reuses the cache of the first.
+  # Passing the settings here keeps them to this build: the user's own ccache configuration stays as it is.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      "${CCACHE_PROGRAM}")
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true "${CCACHE_PROGRAM}")
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
