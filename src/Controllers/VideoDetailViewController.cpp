@@ -4,6 +4,7 @@
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Models/ModelValue.h"
 #include "Models/ResolutionLabel.h"
+#include "Services/CompositeCancellable.h"
 #include "Services/ConfigService.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
@@ -61,10 +62,6 @@ const QString playEpisodeNotification = QStringLiteral("PlayEpisode");
 const QString changeResolutionNotification = QStringLiteral("ChangeResolution");
 const QString fullscreenDismissedNotification = QStringLiteral("FullscreenPlayerDismissed");
 
-bool isRightToLeft() {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
-
 // The row of genre tags: the stack at its natural width from the leading edge, one tag high.
 class TagsContainerView final : public View {
 public:
@@ -103,6 +100,9 @@ void startHistoryUpload() {
 }
 
 } // namespace
+
+VideoDetailViewController::VideoDetailViewController()
+    : VideoDetailViewController(Dependencies{}) {}
 
 VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, QWidget* parent)
     : ViewController(parent)
@@ -150,6 +150,9 @@ VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, 
 
 VideoDetailViewController::~VideoDetailViewController() {
     observers_.clear();
+    // A translation still running ends with the page: nothing of it may call back into a destroyed page.
+    for (const auto& run : translationCancellables_)
+        run->cancel();
 }
 
 ActivityIndicatorView* VideoDetailViewController::loadingIndicator() const {
@@ -268,7 +271,11 @@ void VideoDetailViewController::setupManagers() {
         if (weakSelf)
             weakSelf->handlePlaybackFailed(message);
     };
-    // Subtitle translation requests and their sheet belong to the page's subtitle actions.
+    playbackManager_->onSubtitleAutoTranslateRequest =
+        [weakSelf](const QList<QVariantMap>& subtitles, const QString& target, qint64 showId, qint64 episodeId) {
+            if (weakSelf)
+                weakSelf->requestSubtitleTranslation(subtitles, target, showId, episodeId);
+        };
     playbackManager_->onOfflineFallbackToOnline = [weakSelf] {
         if (weakSelf)
             weakSelf->showToast(Localization::text("videoDetailOfflineFallbackToOnlineToast"));
@@ -317,6 +324,8 @@ void VideoDetailViewController::setupUI() {
     setupInfoCard();
     setupBottomButtons();
     relatedVideosContainer_->setBackgroundColor(SystemColor::clear());
+    relatedVideosContainer_->setHidden(true);
+    installActionTargets();
     customNavigationBar_->raise();
 }
 
@@ -400,6 +409,7 @@ void VideoDetailViewController::setupInfoCard() {
     posterImageView_->setClipsToBounds(true);
     posterImageView_->setBackgroundColor(SystemColor::systemGray5());
     posterImageView_->setShadow({Qt::black, QPointF(0, 2), 8, 0.15});
+    posterImageView_->setAccessibleName(Localization::text("videoDetailPoster"));
 
     infoStackView_->setSpacing(8);
     infoStackView_->setAlignment(StackView::Alignment::fill);
@@ -503,11 +513,9 @@ void VideoDetailViewController::layoutPage() {
 
     bottomButtonsStackView_->setFrame(QRectF(16, y, width - 32, bottomButtonsHeight));
     y += bottomButtonsHeight + 24;
-    const qreal relatedHeight = relatedVideosContainer_->sizeHint().height() > 0
-                                    ? relatedVideosContainer_->sizeHint().height()
-                                    : relatedVideosContainer_->height();
-    relatedVideosContainer_->setFrame(QRectF(0, y, width, qMax<qreal>(0, relatedHeight)));
-    y += qMax<qreal>(0, relatedHeight) + 20;
+    const qreal relatedHeight = layoutRelatedSections(width);
+    relatedVideosContainer_->setFrame(QRectF(0, y, width, relatedHeight));
+    y += relatedHeight + 20;
     scrollView_->setContentSize(QSizeF(width, y));
 }
 
@@ -594,7 +602,7 @@ void VideoDetailViewController::handleDetailLoaded(const QVariantMap& detail) {
     detailData_ = detail;
     uiUpdater_->updateShowInfo(detail);
     setNeedsLayout();
-    // The related rows are built by the related-shows section of the page.
+    loadRelatedVideos(detail);
 }
 
 void VideoDetailViewController::handleEpisodesLoaded(const QList<QVariantMap>& episodes) {
@@ -646,11 +654,6 @@ void VideoDetailViewController::playEpisode(std::optional<qint64> episodeId) {
             if (weakSelf)
                 weakSelf->applyEpisodeSubtitles(subtitles);
         });
-}
-
-void VideoDetailViewController::applyEpisodeSubtitles(const QList<QVariantMap>& subtitles) {
-    currentSubtitles_ = subtitles;
-    playerView_->setCurrentSubtitles(subtitles);
 }
 
 void VideoDetailViewController::handlePlaybackFailed(const QString& message) {
@@ -881,11 +884,15 @@ void VideoDetailViewController::backButtonTapped() {
 
 // MARK: - The strip
 
-int VideoDetailViewController::numberOfItems(CollectionView* collectionView, int) {
-    return collectionView == episodesCollectionView_ ? int(episodes_.size()) : 0;
+int VideoDetailViewController::numberOfItems(CollectionView* collectionView, int section) {
+    if (collectionView != episodesCollectionView_)
+        return relatedNumberOfItems(collectionView, section);
+    return int(episodes_.size());
 }
 
 CollectionViewCell* VideoDetailViewController::cellForItem(CollectionView* collectionView, const IndexPath& path) {
+    if (collectionView != episodesCollectionView_)
+        return relatedCellForItem(collectionView, path);
     auto* cell = static_cast<EpisodeCell*>(collectionView->dequeueReusableCell(EpisodeCell::reuseIdentifier, path));
     cell->configure(path.item + 1, path.item == selectedEpisodeIndex_);
     return cell;
@@ -894,12 +901,14 @@ CollectionViewCell* VideoDetailViewController::cellForItem(CollectionView* colle
 void VideoDetailViewController::didSelectItem(CollectionView* collectionView, const IndexPath& path) {
     if (collectionView == episodesCollectionView_)
         selectEpisode(path.item);
+    else
+        relatedDidSelectItem(collectionView, path);
 }
 
 std::optional<QSizeF> VideoDetailViewController::sizeForItem(CollectionView* collectionView, const IndexPath&) {
     if (collectionView == episodesCollectionView_)
         return QSizeF(EpisodeCell::chipSize, EpisodeCell::chipSize);
-    return std::nullopt;
+    return relatedCardSize();
 }
 
 void VideoDetailViewController::selectEpisode(int index) {

@@ -164,6 +164,7 @@ void VideoPlayerView::setupUI() {
     progressSlider_->setValue(0);
     progressSlider_->setMinimumTrackTintColor(SystemColor::systemBlue());
     progressSlider_->installEventFilter(this);
+    progressSlider_->setAccessibleName(Localization::text("playerProgress"));
     connect(progressSlider_, &Slider::valueChanged, this, &VideoPlayerView::progressSliderChanged);
 
     timeLabel_ = new Label(controlsContainer_);

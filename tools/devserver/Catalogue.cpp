@@ -227,10 +227,23 @@ QVariantMap showObject(const Show& show, const QString& baseUrl, bool withEpisod
         for (const auto& episode : show.episodes)
             episodes.append(episodeObject(show, episode, baseUrl));
         object.insert(QStringLiteral("episodes"), episodes);
-        QVariantList relations;
-        for (const auto& other : shows())
-            if (other.id != show.id && other.genreId == show.genreId)
-                relations.append(showObject(other, baseUrl, false));
+        // Related shows by group, as the show page reads them: the same genre first, then up to four shows of
+        // the same category in other genres.
+        QVariantList recommend;
+        QVariantList similar;
+        for (const auto& other : shows()) {
+            if (other.id == show.id)
+                continue;
+            if (other.genreId == show.genreId)
+                recommend.append(showObject(other, baseUrl, false));
+            else if (other.category == show.category && similar.size() < 4)
+                similar.append(showObject(other, baseUrl, false));
+        }
+        QVariantMap relations;
+        if (!recommend.isEmpty())
+            relations.insert(QStringLiteral("recommend"), recommend);
+        if (!similar.isEmpty())
+            relations.insert(QStringLiteral("similar"), similar);
         object.insert(QStringLiteral("relations"), relations);
     }
     return object;
