@@ -1,12 +1,13 @@
 #include "Catalogue.h"
 
-#include <cmath>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMutex>
 #include <QPainter>
+
+#include <cmath>
 
 namespace devserver::Catalogue {
 
