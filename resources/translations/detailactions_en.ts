@@ -95,13 +95,5 @@
         <source>More</source>
         <translation>More</translation>
     </message>
-    <message id="playerProgress">
-        <source>Playback position</source>
-        <translation>Playback position</translation>
-    </message>
-    <message id="videoDetailPoster">
-        <source>Poster</source>
-        <translation>Poster</translation>
-    </message>
 </context>
 </TS>

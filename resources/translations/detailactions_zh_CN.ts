@@ -95,13 +95,5 @@
         <source>More</source>
         <translation>更多</translation>
     </message>
-    <message id="playerProgress">
-        <source>Playback position</source>
-        <translation>播放进度</translation>
-    </message>
-    <message id="videoDetailPoster">
-        <source>Poster</source>
-        <translation>海报</translation>
-    </message>
 </context>
 </TS>

@@ -409,7 +409,6 @@ void VideoDetailViewController::setupInfoCard() {
     posterImageView_->setClipsToBounds(true);
     posterImageView_->setBackgroundColor(SystemColor::systemGray5());
     posterImageView_->setShadow({Qt::black, QPointF(0, 2), 8, 0.15});
-    posterImageView_->setAccessibleName(Localization::text("videoDetailPoster"));
 
     infoStackView_->setSpacing(8);
     infoStackView_->setAlignment(StackView::Alignment::fill);

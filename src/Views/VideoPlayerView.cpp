@@ -165,7 +165,6 @@ void VideoPlayerView::setupUI() {
     progressSlider_->setMinimumTrackTintColor(SystemColor::systemBlue());
     progressSlider_->setAccessibleName(Localization::text("playerPlaybackPosition"));
     progressSlider_->installEventFilter(this);
-    progressSlider_->setAccessibleName(Localization::text("playerProgress"));
     connect(progressSlider_, &Slider::valueChanged, this, &VideoPlayerView::progressSliderChanged);
 
     timeLabel_ = new Label(controlsContainer_);
