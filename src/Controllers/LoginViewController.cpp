@@ -32,8 +32,7 @@ namespace {
 constexpr qreal kLoginFieldHeight = 50;
 constexpr qreal kLoginSideInset = 20;
 
-TextField* makeLoginField(QWidget* parent, const char* placeholderKey, TextField::KeyboardType keyboard,
-                          bool secure) {
+TextField* makeLoginField(QWidget* parent, const char* placeholderKey, TextField::KeyboardType keyboard, bool secure) {
     auto* field = new TextField(parent);
     field->setPlaceholder(Localization::text(placeholderKey));
     field->setSecureTextEntry(secure);
@@ -157,14 +156,15 @@ void LoginViewController::setupActions() {
 QList<QWidget*> LoginViewController::controlsOfMode(LoginMode mode) const {
     switch (mode) {
     case LoginMode::login:
-        return {emailTextField_, passwordTextField_, forgotPasswordButton_, primaryButton_, appleLoginButton_,
-                switchModeButton_};
+        return {emailTextField_, passwordTextField_, forgotPasswordButton_,
+                primaryButton_,  appleLoginButton_,  switchModeButton_};
     case LoginMode::register_:
-        return {registerEmailTextField_, verificationCodeTextField_, sendCodeButton_, registerPasswordTextField_,
-                confirmPasswordTextField_, primaryButton_, switchModeButton_};
+        return {registerEmailTextField_,    verificationCodeTextField_, sendCodeButton_,
+                registerPasswordTextField_, confirmPasswordTextField_,  primaryButton_,
+                switchModeButton_};
     case LoginMode::forgotPassword:
-        return {forgotEmailTextField_, forgotCodeTextField_, sendForgotCodeButton_, newPasswordTextField_,
-                confirmNewPasswordTextField_, primaryButton_, switchModeButton_};
+        return {forgotEmailTextField_,        forgotCodeTextField_, sendForgotCodeButton_, newPasswordTextField_,
+                confirmNewPasswordTextField_, primaryButton_,       switchModeButton_};
     }
     return {};
 }
@@ -219,8 +219,8 @@ void LoginViewController::viewDidLayoutSubviews() {
     const auto placeNatural = [&](Button* button, qreal gap, Qt::Alignment alignment) {
         y += gap;
         const QSizeF size = button->sizeHint();
-        const qreal x = alignment == Qt::AlignRight ? kLoginSideInset + fieldWidth - size.width()
-                                                    : (width - size.width()) / 2;
+        const qreal x =
+            alignment == Qt::AlignRight ? kLoginSideInset + fieldWidth - size.width() : (width - size.width()) / 2;
         button->setFrame(QRectF(x, y, size.width(), size.height()));
         y += size.height();
     };
@@ -253,8 +253,8 @@ void LoginViewController::viewDidLayoutSubviews() {
     const qreal contentHeight = y + 30;
     scrollView_->setContentSize(QSizeF(width, contentHeight));
     const QSizeF spinner = activityIndicator_->sizeHint();
-    activityIndicator_->setFrame(QRectF(QPointF((width - spinner.width()) / 2, (contentHeight - spinner.height()) / 2),
-                                        spinner));
+    activityIndicator_->setFrame(
+        QRectF(QPointF((width - spinner.width()) / 2, (contentHeight - spinner.height()) / 2), spinner));
 }
 
 void LoginViewController::closeTapped() {
@@ -341,8 +341,9 @@ void LoginViewController::performRegister() {
     setBusy(true);
     QPointer<LoginViewController> self(this);
     APIService::shared()
-        .request(QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
-                 {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}, {QStringLiteral("code"), code}})
+        .request(
+            QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
+            {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}, {QStringLiteral("code"), code}})
         .sink(
             [self](const Completion& completion) {
                 if (!self)
@@ -526,7 +527,8 @@ void LoginViewController::handleAuthSuccess(const QVariantMap& response) {
     };
     const QVariant data = response.value(QStringLiteral("data"));
     if (data.typeId() != QMetaType::QVariantMap) {
-        showAlert(topLevelText("msg").value_or(topLevelText("message").value_or(Localization::text("authLoginFailed"))));
+        showAlert(
+            topLevelText("msg").value_or(topLevelText("message").value_or(Localization::text("authLoginFailed"))));
         return;
     }
     const QVariantMap payload = data.toMap();
@@ -541,8 +543,8 @@ void LoginViewController::handleAuthSuccess(const QVariantMap& response) {
     const auto user = UserInfo::fromJson(QJsonObject::fromVariantMap(userInfo.toMap()), &decodingError);
     if (!user) {
         Log::line(QStringLiteral("❌ [LoginViewController] 用户信息解析失败: ") + decodingError);
-        showAlert(topLevelText("msg").value_or(Localization::text("authLoginFailed") + QStringLiteral(": ") +
-                                               decodingError));
+        showAlert(
+            topLevelText("msg").value_or(Localization::text("authLoginFailed") + QStringLiteral(": ") + decodingError));
         return;
     }
     UserService::shared().login(*user, token.toString());

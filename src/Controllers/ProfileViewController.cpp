@@ -35,6 +35,13 @@ namespace corvale {
 
 namespace {
 
+CollectionViewFlowLayout profileMenuLayout() {
+    CollectionViewFlowLayout layout;
+    layout.minimumLineSpacing = 0;
+    layout.minimumInteritemSpacing = 0;
+    return layout;
+}
+
 bool profileSignedIn() {
     auto& users = UserService::shared();
     return users.currentUser().has_value() && users.userToken().has_value();
@@ -68,7 +75,7 @@ ProfileViewController::ProfileViewController(QWidget* parent)
     , loginAvatarIcon_(new ImageView(loginAvatarContainer_))
     , welcomeLabel_(new Label(infoContainerView_))
     , loginButton_(new Button(infoContainerView_))
-    , tableView_(new CollectionView({}, scrollView_->contentView())) {
+    , tableView_(new CollectionView(profileMenuLayout(), scrollView_->contentView())) {
     userInfoCard_->setBackgroundColor(UIColor::appCardBackground());
     userInfoCard_->setCornerRadius(24);
     userInfoCard_->setShadow({QColor::fromRgbF(0, 0, 0, 0.1), QPointF(0, 4), 16, 0.15});
@@ -125,8 +132,8 @@ void ProfileViewController::setupUI() {
 }
 
 void ProfileViewController::observeUserNotifications() {
-    for (const QString& name :
-         {AppNotificationNames::userDidLogin, AppNotificationNames::userDidLogout, AppNotificationNames::userInfoDidUpdate})
+    for (const QString& name : {AppNotificationNames::userDidLogin, AppNotificationNames::userDidLogout,
+                                AppNotificationNames::userInfoDidUpdate})
         observers_.push_back(NotificationCenter::defaultCenter().addObserver(
             name, this, [this](const Notification&) { updateUserInfo(); }, true));
 }
@@ -205,9 +212,12 @@ std::vector<ProfileViewController::MenuItem> ProfileViewController::menuItems() 
     if (profileSignedIn())
         items.emplace_back(Localization::text("accountSettings"), QStringLiteral("person.circle.fill"));
     const std::pair<const char*, const char*> fixed[] = {
-        {"profileFavorites", "heart.fill"},   {"profileHistory", "clock.fill"},
-        {"profileDownloads", "arrow.down.circle.fill"}, {"profileRateApp", "star.fill"},
-        {"profileShareApp", "square.and.arrow.up.fill"}, {"profileContactSupport", "envelope.fill"},
+        {"profileFavorites", "heart.fill"},
+        {"profileHistory", "clock.fill"},
+        {"profileDownloads", "arrow.down.circle.fill"},
+        {"profileRateApp", "star.fill"},
+        {"profileShareApp", "square.and.arrow.up.fill"},
+        {"profileContactSupport", "envelope.fill"},
         {"profileSettings", "gearshape.fill"},
     };
     for (const auto& [key, symbol] : fixed)
@@ -220,8 +230,8 @@ int ProfileViewController::numberOfItems(CollectionView*, int) {
 }
 
 CollectionViewCell* ProfileViewController::cellForItem(CollectionView* collectionView, const IndexPath& path) {
-    auto* cell = static_cast<ProfileMenuCell*>(
-        collectionView->dequeueReusableCell(ProfileMenuCell::reuseIdentifier, path));
+    auto* cell =
+        static_cast<ProfileMenuCell*>(collectionView->dequeueReusableCell(ProfileMenuCell::reuseIdentifier, path));
     const auto items = menuItems();
     if (path.item >= 0 && size_t(path.item) < items.size())
         cell->configure(items[size_t(path.item)].first, items[size_t(path.item)].second);

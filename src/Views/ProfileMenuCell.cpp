@@ -43,10 +43,14 @@ DynamicColor ProfileMenuCell::iconColor(const QString& iconName) {
         qreal r, g, b;
     };
     static const Entry entries[] = {
-        {"person.circle.fill", 0.29, 0.56, 0.89}, {"heart.fill", 1, 0.23, 0.19},
-        {"clock.fill", 0, 0.48, 1},               {"arrow.down.circle.fill", 0.2, 0.78, 0.35},
-        {"star.fill", 1, 0.76, 0.03},             {"square.and.arrow.up.fill", 0, 0.48, 1},
-        {"envelope.fill", 0.42, 0.35, 0.8},       {"doc.text.fill", 0.29, 0.56, 0.89},
+        {"person.circle.fill", 0.29, 0.56, 0.89},
+        {"heart.fill", 1, 0.23, 0.19},
+        {"clock.fill", 0, 0.48, 1},
+        {"arrow.down.circle.fill", 0.2, 0.78, 0.35},
+        {"star.fill", 1, 0.76, 0.03},
+        {"square.and.arrow.up.fill", 0, 0.48, 1},
+        {"envelope.fill", 0.42, 0.35, 0.8},
+        {"doc.text.fill", 0.29, 0.56, 0.89},
         {"trash.fill", 1, 0.23, 0.19},
     };
     for (const auto& entry : entries)
@@ -63,8 +67,8 @@ void ProfileMenuCell::configure(const QString& title, const QString& iconName) {
     iconImageView_->setImage(Image::systemNamed(iconName, 22));
     iconImageView_->setAccessibleName(title);
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    arrowImageView_->setImage(Image::systemNamed(rightToLeft ? QStringLiteral("chevron.left")
-                                                             : QStringLiteral("chevron.right")));
+    arrowImageView_->setImage(
+        Image::systemNamed(rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right")));
     arrowImageView_->setAccessibleName(title);
     const DynamicColor colour = iconColor(iconName);
     iconImageView_->setTintColor(colour);

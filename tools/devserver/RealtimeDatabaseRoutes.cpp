@@ -156,7 +156,8 @@ void removeUserNode(qint64 userId) {
     if (!tree)
         return;
     std::lock_guard lock(tree->mutex);
-    tree->root = withValueAt(tree->root, {QStringLiteral("users"), QString::number(userId)}, QJsonValue(QJsonValue::Null));
+    tree->root =
+        withValueAt(tree->root, {QStringLiteral("users"), QString::number(userId)}, QJsonValue(QJsonValue::Null));
     tree->saveLocked();
 }
 

@@ -1,7 +1,7 @@
 // Accounts: e-mail registration with codes (printed on the console, not mailed), e-mail and platform sign-in,
-// password reset, binding, the profile and account deletion. Sessions are random tokens in memory; GET /devserver/expire-sessions
-// ends them all, so the next call that needs one answers 100005. GET /devserver/email-code?email=&use_type= gives
-// the last code sent, for tests.
+// password reset, binding, the profile and account deletion. Sessions are random tokens in memory; GET
+// /devserver/expire-sessions ends them all, so the next call that needs one answers 100005. GET
+// /devserver/email-code?email=&use_type= gives the last code sent, for tests.
 #include "DevTokens.h"
 #include "Protocol.h"
 #include "RealtimeStore.h"

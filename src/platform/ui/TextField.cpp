@@ -120,8 +120,7 @@ void TextField::layoutSubviews() {
     qreal left = leading_;
     qreal right = 8;
     if (icon_) {
-        const qreal iconX =
-            iconSide_ == IconSide::leading ? outerInset_ : b.width() - outerInset_ - iconSize_;
+        const qreal iconX = iconSide_ == IconSide::leading ? outerInset_ : b.width() - outerInset_ - iconSize_;
         icon_->setFrame(QRectF(iconX, (b.height() - iconSize_) / 2, iconSize_, iconSize_));
         if (iconSide_ == IconSide::leading)
             left = sideWidth_;

@@ -34,7 +34,8 @@ public:
     // Empty room before the text (the left view of a plain field).
     void setLeadingPadding(qreal points);
     // A symbol in a square side view of `sideWidth` points, drawn `iconSize` big and `outerInset` from the outer edge.
-    void setSideIcon(const Image& icon, IconSide side, qreal sideWidth = 44, qreal iconSize = 20, qreal outerInset = 12);
+    void setSideIcon(const Image& icon, IconSide side, qreal sideWidth = 44, qreal iconSize = 20,
+                     qreal outerInset = 12);
     [[nodiscard]] ImageView* sideIconView() const { return icon_; }
     void setEditable(bool editable);
     [[nodiscard]] bool isEditable() const;
