@@ -47,18 +47,6 @@
         <source>This show has no episodes to download.</source>
         <translation>This show has no episodes to download.</translation>
     </message>
-    <message id="downloadNothingAdded">
-        <source>These episodes are already downloaded or in the download list.</source>
-        <translation>These episodes are already downloaded or in the download list.</translation>
-    </message>
-    <message id="downloadAddFailed">
-        <source>The downloads could not be added. Please try again.</source>
-        <translation>The downloads could not be added. Please try again.</translation>
-    </message>
-    <message id="downloadUnavailable">
-        <source>Downloads are not available in this version.</source>
-        <translation>Downloads are not available in this version.</translation>
-    </message>
     <message id="episodeOrderAscending">
         <source>Ascending</source>
         <translation>Ascending</translation>

@@ -47,18 +47,6 @@
         <source>This show has no episodes to download.</source>
         <translation>该剧集暂无可下载的剧集。</translation>
     </message>
-    <message id="downloadNothingAdded">
-        <source>These episodes are already downloaded or in the download list.</source>
-        <translation>所选剧集已下载或已在下载列表中。</translation>
-    </message>
-    <message id="downloadAddFailed">
-        <source>The downloads could not be added. Please try again.</source>
-        <translation>无法添加下载，请重试。</translation>
-    </message>
-    <message id="downloadUnavailable">
-        <source>Downloads are not available in this version.</source>
-        <translation>当前版本暂不支持下载。</translation>
-    </message>
     <message id="episodeOrderAscending">
         <source>Ascending</source>
         <translation>正序</translation>

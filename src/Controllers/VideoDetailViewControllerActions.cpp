@@ -3,9 +3,9 @@
 #include "Controllers/VideoDetailViewController.h"
 
 #include "Controllers/DescriptionViewController.h"
-#include "Controllers/DownloadSelectionContract.h"
+#include "Controllers/DownloadSelectionViewController.h"
 #include "Controllers/EpisodeSelectionViewController.h"
-#include "Controllers/LoginScreenFactory.h"
+#include "Controllers/LoginViewController.h"
 #include "Controllers/SearchScreenContract.h"
 #include "Controllers/SupportFormContract.h"
 #include "Controllers/VideoDetailIds.h"
@@ -88,13 +88,7 @@ bool VideoDetailViewController::isSignedIn() const {
 }
 
 void VideoDetailViewController::presentLogin() {
-    ViewController* login = LoginScreenFactory::make();
-    if (!login) {
-        // No sign-in screen in this build: say what is missing rather than do nothing.
-        showAlert(Localization::text("alertInfo"), Localization::text("authNotLoggedIn"));
-        return;
-    }
-    auto* navigation = new NavigationController(login);
+    auto* navigation = new NavigationController(new LoginViewController);
     navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     present(navigation, true);
 }
@@ -212,30 +206,18 @@ void VideoDetailViewController::showDownloadSelection(ViewController* presenter,
                       .arg(models.first().name, labels.join(QStringLiteral(", "))));
     }
 
-    DownloadSelectionContract* picker = DownloadSelectionContract::make({*videoId, *title, cover, models});
-    if (!picker) {
-        Log::line(QStringLiteral("⚠️ 下载选择界面不可用"));
-        presentDownloadError(presenter, Localization::text("downloadUnavailable"));
-        return;
-    }
     const bool wasPlaying = playerView_->isPlaying();
     playerView_->pause();
-    picker->shouldResumePlaybackOnDismiss = wasPlaying;
-    picker->resumeDetailViewController = this;
     QPointer<VideoDetailViewController> weakSelf(this);
-    if (onDownloadAdded) {
-        picker->onDownloadAdded = std::move(onDownloadAdded);
-    } else {
-        picker->onDownloadAdded = [weakSelf] {
+    if (!onDownloadAdded) {
+        onDownloadAdded = [weakSelf] {
             if (weakSelf)
                 weakSelf->showToast(Localization::text("downloadAdded"));
         };
     }
-    // Nothing queued is said as such, never as "added".
-    picker->onNothingAdded = [weakSelf](bool failed) {
-        if (weakSelf)
-            weakSelf->showToast(Localization::text(failed ? "downloadAddFailed" : "downloadNothingAdded"));
-    };
+    // The picker itself says when a batch added nothing; the page hears only of tasks really added.
+    auto* picker = DownloadSelectionViewController::makeForShow(*videoId, *title, cover, models,
+                                                                std::move(onDownloadAdded), this, wasPlaying);
     Log::line(QStringLiteral("✅ 准备显示下载选择界面"));
     presenter->present(picker, false);
 }

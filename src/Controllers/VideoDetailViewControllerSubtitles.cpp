@@ -133,7 +133,7 @@ void VideoDetailViewController::finishSubtitleTranslationWithFailure() {
     MainQueue::async(this, [weakSelf] {
         if (!weakSelf)
             return;
-        weakSelf->loadingIndicator_->stopAnimating();
+        weakSelf->loadingIndicator()->stopAnimating();
         weakSelf->resumePlaybackAfterSubtitleTranslation();
     });
 }
@@ -144,7 +144,7 @@ void VideoDetailViewController::startSubtitleTranslation(const QList<QVariantMap
     QPointer<VideoDetailViewController> weakSelf(this);
     MainQueue::async(this, [weakSelf] {
         if (weakSelf)
-            weakSelf->loadingIndicator_->startAnimating();
+            weakSelf->loadingIndicator()->startAnimating();
     });
     if (subtitles.isEmpty()) {
         finishSubtitleTranslationWithFailure();
@@ -189,7 +189,7 @@ void VideoDetailViewController::startSubtitleTranslation(const QList<QVariantMap
     callbacks.onFinish = [weakSelf] {
         if (!weakSelf)
             return;
-        weakSelf->loadingIndicator_->stopAnimating();
+        weakSelf->loadingIndicator()->stopAnimating();
         weakSelf->resumePlaybackAfterSubtitleTranslation();
     };
     // Each run finishes on its own (a run for an episode left behind still stores its file for later); the runs

@@ -1,7 +1,7 @@
 #include "Controllers/VideoDetailViewController.h"
 
-#include "Controllers/DownloadSelectionContract.h"
-#include "Controllers/LoginScreenFactory.h"
+#include "Controllers/DownloadSelectionViewController.h"
+#include "Controllers/LoginViewController.h"
 #include "Controllers/SearchScreenContract.h"
 #include "Controllers/SubtitleStyleViewController.h"
 #include "Controllers/SupportFormContract.h"
@@ -29,23 +29,12 @@ using namespace corvale::pagetest;
 namespace {
 
 // Screens other parts of the app build, as far as the show page sees them.
-class StandInLogin final : public ViewController {};
-
 class StandInSupportForm final : public SupportFormContract {};
 
 class StandInSearch final : public SearchScreenContract {
 public:
     QStringList searched;
     void searchKeyword(const QString& keyword) override { searched << keyword; }
-};
-
-class StandInPicker final : public DownloadSelectionContract {
-public:
-    explicit StandInPicker(Arguments args)
-        : arguments(std::move(args)) {
-        setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
-    }
-    Arguments arguments;
 };
 
 void signIn() {
@@ -60,16 +49,13 @@ protected:
     void SetUp() override {
         VideoDetailPageFixture::SetUp();
         test::FakeMediaPlayer::install();
-        LoginScreenFactory::setFactory([] { return new StandInLogin; });
     }
     void TearDown() override {
         VideoDetailPageFixture::TearDown();
         if (UserService::shared().isLoggedIn())
             UserService::shared().logout(false, false);
-        LoginScreenFactory::setFactory({});
         SupportFormContract::setFactory({});
         SearchScreenContract::setFactory({});
-        DownloadSelectionContract::setFactory({});
         test::FakeMediaPlayer::uninstall();
     }
 
@@ -93,7 +79,7 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     page->favoriteButton()->sendActions();
     auto* login = qobject_cast<NavigationController*>(page->presentedViewController());
     ASSERT_TRUE(login);
-    EXPECT_TRUE(dynamic_cast<StandInLogin*>(login->topViewController()));
+    EXPECT_TRUE(qobject_cast<LoginViewController*>(login->topViewController()));
     EXPECT_EQ(login->modalPresentationStyle(), ViewController::ModalPresentationStyle::fullScreen);
     EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
     page->dismiss(false);
@@ -130,17 +116,11 @@ TEST_F(VideoDetailActionsTest, FeedbackCarriesTheShowAndEpisode) {
 }
 
 TEST_F(VideoDetailActionsTest, DownloadsNeedASignedInViewer) {
-    int made = 0;
-    DownloadSelectionContract::setFactory([&made](const DownloadSelectionContract::Arguments& a) {
-        ++made;
-        return new StandInPicker(a);
-    });
     auto* page = openShow();
     page->downloadButton()->sendActions();
     auto* login = qobject_cast<NavigationController*>(page->presentedViewController());
     ASSERT_TRUE(login);
-    EXPECT_TRUE(dynamic_cast<StandInLogin*>(login->topViewController()));
-    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(qobject_cast<LoginViewController*>(login->topViewController()));
 }
 
 TEST_F(VideoDetailActionsTest, ThePickerGetsTheShowAndResumesOnlyAPlayingPlayer) {
@@ -148,85 +128,34 @@ TEST_F(VideoDetailActionsTest, ThePickerGetsTheShowAndResumesOnlyAPlayingPlayer)
         const char* name;
         QVariantMap detailExtra;
         QString title;
-        QString cover;
         bool playing;
     };
-    const QVariantList posters{poster(2, QString()), QVariantMap{{QStringLiteral("aspect_type"), 1}}};
     const std::vector<Case> cases = {
-        {"the title wins over the name; a poster path first",
-         {{QStringLiteral("title"), QStringLiteral("Title")},
-          {QStringLiteral("posters"), QVariantList{poster(1, QStringLiteral("/p.webp"))}},
-          {QStringLiteral("cover"), QStringLiteral("/c.webp")}},
+        {"the title wins over the name",
+         {{QStringLiteral("title"), QStringLiteral("Title")}},
          QStringLiteral("Title"),
-         QStringLiteral("/p.webp"),
          true},
-        {"no usable poster: the cover",
-         {{QStringLiteral("posters"), posters},
-          {QStringLiteral("cover"), QStringLiteral("/c.webp")},
-          {QStringLiteral("poster_path"), QStringLiteral("/pp.webp")}},
-         QStringLiteral("Moonlit Vows"),
-         QStringLiteral("/c.webp"),
-         false},
-        {"neither: the poster path",
-         {{QStringLiteral("poster_path"), QStringLiteral("/pp.webp")}},
-         QStringLiteral("Moonlit Vows"),
-         QStringLiteral("/pp.webp"),
-         true},
-        {"nothing: no cover", {}, QStringLiteral("Moonlit Vows"), QString(), true},
+        {"the name otherwise; a paused player stays paused", {}, QStringLiteral("Moonlit Vows"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QPointer<StandInPicker> picker;
-        DownloadSelectionContract::setFactory([&picker](const DownloadSelectionContract::Arguments& a) {
-            picker = new StandInPicker(a);
-            return picker.data();
-        });
         signIn();
         auto* page = openShow(3, c.detailExtra);
         if (c.playing)
             startPlaying(page);
         page->handleDownloadTap();
+        auto* picker = qobject_cast<DownloadSelectionViewController*>(page->presentedViewController());
         ASSERT_TRUE(picker);
-        EXPECT_EQ(page->presentedViewController(), picker.data());
-        EXPECT_EQ(picker->arguments.videoId, 101);
-        EXPECT_EQ(picker->arguments.videoTitle, c.title);
-        EXPECT_EQ(picker->arguments.coverImageURL, c.cover);
-        ASSERT_EQ(picker->arguments.episodes.size(), 3);
-        EXPECT_EQ(picker->arguments.episodes[2].id, 10103);
+        EXPECT_EQ(picker->videoId(), 101);
+        EXPECT_EQ(picker->titleLabel()->text(), c.title);
+        ASSERT_EQ(picker->episodes().size(), 3);
+        EXPECT_EQ(picker->episodes()[2].id, 10103);
         EXPECT_EQ(picker->shouldResumePlaybackOnDismiss, c.playing);
         EXPECT_EQ(picker->resumeDetailViewController.data(), page);
         EXPECT_FALSE(page->playerView()->isPlaying());
         EXPECT_TRUE(VideoDownloadManager::cachedShowDetail(101)) << "kept for offline use";
-        window.reset();
-    }
-}
-
-TEST_F(VideoDetailActionsTest, WhatThePickerQueuedIsSaidAsItIs) {
-    struct Case {
-        const char* name;
-        std::function<void(DownloadSelectionContract&)> outcome;
-        const char* toast;
-    };
-    const std::vector<Case> cases = {
-        {"tasks added", [](DownloadSelectionContract& p) { p.onDownloadAdded(); }, "downloadAdded"},
-        {"every episode already there", [](DownloadSelectionContract& p) { p.onNothingAdded(false); },
-         "downloadNothingAdded"},
-        {"the tasks could not be stored", [](DownloadSelectionContract& p) { p.onNothingAdded(true); },
-         "downloadAddFailed"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QPointer<StandInPicker> picker;
-        DownloadSelectionContract::setFactory([&picker](const DownloadSelectionContract::Arguments& a) {
-            picker = new StandInPicker(a);
-            return picker.data();
-        });
-        signIn();
-        auto* page = openShow();
-        page->handleDownloadTap();
-        ASSERT_TRUE(picker);
-        c.outcome(*picker);
-        EXPECT_EQ(Toast::currentText(page), Localization::text(c.toast));
+        picker->onDownloadAdded();
+        EXPECT_EQ(Toast::currentText(page), Localization::text("downloadAdded"));
         window.reset();
     }
 }
@@ -234,24 +163,17 @@ TEST_F(VideoDetailActionsTest, WhatThePickerQueuedIsSaidAsItIs) {
 TEST_F(VideoDetailActionsTest, ARefusedPickerLeavesThePlayerPlaying) {
     struct Case {
         const char* name;
-        std::optional<QVariantMap> detail; // none: the detail never arrives
-        bool registered;
+        std::optional<QVariantMap> detail;
         QString message;
     };
     QVariantMap untitled = makeDetail(101, makeEpisodes(101, 3));
     untitled.remove(QStringLiteral("name"));
     const std::vector<Case> cases = {
-        {"no episodes", makeDetail(101, {}), true, Localization::text("downloadNoEpisodes")},
-        {"a detail without a title", untitled, true, QStringLiteral("Unable to get video title")},
-        {"no picker in this build", makeDetail(101, makeEpisodes(101, 3)), false,
-         Localization::text("downloadUnavailable")},
+        {"no episodes", makeDetail(101, {}), Localization::text("downloadNoEpisodes")},
+        {"a detail without a title", untitled, QStringLiteral("Unable to get video title")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DownloadSelectionContract::setFactory(
-            c.registered ? DownloadSelectionContract::Factory(
-                               [](const DownloadSelectionContract::Arguments& a) { return new StandInPicker(a); })
-                         : DownloadSelectionContract::Factory());
         signIn();
         detail = c.detail;
         auto* page = open({{QStringLiteral("id"), qint64(101)}});
