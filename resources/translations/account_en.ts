@@ -360,8 +360,8 @@
         <translation>Tell us what happened…</translation>
     </message>
     <message id="supportIssueBug">
-        <source>Something broke</source>
-        <translation>Something broke</translation>
+        <source>Bug</source>
+        <translation>Bug</translation>
     </message>
     <message id="supportIssueFeature">
         <source>Suggestion</source>

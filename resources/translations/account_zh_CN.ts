@@ -360,7 +360,7 @@
         <translation>请描述您遇到的问题…</translation>
     </message>
     <message id="supportIssueBug">
-        <source>Something broke</source>
+        <source>Bug</source>
         <translation>功能故障</translation>
     </message>
     <message id="supportIssueFeature">

@@ -93,6 +93,7 @@ void AccountSettingsViewController::setupUI() {
     QPointer<AccountSettingsViewController> self(this);
     const auto syncModel = [] {
         SettingsItemCell::ViewModel model;
+        model.iconBackgroundColor = DynamicColor::clear();
         model.title = Localization::text("settingsSyncData");
         model.subtitle = Localization::text("settingsSyncDataDescription");
         model.showsSwitch = true;

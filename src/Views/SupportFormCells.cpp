@@ -77,9 +77,10 @@ void IssueTypeButtonCell::layoutSubviews() {
     CollectionViewCell::layoutSubviews();
     const QRectF card = contentView()->bounds().adjusted(4, 4, -4, -4);
     cardView_->setFrame(card);
-    iconImageView_->setFrame(QRectF((card.width() - 32) / 2, 16, 32, 32));
+    // The icon and a two-line title share the 76-point card.
+    iconImageView_->setFrame(QRectF((card.width() - 28) / 2, 9, 28, 28));
     titleLabel_->setFrame(
-        QRectF(8, 16 + 32 + 6, qMax<qreal>(0, card.width() - 16), qMax<qreal>(0, card.height() - 12 - (16 + 32 + 6))));
+        QRectF(8, 9 + 28 + 4, qMax<qreal>(0, card.width() - 16), qMax<qreal>(0, card.height() - 4 - (9 + 28 + 4))));
 }
 
 IssueTypeCell::IssueTypeCell(QWidget* parent)
