@@ -41,7 +41,6 @@
 
 #include <climits>
 
-
 namespace corvale {
 
 // The page's spinner as the playback manager drives it.
