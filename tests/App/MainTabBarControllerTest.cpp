@@ -34,8 +34,9 @@ struct MainTabBarControllerTest : testing::Test {
         tabs = new MainTabBarController(network.get());
         window->setRootViewController(tabs);
         window->show();
-        if (waitUntilVisible)
+        if (waitUntilVisible) {
             ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
+        }
     }
     void setBlocked(bool blocked) {
         geo.setCountry(blocked ? QStringLiteral("TH") : QStringLiteral("US"));
@@ -170,8 +171,9 @@ TEST_F(MainTabBarControllerTest, RatingPromptTwoSecondsAfterLoadWhenTheRulesAllo
         sinceLoad.start();
         show();
         test::spin(int(qMax<qint64>(0, 1500 - sinceLoad.elapsed())));
-        if (sinceLoad.elapsed() < MainTabBarController::ratingPromptDelayMs - 100)
+        if (sinceLoad.elapsed() < MainTabBarController::ratingPromptDelayMs - 100) {
             EXPECT_EQ(test::topAlert(tabs), nullptr); // not before two seconds
+        }
         auto* alert = test::waitForAlert(tabs, QStringLiteral("ratingAlertTitle"), c.expectPrompt ? 2000 : 800);
         EXPECT_EQ(alert != nullptr, c.expectPrompt);
         if (alert) {

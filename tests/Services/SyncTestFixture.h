@@ -150,7 +150,8 @@ protected:
                 if (value)
                     *value = v;
             });
-        EXPECT_TRUE(waitFor([&] { return done; }, 10000));
+        // Generous: a sanitizer build on a loaded machine takes several seconds for a whole-list upload.
+        EXPECT_TRUE(waitFor([&] { return done; }, 60000));
         return error;
     }
 

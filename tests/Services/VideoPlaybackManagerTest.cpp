@@ -592,9 +592,11 @@ TEST_F(VideoPlaybackManagerTest, LateAnswersRetriesAndFailuresForALeftEpisodeAre
         EXPECT_TRUE(eventsNamed(QStringLiteral("online_playback_failed")).isEmpty());
         ASSERT_TRUE(manager->currentPlaybackContext());
         EXPECT_EQ(manager->currentPlaybackContext()->episodeId, 2);
-        for (const auto& r : api.requests)
-            if (r.episodeId == 1)
+        for (const auto& r : api.requests) {
+            if (r.episodeId == 1) {
                 EXPECT_EQ(&r, &api.requests.first()) << "the first episode was requested again";
+            }
+        }
         // Start from a clean store for the next case.
         DownloadTaskDatabaseService::shared().deleteTask(QStringLiteral("1_2_720p"));
         ASSERT_TRUE(waitFor(

@@ -106,7 +106,7 @@ TEST_F(CollectionViewTest, ScrolledAwayCellsAreBlankedBeforeTheirNextItem) {
 }
 
 TEST_F(CollectionViewTest, TapsSelectTheItemUnderTheFinger) {
-    CollectionView* grid = makeGrid();
+    makeGrid();
     test::Finger(&page).tap(QPointF(16 + 171 + 16 + 10, 150 + 16 + 10));
     EXPECT_EQ(numbers.selected, (QList<IndexPath>{IndexPath{0, 3}}));
     test::Finger(&page).tap(QPointF(195, 155)); // the gap between rows
