@@ -52,9 +52,11 @@ DownloadHTTPClient::Cancel FakeDownloadHTTPClient::download(const QUrl& url, con
                                                             FileCompletion completion) {
     const auto reply = next(url);
     auto done = std::make_shared<std::atomic<bool>>(false);
-    auto finish = [done, completion](std::optional<Error> error) {
+    // By reference: moving out of an empty optional here made GCC warn (wrongly) of an uninitialised shared pointer
+    // at -O1 under ThreadSanitizer.
+    auto finish = [done, completion](const std::optional<Error>& error) {
         if (!done->exchange(true))
-            completion(std::move(error));
+            completion(error);
     };
     if (!reply.hang) {
         MainQueue::async([reply, destinationPath, finish] {
