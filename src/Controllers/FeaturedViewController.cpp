@@ -232,9 +232,8 @@ void FeaturedViewController::viewDidLayoutSubviews() {
     const qreal w = width();
     const qreal h = height();
     headerBar_->setFrame(QRectF(0, top, w, headerBarHeight));
-    searchButton_->setFrame(
-        QRectF(w - 20 - kSearchButtonSize, (headerBarHeight - kSearchButtonSize) / 2, kSearchButtonSize,
-               kSearchButtonSize));
+    searchButton_->setFrame(QRectF(w - 20 - kSearchButtonSize, (headerBarHeight - kSearchButtonSize) / 2,
+                                   kSearchButtonSize, kSearchButtonSize));
     const qreal scrollRight = searchButton_->frame().left() - 12;
     channelScrollView_->setFrame(QRectF(16, 11, qMax<qreal>(0, scrollRight - 16), headerBarHeight - 22));
     const QSize stack = channelStackView_->sizeHint();
@@ -252,12 +251,11 @@ void FeaturedViewController::viewDidLayoutSubviews() {
     }
     emptyStateView_->setFrame(QRectF(QPointF(0, 0), collection.size()));
     const QSize small = loadMoreIndicator_->sizeHint();
-    loadMoreIndicator_->setFrame(
-        QRectF((w - small.width()) / 2, h - safeAreaInsets().bottom() - 20 - small.height(), small.width(),
-               small.height()));
+    loadMoreIndicator_->setFrame(QRectF((w - small.width()) / 2, h - safeAreaInsets().bottom() - 20 - small.height(),
+                                        small.width(), small.height()));
     const QSize large = loadingIndicator_->sizeHint();
-    loadingIndicator_->setFrame(QRectF((w - large.width()) / 2, (h - large.height()) / 2, large.width(),
-                                       large.height()));
+    loadingIndicator_->setFrame(
+        QRectF((w - large.width()) / 2, (h - large.height()) / 2, large.width(), large.height()));
 }
 
 void FeaturedViewController::viewWillAppear(bool animated) {

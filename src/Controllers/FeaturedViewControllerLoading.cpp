@@ -54,10 +54,10 @@ void FeaturedViewController::setupObservers() {
     auto& center = NotificationCenter::defaultCenter();
     networkObserver_ = center.addObserver(NetworkInfoService::networkStatusDidChange, this,
                                           [this](const Notification& n) { handleNetworkStatusChanged(n); });
-    regionObserver_ =
-        center.addObserver(NetworkInfoService::regionDidChange, this, [this](const Notification&) { handleRegionChanged(); });
-    configObserver_ =
-        center.addObserver(ConfigService::configDidUpdate, this, [this](const Notification&) { handleConfigUpdated(); });
+    regionObserver_ = center.addObserver(NetworkInfoService::regionDidChange, this,
+                                         [this](const Notification&) { handleRegionChanged(); });
+    configObserver_ = center.addObserver(ConfigService::configDidUpdate, this,
+                                         [this](const Notification&) { handleConfigUpdated(); });
 }
 
 void FeaturedViewController::handleNetworkStatusChanged(const Notification& notification) {
@@ -203,42 +203,41 @@ void FeaturedViewController::loadBanners() {
 
 void FeaturedViewController::loadAssignedVideos() {
     QPointer<FeaturedViewController> weakSelf(this);
-    assignedVideosSubscription_ =
-        deps_.fetchAssignedVideos(1, assignedVideoLimit)
-            .sink(
-                [weakSelf](Completion) {
-                    if (!weakSelf) {
-                        return;
-                    }
-                    weakSelf->refreshControl_->endRefreshing();
-                    weakSelf->loadingIndicator_->stopAnimating();
-                    weakSelf->handleAPILoadCompleted();
-                },
-                [weakSelf](QVariantMap response) {
-                    if (!weakSelf || !FeedResponse::isSuccess(response)) {
-                        return;
-                    }
-                    const auto list = FeedResponse::list(response);
-                    if (!list || list->isEmpty()) {
-                        return;
-                    }
-                    QVariantList shows = FeedResponse::deduplicateShows(*list);
-                    while (shows.size() > assignedVideoLimit) {
-                        shows.removeLast();
-                    }
-                    weakSelf->deps_.cache->saveAssignedVideos(shows);
-                    weakSelf->hasLoadedAssignedVideos_ = true;
-                    if (weakSelf->needsRefreshFromAPI_) {
-                        return;
-                    }
-                    const QList<QVariantMap> assigned = toMaps(shows);
-                    MainQueue::async(weakSelf, [weakSelf, assigned] {
-                        weakSelf->assignedVideos_ = assigned;
-                        weakSelf->assignedItems_ = toShowItems(assigned);
-                        weakSelf->collectionView_->reloadData();
-                        weakSelf->updateEmptyState();
-                    });
-                });
+    assignedVideosSubscription_ = deps_.fetchAssignedVideos(1, assignedVideoLimit)
+                                      .sink(
+                                          [weakSelf](Completion) {
+                                              if (!weakSelf) {
+                                                  return;
+                                              }
+                                              weakSelf->refreshControl_->endRefreshing();
+                                              weakSelf->loadingIndicator_->stopAnimating();
+                                              weakSelf->handleAPILoadCompleted();
+                                          },
+                                          [weakSelf](QVariantMap response) {
+                                              if (!weakSelf || !FeedResponse::isSuccess(response)) {
+                                                  return;
+                                              }
+                                              const auto list = FeedResponse::list(response);
+                                              if (!list || list->isEmpty()) {
+                                                  return;
+                                              }
+                                              QVariantList shows = FeedResponse::deduplicateShows(*list);
+                                              while (shows.size() > assignedVideoLimit) {
+                                                  shows.removeLast();
+                                              }
+                                              weakSelf->deps_.cache->saveAssignedVideos(shows);
+                                              weakSelf->hasLoadedAssignedVideos_ = true;
+                                              if (weakSelf->needsRefreshFromAPI_) {
+                                                  return;
+                                              }
+                                              const QList<QVariantMap> assigned = toMaps(shows);
+                                              MainQueue::async(weakSelf, [weakSelf, assigned] {
+                                                  weakSelf->assignedVideos_ = assigned;
+                                                  weakSelf->assignedItems_ = toShowItems(assigned);
+                                                  weakSelf->collectionView_->reloadData();
+                                                  weakSelf->updateEmptyState();
+                                              });
+                                          });
 }
 
 QVariantMap FeaturedViewController::gridParameters(int page, const std::optional<ChannelData>& channel) const {

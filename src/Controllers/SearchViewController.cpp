@@ -150,9 +150,8 @@ void SearchViewController::setupUI() {
     searchBar_->setBackgroundColor(pageBackground());
 
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    backButton_->setImage(Image::systemNamed(rightToLeft ? QStringLiteral("chevron.right")
-                                                         : QStringLiteral("chevron.left"),
-                                             22, Font::Weight::medium));
+    backButton_->setImage(Image::systemNamed(
+        rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 22, Font::Weight::medium));
     backButton_->setTintColor(SystemColor::white());
     backButton_->setContentInsets(QMarginsF(8, 8, 8, 8));
     backButton_->setAccessibleName(Localization::text("commonBack"));
@@ -265,7 +264,8 @@ void SearchViewController::viewDidLayoutSubviews() {
     backButton_->setFrame(QRectF(16, midY - kSearchBackSize / 2, kSearchBackSize, kSearchBackSize));
     const QSize searchSize = searchButton_->sizeHint();
     const qreal searchLeft = w - 16 - searchSize.width();
-    searchButton_->setFrame(QRectF(searchLeft, midY - searchSize.height() / 2, searchSize.width(), searchSize.height()));
+    searchButton_->setFrame(
+        QRectF(searchLeft, midY - searchSize.height() / 2, searchSize.width(), searchSize.height()));
     const qreal fieldLeft = 16 + kSearchBackSize + 8;
     const qreal fieldWidth = qMax<qreal>(0, searchLeft - 8 - fieldLeft);
     searchTextField_->setGeometry(
@@ -294,8 +294,7 @@ void SearchViewController::layoutContent() {
         const qreal h = sectionHeight(rows);
         container->setFrame(QRectF(0, y, w, h));
         title->setFrame(QRectF(20, kSectionHeaderTop, w - 40 - 44, kSectionHeaderHeight));
-        table->setFrame(QRectF(0, kSectionHeaderTop + kSectionHeaderHeight + kSectionTableGap, w,
-                               rows * rowHeight));
+        table->setFrame(QRectF(0, kSectionHeaderTop + kSectionHeaderHeight + kSectionTableGap, w, rows * rowHeight));
         y += h;
     };
     placeSection(historyContainer_, historyTitleLabel_, historyTableView_, int(searchHistory_.size()));
@@ -305,8 +304,7 @@ void SearchViewController::layoutContent() {
         const int rows = int(searchResults_.size() + 1) / 2;
         const qreal itemWidth = (w - 2 * kGridInset - 12) * 0.5;
         const qreal itemHeight = itemWidth * VideoGridCollectionViewCell::coverRatio + 40;
-        const qreal gridHeight =
-            rows == 0 ? 0 : 2 * kGridInset + rows * itemHeight + (rows - 1) * kGridLineSpacing;
+        const qreal gridHeight = rows == 0 ? 0 : 2 * kGridInset + rows * itemHeight + (rows - 1) * kGridLineSpacing;
         resultsCollectionView_->setFrame(QRectF(0, y, w, gridHeight));
         y += gridHeight;
     }
@@ -388,8 +386,7 @@ void SearchViewController::deleteHistoryEntry(int index) {
 
 void SearchViewController::showClearHistoryAlert() {
     auto* alert = new AlertController(Localization::text("searchClearHistory"),
-                                      Localization::text("searchClearHistoryConfirm"),
-                                      AlertController::Style::alert);
+                                      Localization::text("searchClearHistoryConfirm"), AlertController::Style::alert);
     alert->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
     QPointer<SearchViewController> weakSelf(this);
     alert->addAction({Localization::text("commonOK"), AlertController::Action::Style::destructive, [weakSelf] {

@@ -39,9 +39,9 @@ HotSearchCell::HotSearchCell(QWidget* parent)
     titleLabel_->setFont(Font::system(16));
     titleLabel_->setTextColor(SystemColor::label());
     titleLabel_->setNumberOfLines(2);
-    for (QWidget* w : {static_cast<QWidget*>(containerView_), static_cast<QWidget*>(rankContainerView_),
-                       static_cast<QWidget*>(rankLabel_), static_cast<QWidget*>(titleLabel_),
-                       static_cast<QWidget*>(hotIcon_)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(containerView_), static_cast<QWidget*>(rankContainerView_),
+          static_cast<QWidget*>(rankLabel_), static_cast<QWidget*>(titleLabel_), static_cast<QWidget*>(hotIcon_)}) {
         w->show();
     }
 }

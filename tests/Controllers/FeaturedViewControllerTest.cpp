@@ -386,9 +386,9 @@ TEST_F(FeaturedViewControllerTest, HistoryEntriesOpenWithTheirDecimalId) {
         QString id;
         std::optional<qint64> show;
     };
-    for (const Case& c : {Case{"leading zeros", QStringLiteral("00042"), 42},
-                          Case{"letters", QStringLiteral("4a2"), std::nullopt},
-                          Case{"empty", QString(), std::nullopt}, Case{"zero", QStringLiteral("0"), std::nullopt}}) {
+    for (const Case& c :
+         {Case{"leading zeros", QStringLiteral("00042"), 42}, Case{"letters", QStringLiteral("4a2"), std::nullopt},
+          Case{"empty", QString(), std::nullopt}, Case{"zero", QStringLiteral("0"), std::nullopt}}) {
         SCOPED_TRACE(c.name);
         const auto data = FeaturedViewController::historyVideoData(historyEntry(c.id));
         ASSERT_EQ(data.has_value(), c.show.has_value());

@@ -65,8 +65,7 @@ public:
 
 // A server envelope holding `list` under "data".
 inline QVariantMap listResponse(const QVariantList& list, const QVariant& code = QStringLiteral("100000")) {
-    return {{QStringLiteral("code"), code},
-            {QStringLiteral("data"), QVariantMap{{QStringLiteral("list"), list}}}};
+    return {{QStringLiteral("code"), code}, {QStringLiteral("data"), QVariantMap{{QStringLiteral("list"), list}}}};
 }
 
 // `count` show dictionaries with ids from `firstId`.

@@ -2,6 +2,7 @@
 
 #include "Controllers/HomeTestSupport.h"
 #include "Services/SearchHistoryManager.h"
+#include "Views/SearchHistoryItemCell.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertController.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTestSupport.h"
-#include "Views/SearchHistoryItemCell.h"
 
 #include <QLineEdit>
 
@@ -85,7 +85,8 @@ TEST_F(SearchViewControllerTest, HotKeywordsComeFromAJsonArrayInTheConfiguration
         QStringList keywords;
     };
     const std::vector<Case> cases = {
-        {"strings, a blank one and a number", QStringLiteral(R"(["a", "   ", " b ", 3])"),
+        {"strings, a blank one and a number",
+         QStringLiteral(R"(["a", "   ", " b ", 3])"),
          {QStringLiteral("a"), QStringLiteral("b")}},
         {"repeats stay", QStringLiteral(R"(["x","x"])"), {QStringLiteral("x"), QStringLiteral("x")}},
         {"not an array", QStringLiteral(R"({"a":1})"), {}},
@@ -110,10 +111,9 @@ TEST_F(SearchViewControllerTest, ASearchIsRecordedTrimmedAndShowsItsResults) {
     page->searchTextField()->setText(QStringLiteral("  romance "));
     page->searchButton()->sendActions();
     ASSERT_TRUE(lastSearch());
-    EXPECT_EQ(lastSearch()->parameters,
-              (QVariantMap{{QStringLiteral("keyword"), QStringLiteral("romance")},
-                           {QStringLiteral("page"), 1},
-                           {QStringLiteral("limit"), 20}}));
+    EXPECT_EQ(lastSearch()->parameters, (QVariantMap{{QStringLiteral("keyword"), QStringLiteral("romance")},
+                                                     {QStringLiteral("page"), 1},
+                                                     {QStringLiteral("limit"), 20}}));
     EXPECT_EQ(SearchHistoryManager::shared().history(), QStringList{QStringLiteral("romance")});
     EXPECT_EQ(page->searchTextField()->text(), QStringLiteral("  romance ")) << "the field keeps what was typed";
     EXPECT_TRUE(page->loadingIndicator()->isAnimating());
@@ -197,7 +197,10 @@ TEST_F(SearchViewControllerTest, NoResultsLookTheSameHoweverTheyCame) {
     const std::vector<Case> cases = {
         {"an empty list", [](FakeFeed::Request* r) { FakeFeed::answer(r, test::listResponse({})); }},
         {"a failure", [](FakeFeed::Request* r) { FakeFeed::fail(r); }},
-        {"no data", [](FakeFeed::Request* r) { FakeFeed::answer(r, {{QStringLiteral("code"), 100000}}); }},
+        {"no data",
+         [](FakeFeed::Request* r) {
+             FakeFeed::answer(r, {{QStringLiteral("code"), 100000}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,8 +96,12 @@ TEST(FeedResponseTest, DuplicatesAndShowsWithoutAnIdAreDropped) {
         }
         return QVariant(map);
     };
-    const QVariantList shows{show(1, "a"), show(QStringLiteral("2"), "b"), show(QStringLiteral("1"), "a again"),
-                             show(QVariant(), "no id"), show(QStringLiteral("x"), "bad id"), show(3, "c")};
+    const QVariantList shows{show(1, "a"),
+                             show(QStringLiteral("2"), "b"),
+                             show(QStringLiteral("1"), "a again"),
+                             show(QVariant(), "no id"),
+                             show(QStringLiteral("x"), "bad id"),
+                             show(3, "c")};
     QStringList names;
     for (const QVariant& entry : FeedResponse::deduplicateShows(shows)) {
         names << entry.toMap().value(QStringLiteral("name")).toString();

@@ -33,9 +33,11 @@ TEST(SearchHistoryManagerTest, RecordsTrimmedKeywordsNewestFirstWithoutRepeats) 
         {"trimmed", QStringLiteral("  romance \n"), {QStringLiteral("romance")}},
         {"blank changes nothing", QStringLiteral(" \n\t "), {QStringLiteral("romance")}},
         {"newest first", QStringLiteral("revenge"), {QStringLiteral("revenge"), QStringLiteral("romance")}},
-        {"a repeat moves to the front", QStringLiteral("romance"),
+        {"a repeat moves to the front",
+         QStringLiteral("romance"),
          {QStringLiteral("romance"), QStringLiteral("revenge")}},
-        {"case makes another keyword", QStringLiteral("Romance"),
+        {"case makes another keyword",
+         QStringLiteral("Romance"),
          {QStringLiteral("Romance"), QStringLiteral("romance"), QStringLiteral("revenge")}},
     };
     for (const Step& step : steps) {

@@ -99,7 +99,8 @@ TEST_F(HomeCellsTest, BannerReportsTheRealBannerForEveryPage) {
         int page;
         std::optional<int> banner;
     };
-    for (const Case& c : {Case{0, 2}, Case{1, 0}, Case{3, 2}, Case{4, 0}, Case{5, std::nullopt}, Case{-1, std::nullopt}}) {
+    for (const Case& c :
+         {Case{0, 2}, Case{1, 0}, Case{3, 2}, Case{4, 0}, Case{5, std::nullopt}, Case{-1, std::nullopt}}) {
         SCOPED_TRACE(c.page);
         EXPECT_EQ(cell->bannerIndexForPage(c.page), c.banner);
     }
@@ -126,7 +127,9 @@ TEST_F(HomeCellsTest, BannerTitlesAndPicturesFollowTheirKeys) {
         {"blank name falls to title", {{"name", "   "}, {"title", " T "}}, QStringLiteral("T"), std::nullopt},
         {"a number is no title", {{"name", 5}, {"show_name", "S"}}, QStringLiteral("S"), std::nullopt},
         {"no title keys", {{"jump", "1"}}, std::nullopt, std::nullopt},
-        {"empty image_url falls to img", {{"image_url", ""}, {"img", "https://cdn/a.webp"}}, std::nullopt,
+        {"empty image_url falls to img",
+         {{"image_url", ""}, {"img", "https://cdn/a.webp"}},
+         std::nullopt,
          QStringLiteral("https://cdn/a.webp")},
         {"cover last", {{"cover", "https://cdn/c.webp"}}, std::nullopt, QStringLiteral("https://cdn/c.webp")},
     };

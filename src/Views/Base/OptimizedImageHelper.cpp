@@ -77,14 +77,13 @@ void loadImage(ImageView* view, const QString& url,
     options.retryFailed = true;
     options.scaleDownLargeImages = true;
     QPointer<ImageView> weakView(view);
-    view->setImageURL(
-        QUrl(sized, QUrl::StrictMode), placeholder, options,
-        [weakView, then = std::move(then)](const QImage& image, const Error& error) {
-            finishImageLoad(weakView.data(), image, error);
-            if (weakView && then) {
-                then(weakView.data(), image, error);
-            }
-        });
+    view->setImageURL(QUrl(sized, QUrl::StrictMode), placeholder, options,
+                      [weakView, then = std::move(then)](const QImage& image, const Error& error) {
+                          finishImageLoad(weakView.data(), image, error);
+                          if (weakView && then) {
+                              then(weakView.data(), image, error);
+                          }
+                      });
 }
 
 void finishImageLoad(ImageView* view, const QImage& image, const Error& error) {

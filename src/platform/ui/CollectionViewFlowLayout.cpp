@@ -19,9 +19,8 @@ void CollectionViewFlowLayout::prepare(const Source& source, const QSizeF& bound
             (source.insetForSection ? source.insetForSection(int(s)) : std::nullopt).value_or(sectionInset);
         const QSizeF header =
             (source.headerSize ? source.headerSize(int(s)) : std::nullopt).value_or(headerReferenceSize);
-        const qreal lineGap =
-            (source.lineSpacingForSection ? source.lineSpacingForSection(int(s)) : std::nullopt)
-                .value_or(minimumLineSpacing);
+        const qreal lineGap = (source.lineSpacingForSection ? source.lineSpacingForSection(int(s)) : std::nullopt)
+                                  .value_or(minimumLineSpacing);
         const qreal itemGap =
             (source.interitemSpacingForSection ? source.interitemSpacingForSection(int(s)) : std::nullopt)
                 .value_or(minimumInteritemSpacing);
