@@ -2,6 +2,7 @@
 
 #include "App/TabPlaceholderViewController.h"
 #include "Controllers/FeaturedViewController.h"
+#include "Controllers/ProfileViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
@@ -34,7 +35,7 @@ ViewController* makeCategoryViewController() {
     return new TabPlaceholderViewController(QStringLiteral("tabCategories"), QStringLiteral("square.grid.2x2"));
 }
 ViewController* makeProfileViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabProfile"), QStringLiteral("person.fill"));
+    return new ProfileViewController;
 }
 
 struct TabSpec {

@@ -1,5 +1,6 @@
 #include "Controllers/FeaturedViewController.h"
 
+#include "Controllers/LibraryScreens.h"
 #include "Controllers/SearchViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Networking/APIService.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr qreal kChannelButtonHeight = 32;
 constexpr qreal kSearchButtonSize = 36;
 constexpr int kChannelStyleMs = 250;
-
-std::function<ViewController*()>& historyScreenFactory() {
-    static std::function<ViewController*()> factory;
-    return factory;
-}
 
 DynamicColor headerBackground() {
     return {QColor(Qt::white), DynamicColor::white(0.12)};
@@ -105,7 +101,7 @@ FeaturedViewController::FeaturedViewController(Dependencies dependencies, QWidge
         deps_.makeSearch = []() -> ViewController* { return new SearchViewController; };
     }
     if (!deps_.makeHistory) {
-        deps_.makeHistory = historyScreenFactory();
+        deps_.makeHistory = [] { return makeHistoryViewController(); };
     }
 
     headerBar_ = new View(this);
@@ -137,10 +133,6 @@ FeaturedViewController::~FeaturedViewController() {
     // The collection view asks its data source while it goes; it must go while this screen is still whole.
     collectionView_->setDataSource(nullptr);
     collectionView_->setCollectionDelegate(nullptr);
-}
-
-void FeaturedViewController::setHistoryScreenFactory(std::function<ViewController*()> factory) {
-    historyScreenFactory() = std::move(factory);
 }
 
 QList<ChannelData> FeaturedViewController::channelTable(bool reviewMode) {

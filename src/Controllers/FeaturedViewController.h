@@ -65,8 +65,6 @@ public:
     explicit FeaturedViewController(Dependencies dependencies, QWidget* parent = nullptr);
     ~FeaturedViewController() override;
 
-    // The watch-history screen the continue-watching header opens, until the library screens install theirs.
-    static void setHistoryScreenFactory(std::function<ViewController*()> factory);
     // The channels of the bar: all seven, or the three of review mode.
     [[nodiscard]] static QList<ChannelData> channelTable(bool reviewMode);
     // The show dictionary a history entry opens (id, name, poster_path, overview, category); none for an entry

@@ -414,6 +414,15 @@ TEST_F(FeaturedViewControllerTest, ContinueWatchingKeepsUnfinishedShowsOfTheNewe
     home->openHistoryVideo(home->recentHistory().first());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].value(QStringLiteral("id")), 100);
+    nav->popToRootViewController(false);
+
+    auto* header = qobject_cast<BaseSectionHeaderView*>(
+        home->collectionView()->headerForSection(FeaturedViewController::historySection));
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->actionButton()->isHidden());
+    header->handleActionTap();
+    test::spin(10);
+    EXPECT_EQ(nav->viewControllers().size(), 2) << "the header opens the watch history";
 }
 
 TEST_F(FeaturedViewControllerTest, TheEmptyStateSitsBelowTheRowWhenThereIsHistory) {
