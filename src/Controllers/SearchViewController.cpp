@@ -162,6 +162,7 @@ void SearchViewController::setupUI() {
     searchTextField_->setPlaceholderText(Localization::text("searchPlaceholder"));
     searchTextField_->setAccessibleName(Localization::text("searchPlaceholder"));
     searchTextField_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    searchTextField_->setProperty("cornerRadius", kSearchFieldHeight / 2);
     searchTextField_->installEventFilter(this);
     const QColor background = fieldBackground().resolved();
     const QColor text = SystemColor::label().resolved();
