@@ -1,6 +1,7 @@
 #include "App/MainTabBarController.h"
 
 #include "App/TabPlaceholderViewController.h"
+#include "Controllers/FeaturedViewController.h"
 #include "Controllers/ProfileViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Each tab's screen. A screen that lands replaces its placeholder here, one line each.
 ViewController* makeFeaturedViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabFeatured"), QStringLiteral("house.fill"));
+    return new FeaturedViewController;
 }
 ViewController* makeRecommendViewController() {
     return new TabPlaceholderViewController(QStringLiteral("tabRecommend"), QStringLiteral("play.rectangle.fill"));

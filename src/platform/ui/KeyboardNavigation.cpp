@@ -91,7 +91,9 @@ protected:
         const qreal half = kRingWidth / 2;
         const QRectF ring = QRectF(rect()).adjusted(half, half, -half, -half);
         const auto* view = qobject_cast<const View*>(target_.data());
-        const qreal radius = view && view->cornerRadius() > 0 ? view->cornerRadius() + kRingGap : 4;
+        // A plain Qt control (a text field) tells its rounding through a "cornerRadius" property.
+        const qreal corner = view ? view->cornerRadius() : target_->property("cornerRadius").toReal();
+        const qreal radius = corner > 0 ? corner + kRingGap : 4;
         painter.drawPath(View::roundedPath(ring, radius, View::allCorners));
     }
 
