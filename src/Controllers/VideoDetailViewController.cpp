@@ -1,5 +1,6 @@
 #include "Controllers/VideoDetailViewController.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailIds.h"
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Models/ModelValue.h"
@@ -13,7 +14,6 @@
 #include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
@@ -61,7 +61,7 @@ const QString playEpisodeNotification = QStringLiteral("PlayEpisode");
 const QString changeResolutionNotification = QStringLiteral("ChangeResolution");
 const QString fullscreenDismissedNotification = QStringLiteral("FullscreenPlayerDismissed");
 
-bool isRightToLeft() {
+[[maybe_unused]] bool isRightToLeft() {
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
