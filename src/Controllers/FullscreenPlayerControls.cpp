@@ -31,12 +31,12 @@ namespace corvale {
 namespace {
 
 constexpr qreal fullscreenTopBarHeight = 60;
-constexpr qreal rowButtonHeight = 30;
-constexpr qreal rowButtonMinWidth = 70;
-constexpr qreal rowButtonMaxWidth = 90;
-constexpr qreal nextButtonWidth = 36;
-constexpr qreal nextButtonTrailingSpace = 48;
-constexpr qreal rowSpacing = 12;
+constexpr qreal fullscreenRowButtonHeight = 30;
+constexpr qreal fullscreenRowButtonMinWidth = 70;
+constexpr qreal fullscreenRowButtonMaxWidth = 90;
+constexpr qreal fullscreenNextButtonWidth = 36;
+constexpr qreal fullscreenNextTrailingSpace = 48;
+constexpr qreal fullscreenRowSpacing = 12;
 
 // The look of the text buttons in the landscape row (and of the next-episode button).
 void applyControlButtonStyle(Button* button) {
@@ -46,7 +46,7 @@ void applyControlButtonStyle(Button* button) {
     button->setContentInsets(QMarginsF(10, 0, 10, 0));
 }
 
-Button* makeTextButton(QWidget* parent, const QString& title) {
+Button* makeFullscreenRowButton(QWidget* parent, const QString& title) {
     auto* button = new Button(parent);
     button->setTitle(title);
     button->setTitleColor(SystemColor::white());
@@ -55,7 +55,7 @@ Button* makeTextButton(QWidget* parent, const QString& title) {
     return button;
 }
 
-Button* makeRoundButton(QWidget* parent, const QString& symbol, qreal pointSize, qreal radius) {
+Button* makeFullscreenRoundButton(QWidget* parent, const QString& symbol, qreal pointSize, qreal radius) {
     auto* button = new Button(parent);
     button->setImage(Image::systemNamed(symbol, pointSize, Font::Weight::medium));
     button->setTintColor(SystemColor::white());
@@ -94,7 +94,7 @@ std::optional<FullscreenPlayerViewController::GesturePhase> fullscreenPhaseOf(Ge
     }
 }
 
-QString nonEmptyString(const QVariantMap& dictionary, const char* key) {
+QString fullscreenEpisodeString(const QVariantMap& dictionary, const char* key) {
     const QVariant value = dictionary.value(QString::fromLatin1(key));
     if (value.typeId() != QMetaType::QString) {
         return {};
@@ -193,17 +193,17 @@ void FullscreenPlayerViewController::setupUI() {
     rotationButton_->setAccessibleName(Localization::text("fullscreenRotateTitle"));
     connect(rotationButton_, &Button::clicked, this, &FullscreenPlayerViewController::toggleRotation);
 
-    episodesButton_ = makeTextButton(buttonsRowContainer_, Localization::text("episodesButtonText"));
+    episodesButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("episodesButtonText"));
     connect(episodesButton_, &Button::clicked, this, &FullscreenPlayerViewController::showEpisodeSheet);
-    speedButton_ = makeTextButton(buttonsRowContainer_, QString());
+    speedButton_ = makeFullscreenRowButton(buttonsRowContainer_, QString());
     connect(speedButton_, &Button::clicked, this, &FullscreenPlayerViewController::showSpeedSheet);
-    subtitleButton_ = makeTextButton(buttonsRowContainer_, Localization::text("subtitleSelectionTitle"));
+    subtitleButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("subtitleSelectionTitle"));
     connect(subtitleButton_, &Button::clicked, this, &FullscreenPlayerViewController::showSubtitleSelection);
-    videoGravityButton_ = makeTextButton(buttonsRowContainer_, Localization::text("videoGravityButtonText"));
+    videoGravityButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("videoGravityButtonText"));
     connect(videoGravityButton_, &Button::clicked, this, &FullscreenPlayerViewController::showVideoGravitySheet);
-    resolutionButton_ = makeTextButton(buttonsRowContainer_, ResolutionUtil::buttonTitle(currentResolution_));
+    resolutionButton_ = makeFullscreenRowButton(buttonsRowContainer_, ResolutionUtil::buttonTitle(currentResolution_));
     connect(resolutionButton_, &Button::clicked, this, &FullscreenPlayerViewController::showResolutionSheet);
-    feedbackButton_ = makeTextButton(buttonsRowContainer_, Localization::text("feedbackTitle"));
+    feedbackButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("feedbackTitle"));
     connect(feedbackButton_, &Button::clicked, this, &FullscreenPlayerViewController::openFeedback);
     nextEpisodeButton_ = new Button(buttonsRowContainer_);
     nextEpisodeButton_->setImage(Image::systemNamed(QStringLiteral("forward.end.fill"), 12, Font::Weight::medium));
@@ -230,10 +230,10 @@ void FullscreenPlayerViewController::setupUI() {
     playPauseButton_->setAccessibleName(Localization::text("fullscreenPlayPauseTitle"));
     connect(playPauseButton_, &Button::clicked, this, &FullscreenPlayerViewController::togglePlayPause);
 
-    backward10Button_ = makeRoundButton(this, QStringLiteral("gobackward.10"), 22, 28);
+    backward10Button_ = makeFullscreenRoundButton(this, QStringLiteral("gobackward.10"), 22, 28);
     backward10Button_->setAccessibleName(Localization::text("Back 10 seconds"));
     connect(backward10Button_, &Button::clicked, this, &FullscreenPlayerViewController::seekBackward10);
-    forward10Button_ = makeRoundButton(this, QStringLiteral("goforward.10"), 22, 28);
+    forward10Button_ = makeFullscreenRoundButton(this, QStringLiteral("goforward.10"), 22, 28);
     forward10Button_->setAccessibleName(Localization::text("Forward 10 seconds"));
     connect(forward10Button_, &Button::clicked, this, &FullscreenPlayerViewController::seekForward10);
 
@@ -462,26 +462,27 @@ void FullscreenPlayerViewController::layoutButtonsRow(qreal width) {
         if (view == rowSpacer_) {
             itemWidth = 0;
         } else if (view == nullptr) {
-            itemWidth = nextButtonTrailingSpace;
+            itemWidth = fullscreenNextTrailingSpace;
         } else if (view == nextEpisodeButton_) {
-            itemWidth = nextButtonWidth;
+            itemWidth = fullscreenNextButtonWidth;
         } else {
-            itemWidth = std::clamp<qreal>(std::ceil(view->sizeHint().width()), rowButtonMinWidth, rowButtonMaxWidth);
+            itemWidth = std::clamp<qreal>(std::ceil(view->sizeHint().width()), fullscreenRowButtonMinWidth,
+                                          fullscreenRowButtonMaxWidth);
         }
         widths << itemWidth;
         fixed += itemWidth;
         ++gaps;
     }
-    const qreal totalGaps = rowSpacing * std::max(0, gaps - 1);
+    const qreal totalGaps = fullscreenRowSpacing * std::max(0, gaps - 1);
     const qreal spacerWidth = std::max<qreal>(0, width - fixed - totalGaps);
     qreal x = 0;
     for (int i = 0; i < rowArrangement_.size(); ++i) {
         QWidget* view = rowArrangement_.at(i);
         const qreal itemWidth = view == rowSpacer_ ? spacerWidth : widths.at(i);
         if (auto* v = qobject_cast<View*>(view)) {
-            v->setFrame(QRectF(x, (40 - rowButtonHeight) / 2, itemWidth, rowButtonHeight));
+            v->setFrame(QRectF(x, (40 - fullscreenRowButtonHeight) / 2, itemWidth, fullscreenRowButtonHeight));
         }
-        x += itemWidth + rowSpacing;
+        x += itemWidth + fullscreenRowSpacing;
     }
 }
 
@@ -536,9 +537,9 @@ void FullscreenPlayerViewController::updateEpisodeTitle() {
         } else {
             QString fromEpisode;
             if (inRange) {
-                fromEpisode = nonEmptyString(episode, "show_name");
+                fromEpisode = fullscreenEpisodeString(episode, "show_name");
                 if (fromEpisode.isEmpty()) {
-                    fromEpisode = nonEmptyString(episode, "name");
+                    fromEpisode = fullscreenEpisodeString(episode, "name");
                 }
             }
             title = fromEpisode.isEmpty() ? episodeText : fromEpisode;
@@ -546,9 +547,9 @@ void FullscreenPlayerViewController::updateEpisodeTitle() {
     } else {
         QString base = originalVideoTitle_.value_or(QString());
         if (base.isEmpty() && inRange) {
-            base = nonEmptyString(episode, "show_name");
+            base = fullscreenEpisodeString(episode, "show_name");
             if (base.isEmpty()) {
-                base = nonEmptyString(episode, "name");
+                base = fullscreenEpisodeString(episode, "name");
             }
         }
         title = base.isEmpty() ? episodeText : base + QStringLiteral(" - ") + episodeText;

@@ -22,15 +22,15 @@ namespace corvale {
 
 namespace {
 
-constexpr qreal speedSwipeThreshold = 30;
+constexpr qreal fullscreenSpeedSwipeThreshold = 30;
 constexpr int fullscreenLockHintDelayMs = 1000;
 constexpr int fullscreenLockHintShownMs = 2000;
-constexpr int speedHintAutoHideMs = 1000;
-constexpr int speedHintFadeMs = 300;
-constexpr int fastIndicatorFadeMs = 200;
-constexpr int gestureIndicatorFadeMs = 300;
-constexpr double panSeekSecondsPerPoint = 30.0 / 100.0;
-constexpr int systemVolumeDelayMs = 10;
+constexpr int fullscreenSpeedHintAutoHideMs = 1000;
+constexpr int fullscreenSpeedHintFadeMs = 300;
+constexpr int fullscreenFastIndicatorFadeMs = 200;
+constexpr int fullscreenIndicatorFadeMs = 300;
+constexpr double fullscreenPanSeekPerPoint = 30.0 / 100.0;
+constexpr int fullscreenVolumeDelayMs = 10;
 
 } // namespace
 
@@ -76,7 +76,7 @@ void FullscreenPlayerViewController::handleLongPressGesture(GesturePhase phase, 
         }
         const qreal dy = location.y() - longPressStartLocation_->y();
         if (currentPlaybackSpeed_ == 1.0F) {
-            if (dy < -speedSwipeThreshold) {
+            if (dy < -fullscreenSpeedSwipeThreshold) {
                 lockFastPlayback();
                 hideFastForwardIndicator();
             } else {
@@ -86,7 +86,7 @@ void FullscreenPlayerViewController::handleLongPressGesture(GesturePhase phase, 
                 hideSpeedHint();
                 hideFastForwardIndicator();
             }
-        } else if (dy > speedSwipeThreshold) {
+        } else if (dy > fullscreenSpeedSwipeThreshold) {
             restoreNormalSpeed();
         } else {
             hideSpeedHint();
@@ -103,13 +103,13 @@ void FullscreenPlayerViewController::showFastForwardIndicator() {
     fastForwardIndicator_->show();
     fastForwardIndicator_->raise();
     fastForwardIndicator_->startAnimating();
-    Animator::animate(fastIndicatorFadeMs, {{fastForwardIndicator_, "alpha", 1.0}});
+    Animator::animate(fullscreenFastIndicatorFadeMs, {{fastForwardIndicator_, "alpha", 1.0}});
 }
 
 void FullscreenPlayerViewController::hideFastForwardIndicator() {
     QPointer<FastForwardIndicatorView> indicator(fastForwardIndicator_);
-    Animator::animate(fastIndicatorFadeMs, {{fastForwardIndicator_, "alpha", 0.0}}, Animator::Curve::easeInOut,
-                      [indicator](bool) {
+    Animator::animate(fullscreenFastIndicatorFadeMs, {{fastForwardIndicator_, "alpha", 0.0}},
+                      Animator::Curve::easeInOut, [indicator](bool) {
                           if (indicator) {
                               indicator->stopAnimating();
                               indicator->hide();
@@ -127,7 +127,7 @@ void FullscreenPlayerViewController::showFastForwardLockHint() {
     fastForwardLockHintLabel_->show();
     fastForwardLockHintLabel_->raise();
     layoutControls();
-    Animator::animate(speedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 1.0}});
+    Animator::animate(fullscreenSpeedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 1.0}});
     PlaybackClock::shared().after(fullscreenLockHintShownMs, this, [this] { hideSpeedHint(); });
 }
 
@@ -142,10 +142,10 @@ void FullscreenPlayerViewController::showSpeedHint(const QString& text, bool aut
     fastForwardLockHintLabel_->show();
     fastForwardLockHintLabel_->raise();
     layoutControls();
-    Animator::animate(speedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 1.0}});
+    Animator::animate(fullscreenSpeedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 1.0}});
     if (autoHide) {
         topHintAutoHideWorkItem_ =
-            PlaybackClock::shared().schedule(speedHintAutoHideMs, false, this, [this, generation] {
+            PlaybackClock::shared().schedule(fullscreenSpeedHintAutoHideMs, false, this, [this, generation] {
                 if (hideHintCompletionCounter_ == generation) {
                     hideSpeedHint();
                 }
@@ -156,8 +156,8 @@ void FullscreenPlayerViewController::showSpeedHint(const QString& text, bool aut
 void FullscreenPlayerViewController::hideSpeedHint() {
     const int generation = hideHintCompletionCounter_;
     QPointer<FullscreenPlayerViewController> self(this);
-    Animator::animate(speedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 0.0}}, Animator::Curve::easeInOut,
-                      [self, generation](bool) {
+    Animator::animate(fullscreenSpeedHintFadeMs, {{fastForwardLockHintLabel_, "alpha", 0.0}},
+                      Animator::Curve::easeInOut, [self, generation](bool) {
                           if (self && self->hideHintCompletionCounter_ == generation) {
                               self->fastForwardLockHintLabel_->hide();
                               self->fastForwardLockHintLabel_->setAlpha(1);
@@ -245,7 +245,7 @@ void FullscreenPlayerViewController::handlePanGesture(GesturePhase phase, const 
             if (!duration || !std::isfinite(current)) {
                 return;
             }
-            const double target = std::clamp(current + translation.x() * panSeekSecondsPerPoint, 0.0, *duration);
+            const double target = std::clamp(current + translation.x() * fullscreenPanSeekPerPoint, 0.0, *duration);
             targetSeekTime_ = target;
             progressIndicator_->show();
             progressIndicator_->raise();
@@ -272,7 +272,7 @@ void FullscreenPlayerViewController::handlePanGesture(GesturePhase phase, const 
 void FullscreenPlayerViewController::hideGestureIndicators() {
     QPointer<FullscreenPlayerViewController> self(this);
     Animator::animate(
-        gestureIndicatorFadeMs,
+        fullscreenIndicatorFadeMs,
         {{brightnessIndicator_, "alpha", 0.0}, {volumeIndicator_, "alpha", 0.0}, {progressIndicator_, "alpha", 0.0}},
         Animator::Curve::easeInOut, [self](bool) {
             if (!self) {
@@ -288,7 +288,7 @@ void FullscreenPlayerViewController::hideGestureIndicators() {
 
 void FullscreenPlayerViewController::setSystemVolume(float value) {
     // The app's output volume is what the phone's system volume is to this player.
-    PlaybackClock::shared().after(systemVolumeDelayMs, this,
+    PlaybackClock::shared().after(fullscreenVolumeDelayMs, this,
                                   [value] { AudioSession::shared().setOutputVolume(std::clamp(value, 0.0F, 1.0F)); });
 }
 

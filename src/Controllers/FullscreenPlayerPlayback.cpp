@@ -26,17 +26,17 @@ namespace corvale {
 
 namespace {
 
-constexpr int controlsFadeMs = 300;
-constexpr int controlsAutoHideMs = 3000;
-constexpr int lockFadeDelayMs = 3000;
-constexpr double seekStepSeconds = 10;
-constexpr double autoPlayNextWindow = 5;
-constexpr double endTolerance = 1;
-constexpr int toastVisibleMs = 1500;
-constexpr int speedMonitorMs = 500;
-constexpr double shortestSampleInterval = 0.2;
+constexpr int fullscreenControlsFadeMs = 300;
+constexpr int fullscreenAutoHideMs = 3000;
+constexpr int fullscreenLockFadeDelayMs = 3000;
+constexpr double fullscreenSeekStepSeconds = 10;
+constexpr double fullscreenAutoPlayNextWindow = 5;
+constexpr double fullscreenEndTolerance = 1;
+constexpr int fullscreenToastVisibleMs = 1500;
+constexpr int fullscreenSpeedMonitorMs = 500;
+constexpr double fullscreenShortestSampleInterval = 0.2;
 
-QString timeText(double current, double duration) {
+QString fullscreenTimeText(double current, double duration) {
     return formatPlaybackTime(current) + QStringLiteral(" / ") + formatPlaybackTime(duration);
 }
 
@@ -69,7 +69,7 @@ void FullscreenPlayerViewController::updateProgressUI() {
         return;
     }
     if (isSliderDragging_) {
-        timeLabel_->setText(timeText(*duration * progressSlider_->value(), *duration));
+        timeLabel_->setText(fullscreenTimeText(*duration * progressSlider_->value(), *duration));
         return;
     }
     double current = player_->currentTime();
@@ -77,9 +77,9 @@ void FullscreenPlayerViewController::updateProgressUI() {
         current = 0;
     }
     progressSlider_->setValue(current / *duration);
-    timeLabel_->setText(timeText(current, *duration));
+    timeLabel_->setText(fullscreenTimeText(current, *duration));
     const double remaining = *duration - current;
-    if (remaining <= autoPlayNextWindow && remaining > 0 && !hasShownAutoPlayNextHint_) {
+    if (remaining <= fullscreenAutoPlayNextWindow && remaining > 0 && !hasShownAutoPlayNextHint_) {
         showAutoPlayNextHint();
     }
     syncPlayPauseButton();
@@ -104,13 +104,13 @@ void FullscreenPlayerViewController::showControls(bool autoHide) {
         return;
     }
     const qreal barAlpha = bottomEpisodeBar_->isHidden() ? 0.0 : 1.0;
-    Animator::animate(controlsFadeMs, {{topControlsContainer_, "alpha", 1.0},
-                                       {controlsContainer_, "alpha", 1.0},
-                                       {playPauseButton_, "alpha", 1.0},
-                                       {backward10Button_, "alpha", 1.0},
-                                       {forward10Button_, "alpha", 1.0},
-                                       {lockButton_, "alpha", 1.0},
-                                       {bottomEpisodeBar_, "alpha", barAlpha}});
+    Animator::animate(fullscreenControlsFadeMs, {{topControlsContainer_, "alpha", 1.0},
+                                                 {controlsContainer_, "alpha", 1.0},
+                                                 {playPauseButton_, "alpha", 1.0},
+                                                 {backward10Button_, "alpha", 1.0},
+                                                 {forward10Button_, "alpha", 1.0},
+                                                 {lockButton_, "alpha", 1.0},
+                                                 {bottomEpisodeBar_, "alpha", barAlpha}});
     lockButton_->show();
     isControlsVisible_ = true;
     lockButton_->raise();
@@ -133,7 +133,7 @@ void FullscreenPlayerViewController::hideControls() {
     if (!isLocked_) {
         changes.push_back({lockButton_, "alpha", 0.0});
     }
-    Animator::animate(controlsFadeMs, std::move(changes));
+    Animator::animate(fullscreenControlsFadeMs, std::move(changes));
     isControlsVisible_ = false;
     layoutControls();
     if (!isLocked_) {
@@ -146,7 +146,7 @@ void FullscreenPlayerViewController::resetHideControlsTimer() {
     if (hideControlsTimer_) {
         hideControlsTimer_->invalidate();
     }
-    hideControlsTimer_ = PlaybackClock::shared().schedule(controlsAutoHideMs, false, this, [this] {
+    hideControlsTimer_ = PlaybackClock::shared().schedule(fullscreenAutoHideMs, false, this, [this] {
         hideControlsTimer_.reset();
         hideControls();
     });
@@ -156,14 +156,14 @@ void FullscreenPlayerViewController::resetHideLockButtonTimer() {
     if (hideLockButtonTimer_) {
         hideLockButtonTimer_->invalidate();
     }
-    hideLockButtonTimer_ = PlaybackClock::shared().schedule(lockFadeDelayMs, false, this, [this] {
+    hideLockButtonTimer_ = PlaybackClock::shared().schedule(fullscreenLockFadeDelayMs, false, this, [this] {
         hideLockButtonTimer_.reset();
         if (!isLocked_) {
             return;
         }
         QPointer<Button> lock(lockButton_);
         QPointer<FullscreenPlayerViewController> self(this);
-        Animator::animate(controlsFadeMs, {{lockButton_, "alpha", 0.0}}, Animator::Curve::easeInOut,
+        Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 0.0}}, Animator::Curve::easeInOut,
                           [lock, self](bool) {
                               if (lock && self && self->isLocked_) {
                                   lock->hide();
@@ -232,7 +232,7 @@ void FullscreenPlayerViewController::progressSliderChanged() {
         return;
     }
     if (isSliderDragging_) {
-        timeLabel_->setText(timeText(target, *duration));
+        timeLabel_->setText(fullscreenTimeText(target, *duration));
         sliderTargetTime_ = target;
     } else {
         player_->seek(target);
@@ -258,7 +258,7 @@ void FullscreenPlayerViewController::seekBackward10() {
     if (!std::isfinite(current)) {
         return;
     }
-    const double target = std::max(current - seekStepSeconds, 0.0);
+    const double target = std::max(current - fullscreenSeekStepSeconds, 0.0);
     player_->seek(target);
     updateProgressAfterSeek(target);
     resetHideControlsTimer();
@@ -273,7 +273,7 @@ void FullscreenPlayerViewController::seekForward10() {
     if (!std::isfinite(current)) {
         return;
     }
-    const double target = std::min(current + seekStepSeconds, *duration);
+    const double target = std::min(current + fullscreenSeekStepSeconds, *duration);
     player_->seek(target);
     updateProgressAfterSeek(target);
     resetHideControlsTimer();
@@ -285,7 +285,7 @@ void FullscreenPlayerViewController::updateProgressAfterSeek(double target) {
         return;
     }
     progressSlider_->setValue(target / *duration);
-    timeLabel_->setText(timeText(target, *duration));
+    timeLabel_->setText(fullscreenTimeText(target, *duration));
     if (subtitleManager_) {
         subtitleManager_->updateCurrentTime(target);
     }
@@ -307,7 +307,7 @@ void FullscreenPlayerViewController::toggleLock() {
     }
     hideControls();
     lockButton_->show();
-    Animator::animate(controlsFadeMs, {{lockButton_, "alpha", 1.0}});
+    Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 1.0}});
     lockButton_->raise();
     resetHideLockButtonTimer();
 }
@@ -323,7 +323,7 @@ void FullscreenPlayerViewController::handleViewTap() {
         return;
     }
     lockButton_->show();
-    Animator::animate(controlsFadeMs, {{lockButton_, "alpha", 1.0}});
+    Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 1.0}});
     lockButton_->raise();
     resetHideLockButtonTimer();
 }
@@ -338,7 +338,8 @@ void FullscreenPlayerViewController::handlePlaybackEnded() {
     }
     const double duration = player_->duration();
     const double current = player_->currentTime();
-    if (std::isfinite(duration) && duration > 0 && std::isfinite(current) && duration - current > endTolerance) {
+    if (std::isfinite(duration) && duration > 0 && std::isfinite(current) &&
+        duration - current > fullscreenEndTolerance) {
         return;
     }
     hasShownAutoPlayNextHint_ = false;
@@ -399,18 +400,18 @@ void FullscreenPlayerViewController::showToast(const QString& message) {
     container->show();
     container->raise();
     QPointer<View> toast(container);
-    Animator::animate(controlsFadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
+    Animator::animate(fullscreenControlsFadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
         if (!toast) {
             return;
         }
         Animator::animate(
-            controlsFadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
+            fullscreenControlsFadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
             [toast](bool) {
                 if (toast) {
                     toast->deleteLater();
                 }
             },
-            toastVisibleMs);
+            fullscreenToastVisibleMs);
     });
 }
 
@@ -527,7 +528,7 @@ void FullscreenPlayerViewController::handleTimeControlStatusChange() {
         downloadSpeedIndicator_->show();
         downloadSpeedIndicator_->raise();
         downloadSpeedIndicator_->startAnimating();
-        Animator::animate(controlsFadeMs, {{downloadSpeedIndicator_, "alpha", 1.0}});
+        Animator::animate(fullscreenControlsFadeMs, {{downloadSpeedIndicator_, "alpha", 1.0}});
         break;
     case MediaPlayer::TimeControlStatus::paused:
     case MediaPlayer::TimeControlStatus::playing:
@@ -542,7 +543,7 @@ void FullscreenPlayerViewController::startSpeedMonitor() {
     stopSpeedMonitor();
     updateDownloadSpeed();
     speedMonitorTimer_ =
-        PlaybackClock::shared().schedule(speedMonitorMs, true, this, [this] { updateDownloadSpeed(); });
+        PlaybackClock::shared().schedule(fullscreenSpeedMonitorMs, true, this, [this] { updateDownloadSpeed(); });
 }
 
 void FullscreenPlayerViewController::stopSpeedMonitor() {
@@ -583,7 +584,7 @@ void FullscreenPlayerViewController::updateDownloadSpeed() {
         const qint64 bytes = event.numberOfBytesTransferred - lastAccessLogEntry_->numberOfBytesTransferred;
         const double interval = now - *lastAccessLogTime_;
         if (interval > 0 && bytes > 0) {
-            speed = static_cast<double>(bytes) / std::max(interval, shortestSampleInterval) * 8 / 1'000'000.0;
+            speed = static_cast<double>(bytes) / std::max(interval, fullscreenShortestSampleInterval) * 8 / 1'000'000.0;
         }
     }
     downloadSpeedIndicator_->updateSpeed(speed);
@@ -594,7 +595,7 @@ void FullscreenPlayerViewController::updateDownloadSpeed() {
 void FullscreenPlayerViewController::hideDownloadSpeedIndicator() {
     downloadSpeedIndicator_->stopAnimating();
     QPointer<DownloadSpeedIndicatorView> indicator(downloadSpeedIndicator_);
-    Animator::animate(controlsFadeMs, {{downloadSpeedIndicator_, "alpha", 0.0}}, Animator::Curve::easeInOut,
+    Animator::animate(fullscreenControlsFadeMs, {{downloadSpeedIndicator_, "alpha", 0.0}}, Animator::Curve::easeInOut,
                       [indicator](bool) {
                           if (indicator) {
                               indicator->hide();

@@ -33,7 +33,7 @@ namespace corvale {
 
 namespace {
 
-constexpr int previewFadeMs = 200;
+constexpr int fullscreenPreviewFadeMs = 200;
 
 std::optional<qint64> integerId(const QVariant& value, bool allowText) {
     switch (value.typeId()) {
@@ -366,7 +366,7 @@ void FullscreenPlayerViewController::showSubtitleSelection() {
     updateSubtitlePreview();
     subtitlePreviewLabel_->show();
     subtitlePreviewLabel_->raise();
-    Animator::animate(previewFadeMs, {{subtitlePreviewLabel_, "alpha", 1.0}});
+    Animator::animate(fullscreenPreviewFadeMs, {{subtitlePreviewLabel_, "alpha", 1.0}});
     SubtitlePanelPresenter::presentForFullscreenPlayer(this, this);
 }
 
@@ -465,7 +465,7 @@ void FullscreenPlayerViewController::subtitlePanelDidTranslate(const QVariantMap
 void FullscreenPlayerViewController::subtitlePanelDidDismiss() {
     isShowingSubtitleStylePreview_ = false;
     QPointer<Label> preview(subtitlePreviewLabel_);
-    Animator::animate(previewFadeMs, {{subtitlePreviewLabel_, "alpha", 0.0}}, Animator::Curve::easeInOut,
+    Animator::animate(fullscreenPreviewFadeMs, {{subtitlePreviewLabel_, "alpha", 0.0}}, Animator::Curve::easeInOut,
                       [preview](bool) {
                           if (preview) {
                               preview->hide();

@@ -23,7 +23,7 @@ using test::waitFor;
 namespace {
 
 constexpr int kFullscreenWait = 30000;
-using Phase = FullscreenPlayerViewController::GesturePhase;
+using DevServerGesture = FullscreenPlayerViewController::GesturePhase;
 
 class FullscreenPlayerDevServerTest : public testing::Test {
 protected:
@@ -96,16 +96,16 @@ TEST_F(FullscreenPlayerDevServerTest, FromAPlayingShowPageAndBack) {
 
     // A pan to the left seeks back to the start.
     ASSERT_TRUE(waitFor([&] { return fullscreen->player()->currentTime() > 0.5; }, kFullscreenWait));
-    fullscreen->handlePanGesture(Phase::began, QPointF(400, 200), {}, QPointF(-800, 0));
-    fullscreen->handlePanGesture(Phase::changed, QPointF(300, 200), QPointF(-100, 0), {});
+    fullscreen->handlePanGesture(DevServerGesture::began, QPointF(400, 200), {}, QPointF(-800, 0));
+    fullscreen->handlePanGesture(DevServerGesture::changed, QPointF(300, 200), QPointF(-100, 0), {});
     EXPECT_EQ(fullscreen->targetSeekTime(), 0.0);
-    fullscreen->handlePanGesture(Phase::ended, QPointF(300, 200), QPointF(-100, 0), {});
+    fullscreen->handlePanGesture(DevServerGesture::ended, QPointF(300, 200), QPointF(-100, 0), {});
     EXPECT_TRUE(waitFor([&] { return fullscreen->player()->currentTime() < 0.5; }, kFullscreenWait));
 
     // Hold for double speed, release without a swipe: back to normal.
-    fullscreen->handleLongPressGesture(Phase::began, QPointF(400, 200));
+    fullscreen->handleLongPressGesture(DevServerGesture::began, QPointF(400, 200));
     EXPECT_EQ(fullscreen->player()->rate(), 2.0F);
-    fullscreen->handleLongPressGesture(Phase::ended, QPointF(400, 205));
+    fullscreen->handleLongPressGesture(DevServerGesture::ended, QPointF(400, 205));
     EXPECT_EQ(fullscreen->player()->rate(), 1.0F);
 
     // Every sheet opens and closes.

@@ -42,7 +42,7 @@ namespace corvale {
 namespace {
 
 using test::FakeMediaPlayer;
-using Phase = FullscreenPlayerViewController::GesturePhase;
+using Gesture = FullscreenPlayerViewController::GesturePhase;
 
 class RecordingDelegate final : public FullscreenPlayerDelegate {
 public:
@@ -418,7 +418,7 @@ TEST_F(FullscreenPlayerTest, WhileLockedTapsShowOnlyTheLockButton) {
     fullscreen->handleViewTap();
     EXPECT_FALSE(fullscreen->isControlsVisible());
     EXPECT_TRUE(fullscreen->lockButton()->isVisible());
-    fullscreen->handleLongPressGesture(Phase::began, QPointF(100, 100));
+    fullscreen->handleLongPressGesture(Gesture::began, QPointF(100, 100));
     EXPECT_EQ(player->rate(), 0.0F) << "gestures do nothing while locked";
     fullscreen->toggleLock();
     EXPECT_TRUE(fullscreen->isControlsVisible());
@@ -497,11 +497,11 @@ TEST_F(FullscreenPlayerTest, LongPressPlaysFastAndASwipeUpKeepsIt) {
         SCOPED_TRACE(c.dy);
         delegate.speeds.clear();
         present();
-        fullscreen->handleLongPressGesture(Phase::began, QPointF(200, 400));
+        fullscreen->handleLongPressGesture(Gesture::began, QPointF(200, 400));
         EXPECT_EQ(player->rate(), 2.0F) << "a paused video starts at double speed";
         clock.advance(1000);
         EXPECT_TRUE(fullscreen->fastForwardLockHintLabel()->isVisible());
-        fullscreen->handleLongPressGesture(Phase::ended, QPointF(200, 400 + c.dy));
+        fullscreen->handleLongPressGesture(Gesture::ended, QPointF(200, 400 + c.dy));
         EXPECT_EQ(fullscreen->currentPlaybackSpeed(), c.speed);
         EXPECT_EQ(player->rate(), c.rate);
         if (c.speed == 2.0F) {
@@ -509,8 +509,8 @@ TEST_F(FullscreenPlayerTest, LongPressPlaysFastAndASwipeUpKeepsIt) {
             EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("user_preferred_playback_speed")).toFloat(), 2.0F);
             EXPECT_EQ(fullscreen->speedButton()->title(), QStringLiteral("2.0x"));
             // A long press now only offers the way back.
-            fullscreen->handleLongPressGesture(Phase::began, QPointF(200, 400));
-            fullscreen->handleLongPressGesture(Phase::ended, QPointF(200, 431));
+            fullscreen->handleLongPressGesture(Gesture::began, QPointF(200, 400));
+            fullscreen->handleLongPressGesture(Gesture::ended, QPointF(200, 431));
             EXPECT_EQ(fullscreen->currentPlaybackSpeed(), 1.0F);
         }
         fullscreen->dismissFullscreen();
@@ -523,39 +523,39 @@ TEST_F(FullscreenPlayerTest, VerticalPansChangeBrightnessAndVolumeWithinRange) {
     const qreal h = fullscreen->height();
     const qreal w = fullscreen->width();
     AudioSession::shared().setOutputVolume(0.2F);
-    fullscreen->handlePanGesture(Phase::began, QPointF(w * 0.75, h / 2), {}, QPointF(0, -300));
+    fullscreen->handlePanGesture(Gesture::began, QPointF(w * 0.75, h / 2), {}, QPointF(0, -300));
     EXPECT_TRUE(fullscreen->isAdjustingVolume());
-    fullscreen->handlePanGesture(Phase::changed, QPointF(w * 0.75, 0), QPointF(0, -h * 0.25), {});
+    fullscreen->handlePanGesture(Gesture::changed, QPointF(w * 0.75, 0), QPointF(0, -h * 0.25), {});
     clock.advance(10);
     EXPECT_NEAR(AudioSession::shared().outputVolume(), 0.45F, 1e-4) << "a quarter height is a quarter of the range";
-    fullscreen->handlePanGesture(Phase::changed, QPointF(w * 0.75, 0), QPointF(0, -h), {});
+    fullscreen->handlePanGesture(Gesture::changed, QPointF(w * 0.75, 0), QPointF(0, -h), {});
     clock.advance(10);
     EXPECT_EQ(AudioSession::shared().outputVolume(), 1.0F);
-    fullscreen->handlePanGesture(Phase::ended, {}, {}, {});
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
 
     ScreenBrightness::shared().setBrightness(0.5);
-    fullscreen->handlePanGesture(Phase::began, QPointF(w * 0.25, h / 2), {}, QPointF(0, 300));
+    fullscreen->handlePanGesture(Gesture::began, QPointF(w * 0.25, h / 2), {}, QPointF(0, 300));
     EXPECT_TRUE(fullscreen->isAdjustingBrightness());
-    fullscreen->handlePanGesture(Phase::changed, {}, QPointF(0, h * 0.25), {});
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(0, h * 0.25), {});
     EXPECT_NEAR(ScreenBrightness::shared().brightness(), 0.25, 1e-9);
-    fullscreen->handlePanGesture(Phase::changed, {}, QPointF(0, h * 2), {});
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(0, h * 2), {});
     EXPECT_EQ(ScreenBrightness::shared().brightness(), 0.0);
-    fullscreen->handlePanGesture(Phase::ended, {}, {}, {});
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
     ScreenBrightness::shared().setBrightness(1);
 }
 
 TEST_F(FullscreenPlayerTest, HorizontalPanSeeksOnlyWithAKnownLength) {
     present();
     player->setTime(50);
-    fullscreen->handlePanGesture(Phase::began, QPointF(100, 300), {}, QPointF(600, 100));
+    fullscreen->handlePanGesture(Gesture::began, QPointF(100, 300), {}, QPointF(600, 100));
     ASSERT_TRUE(fullscreen->isAdjustingProgress());
-    fullscreen->handlePanGesture(Phase::changed, {}, QPointF(100, 0), {});
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(100, 0), {});
     EXPECT_EQ(fullscreen->targetSeekTime(), 80.0);
-    fullscreen->handlePanGesture(Phase::changed, {}, QPointF(1000, 0), {});
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(1000, 0), {});
     EXPECT_EQ(fullscreen->targetSeekTime(), 120.0);
-    fullscreen->handlePanGesture(Phase::changed, {}, QPointF(-1000, 0), {});
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(-1000, 0), {});
     EXPECT_EQ(fullscreen->targetSeekTime(), 0.0);
-    fullscreen->handlePanGesture(Phase::ended, {}, {}, {});
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
     EXPECT_EQ(player->seeks, QList<double>{0});
 
     // A stream whose length is unknown, or zero, is never sought by a drag.
@@ -563,9 +563,9 @@ TEST_F(FullscreenPlayerTest, HorizontalPanSeeksOnlyWithAKnownLength) {
          {std::numeric_limits<double>::quiet_NaN(), 0.0, std::numeric_limits<double>::infinity()}) {
         player->seeks.clear();
         player->setDuration(duration);
-        fullscreen->handlePanGesture(Phase::began, QPointF(100, 300), {}, QPointF(600, 100));
-        fullscreen->handlePanGesture(Phase::changed, {}, QPointF(100, 0), {});
-        fullscreen->handlePanGesture(Phase::ended, {}, {}, {});
+        fullscreen->handlePanGesture(Gesture::began, QPointF(100, 300), {}, QPointF(600, 100));
+        fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(100, 0), {});
+        fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
         EXPECT_TRUE(player->seeks.isEmpty()) << duration;
     }
 }

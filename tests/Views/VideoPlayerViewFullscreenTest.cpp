@@ -95,6 +95,24 @@ TEST_F(VideoPlayerViewFullscreenTest, EnteringHandsOverThePlayerAndTakesThePictu
     EXPECT_EQ(page.presentedViewController(), nullptr);
 }
 
+TEST_F(VideoPlayerViewFullscreenTest, TheEndWhileFullscreenAdvancesOnceThroughTheFullscreenPlayer) {
+    view->episodes = {{{QStringLiteral("id"), 42}}, {{QStringLiteral("id"), 43}}};
+    auto* player = FakeMediaPlayer::last();
+    player->setDuration(60);
+    int finished = 0;
+    view->onPlaybackFinished = [&finished] { ++finished; };
+    FullscreenPlayerViewController* fullscreen = enter();
+    ASSERT_NE(fullscreen, nullptr);
+    ASSERT_GT(player->rate(), 0.0F);
+    test::spin(1);
+    player->reachEnd();
+    test::spin(1);
+    EXPECT_EQ(finished, 0) << "full screen, the embedded player leaves the next episode to the fullscreen player";
+    ASSERT_EQ(episodePosts.size(), 1);
+    EXPECT_EQ(episodePosts[0].value(QStringLiteral("episodeId")).toLongLong(), 43);
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 1);
+}
+
 TEST_F(VideoPlayerViewFullscreenTest, TwoQuickTapsPresentOnce) {
     Animator::setEnabled(true);
     view->fullscreenTapped();
