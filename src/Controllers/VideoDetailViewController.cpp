@@ -1,6 +1,5 @@
 #include "Controllers/VideoDetailViewController.h"
 
-#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailIds.h"
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Models/ModelValue.h"
@@ -14,6 +13,7 @@
 #include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
@@ -41,8 +41,6 @@
 
 #include <climits>
 
-#include <QGuiApplication>
-
 namespace corvale {
 
 // The page's spinner as the playback manager drives it.
@@ -60,10 +58,6 @@ namespace {
 const QString playEpisodeNotification = QStringLiteral("PlayEpisode");
 const QString changeResolutionNotification = QStringLiteral("ChangeResolution");
 const QString fullscreenDismissedNotification = QStringLiteral("FullscreenPlayerDismissed");
-
-[[maybe_unused]] bool isRightToLeft() {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
 
 // The row of genre tags: the stack at its natural width from the leading edge, one tag high.
 class TagsContainerView final : public View {
