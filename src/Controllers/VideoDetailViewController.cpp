@@ -14,7 +14,7 @@
 #include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
-#include "Views/FullscreenPlayerContract.h"
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
