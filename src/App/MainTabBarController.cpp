@@ -1,6 +1,8 @@
 #include "App/MainTabBarController.h"
 
 #include "App/TabPlaceholderViewController.h"
+#include "Controllers/CategoryViewController.h"
+#include "Controllers/RecommendViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
@@ -27,10 +29,10 @@ ViewController* makeFeaturedViewController() {
     return new TabPlaceholderViewController(QStringLiteral("tabFeatured"), QStringLiteral("house.fill"));
 }
 ViewController* makeRecommendViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabRecommend"), QStringLiteral("play.rectangle.fill"));
+    return new RecommendViewController();
 }
 ViewController* makeCategoryViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabCategories"), QStringLiteral("square.grid.2x2"));
+    return new CategoryViewController();
 }
 ViewController* makeProfileViewController() {
     return new TabPlaceholderViewController(QStringLiteral("tabProfile"), QStringLiteral("person.fill"));

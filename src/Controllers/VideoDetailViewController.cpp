@@ -61,10 +61,6 @@ const QString playEpisodeNotification = QStringLiteral("PlayEpisode");
 const QString changeResolutionNotification = QStringLiteral("ChangeResolution");
 const QString fullscreenDismissedNotification = QStringLiteral("FullscreenPlayerDismissed");
 
-bool isRightToLeft() {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
-
 // The row of genre tags: the stack at its natural width from the leading edge, one tag high.
 class TagsContainerView final : public View {
 public:

@@ -75,4 +75,11 @@ DynamicColor systemIndigo() {
     return pair(QColor(88, 86, 214), QColor(94, 92, 230));
 }
 
+DynamicColor systemGroupedBackground() {
+    return pair(QColor(242, 242, 247), QColor(0, 0, 0));
+}
+DynamicColor secondarySystemGroupedBackground() {
+    return pair(QColor(255, 255, 255), QColor(28, 28, 30));
+}
+
 } // namespace corvale::SystemColor

@@ -29,6 +29,9 @@ namespace SystemColor {
 [[nodiscard]] DynamicColor systemPurple();
 [[nodiscard]] DynamicColor systemTeal();
 [[nodiscard]] DynamicColor systemIndigo();
+// The backgrounds of grouped screens (filter bars, cards on a grey page).
+[[nodiscard]] DynamicColor systemGroupedBackground();
+[[nodiscard]] DynamicColor secondarySystemGroupedBackground();
 [[nodiscard]] inline DynamicColor white() {
     return DynamicColor(QColor(Qt::white));
 }
