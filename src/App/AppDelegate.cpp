@@ -17,6 +17,7 @@
 #include "platform/core/LocalNotificationCenter.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogMasking.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/Consent.h"
@@ -53,7 +54,8 @@ bool AppDelegate::didFinishLaunching() {
     APIEnvironmentSetup::install();
 
     const QString deviceId = DeviceIDManager::currentDeviceId();
-    Log::line(QStringLiteral("📱 [AppDelegate] 设备ID: ") + deviceId);
+    // The device id identifies the viewer to the server: the log shows only enough of it to tell devices apart.
+    Log::line(QStringLiteral("📱 [AppDelegate] 设备ID: ") + maskedIdForLog(deviceId));
     LanguageService::shared().applySavedLanguage();
     // The platform shows the app's texts in the language in effect from here on.
     Localization::apply(LanguageService::currentEffectiveLanguage());

@@ -22,6 +22,9 @@ using namespace corvale;
 
 namespace {
 
+using test::await;
+using test::control;
+
 // An Xvfb server on a free display, for the test's life.
 class Xvfb final {
 public:
@@ -141,23 +144,6 @@ int colourCount(const QImage& image) {
         for (int x = 0; x < image.width(); x += 4)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
-}
-
-// Waits for one value of a publisher.
-template <typename T>
-std::optional<T> await(const Publisher<T>& publisher) {
-    std::optional<T> value;
-    bool done = false;
-    auto c = publisher.sink([&](const Completion&) { done = true; }, [&](const T& v) { value = v; });
-    test::waitFor([&] { return done; }, 10000);
-    return value;
-}
-
-std::string control(const QString& baseUrl, const std::string& pathAndQuery) {
-    const QUrl url(baseUrl);
-    httplib::Client client(url.host().toStdString(), url.port());
-    const auto result = client.Get(pathAndQuery.c_str());
-    return result ? result->body : std::string();
 }
 
 // Registers and signs in a viewer through the devserver; the session lands in the test home, where the app finds

@@ -3,6 +3,7 @@
 #include "Services/NetworkInfoService.h"
 #include "platform/core/FakeNetworkPathSource.h"
 #include "platform/core/Localization.h"
+#include "platform/core/Publisher.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
@@ -18,6 +19,8 @@
 #include <httplib.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace corvale::test {
 
@@ -125,6 +128,24 @@ inline void saveScreenshot(QWidget* widget, const QString& name) {
     if (dir.isEmpty() || !widget)
         return;
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Waits (up to 10 s) for one value of a publisher.
+template <typename T>
+std::optional<T> await(const Publisher<T>& publisher) {
+    std::optional<T> value;
+    bool done = false;
+    auto c = publisher.sink([&](const Completion&) { done = true; }, [&](const T& v) { value = v; });
+    waitFor([&] { return done; }, 10000);
+    return value;
+}
+
+// A GET on one of the devserver's control routes; the body, or nothing when the server does not answer.
+inline std::string control(const QString& baseUrl, const std::string& pathAndQuery) {
+    const QUrl url(baseUrl);
+    httplib::Client client(url.host().toStdString(), url.port());
+    const auto result = client.Get(pathAndQuery.c_str());
+    return result ? result->body : std::string();
 }
 
 } // namespace corvale::test

@@ -23,21 +23,8 @@ using namespace corvale;
 
 namespace {
 
-std::string control(const QString& baseUrl, const std::string& pathAndQuery) {
-    const QUrl url(baseUrl);
-    httplib::Client client(url.host().toStdString(), url.port());
-    const auto result = client.Get(pathAndQuery.c_str());
-    return result ? result->body : std::string();
-}
-
-template <typename T>
-std::optional<T> await(const Publisher<T>& publisher) {
-    std::optional<T> value;
-    bool done = false;
-    auto c = publisher.sink([&](const Completion&) { done = true; }, [&](const T& v) { value = v; });
-    test::waitFor([&] { return done; }, 10000);
-    return value;
-}
+using test::await;
+using test::control;
 
 struct AppWiringDevServerTest : testing::Test {
     test::NoAnimations noAnimations;

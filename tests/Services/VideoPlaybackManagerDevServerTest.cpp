@@ -46,7 +46,7 @@ std::string get(const QString& baseUrl, const std::string& pathAndQuery, int* st
     return result ? result->body : std::string();
 }
 
-Video show(qint64 id) {
+Video servedShow(qint64 id) {
     Video v;
     v.id = QString::number(id);
     v.title = QStringLiteral("Show %1").arg(id);
@@ -96,7 +96,7 @@ protected:
 
     void start(qint64 showId, qint64 episodeId, int resolution) {
         manager->startPlayback(
-            showId, episodeId, resolution, false, 0, [showId] { return std::optional<Video>(show(showId)); },
+            showId, episodeId, resolution, false, 0, [showId] { return std::optional<Video>(servedShow(showId)); },
             [this](const QList<QVariantMap>& s) { subtitleUpdates.append(s); });
     }
     void fault(const std::string& spec, int count = 1) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace devserver::Catalogue {
 
@@ -72,7 +73,8 @@ QList<Show> build() {
         show.name = QString::fromUtf8(seed.name);
         show.overview = QString::fromUtf8(seed.overview);
         show.category = QString::fromUtf8(seed.category);
-        show.score = seed.score == int(seed.score) ? QVariant(qlonglong(seed.score)) : QVariant(seed.score);
+        // The server scores in tenths (86 for 8.6): the app divides by ten wherever it shows a score.
+        show.score = QVariant(qlonglong(std::lround(seed.score * 10)));
         show.contentType = seed.contentType;
         show.year = seed.year;
         show.genreId = seed.genre;

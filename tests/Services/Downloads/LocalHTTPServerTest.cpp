@@ -149,14 +149,14 @@ TEST(LocalHTTPServerTest, ServesPlaylistsSegmentsAndKeys) {
 
 TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
     // A task folder (or a segment) that is a symbolic link to a folder outside the downloads serves nothing there.
-    write(QStringLiteral("outside/0.ts"), "outside file");
-    write(QStringLiteral("outside/key_0.key"), "outside key");
-    write(QStringLiteral("Downloads/Segments/5_6_720p/0.ts"), "own segment");
-    QDir().mkpath(docs(QStringLiteral("Downloads/Segments")));
-    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside")), docs(QStringLiteral("Downloads/Segments/1_2_720p"))));
-    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside/key_0.key")),
-                            docs(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"))));
-    ASSERT_TRUE(QFile::link(docs(QStringLiteral("outside/0.ts")), docs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
+    writeDoc(QStringLiteral("outside/0.ts"), "outside file");
+    writeDoc(QStringLiteral("outside/key_0.key"), "outside key");
+    writeDoc(QStringLiteral("Downloads/Segments/5_6_720p/0.ts"), "own segment");
+    QDir().mkpath(serverDocs(QStringLiteral("Downloads/Segments")));
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside")), serverDocs(QStringLiteral("Downloads/Segments/1_2_720p"))));
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside/key_0.key")),
+                            serverDocs(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"))));
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside/0.ts")), serverDocs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
 
     LocalHTTPServer server(freePort());
     server.start();
@@ -171,7 +171,7 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
 
 TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
     const QByteArray segment = "0123456789";
-    write(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
     LocalHTTPServer server(freePort());
     server.start();
     Client client(server.baseURL().value());
@@ -200,7 +200,7 @@ TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
         EXPECT_EQ(answer->get_header_value("Content-Range"), c.contentRange) << c.range;
     }
     // A range header on the playlist is not honoured: the whole playlist comes back.
-    write(QStringLiteral("Downloads/1_2_720p.m3u8"), "#EXTM3U\n#EXT-X-ENDLIST");
+    writeDoc(QStringLiteral("Downloads/1_2_720p.m3u8"), "#EXTM3U\n#EXT-X-ENDLIST");
     const auto playlist = client.client.Get("/m3u8/1_2_720p", {{"Range", "bytes=500-"}});
     EXPECT_EQ(playlist->status, 200);
     EXPECT_EQ(playlist->body, "#EXTM3U\n#EXT-X-ENDLIST");
@@ -209,7 +209,7 @@ TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
 TEST(LocalHTTPServerTest, StopDoesNotWaitForAClientThatStoppedReading) {
     // A client asks for a large segment and reads nothing: its worker waits out its write time-out, but a stop (and
     // so a restart from the GUI thread) does not wait with it.
-    write(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), QByteArray(32 * 1024 * 1024, 'G'));
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), QByteArray(32 * 1024 * 1024, 'G'));
     LocalHTTPServer server(freePort());
     server.start();
     const auto port = QUrl(server.baseURL().value()).port();
