@@ -123,6 +123,9 @@ void RecommendViewController::setupPageViewController() {
     pageViewController_ = new PageViewController(this);
     pageViewController_->setDataSource(this);
     pageViewController_->setDelegate(this);
+    // The pager (and through it the page on screen) appears and disappears exactly with the feed, whether a tab
+    // switch hides the feed or a pushed screen covers it.
+    pageViewController_->setAppearanceManaged(true);
     pageViewController_->setBackgroundColor(SystemColor::black());
     pageViewController_->lower();
     pageViewController_->show();
@@ -149,15 +152,31 @@ void RecommendViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     if (auto* tabs = tabBarController())
         tabs->setTabBarHidden(false);
+    if (pageViewController_)
+        pageViewController_->beginAppearanceTransition(true, animated);
     if (currentIndex_ >= 0 && currentIndex_ < videos_.size())
         if (auto* page = cachedPage(currentIndex_))
             page->playerView()->play();
+}
+
+void RecommendViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (pageViewController_)
+        pageViewController_->endAppearanceTransition();
 }
 
 void RecommendViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     if (auto* page = cachedPage(currentIndex_))
         page->playerView()->pause();
+    if (pageViewController_)
+        pageViewController_->beginAppearanceTransition(false, animated);
+}
+
+void RecommendViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (pageViewController_)
+        pageViewController_->endAppearanceTransition();
 }
 
 void RecommendViewController::didReceiveMemoryWarning() {

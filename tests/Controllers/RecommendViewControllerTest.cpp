@@ -11,6 +11,7 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeMediaPlayer.h"
 
@@ -307,6 +308,32 @@ TEST_F(RecommendViewControllerTest, ThePlayButtonOpensTheShowAndTheFeedPausesMea
     page->videoData.insert(QStringLiteral("id"), QStringLiteral("x1"));
     page->playButtonTapped();
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(RecommendViewControllerTest, AnotherTabPausesTheFeedAndComingBackPlaysIt) {
+    RecommendViewController::Dependencies deps;
+    deps.request = server.requester();
+    deps.useRecommendApi = [] { return false; };
+    deps.page = pageDependencies();
+    window = std::make_unique<PhoneWindow>();
+    auto* tabs = new TabBarController;
+    feed = new RecommendViewController(deps);
+    tabs->setTabs({{new NavigationController(feed), QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}},
+                   {new ViewController, QStringLiteral("Other"), QStringLiteral("person.fill"), {}}});
+    window->setRootViewController(tabs);
+    window->show();
+    test::spin(20);
+    server.answerData(0, listData(1, 10, 10));
+    ASSERT_TRUE(test::waitFor([&] { return current() && current()->playerView()->isPlaying(); }));
+    auto* page = current();
+
+    tabs->setSelectedIndex(1);
+    test::spin(20);
+    EXPECT_FALSE(page->isViewVisible());
+    EXPECT_TRUE(playingPlayers().isEmpty());
+    tabs->setSelectedIndex(0);
+    ASSERT_TRUE(test::waitFor([&] { return page->isViewVisible() && page->playerView()->isPlaying(); }));
+    EXPECT_EQ(playingPlayers().size(), 1);
 }
 
 TEST_F(RecommendViewControllerTest, TwoFeedPages) {
