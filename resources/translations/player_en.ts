@@ -43,5 +43,9 @@
         <source>Stretch</source>
         <translation>Stretch</translation>
     </message>
+    <message id="playerPlaybackPosition">
+        <source>Playback position</source>
+        <translation>Playback position</translation>
+    </message>
 </context>
 </TS>

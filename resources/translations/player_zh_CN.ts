@@ -43,5 +43,9 @@
         <source>Stretch</source>
         <translation>拉伸</translation>
     </message>
+    <message id="playerPlaybackPosition">
+        <source>Playback position</source>
+        <translation>播放进度</translation>
+    </message>
 </context>
 </TS>

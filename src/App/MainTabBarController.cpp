@@ -2,6 +2,7 @@
 
 #include "App/TabPlaceholderViewController.h"
 #include "Controllers/CategoryViewController.h"
+#include "Controllers/ProfileViewController.h"
 #include "Controllers/RecommendViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
@@ -35,7 +36,7 @@ ViewController* makeCategoryViewController() {
     return new CategoryViewController();
 }
 ViewController* makeProfileViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabProfile"), QStringLiteral("person.fill"));
+    return new ProfileViewController;
 }
 
 struct TabSpec {

@@ -110,8 +110,13 @@ void VideoDetailUIUpdater::setViews(Label* titleLabel, Label* episodeCountLabel,
 }
 
 void VideoDetailUIUpdater::updateShowInfo(const QVariantMap& show) {
-    if (const auto name = ModelValue::text(show.value(QStringLiteral("name"))); name && titleLabel_)
-        titleLabel_->setText(*name);
+    if (const auto name = ModelValue::text(show.value(QStringLiteral("name")))) {
+        if (titleLabel_)
+            titleLabel_->setText(*name);
+        // A screen reader names the poster by its show.
+        if (posterImageView_)
+            posterImageView_->setAccessibleName(*name);
+    }
     if (const auto count = ModelValue::wholeNumber(show.value(QStringLiteral("number_of_episodes")));
         count && episodeCountLabel_)
         episodeCountLabel_->setText(Localization::text("videoDetailTotalEpisodes").arg(*count));

@@ -163,6 +163,7 @@ void VideoPlayerView::setupUI() {
     progressSlider_->setMaximumValue(1);
     progressSlider_->setValue(0);
     progressSlider_->setMinimumTrackTintColor(SystemColor::systemBlue());
+    progressSlider_->setAccessibleName(Localization::text("playerPlaybackPosition"));
     progressSlider_->installEventFilter(this);
     connect(progressSlider_, &Slider::valueChanged, this, &VideoPlayerView::progressSliderChanged);
 

@@ -118,7 +118,9 @@ TEST_F(AppDelegateTest, ConsentThatForbidsAdsSkipsTheAdStartAndStillOpensTheGate
 TEST_F(AppDelegateTest, AConfigurationUpdateRechecksTheRegion) {
     AppDelegate delegate(lifecycle, network.get());
     delegate.didFinishLaunching();
+    // The launch's own look-up (US) must have landed first, or its late answer would overwrite the TH one below.
     test::spin(200);
+    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 0 || network->cachedGeoIPInfo().has_value(); }));
     geo.setCountry(QStringLiteral("TH"));
     network->fetchGeoIPInfo();
     ASSERT_TRUE(

@@ -153,10 +153,12 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
     writeDoc(QStringLiteral("outside/key_0.key"), "outside key");
     writeDoc(QStringLiteral("Downloads/Segments/5_6_720p/0.ts"), "own segment");
     QDir().mkpath(serverDocs(QStringLiteral("Downloads/Segments")));
-    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside")), serverDocs(QStringLiteral("Downloads/Segments/1_2_720p"))));
+    ASSERT_TRUE(
+        QFile::link(serverDocs(QStringLiteral("outside")), serverDocs(QStringLiteral("Downloads/Segments/1_2_720p"))));
     ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside/key_0.key")),
                             serverDocs(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"))));
-    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("outside/0.ts")), serverDocs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
+    ASSERT_TRUE(
+        QFile::link(serverDocs(QStringLiteral("outside/0.ts")), serverDocs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
 
     LocalHTTPServer server(freePort());
     server.start();
