@@ -41,8 +41,6 @@
 
 #include <climits>
 
-#include <QGuiApplication>
-
 namespace corvale {
 
 // The page's spinner as the playback manager drives it.

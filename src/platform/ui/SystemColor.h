@@ -14,6 +14,8 @@ namespace SystemColor {
 [[nodiscard]] DynamicColor systemBackground();
 [[nodiscard]] DynamicColor secondarySystemBackground();
 [[nodiscard]] DynamicColor tertiarySystemBackground();
+[[nodiscard]] DynamicColor systemGroupedBackground();
+[[nodiscard]] DynamicColor secondarySystemGroupedBackground();
 [[nodiscard]] DynamicColor systemGray();
 [[nodiscard]] DynamicColor systemGray2();
 [[nodiscard]] DynamicColor systemGray3();
@@ -29,9 +31,6 @@ namespace SystemColor {
 [[nodiscard]] DynamicColor systemPurple();
 [[nodiscard]] DynamicColor systemTeal();
 [[nodiscard]] DynamicColor systemIndigo();
-// The backgrounds of grouped screens (filter bars, cards on a grey page).
-[[nodiscard]] DynamicColor systemGroupedBackground();
-[[nodiscard]] DynamicColor secondarySystemGroupedBackground();
 [[nodiscard]] inline DynamicColor white() {
     return DynamicColor(QColor(Qt::white));
 }
