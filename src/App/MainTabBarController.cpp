@@ -1,8 +1,10 @@
 #include "App/MainTabBarController.h"
 
 #include "App/TabPlaceholderViewController.h"
+#include "Controllers/CategoryViewController.h"
 #include "Controllers/FeaturedViewController.h"
 #include "Controllers/ProfileViewController.h"
+#include "Controllers/RecommendViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
@@ -29,10 +31,10 @@ ViewController* makeFeaturedViewController() {
     return new FeaturedViewController;
 }
 ViewController* makeRecommendViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabRecommend"), QStringLiteral("play.rectangle.fill"));
+    return new RecommendViewController();
 }
 ViewController* makeCategoryViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabCategories"), QStringLiteral("square.grid.2x2"));
+    return new CategoryViewController();
 }
 ViewController* makeProfileViewController() {
     return new ProfileViewController;

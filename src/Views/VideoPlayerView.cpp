@@ -539,6 +539,30 @@ void VideoPlayerView::pause() {
     }
 }
 
+void VideoPlayerView::releasePlayerItem() {
+    pause();
+    if (!player_) {
+        return;
+    }
+    progressManager_.saveProgress();
+    cancelStallWatchdog();
+    removePlayerObservers();
+    stopSpeedMonitor();
+    MediaPlayer* old = player_;
+    player_ = nullptr;
+    if (pipController_ && pipController_->player() == old) {
+        pipController_->setDelegate(nullptr);
+        pipController_->stopPictureInPicture();
+        pipController_->deleteLater();
+        pipController_ = nullptr;
+    }
+    playerLayer_->setPlayer(nullptr);
+    old->pause();
+    old->deleteLater();
+    currentPlayURLString_.reset();
+    updatePlayingState();
+}
+
 void VideoPlayerView::addPlayerObservers() {
     if (!player_) {
         updatePlayingState();

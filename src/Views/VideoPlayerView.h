@@ -67,6 +67,9 @@ public:
 
     void play();
     void pause();
+    // Pauses and lets the current item go: the player and its pictures are released (a feed page that leaves the
+    // feed holds no media), and nothing shows until the next playVideo.
+    void releasePlayerItem();
 
     // The show page's side.
     QList<QVariantMap> episodes;

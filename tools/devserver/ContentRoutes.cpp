@@ -63,6 +63,7 @@ QVariantMap streamObject(const Catalogue::Show& show, const Catalogue::Episode& 
 
 const RouteGroup content("content", 10, [](Context& context) {
     auto& server = context.server;
+    Catalogue::setExtraShows(context.arguments.value(QStringLiteral("--extra-shows"), QStringLiteral("0")).toInt());
 
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/show/assign/list"),
                      [](const QVariantMap& params, const httplib::Request&) {
