@@ -1,6 +1,7 @@
 #include "Controllers/CategoryViewController.h"
 
 #include "Controllers/CategoryItemsSelectionViewController.h"
+#include "Controllers/SearchViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Models/ModelValue.h"
 #include "Networking/APIService.h"
@@ -30,11 +31,6 @@
 #include "platform/ui/SystemColor.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TapGestureRecognizer.h"
-
-#if __has_include("Controllers/SearchViewController.h")
-#include "Controllers/SearchViewController.h"
-#define CORVALE_CATEGORY_HAS_SEARCH 1
-#endif
 
 #include <QPointer>
 
@@ -134,10 +130,8 @@ CategoryViewController::CategoryViewController(Dependencies dependencies, QWidge
             return page;
         };
     }
-#ifdef CORVALE_CATEGORY_HAS_SEARCH
     if (!deps_.makeSearchViewController)
         deps_.makeSearchViewController = []() -> ViewController* { return new SearchViewController(); };
-#endif
 }
 
 CategoryViewController::~CategoryViewController() {

@@ -1,12 +1,12 @@
 #include "Controllers/DownloadSelectionViewController.h"
 
 #include "Controllers/DownloadsViewController.h"
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/ConfigService.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/Downloads/EpisodeDownloadCell.h"
-#include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"

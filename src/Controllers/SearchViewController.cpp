@@ -85,7 +85,7 @@ qreal sectionHeight(int rows) {
 } // namespace
 
 SearchViewController::SearchViewController(Dependencies dependencies, QWidget* parent)
-    : ViewController(parent)
+    : SearchScreenContract(parent)
     , deps_(std::move(dependencies)) {
     if (!deps_.searchShows) {
         deps_.searchShows = [](const QString& keyword, int page, int limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/SearchScreenContract.h"
 #include "Models/ShowItem.h"
 #include "platform/core/Publisher.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -27,7 +28,7 @@ class StackView;
 // in a two-column grid that pages as the page scrolls, or a no-results line. Only the newest search counts: a new
 // search cancels the running one, and an answer for another keyword, or one that arrives after the text was
 // cleared, is dropped. GUI thread only.
-class SearchViewController final : public ViewController,
+class SearchViewController final : public SearchScreenContract,
                                    public CollectionViewDataSource,
                                    public CollectionViewDelegate {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
     ~SearchViewController() override;
 
     // Puts the trimmed keyword into the field and searches it; a blank keyword leaves the page as it is.
-    void searchKeyword(const QString& keyword);
+    void searchKeyword(const QString& keyword) override;
     // The hot keywords in a configuration value: a text holding a JSON array; the non-blank texts, trimmed.
     [[nodiscard]] static QStringList parseHotKeywords(const QVariant& value);
 
