@@ -422,3 +422,29 @@ TEST_F(KeyboardAndWheelTest, EveryControlIsFoundByItsNameAndRole) {
     sheet->toggle->setOn(true);
     EXPECT_TRUE(toggle->state().checked);
 }
+
+TEST_F(KeyboardAndWheelTest, OneWheelNotchTurnsAPagingScrollerByOnePage) {
+    // A feed of full-height pages: one notch, far shorter than half a page, still turns to the next page and back.
+    auto* pager = new ScrollView(screen);
+    pager->setFrame(QRectF(0, 0, 390, 600));
+    pager->setContentSize(QSizeF(390, 600 * 4));
+    pager->setPagingEnabled(true);
+    pager->show();
+    pager->raise();
+    const QPointF middle = pager->mapTo(&window, QPoint(195, 300));
+    const struct {
+        const char* name;
+        QPoint pixels;
+        qreal pageAfter;
+    } turns[] = {
+        {"a notch down goes to the next page", {0, -60}, 600},
+        {"another goes on", {0, -60}, 1200},
+        {"a notch up comes back one page", {0, 60}, 600},
+    };
+    for (const auto& turn : turns) {
+        ASSERT_TRUE(wheel(middle, turn.pixels)) << turn.name;
+        EXPECT_TRUE(test::waitFor([&] { return pager->contentOffset().y() == turn.pageAfter; }, 3000))
+            << turn.name << ": at " << pager->contentOffset().y();
+    }
+    delete pager;
+}
