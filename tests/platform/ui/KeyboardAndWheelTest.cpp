@@ -448,3 +448,20 @@ TEST_F(KeyboardAndWheelTest, OneWheelNotchTurnsAPagingScrollerByOnePage) {
     }
     delete pager;
 }
+
+TEST_F(KeyboardAndWheelTest, HidingTheFocusedControlNeitherShowsARingNorScrolls) {
+    // A tab switch hides the screen that held the focus; Qt then asks the window to move it on. That is not a Tab
+    // press: the page the viewer looks at must not jump to some first control with a ring around it.
+    ScrollView* page = screen->page;
+    page->setContentOffset(QPointF(0, 900));
+    screen->search->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(screen->search->hasFocus());
+    screen->search->hide();
+    EXPECT_FALSE(screen->search->hasFocus());
+    EXPECT_FALSE(KeyboardNavigation::isFocusRingVisible(&window));
+    EXPECT_EQ(page->contentOffset(), QPointF(0, 900));
+
+    // Tab still starts the walk, from the first control, and shows the ring.
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(KeyboardNavigation::isFocusRingVisible(&window));
+}
