@@ -1,5 +1,6 @@
 #include "Controllers/VideoDetailViewController.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailIds.h"
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Models/ModelValue.h"
@@ -14,7 +15,6 @@
 #include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"

@@ -2,6 +2,7 @@
 // machine translation of a missing language with the pause and resumption of playback around it.
 #include "Controllers/VideoDetailViewController.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/SubtitlePanelPresenter.h"
 #include "Models/Subtitle.h"
 #include "Services/CompositeCancellable.h"
@@ -9,7 +10,6 @@
 #include "Services/SubtitleFileCacheService.h"
 #include "Services/SubtitleManager.h"
 #include "Services/SubtitleTranslationHelper.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
@@ -229,7 +229,7 @@ void VideoDetailViewController::applyTranslatedSubtitles(const QVariantMap& trac
 void VideoDetailViewController::resumePlaybackAfterSubtitleTranslation() {
     Log::line(QStringLiteral("▶️ [VideoDetail] 字幕翻译结束, resumeAfterSubtitleTranslation=%1")
                   .arg(resumeAfterSubtitleTranslation_ ? QStringLiteral("true") : QStringLiteral("false")));
-    FullscreenPlayerContract* fullscreen = playerView_->currentFullscreenViewController();
+    FullscreenPlayerViewController* fullscreen = playerView_->currentFullscreenViewController();
     // Never audio on a covered page, never over a pause the viewer made.
     const bool onScreen = fullscreen || isVisibleOnScreen();
     if (resumeAfterSubtitleTranslation_ && pausedForSubtitleTranslation_ && onScreen && !playerView_->isPlaying()) {

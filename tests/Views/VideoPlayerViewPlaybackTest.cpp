@@ -46,7 +46,7 @@ void addFault(const test::DevServer& server, const QString& match, const QString
 
 // Writes an encrypted devserver episode where a finished download keeps it: the local playlist pointing at the
 // loopback routes, the segments and the key.
-void downloadEpisode(const QString& taskId, const QString& remote) {
+void downloadEpisode([[maybe_unused]] const test::DevServer& server, const QString& taskId, const QString& remote) {
     const QString folder = DownloadPathManager::segmentsDirectory() + QLatin1Char('/') + taskId;
     QDir().mkpath(folder);
     QString playlist = QString::fromUtf8(fetch(remote + QStringLiteral("/index.m3u8")));
@@ -151,7 +151,7 @@ TEST(VideoPlayerViewPlaybackTest, ADownloadedEncryptedEpisodePlaysThroughTheLoop
     test::DevServer server;
     ASSERT_TRUE(server.isRunning());
     const QString taskId = QStringLiteral("9_2_720p");
-    downloadEpisode(taskId, server.baseUrl() + QStringLiteral("/media/9/2/720p"));
+    downloadEpisode(server, taskId, server.baseUrl() + QStringLiteral("/media/9/2/720p"));
     const auto base = LocalHTTPServer::shared().ensureRunning();
     ASSERT_TRUE(base.has_value());
 
