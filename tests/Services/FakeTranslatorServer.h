@@ -82,10 +82,11 @@ public:
     }
 
 private:
-    LocalServer server_;
     std::mutex mutex_;
     std::vector<Request> requests_;
     Answer answer_;
+    // Last, so that it is destroyed first: its handlers use the members above until it has stopped.
+    LocalServer server_;
 };
 
 // Collects one publisher run.

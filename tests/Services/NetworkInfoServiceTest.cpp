@@ -31,11 +31,12 @@ Path path(bool satisfied, QList<NetworkInterface> interfaces) {
 
 // The geo-IP endpoint: answers what the test sets, counts lookups.
 struct GeoIPServer {
-    test::LocalServer local;
     std::mutex mutex;
     int status = 200;
     std::string body = R"({"ip":"1.2.3.4","country":"Thailand","country_code":"th"})";
     std::atomic<int> lookups{0};
+    // Last, so that it is destroyed first: its handler uses the members above until it has stopped.
+    test::LocalServer local;
     GeoIPServer() {
         local.server().Get("/json", [this](const httplib::Request&, httplib::Response& res) {
             ++lookups;

@@ -6,12 +6,22 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 
 #include <httplib.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace corvale::test {
 
@@ -76,9 +86,31 @@ QString LocalServer::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);
 }
 
+// The server runs as a child started with posix_spawn rather than QProcess: Qt starts children with vfork
+// semantics, and a child that shares the parent's memory until it execs leaves ThreadSanitizer's bookkeeping of the
+// starting thread broken (every later lock on it goes unseen). A thread drains the child's output, so a chatty
+// server never blocks on a full pipe.
 struct DevServer::Private {
-    QProcess process;
+    pid_t pid = -1;
+    int outputFd = -1;
+    std::thread reader;
+    mutable std::mutex mutex;
     QByteArray output;
+    bool exited = false;
+
+    [[nodiscard]] QByteArray outputSoFar() const {
+        std::lock_guard lock(mutex);
+        return output;
+    }
+    [[nodiscard]] bool running() {
+        std::lock_guard lock(mutex);
+        if (pid <= 0 || exited)
+            return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            exited = true;
+        return !exited;
+    }
 };
 
 DevServer::DevServer(const QStringList& extraArgs)
@@ -88,43 +120,90 @@ DevServer::DevServer(const QStringList& extraArgs)
                      QStringLiteral("--write-config"), configPath_,
                      QStringLiteral("--data-dir"),     testHome() + QStringLiteral("/devserver-data")};
     args += extraArgs;
-    d_->process.setProcessChannelMode(QProcess::MergedChannels);
-    d_->process.start(QStringLiteral(CORVALE_DEVSERVER_PATH), args);
-    if (!d_->process.waitForStarted(10000))
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
         return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    std::vector<QByteArray> argBytes{QByteArrayLiteral(CORVALE_DEVSERVER_PATH)};
+    for (const auto& a : args)
+        argBytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (auto& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, CORVALE_DEVSERVER_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return;
+    }
+    d_->pid = pid;
+    d_->outputFd = fds[0];
+    d_->reader = std::thread([d = d_.get()] {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(d->outputFd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            std::lock_guard lock(d->mutex);
+            d->output.append(buffer, n);
+        }
+    });
+
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
     // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
     QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && d_->process.state() == QProcess::Running) {
-        d_->process.waitForReadyRead(100);
-        d_->output += d_->process.readAll();
-        const auto match = listening.match(QString::fromUtf8(d_->output));
+    while (!deadline.hasExpired() && d_->running()) {
+        const auto match = listening.match(QString::fromUtf8(d_->outputSoFar()));
         if (match.hasMatch()) {
             baseUrl_ = match.captured(1);
             break;
         }
+        QThread::msleep(10);
     }
     qputenv("CORVALE_CONFIG", configPath_.toUtf8());
     AppConfig::reload();
 }
 
 DevServer::~DevServer() {
-    if (d_->process.state() != QProcess::NotRunning) {
-        d_->process.terminate();
-        if (!d_->process.waitForFinished(3000)) {
-            d_->process.kill();
-            d_->process.waitForFinished(3000);
+    if (d_->pid <= 0)
+        return;
+    const auto waitUpTo = [this](int ms) {
+        QDeadlineTimer deadline(ms);
+        while (d_->running()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    };
+    if (d_->running()) {
+        kill(d_->pid, SIGTERM);
+        if (!waitUpTo(3000)) {
+            kill(d_->pid, SIGKILL);
+            waitUpTo(3000);
         }
     }
+    // The pipe closes with the server (it is the only writer), which ends the reader.
+    if (d_->reader.joinable())
+        d_->reader.join();
+    close(d_->outputFd);
 }
 
 bool DevServer::isRunning() const {
-    return d_->process.state() == QProcess::Running && !baseUrl_.isEmpty();
+    return d_->running() && !baseUrl_.isEmpty();
 }
 
 QString DevServer::output() const {
-    d_->output += d_->process.readAll();
-    return QString::fromUtf8(d_->output);
+    return QString::fromUtf8(d_->outputSoFar());
 }
 
 } // namespace corvale::test
