@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 
 #include <httplib.h>
 
@@ -91,6 +92,7 @@ QString LocalServer::baseUrl() const {
 // starting thread broken (every later lock on it goes unseen). A thread drains the child's output, so a chatty
 // server never blocks on a full pipe.
 struct DevServer::Private {
+    QStringList args;
     pid_t pid = -1;
     int outputFd = -1;
     std::thread reader;
@@ -111,91 +113,130 @@ struct DevServer::Private {
             exited = true;
         return !exited;
     }
+
+    bool spawn() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+        std::vector<QByteArray> argBytes{QByteArrayLiteral(CORVALE_DEVSERVER_PATH)};
+        for (const auto& a : args)
+            argBytes.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (auto& a : argBytes)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t child = -1;
+        const int spawned = posix_spawn(&child, CORVALE_DEVSERVER_PATH, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            close(fds[0]);
+            return false;
+        }
+        {
+            std::lock_guard lock(mutex);
+            pid = child;
+            exited = false;
+        }
+        outputFd = fds[0];
+        reader = std::thread([this, fd = outputFd] {
+            char buffer[4096];
+            for (;;) {
+                const ssize_t n = read(fd, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return;
+                std::lock_guard lock(mutex);
+                output.append(buffer, n);
+            }
+        });
+        return true;
+    }
+
+    // Starts the server with `args` and waits for the address it listens on; empty when it did not come up.
+    QString launch() {
+        const qsizetype from = outputSoFar().size();
+        if (!spawn())
+            return {};
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && running()) {
+            const auto match = listening.match(QString::fromUtf8(outputSoFar().mid(from)));
+            if (match.hasMatch())
+                return match.captured(1);
+            QThread::msleep(10);
+        }
+        return {};
+    }
+    void terminate() {
+        if (pid <= 0)
+            return;
+        const auto waitUpTo = [this](int ms) {
+            QDeadlineTimer deadline(ms);
+            while (running()) {
+                if (deadline.hasExpired())
+                    return false;
+                QThread::msleep(10);
+            }
+            return true;
+        };
+        if (running()) {
+            kill(pid, SIGTERM);
+            if (!waitUpTo(3000)) {
+                kill(pid, SIGKILL);
+                waitUpTo(3000);
+            }
+        }
+        // The pipe closes with the server (its only writer), which ends the reader.
+        if (reader.joinable())
+            reader.join();
+        close(outputFd);
+        outputFd = -1;
+        std::lock_guard lock(mutex);
+        pid = -1;
+    }
 };
 
 DevServer::DevServer(const QStringList& extraArgs)
     : d_(std::make_unique<Private>()) {
     configPath_ = testHome() + QStringLiteral("/devserver.conf");
-    QStringList args{QStringLiteral("--port"),         QStringLiteral("0"),
-                     QStringLiteral("--write-config"), configPath_,
-                     QStringLiteral("--data-dir"),     testHome() + QStringLiteral("/devserver-data")};
-    args += extraArgs;
-
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    std::vector<QByteArray> argBytes{QByteArrayLiteral(CORVALE_DEVSERVER_PATH)};
-    for (const auto& a : args)
-        argBytes.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (auto& a : argBytes)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, CORVALE_DEVSERVER_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return;
-    }
-    d_->pid = pid;
-    d_->outputFd = fds[0];
-    d_->reader = std::thread([d = d_.get()] {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = read(d->outputFd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return;
-            std::lock_guard lock(d->mutex);
-            d->output.append(buffer, n);
-        }
-    });
-
-    static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-    // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && d_->running()) {
-        const auto match = listening.match(QString::fromUtf8(d_->outputSoFar()));
-        if (match.hasMatch()) {
-            baseUrl_ = match.captured(1);
-            break;
-        }
-        QThread::msleep(10);
-    }
+    d_->args = QStringList{QStringLiteral("--port"),         QStringLiteral("0"),
+                           QStringLiteral("--write-config"), configPath_,
+                           QStringLiteral("--data-dir"),     testHome() + QStringLiteral("/devserver-data")};
+    d_->args += extraArgs;
+    baseUrl_ = d_->launch();
     qputenv("CORVALE_CONFIG", configPath_.toUtf8());
     AppConfig::reload();
 }
 
 DevServer::~DevServer() {
-    if (d_->pid <= 0)
-        return;
-    const auto waitUpTo = [this](int ms) {
-        QDeadlineTimer deadline(ms);
-        while (d_->running()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(10);
-        }
-        return true;
-    };
-    if (d_->running()) {
-        kill(d_->pid, SIGTERM);
-        if (!waitUpTo(3000)) {
-            kill(d_->pid, SIGKILL);
-            waitUpTo(3000);
-        }
+    d_->terminate();
+}
+
+void DevServer::stop() {
+    d_->terminate();
+}
+
+bool DevServer::restart() {
+    d_->terminate();
+    if (baseUrl_.isEmpty())
+        return false;
+    d_->args[1] = QString::number(QUrl(baseUrl_).port());
+    // The port was just given up; another process may hold it for a moment.
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (d_->launch() == baseUrl_)
+            return true;
+        d_->terminate();
+        QThread::msleep(200);
     }
-    // The pipe closes with the server (it is the only writer), which ends the reader.
-    if (d_->reader.joinable())
-        d_->reader.join();
-    close(d_->outputFd);
+    return false;
 }
 
 bool DevServer::isRunning() const {
