@@ -1,6 +1,7 @@
 #include "App/MainTabBarController.h"
 
 #include "App/TabPlaceholderViewController.h"
+#include "Controllers/ProfileViewController.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
@@ -33,7 +34,7 @@ ViewController* makeCategoryViewController() {
     return new TabPlaceholderViewController(QStringLiteral("tabCategories"), QStringLiteral("square.grid.2x2"));
 }
 ViewController* makeProfileViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabProfile"), QStringLiteral("person.fill"));
+    return new ProfileViewController;
 }
 
 struct TabSpec {

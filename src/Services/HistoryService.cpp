@@ -19,7 +19,7 @@ StoredList<LocalHistoryVideo> storedHistory(SyncDefaults& defaults, const QStrin
 }
 
 template <typename T>
-using Result = std::pair<std::optional<T>, std::optional<Error>>;
+using HistoryTaskResult = std::pair<std::optional<T>, std::optional<Error>>;
 
 QDateTime historyNow() {
     return StoredJson::wholeSeconds(QDateTime::currentDateTimeUtc());
@@ -220,8 +220,8 @@ Publisher<std::monostate> HistoryService::uploadPendingHistory() {
     auto* cloud = cloud_ ? cloud_() : nullptr;
     if (!cloud)
         return Publisher<std::monostate>::just(std::monostate{});
-    return cloud->enqueue<std::monostate>([this,
-                                           cloud](const FirebaseSyncService::Task& task) -> Result<std::monostate> {
+    return cloud->enqueue<std::monostate>([this, cloud](const FirebaseSyncService::Task& task)
+                                              -> HistoryTaskResult<std::monostate> {
         if (!mayMirror()) {
             Log::line(QStringLiteral("ℹ️ [HistoryService] 用户未登录或同步开关已关闭，跳过上传"));
             return {std::monostate{}, std::nullopt};
@@ -318,8 +318,9 @@ Publisher<std::monostate> HistoryService::recordEpisodeStart(const std::optional
     // Replaying the recorded episode uploads nothing now; its position goes up with the pending uploads.
     if (!saved || sameEpisode || !session_.isLoggedIn() || !cloud)
         return Publisher<std::monostate>::just(std::monostate{});
-    return cloud->enqueue<std::monostate>([this, cloud, entry, episodeId, episodeIndex](
-                                              const FirebaseSyncService::Task& task) -> Result<std::monostate> {
+    return cloud->enqueue<std::monostate>([this, cloud, entry, episodeId,
+                                           episodeIndex](const FirebaseSyncService::Task& task)
+                                              -> HistoryTaskResult<std::monostate> {
         const auto current = loadHistory();
         const auto it = std::find_if(current.begin(), current.end(), [&](const auto& h) { return h.id == entry.id; });
         if (it != current.end() && it->isUploaded) {

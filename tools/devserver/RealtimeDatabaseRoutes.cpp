@@ -3,6 +3,7 @@
 // "users/<id>" node; every client reads the shared translation caches, a signed-in user writes them; an unknown
 // token is refused.
 #include "DevTokens.h"
+#include "RealtimeStore.h"
 #include "RouteGroup.h"
 
 #include "platform/data/RealtimeTree.h"
@@ -81,8 +82,15 @@ bool authorize(const httplib::Request& req, httplib::Response& res, const QStrin
     return false;
 }
 
+// The tree of this run, for the account routes that remove a deleted user's node.
+std::weak_ptr<Tree>& currentTree() {
+    static std::weak_ptr<Tree> tree;
+    return tree;
+}
+
 const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserver::Context& context) {
     auto tree = std::make_shared<Tree>();
+    currentTree() = tree;
     tree->file = QDir(context.dataDir).filePath(QStringLiteral("realtime-database.json"));
     tree->load();
     devserver::DevTokens::open(context.dataDir);
@@ -140,3 +148,17 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
 });
 
 } // namespace
+
+namespace devserver::RealtimeStore {
+
+void removeUserNode(qint64 userId) {
+    const auto tree = currentTree().lock();
+    if (!tree)
+        return;
+    std::lock_guard lock(tree->mutex);
+    tree->root =
+        withValueAt(tree->root, {QStringLiteral("users"), QString::number(userId)}, QJsonValue(QJsonValue::Null));
+    tree->saveLocked();
+}
+
+} // namespace devserver::RealtimeStore

@@ -1,9 +1,10 @@
 // Accounts: e-mail registration with codes (printed on the console, not mailed), e-mail and platform sign-in,
-// password reset, binding, and the profile. Sessions are random tokens in memory; GET /devserver/expire-sessions
-// ends them all, so the next call that needs one answers 100005. GET /devserver/email-code?email=&use_type= gives
-// the last code sent, for tests.
+// password reset, binding, the profile and account deletion. Sessions are random tokens in memory; GET
+// /devserver/expire-sessions ends them all, so the next call that needs one answers 100005. GET
+// /devserver/email-code?email=&use_type= gives the last code sent, for tests.
 #include "DevTokens.h"
 #include "Protocol.h"
+#include "RealtimeStore.h"
 #include "RouteGroup.h"
 #include "platform/core/Log.h"
 
@@ -176,7 +177,8 @@ const RouteGroup accounts("users", 30, [](Context& context) {
             auto& user = createUser(u, email);
             setPassword(user, password);
             user.auths.append(QVariantMap{{QStringLiteral("auth_type"), 4}, {QStringLiteral("auth_email"), email}});
-            return Reply::ok();
+            // A new account is signed in at once, as a sign-in would answer.
+            return signIn(u, user);
         });
     Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/login"),
                      [](const QVariantMap& params, const httplib::Request&) {
@@ -261,6 +263,31 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                          std::lock_guard lock(u.mutex);
                          const auto* user = sessionUser(u, request);
                          return user ? Reply::ok(userInfo(*user)) : expired();
+                     });
+
+    // Deleting the account: the user, every session of it and its realtime-database node go; the answer comes
+    // only after all three are gone.
+    Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/delete"),
+                     [](const QVariantMap&, const httplib::Request& request) {
+                         auto& u = users();
+                         std::lock_guard lock(u.mutex);
+                         const auto* user = sessionUser(u, request);
+                         if (!user)
+                             return expired();
+                         const qint64 id = user->id;
+                         for (auto it = u.sessions.begin(); it != u.sessions.end();) {
+                             if (it.value() == id) {
+                                 DevTokens::revokeToken(it.key());
+                                 it = u.sessions.erase(it);
+                             } else {
+                                 ++it;
+                             }
+                         }
+                         u.all.removeIf([id](const User& candidate) { return candidate.id == id; });
+                         RealtimeStore::removeUserNode(id);
+                         std::printf("🗑️ account %lld deleted\n", static_cast<long long>(id));
+                         std::fflush(stdout);
+                         return Reply::ok();
                      });
 
     server.Get("/devserver/expire-sessions", [](const httplib::Request&, httplib::Response& response) {

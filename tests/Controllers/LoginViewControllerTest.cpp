@@ -1,0 +1,313 @@
+// The sign-in screen: its three modes and what each shows, the checks before anything is sent, the send-code
+// buttons and their countdowns, sign-in, registration and reset on the devserver, and platform sign-in.
+#include "Controllers/LoginViewController.h"
+
+#include "AccountTestSupport.h"
+#include "Controllers/ProfileViewController.h"
+#include "platform/core/Localization.h"
+#include "platform/sdk/PlatformSignIn.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/TextField.h"
+#include "support/FakePlatformSignIn.h"
+
+using namespace corvale;
+using test::waitFor;
+
+namespace {
+
+QString tr(const char* key) {
+    return Localization::text(key);
+}
+
+struct LoginViewControllerTest : test::AccountScreenTest {
+    void SetUp() override {
+        AccountScreenTest::SetUp();
+        window.show();
+        login = new LoginViewController;
+        window.setRootViewController(new NavigationController(login));
+        ASSERT_TRUE(waitFor([&] { return login->isVisibleOnScreen(); }));
+    }
+    [[nodiscard]] QStringList visibleControls() const {
+        QStringList names;
+        const std::pair<QWidget*, const char*> all[] = {
+            {login->emailTextField(), "email"},
+            {login->passwordTextField(), "password"},
+            {login->registerEmailTextField(), "registerEmail"},
+            {login->verificationCodeTextField(), "code"},
+            {login->sendCodeButton(), "sendCode"},
+            {login->registerPasswordTextField(), "registerPassword"},
+            {login->confirmPasswordTextField(), "confirm"},
+            {login->forgotEmailTextField(), "forgotEmail"},
+            {login->forgotCodeTextField(), "forgotCode"},
+            {login->sendForgotCodeButton(), "sendForgotCode"},
+            {login->newPasswordTextField(), "newPassword"},
+            {login->confirmNewPasswordTextField(), "confirmNew"},
+            {login->primaryButton(), "primary"},
+            {login->forgotPasswordButton(), "forgot"},
+            {login->appleLoginButton(), "apple"},
+            {login->switchModeButton(), "switch"},
+        };
+        for (const auto& [widget, name] : all)
+            if (widget->isVisibleTo(login))
+                names << QString::fromLatin1(name);
+        return names;
+    }
+
+    PhoneWindow window;
+    LoginViewController* login = nullptr;
+};
+
+TEST_F(LoginViewControllerTest, ModesShowTheirOwnControlsAndKeepTheirText) {
+    EXPECT_EQ(login->currentMode(), LoginMode::login);
+    EXPECT_EQ(login->titleLabel()->text(), tr("authLogin"));
+    EXPECT_EQ(login->primaryButton()->title(), tr("authLogin"));
+    EXPECT_EQ(login->switchModeButton()->title(), tr("authNoAccount") + QLatin1Char(' ') + tr("authRegister"));
+    EXPECT_EQ(visibleControls(), (QStringList{"email", "password", "primary", "forgot", "apple", "switch"}));
+    test::saveScreenshot(&window, QStringLiteral("login-signin"));
+
+    login->emailTextField()->setText(QStringLiteral("typed@example.com"));
+    login->switchModeTapped();
+    EXPECT_EQ(login->currentMode(), LoginMode::register_);
+    EXPECT_EQ(login->switchModeButton()->title(), tr("authHasAccount") + QLatin1Char(' ') + tr("authLogin"));
+    EXPECT_EQ(visibleControls(),
+              (QStringList{"registerEmail", "code", "sendCode", "registerPassword", "confirm", "primary", "switch"}));
+    test::saveScreenshot(&window, QStringLiteral("login-register"));
+    login->switchModeTapped();
+    EXPECT_EQ(login->currentMode(), LoginMode::login);
+    EXPECT_EQ(login->emailTextField()->text(), QStringLiteral("typed@example.com"));
+
+    login->forgotPasswordTapped();
+    EXPECT_EQ(login->currentMode(), LoginMode::forgotPassword);
+    EXPECT_EQ(login->titleLabel()->text(), tr("authResetPassword"));
+    EXPECT_EQ(login->switchModeButton()->title(), tr("authBackToLogin"));
+    EXPECT_EQ(visibleControls(), (QStringList{"forgotEmail", "forgotCode", "sendForgotCode", "newPassword",
+                                              "confirmNew", "primary", "switch"}));
+    test::saveScreenshot(&window, QStringLiteral("login-reset"));
+    // From the reset form the switch leads back to sign-in, not to registration.
+    login->switchModeTapped();
+    EXPECT_EQ(login->currentMode(), LoginMode::login);
+}
+
+TEST_F(LoginViewControllerTest, ChecksRunInOrderAndSendNothing) {
+    struct Case {
+        LoginMode mode;
+        QStringList fields; // e-mail, code, password, confirmation (login: e-mail, password)
+        const char* alertKey;
+        bool sendCode = false;
+    };
+    const Case cases[] = {
+        {LoginMode::login, {"", "Secret123"}, "validationAllFieldsRequired"},
+        {LoginMode::login, {" ann@example.com", "Secret123"}, "validationEmailFormat"},
+        {LoginMode::register_, {"ann@example.com", "123456", "Secret1", "Secret1"}, "validationPasswordLength"},
+        {LoginMode::register_, {"ann@example.com", "123456", "secret123", "secret123"}, "validationPasswordComplexity"},
+        {LoginMode::register_, {"ann@example.com", "123456", "Secret123", "Secret124"}, "validationPasswordMismatch"},
+        {LoginMode::register_, {"ann@example.com", "", "Secret123", "Secret123"}, "validationAllFieldsRequired"},
+        {LoginMode::register_, {"annexample.com", "1", "Secret123", "Secret123"}, "validationEmailFormat"},
+        {LoginMode::forgotPassword, {"ann@example.com", "1", "short", "short"}, "validationPasswordLength"},
+        {LoginMode::register_, {"", "", "", ""}, "validationEmailEmpty", true},
+        {LoginMode::forgotPassword, {"ann@", "", "", ""}, "validationEmailFormat", true},
+    };
+    for (const auto& c : cases) {
+        while (login->currentMode() != LoginMode::login)
+            login->switchModeTapped();
+        if (c.mode == LoginMode::register_)
+            login->switchModeTapped();
+        else if (c.mode == LoginMode::forgotPassword)
+            login->forgotPasswordTapped();
+        QList<TextField*> fields;
+        if (c.mode == LoginMode::login)
+            fields = {login->emailTextField(), login->passwordTextField()};
+        else if (c.mode == LoginMode::register_)
+            fields = {login->registerEmailTextField(), login->verificationCodeTextField(),
+                      login->registerPasswordTextField(), login->confirmPasswordTextField()};
+        else
+            fields = {login->forgotEmailTextField(), login->forgotCodeTextField(), login->newPasswordTextField(),
+                      login->confirmNewPasswordTextField()};
+        for (int i = 0; i < fields.size(); ++i)
+            fields[i]->setText(c.fields.value(i));
+        if (c.sendCode)
+            c.mode == LoginMode::register_ ? login->sendCodeTapped() : login->sendForgotCodeTapped();
+        else
+            login->primaryButtonTapped();
+        auto* alert = test::waitForAlert(login, 2000);
+        ASSERT_TRUE(alert) << c.alertKey;
+        EXPECT_EQ(alert->message(), tr(c.alertKey)) << c.fields.join(',').toStdString();
+        // Nothing was sent: no request is running and the buttons are usable.
+        EXPECT_TRUE(login->primaryButton()->isEnabled());
+        EXPECT_TRUE(login->sendCodeButton()->isEnabled());
+        EXPECT_TRUE(login->sendForgotCodeButton()->isEnabled());
+        test::tapAlertAction(login, alert, tr("commonOK"));
+    }
+}
+
+TEST_F(LoginViewControllerTest, PlatformSignInWithoutProviderSaysSoInTheViewersLanguage) {
+    login->appleLoginTapped();
+    auto* alert = test::waitForAlert(login);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), tr("platformSignInNotAvailable"));
+    EXPECT_FALSE(test::looksLikeTextKey(alert->message()));
+}
+
+TEST_F(LoginViewControllerTest, PlatformSignInCancelledOrUnreadableShowsTheFixedFailure) {
+    auto fake = std::make_unique<FakePlatformSignIn>();
+    fake->results = {FakePlatformSignIn::cancel(), FakePlatformSignIn::token(QByteArray("\xff\xfe", 2)),
+                     FakePlatformSignIn::token(QByteArray())};
+    auto* signIn = fake.get();
+    PlatformSignIn::setShared(std::move(fake));
+    for (int i = 0; i < 3; ++i) {
+        login->appleLoginTapped();
+        auto* alert = test::waitForAlert(login);
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), QStringLiteral("Apple登录失败"));
+        test::tapAlertAction(login, alert, tr("commonOK"));
+    }
+    EXPECT_EQ(signIn->requests, 3);
+    EXPECT_FALSE(UserService::shared().isLoggedIn());
+}
+
+// On the devserver, from the profile tab: the sign-in screen opens full screen, registers with a code, signs in,
+// resets the password with a code and signs in with the new one.
+struct LoginDevServerTest : test::AccountScreenTest {
+    void SetUp() override {
+        AccountScreenTest::SetUp();
+        ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+        window.show();
+        profile = new ProfileViewController;
+        window.setRootViewController(new NavigationController(profile));
+        ASSERT_TRUE(waitFor([&] { return profile->isVisibleOnScreen(); }));
+    }
+    LoginViewController* openLogin() {
+        profile->loginButtonTapped();
+        LoginViewController* screen = nullptr;
+        waitFor([&] {
+            auto* nav = qobject_cast<NavigationController*>(profile->presentedViewController());
+            screen = nav ? qobject_cast<LoginViewController*>(nav->topViewController()) : nullptr;
+            return screen && screen->isVisibleOnScreen();
+        });
+        return screen;
+    }
+    void expectClosedAndSignedIn() {
+        EXPECT_TRUE(waitFor([&] { return !profile->presentedViewController(); }, 15000));
+        EXPECT_TRUE(UserService::shared().isLoggedIn());
+    }
+
+    test::DevServer server;
+    PhoneWindow window;
+    ProfileViewController* profile = nullptr;
+};
+
+TEST_F(LoginDevServerTest, RegisterSignOutSignInResetAndSignInAgain) {
+    const QString email = QStringLiteral("new.viewer@example.com");
+    auto* screen = openLogin();
+    ASSERT_TRUE(screen);
+    screen->switchModeTapped();
+    screen->registerEmailTextField()->setText(email);
+    screen->sendCodeTapped();
+    auto* sent = test::waitForAlert(screen);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->message().startsWith(tr("authCodeSent")));
+    EXPECT_FALSE(screen->sendCodeButton()->isEnabled());
+    EXPECT_EQ(screen->sendCodeButton()->title(), QStringLiteral("60s"));
+    test::tapAlertAction(screen, sent, tr("commonOK"));
+    screen->verificationCodeTextField()->setText(test::emailCode(server.baseUrl(), email, 1));
+    screen->registerPasswordTextField()->setText(QStringLiteral("Secret123"));
+    screen->confirmPasswordTextField()->setText(QStringLiteral("Secret123"));
+    screen->primaryButtonTapped();
+    expectClosedAndSignedIn();
+    EXPECT_EQ(UserService::shared().currentUser()->email, email);
+
+    UserService::shared().logout(true, false);
+    screen = openLogin();
+    ASSERT_TRUE(screen);
+    screen->emailTextField()->setText(email);
+    screen->passwordTextField()->setText(QStringLiteral("Wrong1234"));
+    screen->primaryButtonTapped();
+    auto* refused = test::waitForAlert(screen);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), QStringLiteral("邮箱或密码错误")); // the server's own text
+    EXPECT_TRUE(screen->primaryButton()->isEnabled());
+    test::tapAlertAction(screen, refused, tr("commonOK"));
+
+    screen->forgotPasswordTapped();
+    screen->forgotEmailTextField()->setText(email);
+    screen->sendForgotCodeTapped();
+    auto* resetSent = test::waitForAlert(screen);
+    ASSERT_TRUE(resetSent);
+    test::tapAlertAction(screen, resetSent, tr("commonOK"));
+    screen->forgotCodeTextField()->setText(test::emailCode(server.baseUrl(), email, 2));
+    screen->newPasswordTextField()->setText(QStringLiteral("Better456!"));
+    screen->confirmNewPasswordTextField()->setText(QStringLiteral("Better456!"));
+    screen->primaryButtonTapped();
+    auto* done = test::waitForAlert(screen);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->message(), tr("authPasswordResetSuccess"));
+    test::tapAlertAction(screen, done, tr("commonOK"));
+    EXPECT_EQ(screen->currentMode(), LoginMode::login);
+    // Nothing is copied into the sign-in form.
+    EXPECT_EQ(screen->emailTextField()->text(), email);
+    screen->passwordTextField()->setText(QStringLiteral("Better456!"));
+    screen->primaryButtonTapped();
+    expectClosedAndSignedIn();
+}
+
+TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
+    // A registration code and then a reset code: each button counts down and each comes back with its own title.
+    test::registerThroughServer(server.baseUrl(), QStringLiteral("known@example.com"), QStringLiteral("Secret123"));
+    auto* screen = openLogin();
+    ASSERT_TRUE(screen);
+    screen->switchModeTapped();
+    screen->registerEmailTextField()->setText(QStringLiteral("fresh@example.com"));
+    screen->sendCodeTapped();
+    test::tapAlertAction(screen, test::waitForAlert(screen), tr("commonOK"));
+    screen->switchModeTapped();
+    screen->forgotPasswordTapped();
+    screen->forgotEmailTextField()->setText(QStringLiteral("known@example.com"));
+    screen->sendForgotCodeTapped();
+    test::tapAlertAction(screen, test::waitForAlert(screen), tr("commonOK"));
+    ASSERT_EQ(screen->countdownRemaining(screen->sendCodeButton()), 60);
+    ASSERT_EQ(screen->countdownRemaining(screen->sendForgotCodeButton()), 60);
+
+    for (int second = 0; second < 60; ++second) {
+        screen->updateCountdown(screen->sendCodeButton());
+        if (second < 30)
+            screen->updateCountdown(screen->sendForgotCodeButton());
+    }
+    EXPECT_TRUE(screen->sendCodeButton()->isEnabled());
+    EXPECT_EQ(screen->sendCodeButton()->title(), tr("authSend"));
+    EXPECT_FALSE(screen->sendForgotCodeButton()->isEnabled());
+    EXPECT_EQ(screen->sendForgotCodeButton()->title(), QStringLiteral("30s"));
+    for (int second = 0; second < 30; ++second)
+        screen->updateCountdown(screen->sendForgotCodeButton());
+    EXPECT_TRUE(screen->sendForgotCodeButton()->isEnabled());
+    EXPECT_EQ(screen->sendForgotCodeButton()->title(), tr("authSendCode"));
+}
+
+TEST_F(LoginDevServerTest, SendCodeFailureGivesTheButtonBackAtOnce) {
+    test::registerThroughServer(server.baseUrl(), QStringLiteral("taken@example.com"), QStringLiteral("Secret123"));
+    auto* screen = openLogin();
+    ASSERT_TRUE(screen);
+    screen->switchModeTapped();
+    screen->registerEmailTextField()->setText(QStringLiteral("taken@example.com"));
+    screen->sendCodeTapped();
+    auto* alert = test::waitForAlert(screen);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), QStringLiteral("该邮箱已注册"));
+    EXPECT_TRUE(screen->sendCodeButton()->isEnabled());
+    EXPECT_EQ(screen->countdownRemaining(screen->sendCodeButton()), 0);
+}
+
+TEST_F(LoginDevServerTest, PlatformSignInHandsTheTokenToTheServer) {
+    auto fake = std::make_unique<FakePlatformSignIn>();
+    fake->results = {FakePlatformSignIn::token("identity-token-of-a-viewer")};
+    PlatformSignIn::setShared(std::move(fake));
+    auto* screen = openLogin();
+    ASSERT_TRUE(screen);
+    Log::Capture log;
+    screen->appleLoginTapped();
+    expectClosedAndSignedIn();
+    EXPECT_FALSE(log.contains(QStringLiteral("identity-token-of-a-viewer")));
+}
+
+} // namespace
