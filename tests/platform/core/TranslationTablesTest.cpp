@@ -66,7 +66,7 @@ QStringList placeholdersOf(const QString& text) {
 
 // The areas translated so far; a screen's new area joins once its texts are translated.
 const QStringList kTranslatedAreas{
-    QStringLiteral("common"), QStringLiteral("detail"),   QStringLiteral("downloads"), QStringLiteral("http"),
+    QStringLiteral("account"), QStringLiteral("common"), QStringLiteral("detail"), QStringLiteral("downloads"), QStringLiteral("http"),
     QStringLiteral("panels"), QStringLiteral("playback"), QStringLiteral("player"),    QStringLiteral("services"),
     QStringLiteral("shell"),  QStringLiteral("ui"),
 };
