@@ -45,8 +45,10 @@ QStringList clippedTexts(QWidget* root) {
             continue;
         const int needed = QFontMetrics(button->titleFont()).horizontalAdvance(button->title());
         if (needed > button->width())
-            clipped << QStringLiteral("button \"%1\" needs %2 px, has %3").arg(button->title()).arg(needed).arg(
-                           button->width());
+            clipped << QStringLiteral("button \"%1\" needs %2 px, has %3")
+                           .arg(button->title())
+                           .arg(needed)
+                           .arg(button->width());
     }
     return clipped;
 }
@@ -149,7 +151,8 @@ TEST_P(LanguageScreenshotsTest, TheShowPageSpeaksTheLanguage) {
     auto* page = new VideoDetailViewController(deps);
     page->videoData = {{QStringLiteral("id"), qint64(42)}, {QStringLiteral("name"), QStringLiteral("Moonlit Vows")}};
     nav->pushViewController(page, false);
-    ASSERT_TRUE(test::waitFor([&] { return page->isVisibleOnScreen() && !page->episodeCountLabel()->text().isEmpty(); }));
+    ASSERT_TRUE(
+        test::waitFor([&] { return page->isVisibleOnScreen() && !page->episodeCountLabel()->text().isEmpty(); }));
     test::spin(50);
 
     EXPECT_EQ(page->episodeCountLabel()->text(), Localization::text("videoDetailTotalEpisodes").arg(12));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
 #include <QStringList>
+#include <Qt>
 
 namespace corvale {
 

@@ -50,10 +50,9 @@ TEST_F(LocalizationTest, LanguageCodesOfEveryShapeFindTheirTable) {
         const char* table;
     };
     const std::vector<Case> cases{
-        {"zh-Hans-CN", "zh_CN"}, {"zh-Hans", "zh_CN"}, {"zh_cn", "zh_CN"}, {"zh", "zh_CN"},
-        {"zh-Hant-TW", "zh_TW"}, {"zh-Hant", "zh_TW"}, {"zh_HK", "zh_TW"}, {"en-US", "en"},
-        {"en_US", "en"},         {"fr", "fr"},         {"ar_SA", "ar"},    {"pt-BR", "pt"},
-        {"sv-SE", "en"},         {"", "en"},
+        {"zh-Hans-CN", "zh_CN"}, {"zh-Hans", "zh_CN"}, {"zh_cn", "zh_CN"}, {"zh", "zh_CN"}, {"zh-Hant-TW", "zh_TW"},
+        {"zh-Hant", "zh_TW"},    {"zh_HK", "zh_TW"},   {"en-US", "en"},    {"en_US", "en"}, {"fr", "fr"},
+        {"ar_SA", "ar"},         {"pt-BR", "pt"},      {"sv-SE", "en"},    {"", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Localization::apply(QString::fromUtf8(c.code)), QString::fromUtf8(c.table)) << c.code;
@@ -67,7 +66,8 @@ TEST_F(LocalizationTest, EveryAppLanguageHasTablesOfItsOwn) {
     QSet<QString> tables;
     for (const auto& option : LanguageService::supportedLanguages()) {
         const auto table = Localization::apply(option.code);
-        EXPECT_TRUE(option.code == QStringLiteral("en-US") || table != QStringLiteral("en")) << option.code.toStdString();
+        EXPECT_TRUE(option.code == QStringLiteral("en-US") || table != QStringLiteral("en"))
+            << option.code.toStdString();
         EXPECT_NE(Localization::text("commonCancel"), QStringLiteral("commonCancel")) << option.code.toStdString();
         tables.insert(table);
     }

@@ -15,10 +15,10 @@ const QString kTablesDir = QStringLiteral(CORVALE_FIXTURES_DIR "/../../resources
 
 // The table language of each of the app's 21 languages.
 const QStringList kAppTableLanguages{
-    QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("de"),    QStringLiteral("es"),   QStringLiteral("fr"),
-    QStringLiteral("hi"), QStringLiteral("id"), QStringLiteral("it"),    QStringLiteral("ja"),   QStringLiteral("ko"),
-    QStringLiteral("ms"), QStringLiteral("nl"), QStringLiteral("pl"),    QStringLiteral("pt"),   QStringLiteral("ru"),
-    QStringLiteral("th"), QStringLiteral("tr"), QStringLiteral("uk"),    QStringLiteral("vi"),   QStringLiteral("zh_CN"),
+    QStringLiteral("en"),    QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+    QStringLiteral("hi"),    QStringLiteral("id"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"),
+    QStringLiteral("ms"),    QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru"),
+    QStringLiteral("th"),    QStringLiteral("tr"), QStringLiteral("uk"), QStringLiteral("vi"), QStringLiteral("zh_CN"),
     QStringLiteral("zh_TW"),
 };
 
@@ -66,9 +66,9 @@ QStringList placeholdersOf(const QString& text) {
 
 // The areas translated so far; a screen's new area joins once its texts are translated.
 const QStringList kTranslatedAreas{
-    QStringLiteral("account"), QStringLiteral("common"), QStringLiteral("detail"), QStringLiteral("downloads"), QStringLiteral("http"),
-    QStringLiteral("panels"), QStringLiteral("playback"), QStringLiteral("player"),    QStringLiteral("services"),
-    QStringLiteral("shell"),  QStringLiteral("ui"),
+    QStringLiteral("account"),  QStringLiteral("common"), QStringLiteral("detail"),   QStringLiteral("downloads"),
+    QStringLiteral("http"),     QStringLiteral("panels"), QStringLiteral("playback"), QStringLiteral("player"),
+    QStringLiteral("services"), QStringLiteral("shell"),  QStringLiteral("ui"),
 };
 
 QStringList areasWithEnglishTables() {
