@@ -106,10 +106,21 @@ void View::setFrame(const QRectF& frame) {
     applyGeometry();
 }
 
+// Frames are given from the leading edge; in a right-to-left parent the leading edge is its right side, so the
+// whole interface mirrors without any screen laying itself out twice.
+QRect View::mirroredInParent(const QRect& rect) const {
+    const auto* parent = parentWidget();
+    if (!parent || !parent->isRightToLeft())
+        return rect;
+    QRect mirrored = rect;
+    mirrored.moveLeft(parent->width() - rect.x() - rect.width());
+    return mirrored;
+}
+
 void View::applyGeometry() {
     applyingGeometry_ = true;
     const QSize before = size();
-    setGeometry(pixelAligned(frame_.translated(translation_)));
+    setGeometry(mirroredInParent(pixelAligned(frame_.translated(translation_))));
     applyingGeometry_ = false;
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
@@ -192,13 +203,21 @@ bool View::event(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::LayoutDirectionChange && !isWindow()) {
+        // The language changed the reading direction: take the place the frame has in the new direction.
+        applyGeometry();
+    }
     return QWidget::event(event);
 }
 
 void View::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!applyingGeometry_) {
-        frame_ = QRectF(QPointF(geometry().topLeft()) - translation_, QSizeF(event->size()));
+        frame_ = QRectF(QPointF(mirroredInParent(geometry()).topLeft()) - translation_, QSizeF(event->size()));
+    }
+    // Mirrored children are placed from this view's right edge, which has just moved.
+    if (isRightToLeft()) {
+        reapplyChildGeometry();
     }
     runLayout();
 }
@@ -206,7 +225,15 @@ void View::resizeEvent(QResizeEvent* event) {
 void View::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!applyingGeometry_) {
-        frame_.moveTopLeft(QPointF(geometry().topLeft()) - translation_);
+        frame_.moveTopLeft(QPointF(mirroredInParent(geometry()).topLeft()) - translation_);
+    }
+}
+
+void View::reapplyChildGeometry() {
+    for (auto* child : findChildren<View*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            child->applyGeometry();
+        }
     }
 }
 

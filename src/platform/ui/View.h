@@ -87,6 +87,9 @@ protected:
 
 private:
     void applyGeometry();
+    // `rect` as placed in the parent: mirrored from its right edge when the parent reads right to left.
+    [[nodiscard]] QRect mirroredInParent(const QRect& rect) const;
+    void reapplyChildGeometry();
     void runLayout();
 
     DynamicColor background_ = DynamicColor::clear();
