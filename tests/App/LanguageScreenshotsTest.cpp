@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "Controllers/RegionBlockViewController.h"
 #include "Controllers/VideoDetailViewController.h"
+#include "Services/LanguageService.h"
 #include "platform/core/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -100,14 +101,14 @@ TEST_P(LanguageScreenshotsTest, TheShellSpeaksTheLanguageAndMirrorsForRightToLef
         EXPECT_GT(first, last);
     else
         EXPECT_LT(first, last);
-    EXPECT_EQ(clippedTexts(window.get()), QStringList());
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("shell"));
 
     for (int i = 1; i < count; ++i) {
         emit tabs->tabButton(i)->clicked();
         ASSERT_TRUE(test::waitFor([&] { return tabs->selectedViewController()->isVisible(); }));
         test::spin(20);
-        EXPECT_EQ(clippedTexts(window.get()), QStringList()) << "tab " << i;
+        EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "") << "tab " << i;
         test::saveScreenshot(window.get(), shotName("tab") + QString::number(i));
     }
 }
@@ -119,7 +120,7 @@ TEST_P(LanguageScreenshotsTest, TheRegionNoticeFitsItsTexts) {
     window->show();
     ASSERT_TRUE(test::waitFor([&] { return block->isVisibleOnScreen(); }));
     test::spin(20);
-    EXPECT_EQ(clippedTexts(window.get()), QStringList());
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("region-block"));
 }
 
@@ -151,16 +152,40 @@ TEST_P(LanguageScreenshotsTest, TheShowPageSpeaksTheLanguage) {
     auto* page = new VideoDetailViewController(deps);
     page->videoData = {{QStringLiteral("id"), qint64(42)}, {QStringLiteral("name"), QStringLiteral("Moonlit Vows")}};
     nav->pushViewController(page, false);
-    ASSERT_TRUE(
-        test::waitFor([&] { return page->isVisibleOnScreen() && !page->episodeCountLabel()->text().isEmpty(); }));
+    ASSERT_TRUE(test::waitFor([&] { return page->isVisible() && !page->episodeCountLabel()->text().isEmpty(); }))
+        << "visible " << page->isVisible() << ", count \"" << page->episodeCountLabel()->text().toStdString() << "\"";
     test::spin(50);
 
     EXPECT_EQ(page->episodeCountLabel()->text(), Localization::text("videoDetailTotalEpisodes").arg(12));
     EXPECT_EQ(page->episodesTitleLabel()->text(), Localization::text("videoDetailEpisodes"));
     EXPECT_NE(page->episodesTitleLabel()->text(), QStringLiteral("Episodes"));
     EXPECT_EQ(page->customNavTitleLabel()->text(), Localization::text("videoDetailEpisodeTitle").arg(1));
-    EXPECT_EQ(clippedTexts(window.get()), QStringList());
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("show-page"));
+}
+
+// Every language, not only the three above: each tab of the shell shows the app's texts uncut.
+TEST(LanguageClippingTest, NoAppLanguageCutsTheTabsShort) {
+    test::NoAnimations noAnimations;
+    auto path = std::make_shared<FakeNetworkPathSource>();
+    test::GeoIPServer geo;
+    auto network = test::makeNetwork(path, geo.url());
+    for (const auto& option : LanguageService::supportedLanguages()) {
+        SCOPED_TRACE(option.code.toStdString());
+        Localization::apply(option.code);
+        PhoneWindow window;
+        auto* tabs = new MainTabBarController(network.get());
+        window.setRootViewController(tabs);
+        window.show();
+        ASSERT_TRUE(test::waitFor([&] { return tabs->isVisibleOnScreen(); }));
+        for (int i = 0; i < int(tabs->viewControllers().size()); ++i) {
+            emit tabs->tabButton(i)->clicked();
+            ASSERT_TRUE(test::waitFor([&] { return tabs->selectedViewController()->isVisible(); }));
+            test::spin(10);
+            EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "") << "tab " << i;
+        }
+    }
+    Localization::apply(QStringLiteral("en"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotsTest, testing::ValuesIn(kScreenLanguages),

@@ -124,6 +124,9 @@ void View::applyGeometry() {
     applyingGeometry_ = false;
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
+        if (isRightToLeft()) {
+            reapplyChildGeometry();
+        }
         runLayout();
     }
     if (parentWidget() && shadow_.opacity > 0) {
