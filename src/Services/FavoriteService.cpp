@@ -87,6 +87,21 @@ bool FavoriteService::removeFavorite(const QString& id, bool sync) {
     return saved;
 }
 
+bool FavoriteService::clearFavorites(bool sync) {
+    QStringList removed;
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& favorite : loadFavorites())
+            if (!removed.contains(favorite.id))
+                removed.append(favorite.id);
+        saved = saveFavorites({}, sync);
+    }
+    for (const auto& id : removed)
+        applyMirrorRule(saved, sync, id, false);
+    return saved;
+}
+
 bool FavoriteService::isFavorite(const QString& id) {
     const auto favorites = loadFavorites();
     QStringList ids;

@@ -47,6 +47,9 @@ public:
     virtual bool addFavoriteWithDate(const Video& video, const QDateTime& favoritedAt, bool sync);
     // Removes every entry of `id`; saves (and stamps and mirrors with `sync`) even when none matched.
     virtual bool removeFavorite(const QString& id, bool sync);
+    // Empties the list (stamped with `sync`); with `sync`, signed in and the switch on, every removed favourite is
+    // deleted in the cloud as a single removal would be, so a clear-all never comes back with the next merge.
+    virtual bool clearFavorites(bool sync);
     [[nodiscard]] virtual bool isFavorite(const QString& id);
     // Replaces the stored list; `stamp` writes now as the local version.
     virtual bool saveFavorites(const QList<LocalFavoriteVideo>& favorites, bool stamp);

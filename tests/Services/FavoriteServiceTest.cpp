@@ -121,6 +121,37 @@ TEST_F(FavoriteServiceTest, StampAndMirrorFollowTheSyncFlagSessionAndSwitch) {
     }
 }
 
+TEST_F(FavoriteServiceTest, ClearAllRemovesEveryFavouriteInTheCloudWhileSyncIsOn) {
+    switchOn();
+    signIn(7);
+    for (const auto* id : {"11", "12"}) {
+        ASSERT_TRUE(favorites->addFavorite(show(QString::fromLatin1(id)), true));
+        ASSERT_TRUE(waitFor(
+            [&] { return !server->value(QStringLiteral("users/7/favorites/") + QString::fromLatin1(id)).isNull(); }));
+    }
+    server->clearRequests();
+    const int events = changes;
+    ASSERT_TRUE(favorites->clearFavorites(true));
+    EXPECT_TRUE(favorites->loadFavorites().isEmpty());
+    EXPECT_EQ(changes, events + 1);
+    EXPECT_GT(localVersion("firebase_favorites_version"), 0);
+    ASSERT_TRUE(waitFor([&] {
+        return server->value(QStringLiteral("users/7/favorites/11")).isNull() &&
+               server->value(QStringLiteral("users/7/favorites/12")).isNull();
+    }));
+    EXPECT_TRUE(server->requests().contains(QStringLiteral("DELETE users/7/favorites/11")));
+    EXPECT_TRUE(server->requests().contains(QStringLiteral("DELETE users/7/favorites/12")));
+
+    // With the switch off the list is still emptied, and nothing reaches the cloud.
+    ASSERT_TRUE(favorites->addFavorite(show(QStringLiteral("13")), false));
+    switchOn(false);
+    server->clearRequests();
+    ASSERT_TRUE(favorites->clearFavorites(true));
+    test::spin(50);
+    EXPECT_TRUE(favorites->loadFavorites().isEmpty());
+    EXPECT_FALSE(server->requests().contains(QStringLiteral("DELETE users/7/favorites/13")));
+}
+
 TEST_F(FavoriteServiceTest, MirroredAddWritesTheFavouriteAndTheSameVersionOnBothSides) {
     switchOn();
     signIn(7);

@@ -296,6 +296,29 @@ bool DownloadTaskDatabaseService::isEpisodeDownloaded(qint64 videoId, qint64 epi
                  {QStringLiteral("%1_%2_%3").arg(videoId).arg(episodeId).arg(resolution), QStringLiteral("completed")});
 }
 
+QSet<qint64> DownloadTaskDatabaseService::queuedOrDownloadedEpisodeIds(qint64 videoId,
+                                                                       const QString& resolution) const {
+    QSet<qint64> ids;
+    if (!database_)
+        return ids;
+    try {
+        database_->read([&](SQLiteDatabase& db) {
+            const auto rows =
+                db.fetchAll(QStringLiteral("SELECT episode_id FROM download_tasks\nWHERE video_id = ? AND "
+                                           "resolution = ? AND status IN (?, ?, ?)"),
+                            {videoId, resolution, QStringLiteral("completed"), QStringLiteral("downloading"),
+                             QStringLiteral("pending")});
+            for (const auto& row : rows)
+                if (const auto id = row.integer(QStringLiteral("episode_id")))
+                    ids.insert(*id);
+        });
+    } catch (const SQLiteError& e) {
+        Log::line(QStringLiteral("❌ [下载任务数据库] 检查任务失败: ") + e.localizedDescription());
+        ids.clear();
+    }
+    return ids;
+}
+
 std::optional<QString> DownloadTaskDatabaseService::localFileURL(const QString& taskId) const {
     const auto task = fetchTask(taskId);
     if (!task || task->status != TaskStatus::completed || !task->localFilePath)
@@ -316,21 +339,32 @@ void DownloadTaskDatabaseService::publishList() const {
 }
 
 void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks, std::function<void()> completion) {
+    addTasks(tasks, [completion = std::move(completion)](AddTasksResult) {
+        if (completion)
+            completion();
+    });
+}
+
+void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks,
+                                           std::function<void(AddTasksResult)> completion) {
     std::weak_ptr<int> alive = alive_;
-    auto finish = [this, alive, completion](std::optional<QList<DownloadTask>> list) {
-        MainQueue::async([this, alive, completion, list = std::move(list)] {
+    auto finish = [this, alive, completion](std::optional<QList<DownloadTask>> list, AddTasksResult result) {
+        MainQueue::async([this, alive, completion, list = std::move(list), result] {
             if (!alive.expired() && list)
                 tasks_.send(*list);
             if (completion)
-                completion();
+                completion(result);
         });
     };
     if (!database_) {
-        finish(QList<DownloadTask>());
+        finish(QList<DownloadTask>(), AddTasksResult{0, true});
         return;
     }
+    // Counted inside the transaction; a failed write rolls every insert back, so it then counts for nothing.
+    auto added = std::make_shared<int>(0);
     database_->asyncWrite(
-        [tasks](SQLiteDatabase& db) {
+        [tasks, added](SQLiteDatabase& db) {
+            *added = 0;
             for (auto task : tasks) {
                 const auto existing =
                     db.fetchOne(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ?"), {task.id});
@@ -342,16 +376,17 @@ void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks, std
                     task.localFilePath =
                         DownloadPathManager::playlistRelativePath(task.videoId, task.episodeId, task.resolution);
                 db.execute(insertTask, rowValues(task));
+                ++*added;
                 Log::line(QStringLiteral("✅ [下载任务数据库] 已添加任务: ") + task.id);
             }
         },
-        [this, finish](std::optional<SQLiteError> error) {
+        [this, finish, added](std::optional<SQLiteError> error) {
             if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ") + error->localizedDescription());
-                finish(std::nullopt);
+                finish(std::nullopt, AddTasksResult{0, true});
                 return;
             }
-            finish(fetchAllTasks());
+            finish(fetchAllTasks(), AddTasksResult{*added, false});
         });
 }
 

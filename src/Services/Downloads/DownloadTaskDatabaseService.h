@@ -5,6 +5,7 @@
 #include "platform/core/Publisher.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,7 +33,14 @@ public:
 
     [[nodiscard]] bool isOpen() const { return static_cast<bool>(database_); }
 
+    // What an insert did: how many tasks were really added (a stored id is skipped) and whether the write failed.
+    struct AddTasksResult {
+        int added = 0;
+        bool failed = false;
+    };
     void addTasks(const QList<DownloadTask>& tasks, std::function<void()> completion = {});
+    // As above, telling the completion (on the main queue) what was added.
+    void addTasks(const QList<DownloadTask>& tasks, std::function<void(AddTasksResult)> completion);
     // Every task, newest first, read behind the writes already queued; waits at most `timeoutMs` and answers an
     // empty list when the read failed or timed out.
     [[nodiscard]] QList<DownloadTask> allTasks(int timeoutMs = 5000) const;
@@ -55,6 +63,9 @@ public:
     [[nodiscard]] std::optional<QString> localFileURL(const QString& taskId) const;
     [[nodiscard]] bool isEpisodeQueuedOrDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
     [[nodiscard]] bool isEpisodeDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
+    // The episodes of a show that are completed, downloading or pending at `resolution`, in one query (the picker
+    // marks its whole grid from it); empty when the store is not open or the read failed.
+    [[nodiscard]] QSet<qint64> queuedOrDownloadedEpisodeIds(qint64 videoId, const QString& resolution) const;
 
     [[nodiscard]] Publisher<QList<DownloadTask>> tasksPublisher() const { return tasks_.publisher(); }
     [[nodiscard]] Publisher<DownloadTask> taskUpdatePublisher() const { return taskUpdates_.publisher(); }

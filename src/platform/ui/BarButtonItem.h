@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/DynamicColor.h"
 #include "platform/ui/Image.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace corvale {
@@ -29,6 +31,12 @@ public:
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     void setMenu(std::vector<MenuAction> menu) { menu_ = std::move(menu); }
+    // A colour of its own (a red Delete); none: the bar's tint.
+    void setTintColor(const DynamicColor& color) {
+        tint_ = color;
+        emit changed();
+    }
+    [[nodiscard]] const std::optional<DynamicColor>& tintColor() const { return tint_; }
     [[nodiscard]] const std::vector<MenuAction>& menu() const { return menu_; }
     // A tap: runs the action when enabled.
     void trigger();
@@ -42,6 +50,7 @@ private:
     std::function<void()> action_;
     bool enabled_ = true;
     std::vector<MenuAction> menu_;
+    std::optional<DynamicColor> tint_;
 };
 
 } // namespace corvale

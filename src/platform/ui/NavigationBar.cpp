@@ -110,6 +110,34 @@ void NavigationBar::refresh() {
     };
     apply(left_, item_ ? item_->leftBarButtonItem() : nullptr);
     apply(right_, item_ ? item_->rightBarButtonItem() : nullptr);
+    const QList<BarButtonItem*> rightItems = item_ ? item_->rightBarButtonItems() : QList<BarButtonItem*>{};
+    while (extraRight_.size() < rightItems.size() - 1) {
+        auto* button = new Button(this);
+        button->setTitleFont(Font::system(17));
+        const qsizetype slot = extraRight_.size() + 1;
+        connect(button, &Button::clicked, this, [this, slot] {
+            const QList<BarButtonItem*> items = item_ ? item_->rightBarButtonItems() : QList<BarButtonItem*>{};
+            if (slot < items.size()) {
+                items[slot]->trigger();
+            }
+        });
+        extraRight_.append(button);
+    }
+    for (qsizetype i = 0; i < extraRight_.size(); ++i) {
+        apply(extraRight_[i], i + 1 < rightItems.size() ? rightItems[i + 1] : nullptr);
+        if (i + 1 < rightItems.size()) {
+            // An item tinted on its own (a red Delete) keeps its colour.
+            if (const auto tint = rightItems[i + 1]->tintColor()) {
+                extraRight_[i]->setTitleColor(*tint);
+                extraRight_[i]->setTintColor(*tint);
+            }
+        }
+    }
+    if (const auto tint = item_ && item_->rightBarButtonItem() ? item_->rightBarButtonItem()->tintColor()
+                                                               : std::optional<DynamicColor>()) {
+        right_->setTitleColor(*tint);
+        right_->setTintColor(*tint);
+    }
     back_->setTintColor(tint_);
     back_->setTitleColor(tint_);
     layoutSubviews();
@@ -125,12 +153,23 @@ void NavigationBar::layoutSubviews() {
     place(back_, true);
     place(left_, true);
     place(right_, false);
+    // Further right items line up leftwards from the first.
+    qreal rightEdge = right_->isHidden() ? w - 8 : right_->frame().left();
+    for (Button* button : extraRight_) {
+        if (button->isHidden()) {
+            continue;
+        }
+        const qreal bw = qMax<qreal>(44, button->sizeHint().width());
+        button->setFrame(QRectF(rightEdge - bw, top, bw, barHeight));
+        rightEdge -= bw;
+    }
     qreal side = 16;
     for (Button* button : {back_, left_, right_}) {
         if (!button->isHidden()) {
             side = qMax(side, button->frame().width() + 16);
         }
     }
+    side = qMax(side, w - rightEdge + 8);
     title_->setFrame(QRectF(side, top, qMax<qreal>(0, w - 2 * side), barHeight));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/View.h"
 
+#include <QList>
 #include <QPointer>
 
 namespace corvale {
@@ -33,6 +34,9 @@ public:
     void setTopInset(qreal inset);
     [[nodiscard]] Button* backButton() const { return back_; }
     [[nodiscard]] Button* rightButton() const { return right_; }
+    // The buttons of the further right items, from the right edge inwards (some may be hidden).
+    [[nodiscard]] QList<Button*> extraRightButtons() const { return extraRight_; }
+    [[nodiscard]] Button* leftButton() const { return left_; }
     [[nodiscard]] Label* titleLabel() const { return title_; }
 
 signals:
@@ -50,6 +54,7 @@ private:
     Button* back_ = nullptr;
     Button* left_ = nullptr;
     Button* right_ = nullptr;
+    QList<Button*> extraRight_;
     Label* title_ = nullptr;
     DynamicColor titleColor_;
     DynamicColor largeTitleColor_;

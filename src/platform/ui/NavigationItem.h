@@ -2,6 +2,7 @@
 
 #include "platform/ui/BarButtonItem.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -20,8 +21,37 @@ public:
         emit changed();
     }
     [[nodiscard]] BarButtonItem* rightBarButtonItem() const { return right_; }
-    // The item becomes a child of this navigation item.
-    void setRightBarButtonItem(BarButtonItem* item) { setItem(right_, item); }
+    // The item becomes a child of this navigation item. Clears the further right items.
+    void setRightBarButtonItem(BarButtonItem* item) {
+        setRightBarButtonItems(item ? QList<BarButtonItem*>{item} : QList<BarButtonItem*>{});
+    }
+    // Several right items, from the right edge inwards; each becomes a child of this navigation item.
+    void setRightBarButtonItems(const QList<BarButtonItem*>& items) {
+        for (auto& extra : extraRight_) {
+            if (extra && !items.contains(extra.data())) {
+                extra->deleteLater();
+            }
+        }
+        extraRight_.clear();
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            items[i]->setParent(this);
+            connect(items[i], &BarButtonItem::changed, this, &NavigationItem::changed);
+            extraRight_.append(items[i]);
+        }
+        setItem(right_, items.isEmpty() ? nullptr : items.first());
+    }
+    [[nodiscard]] QList<BarButtonItem*> rightBarButtonItems() const {
+        QList<BarButtonItem*> items;
+        if (right_) {
+            items.append(right_);
+        }
+        for (const auto& extra : extraRight_) {
+            if (extra) {
+                items.append(extra);
+            }
+        }
+        return items;
+    }
     [[nodiscard]] BarButtonItem* leftBarButtonItem() const { return left_; }
     void setLeftBarButtonItem(BarButtonItem* item) { setItem(left_, item); }
     [[nodiscard]] bool hidesBackButton() const { return hidesBack_; }
@@ -48,6 +78,7 @@ private:
 
     QString title_;
     QPointer<BarButtonItem> right_;
+    QList<QPointer<BarButtonItem>> extraRight_;
     QPointer<BarButtonItem> left_;
     bool hidesBack_ = false;
 };

@@ -29,6 +29,12 @@ DynamicColor secondarySystemBackground() {
 DynamicColor tertiarySystemBackground() {
     return pair(QColor(255, 255, 255), QColor(44, 44, 46));
 }
+DynamicColor systemGroupedBackground() {
+    return pair(QColor(242, 242, 247), QColor(0, 0, 0));
+}
+DynamicColor secondarySystemGroupedBackground() {
+    return pair(QColor(255, 255, 255), QColor(28, 28, 30));
+}
 DynamicColor systemGray() {
     return pair(QColor(142, 142, 147), QColor(142, 142, 147));
 }

@@ -14,6 +14,8 @@ namespace SystemColor {
 [[nodiscard]] DynamicColor systemBackground();
 [[nodiscard]] DynamicColor secondarySystemBackground();
 [[nodiscard]] DynamicColor tertiarySystemBackground();
+[[nodiscard]] DynamicColor systemGroupedBackground();
+[[nodiscard]] DynamicColor secondarySystemGroupedBackground();
 [[nodiscard]] DynamicColor systemGray();
 [[nodiscard]] DynamicColor systemGray2();
 [[nodiscard]] DynamicColor systemGray3();

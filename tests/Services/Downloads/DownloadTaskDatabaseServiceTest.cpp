@@ -203,3 +203,72 @@ TEST(DownloadTaskDatabaseServiceTest, AnUnopenableStoreAnswersEmptyAndStillCompl
     store.addTasks({makeTask(1, 2, QStringLiteral("720p"), Status::pending, 1)}, [&] { done = true; });
     EXPECT_TRUE(test::waitFor([&] { return done; }));
 }
+
+namespace corvale {
+namespace {
+
+DownloadTaskDatabaseService::AddTasksResult addCounting(DownloadTaskDatabaseService& store,
+                                                        const QList<DownloadTask>& tasks) {
+    std::optional<DownloadTaskDatabaseService::AddTasksResult> result;
+    store.addTasks(tasks, [&](DownloadTaskDatabaseService::AddTasksResult r) { result = r; });
+    EXPECT_TRUE(test::waitFor([&] { return result.has_value(); }));
+    return result.value_or(DownloadTaskDatabaseService::AddTasksResult{-1, true});
+}
+
+TEST(DownloadTaskDatabaseServiceTest, AnInsertTellsHowManyTasksItReallyAdded) {
+    DownloadTaskDatabaseService store(dbPath());
+    const auto a = makeTask(1, 2, QStringLiteral("720p"), Status::pending, 100);
+    const auto b = makeTask(1, 3, QStringLiteral("720p"), Status::paused, 200);
+    auto r = addCounting(store, {a, b});
+    EXPECT_EQ(r.added, 2);
+    EXPECT_FALSE(r.failed);
+    // Stored ids are skipped whatever their status: a batch of known tasks adds nothing, and says so.
+    r = addCounting(store, {a, b});
+    EXPECT_EQ(r.added, 0);
+    EXPECT_FALSE(r.failed);
+    r = addCounting(store, {b, makeTask(1, 4, QStringLiteral("720p"), Status::pending, 300)});
+    EXPECT_EQ(r.added, 1);
+
+    const auto blocked = AppPaths::documentsDirectory() + QStringLiteral("/blocked");
+    QDir().mkpath(blocked + QStringLiteral("/DownloadTasks.db"));
+    DownloadTaskDatabaseService closed(blocked + QStringLiteral("/DownloadTasks.db"));
+    r = addCounting(closed, {a});
+    EXPECT_EQ(r.added, 0);
+    EXPECT_TRUE(r.failed);
+}
+
+TEST(DownloadTaskDatabaseServiceTest, AFailedInsertReportsFailureAndCountsNothing) {
+    { DownloadTaskDatabaseService create(dbPath()); }
+    {
+        SQLiteDatabase db(dbPath());
+        db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON download_tasks WHEN NEW.id = '1_3_720p' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    DownloadTaskDatabaseService store(dbPath());
+    const auto r = addCounting(store, {makeTask(1, 2, QStringLiteral("720p"), Status::pending, 100),
+                                       makeTask(1, 3, QStringLiteral("720p"), Status::pending, 200)});
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.added, 0);
+}
+
+TEST(DownloadTaskDatabaseServiceTest, QueuedOrDownloadedEpisodesOfAShowAtOneResolution) {
+    DownloadTaskDatabaseService store(dbPath());
+    addAndWait(store, {makeTask(12, 1, QStringLiteral("720p"), Status::completed, 1),
+                       makeTask(12, 2, QStringLiteral("720p"), Status::downloading, 2),
+                       makeTask(12, 3, QStringLiteral("720p"), Status::pending, 3),
+                       makeTask(12, 4, QStringLiteral("720p"), Status::paused, 4),
+                       makeTask(12, 5, QStringLiteral("720p"), Status::failed, 5),
+                       makeTask(12, 6, QStringLiteral("540p"), Status::completed, 6),
+                       makeTask(13, 7, QStringLiteral("720p"), Status::completed, 7)});
+    EXPECT_EQ(store.queuedOrDownloadedEpisodeIds(12, QStringLiteral("720p")), (QSet<qint64>{1, 2, 3}));
+    EXPECT_EQ(store.queuedOrDownloadedEpisodeIds(12, QStringLiteral("540p")), (QSet<qint64>{6}));
+    EXPECT_TRUE(store.queuedOrDownloadedEpisodeIds(14, QStringLiteral("720p")).isEmpty());
+    // The one-query answer agrees with the per-episode question.
+    for (qint64 episode = 1; episode <= 7; ++episode)
+        EXPECT_EQ(store.queuedOrDownloadedEpisodeIds(12, QStringLiteral("720p")).contains(episode),
+                  store.isEpisodeQueuedOrDownloaded(12, episode, QStringLiteral("720p")))
+            << episode;
+}
+
+} // namespace
+} // namespace corvale
