@@ -73,7 +73,7 @@
     </message>
     <message id="authLoginRegister">
         <source>Sign In / Sign Up</source>
-        <translation>تسجيل الدخول / إنشاء حساب</translation>
+        <translation>الدخول / التسجيل</translation>
     </message>
     <message id="authLogout">
         <source>Sign Out</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Willkommen bei Corvale</translation>
+        <translation>Willkommen!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

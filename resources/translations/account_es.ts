@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Te damos la bienvenida a Corvale</translation>
+        <translation>¡Bienvenido!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Corvale में आपका स्वागत है</translation>
+        <translation>स्वागत है!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

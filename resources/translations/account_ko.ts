@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Corvale에 오신 것을 환영합니다</translation>
+        <translation>환영합니다!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

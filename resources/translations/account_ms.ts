@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Selamat datang ke Corvale</translation>
+        <translation>Selamat datang!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

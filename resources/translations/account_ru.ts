@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Добро пожаловать в Corvale</translation>
+        <translation>Добро пожаловать!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="profileWelcome">
         <source>Welcome to Corvale</source>
-        <translation>Chào mừng đến với Corvale</translation>
+        <translation>Chào mừng bạn!</translation>
     </message>
     <message id="profileUserId">
         <source>ID: %1</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="tabRecommend">
         <source>For You</source>
-        <translation>Dành cho bạn</translation>
+        <translation>Đề xuất</translation>
     </message>
     <message id="tabCategories">
         <source>Categories</source>
