@@ -244,6 +244,9 @@ void Label::paintEvent(QPaintEvent* event) {
         }
         painter.setFont(font_);
         painter.setPen(color_.resolved());
+        // The text runs in its own direction (a Latin title keeps its full stop at the end in an Arabic interface);
+        // only its place on the line follows the interface.
+        painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         painter.drawText(QPointF(x, y + metrics.ascent()), plain);
         if (!accent.isEmpty()) {
             painter.setFont(accentFont_);
