@@ -179,5 +179,337 @@
         <source>Account Settings</source>
         <translation>Account Settings</translation>
     </message>
+    <message id="accountEmailBinding">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="accountAppleBinding">
+        <source>Apple ID</source>
+        <translation>Apple ID</translation>
+    </message>
+    <message id="accountBound">
+        <source>Bound</source>
+        <translation>Bound</translation>
+    </message>
+    <message id="accountBind">
+        <source>Bind</source>
+        <translation>Bind</translation>
+    </message>
+    <message id="accountChangePassword">
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message id="accountDeleteAccount">
+        <source>Delete Account</source>
+        <translation>Delete Account</translation>
+    </message>
+    <message id="accountDeleteAccountDesc">
+        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <translation>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</translation>
+    </message>
+    <message id="accountDeleteAccountSuccess">
+        <source>Your account has been deleted.</source>
+        <translation>Your account has been deleted.</translation>
+    </message>
+    <message id="accountDeleteAccountFailed">
+        <source>The account could not be deleted</source>
+        <translation>The account could not be deleted</translation>
+    </message>
+    <message id="accountBindRequireSocial">
+        <source>An e-mail can be bound only to an account that signs in with Apple.</source>
+        <translation>An e-mail can be bound only to an account that signs in with Apple.</translation>
+    </message>
+    <message id="accountEmailAlreadyBound">
+        <source>An e-mail address is already bound to this account.</source>
+        <translation>An e-mail address is already bound to this account.</translation>
+    </message>
+    <message id="accountAppleBindingInvalidResponse">
+        <source>The sign-in did not return a usable identity.</source>
+        <translation>The sign-in did not return a usable identity.</translation>
+    </message>
+    <message id="accountBindSuccess">
+        <source>Bound successfully.</source>
+        <translation>Bound successfully.</translation>
+    </message>
+    <message id="accountBindFailed">
+        <source>Binding failed</source>
+        <translation>Binding failed</translation>
+    </message>
+    <message id="accountChangePasswordNoEmail">
+        <source>This account has no e-mail sign-in.</source>
+        <translation>This account has no e-mail sign-in.</translation>
+    </message>
+    <message id="accountChangePasswordSuccess">
+        <source>Your password has been changed.</source>
+        <translation>Your password has been changed.</translation>
+    </message>
+    <message id="accountChangePasswordFailed">
+        <source>The password could not be changed</source>
+        <translation>The password could not be changed</translation>
+    </message>
+    <message id="settingsSyncData">
+        <source>Sync across devices</source>
+        <translation>Sync across devices</translation>
+    </message>
+    <message id="settingsSyncDataDescription">
+        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <translation>Keep favourites and watch history the same on every device you sign in on.</translation>
+    </message>
+    <message id="commonSuccess">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="commonLoading">
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message id="commonUnknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="languageTitle">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>System language</translation>
+    </message>
+    <message id="languageChangeMessage">
+        <source>The new language takes effect the next time you open the app.</source>
+        <translation>The new language takes effect the next time you open the app.</translation>
+    </message>
+    <message id="backgroundPlaybackTitle">
+        <source>Background playback</source>
+        <translation>Background playback</translation>
+    </message>
+    <message id="backgroundPlaybackDescription">
+        <source>Keep playing in a small window when you switch away.</source>
+        <translation>Keep playing in a small window when you switch away.</translation>
+    </message>
+    <message id="wifiOnlyDownloadTitle">
+        <source>Download on Wi-Fi only</source>
+        <translation>Download on Wi-Fi only</translation>
+    </message>
+    <message id="wifiOnlyDownloadDescription">
+        <source>Downloads wait while there is no Wi-Fi.</source>
+        <translation>Downloads wait while there is no Wi-Fi.</translation>
+    </message>
+    <message id="defaultResolutionTitle">
+        <source>Default resolution</source>
+        <translation>Default resolution</translation>
+    </message>
+    <message id="defaultResolutionDescription">
+        <source>The quality episodes start in.</source>
+        <translation>The quality episodes start in.</translation>
+    </message>
+    <message id="settingsShowRecommendTab">
+        <source>Show the For You tab</source>
+        <translation>Show the For You tab</translation>
+    </message>
+    <message id="settingsShowRecommendTabDescription">
+        <source>A feed of shows picked for you.</source>
+        <translation>A feed of shows picked for you.</translation>
+    </message>
+    <message id="privacyOptions">
+        <source>Privacy options</source>
+        <translation>Privacy options</translation>
+    </message>
+    <message id="profilePrivacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="profileTermsOfService">
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message id="profileClearCache">
+        <source>Clear cache</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message id="profileClearCacheTitle">
+        <source>Clear cache?</source>
+        <translation>Clear cache?</translation>
+    </message>
+    <message id="profileClearCacheMessage">
+        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
+        <translation>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</translation>
+    </message>
+    <message id="profileClearCacheSuccess">
+        <source>The cache has been cleared.</source>
+        <translation>The cache has been cleared.</translation>
+    </message>
+    <message id="supportTitle">
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message id="supportSendEmail">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="supportIssueType">
+        <source>What is it about?</source>
+        <translation>What is it about?</translation>
+    </message>
+    <message id="supportIssueDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="supportIssueDescriptionPlaceholder">
+        <source>Tell us what happened…</source>
+        <translation>Tell us what happened…</translation>
+    </message>
+    <message id="supportIssueBug">
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message id="supportIssueFeature">
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message id="supportIssueAccount">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="supportIssueVideo">
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message id="supportIssueOther">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="supportIssueTypeRequired">
+        <source>Please choose what it is about.</source>
+        <translation>Please choose what it is about.</translation>
+    </message>
+    <message id="supportIssueDescriptionRequired">
+        <source>Please describe the problem.</source>
+        <translation>Please describe the problem.</translation>
+    </message>
+    <message id="supportSystemError">
+        <source>Support mail is not available right now.</source>
+        <translation>Support mail is not available right now.</translation>
+    </message>
+    <message id="supportEmailUrlEncodeFailed">
+        <source>The mail could not be prepared.</source>
+        <translation>The mail could not be prepared.</translation>
+    </message>
+    <message id="supportEmailInvalidUrl">
+        <source>The mail could not be prepared.</source>
+        <translation>The mail could not be prepared.</translation>
+    </message>
+    <message id="supportEmailCannotOpen">
+        <source>No mail program could open the message.</source>
+        <translation>No mail program could open the message.</translation>
+    </message>
+    <message id="emailSupportRequest">
+        <source>Support request</source>
+        <translation>Support request</translation>
+    </message>
+    <message id="emailIssueType">
+        <source>Issue type</source>
+        <translation>Issue type</translation>
+    </message>
+    <message id="emailIssueDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="emailVideoInfo">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="emailVideoTitle">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="emailEpisodeNumber">
+        <source>Episode</source>
+        <translation>Episode</translation>
+    </message>
+    <message id="emailUserInfo">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="emailUserId">
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message id="emailUsername">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="emailEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="emailUserNotLoggedIn">
+        <source>Not signed in</source>
+        <translation>Not signed in</translation>
+    </message>
+    <message id="emailNetworkInfo">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="emailNetworkType">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="emailCarrier">
+        <source>Carrier</source>
+        <translation>Carrier</translation>
+    </message>
+    <message id="emailPublicIP">
+        <source>Public IP</source>
+        <translation>Public IP</translation>
+    </message>
+    <message id="emailUnableToFetch">
+        <source>Unavailable</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message id="emailMobile">
+        <source>Mobile data</source>
+        <translation>Mobile data</translation>
+    </message>
+    <message id="emailWifi">
+        <source>Wi-Fi or wired</source>
+        <translation>Wi-Fi or wired</translation>
+    </message>
+    <message id="emailNone">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="emailDeviceInfo">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="emailDeviceModel">
+        <source>Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message id="emailSystemVersion">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="emailDeviceName">
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message id="emailDeviceId">
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message id="emailLanguage">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="emailTimezone">
+        <source>Time zone</source>
+        <translation>Time zone</translation>
+    </message>
+    <message id="emailCacheSize">
+        <source>Cache size</source>
+        <translation>Cache size</translation>
+    </message>
 </context>
 </TS>

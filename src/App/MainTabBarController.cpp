@@ -99,24 +99,28 @@ void MainTabBarController::setupTabs() {
         {makeCategoryViewController, "tabCategories", "square.grid.2x2"},
         {makeProfileViewController, "tabProfile", "person.fill"},
     };
-    const int previous = selectedIndex();
-    const auto oldControllers = viewControllers();
+    // A rebuild keeps every tab's navigation stack that stays, with whatever is pushed on it (the settings screen
+    // that asked for the rebuild among them), and keeps the selected tab selected.
+    ViewController* previouslySelected = selectedViewController();
     QList<Tab> tabs;
     tags_.clear();
     for (int i = 0; i < 4; ++i) {
-        if (i == 1 && !showRecommend)
+        if (i == 1 && !showRecommend) {
+            if (auto* dropped = tabStacks_[i].data())
+                dropped->deleteLater();
+            tabStacks_[i] = nullptr;
             continue;
-        auto* root = specs[i].make();
-        auto* navigation = new NavigationController(root);
-        tabs.append(Tab{navigation, Localization::text(specs[i].titleKey), QString::fromLatin1(specs[i].symbol), {}});
+        }
+        if (!tabStacks_[i])
+            tabStacks_[i] = new NavigationController(specs[i].make());
+        tabs.append(
+            Tab{tabStacks_[i], Localization::text(specs[i].titleKey), QString::fromLatin1(specs[i].symbol), {}});
         tags_.append(int(tags_.size()));
     }
     setTabs(tabs);
-    // The old tabs and their navigation stacks go with the rebuild.
-    for (auto* old : oldControllers)
-        old->deleteLater();
-    if (previous > 0 && previous < tabs.size())
-        setSelectedIndex(previous);
+    for (int i = 0; i < tabs.size(); ++i)
+        if (tabs[i].controller == previouslySelected && i > 0)
+            setSelectedIndex(i);
 
     setTintColor(UIColor::appPrimary());
     setUnselectedItemTintColor(SystemColor::tertiaryLabel());
@@ -126,7 +130,12 @@ void MainTabBarController::setupTabs() {
 }
 
 void MainTabBarController::handleShowRecommendTabChanged() {
-    setupTabs();
+    // The switch that posted this is still on the stack of its own action: rebuild on the next turn.
+    QPointer<MainTabBarController> self(this);
+    MainQueue::async(this, [self] {
+        if (self)
+            self->setupTabs();
+    });
 }
 
 // Region block.

@@ -80,6 +80,8 @@ private:
     bool dismissingRegionBlock_ = false;
     bool pendingRegionBlock_ = false;
     QList<int> tags_;
+    // The navigation stack of each kind of tab (home, recommendations, categories, profile), kept across rebuilds.
+    QList<QPointer<ViewController>> tabStacks_{nullptr, nullptr, nullptr, nullptr};
     QList<std::function<void()>> pendingPresentations_;
     CancellableSet syncCancellables_;
 };

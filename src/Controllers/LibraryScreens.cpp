@@ -1,20 +1,21 @@
 #include "Controllers/LibraryScreens.h"
 
-#include "App/TabPlaceholderViewController.h"
+#include "Controllers/DownloadsViewController.h"
+#include "Controllers/FavoritesViewController.h"
+#include "Controllers/HistoryViewController.h"
 
 namespace corvale {
 
 ViewController* makeFavoritesViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("profileFavorites"), QStringLiteral("heart.fill"));
+    return new FavoritesViewController;
 }
 
 ViewController* makeHistoryViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("profileHistory"), QStringLiteral("clock.fill"));
+    return new HistoryViewController;
 }
 
 ViewController* makeDownloadsViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("profileDownloads"),
-                                            QStringLiteral("arrow.down.circle.fill"));
+    return new DownloadsViewController;
 }
 
 } // namespace corvale

@@ -1,8 +1,10 @@
 #include "Controllers/ProfileViewController.h"
 
-#include "App/TabPlaceholderViewController.h"
+#include "Controllers/AccountSettingsViewController.h"
+#include "Controllers/ContactSupportViewController.h"
 #include "Controllers/LibraryScreens.h"
 #include "Controllers/LoginViewController.h"
+#include "Controllers/SettingsViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
 #include "Services/ConfigService.h"
@@ -45,18 +47,6 @@ CollectionViewFlowLayout profileMenuLayout() {
 bool profileSignedIn() {
     auto& users = UserService::shared();
     return users.currentUser().has_value() && users.userToken().has_value();
-}
-
-ViewController* makeAccountSettingsScreen() {
-    return new TabPlaceholderViewController(QStringLiteral("accountSettings"), QStringLiteral("person.circle.fill"));
-}
-
-ViewController* makeSupportScreen() {
-    return new TabPlaceholderViewController(QStringLiteral("profileContactSupport"), QStringLiteral("envelope.fill"));
-}
-
-ViewController* makeSettingsScreen() {
-    return new TabPlaceholderViewController(QStringLiteral("profileSettings"), QStringLiteral("gearshape.fill"));
 }
 
 } // namespace
@@ -253,7 +243,7 @@ void ProfileViewController::selectRow(int row) {
     // Rows carry no identifier of their own: the title says which one was tapped.
     const QString title = items[size_t(row)].first;
     if (title == Localization::text("accountSettings"))
-        push(makeAccountSettingsScreen());
+        push(new AccountSettingsViewController);
     else if (title == Localization::text("profileFavorites"))
         push(makeFavoritesViewController());
     else if (title == Localization::text("profileHistory"))
@@ -265,9 +255,9 @@ void ProfileViewController::selectRow(int row) {
     else if (title == Localization::text("profileShareApp"))
         shareApp();
     else if (title == Localization::text("profileContactSupport"))
-        push(makeSupportScreen());
+        push(new ContactSupportViewController);
     else if (title == Localization::text("profileSettings"))
-        push(makeSettingsScreen());
+        push(new SettingsViewController);
 }
 
 void ProfileViewController::push(ViewController* controller) {

@@ -41,8 +41,6 @@
 
 #include <climits>
 
-#include <QGuiApplication>
-
 namespace corvale {
 
 // The page's spinner as the playback manager drives it.
@@ -60,10 +58,6 @@ namespace {
 const QString playEpisodeNotification = QStringLiteral("PlayEpisode");
 const QString changeResolutionNotification = QStringLiteral("ChangeResolution");
 const QString fullscreenDismissedNotification = QStringLiteral("FullscreenPlayerDismissed");
-
-bool isRightToLeft() {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
-}
 
 // The row of genre tags: the stack at its natural width from the leading edge, one tag high.
 class TagsContainerView final : public View {

@@ -83,7 +83,12 @@ TEST_F(AppDelegateTest, StartsSyncOneSecondAfterLaunchOnlyWhenTheSwitchIsStoredO
         test::spin(int(qMax<qint64>(0, 500 - sinceLaunch.elapsed())));
         if (sinceLaunch.elapsed() < AppDelegate::startSyncDelayMs - 100)
             EXPECT_FALSE(log.contains(QStringLiteral("多设备同步已启动"))); // one second later, not at once
-        test::spin(int(qMax<qint64>(0, AppDelegate::startSyncDelayMs + 400 - sinceLaunch.elapsed())));
+        // A start is waited for (a loaded machine fires the timer late); a launch that must not start gets the
+        // delay and more in which a wrong start would show.
+        if (c.starts)
+            EXPECT_TRUE(test::waitFor([&] { return log.contains(QStringLiteral("多设备同步已启动")); }, 10000));
+        else
+            test::spin(int(qMax<qint64>(0, AppDelegate::startSyncDelayMs + 400 - sinceLaunch.elapsed())));
         EXPECT_EQ(log.lines().filter(QStringLiteral("多设备同步已启动")).size(), c.starts ? 1 : 0);
         EXPECT_EQ(log.contains(QStringLiteral("跳过启动同步")), c.skipLogged);
     }

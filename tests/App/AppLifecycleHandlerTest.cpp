@@ -76,7 +76,11 @@ TEST_F(AppLifecycleHandlerTest, ActsOnlyOnReportsThatCameOnlineOrChangedTheWay) 
         SCOPED_TRACE(c.name);
         const int before = endpoint.calls;
         post(c.info);
-        test::spin(10);
+        // A fetch is waited for; a report that must not act gets time in which a wrong fetch would show.
+        if (c.acts)
+            EXPECT_TRUE(test::waitFor([&] { return endpoint.calls - before >= 1; }, 10000));
+        else
+            test::spin(200);
         EXPECT_EQ(endpoint.calls - before, c.acts ? 1 : 0);
     }
 }

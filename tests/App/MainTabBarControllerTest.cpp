@@ -3,6 +3,7 @@
 #include "App/MainTabBarController.h"
 #include "AppTestSupport.h"
 #include "Controllers/RegionBlockViewController.h"
+#include "Controllers/SettingsViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/KeychainService.h"
 #include "platform/core/Localization.h"
@@ -84,19 +85,35 @@ TEST_F(MainTabBarControllerTest, TabsFollowTheRecommendationSetting) {
     }
 }
 
-TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabRebuildsWithNewScreens) {
+TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabKeepsTheOpenSettingsAndTheProfileTab) {
     UserDefaults::standard().set(QStringLiteral("showRecommendTab"), false);
     show();
     ASSERT_EQ(tabs->viewControllers().size(), 3);
-    QPointer<ViewController> oldHome = tabs->viewControllers().first();
-    UserDefaults::standard().set(QStringLiteral("showRecommendTab"), true);
-    NotificationCenter::defaultCenter().post(AppNotificationNames::showRecommendTabChanged);
-    ASSERT_EQ(tabs->viewControllers().size(), 4);
-    EXPECT_NE(tabs->viewControllers().first(), oldHome.data());
-    EXPECT_TRUE(test::waitFor([&] { return oldHome.isNull(); })); // the old stacks are dropped
-    // The new tabs switch and show their screens.
+    QPointer<ViewController> home = tabs->viewControllers().first();
+    // The viewer is on the profile tab with the settings open, and turns the recommendations tab on there.
     emit tabs->tabButton(2)->clicked();
-    EXPECT_EQ(tabs->selectedIndex(), 2);
+    auto* profileStack = qobject_cast<NavigationController*>(tabs->selectedViewController());
+    ASSERT_NE(profileStack, nullptr);
+    QPointer<SettingsViewController> settings = new SettingsViewController;
+    profileStack->pushViewController(settings, false);
+    ASSERT_TRUE(test::waitFor([&] { return settings && settings->isVisibleOnScreen(); }));
+    settings->setShowRecommendTab(true);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->viewControllers().size() == 4; }));
+    test::spin(50);
+    EXPECT_FALSE(settings.isNull());
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_EQ(tabs->selectedViewController(), profileStack);
+    EXPECT_EQ(profileStack->topViewController(), settings.data());
+    EXPECT_EQ(tabs->viewControllers().first(), home.data());
+    // And off again: the recommendations stack goes, the rest stays.
+    QPointer<ViewController> recommend = tabs->viewControllers()[1];
+    settings->setShowRecommendTab(false);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->viewControllers().size() == 3; }));
+    EXPECT_TRUE(test::waitFor([&] { return recommend.isNull(); }));
+    EXPECT_FALSE(settings.isNull());
+    EXPECT_EQ(tabs->selectedViewController(), profileStack);
+    emit tabs->tabButton(1)->clicked();
+    EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_TRUE(tabs->selectedViewController()->isVisible());
     test::saveScreenshot(window.get(), QStringLiteral("app-tabbar-categories"));
 }

@@ -4,6 +4,7 @@
 // keychain in memory, and a way to read and answer the alert a screen shows.
 #include "Models/UserInfo.h"
 #include "Networking/APIService.h"
+#include "Services/APIEnvironmentSetup.h"
 #include "Services/UserService.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
@@ -86,6 +87,8 @@ inline std::pair<UserInfo, QString> registerThroughServer(const QString& baseUrl
 struct AccountScreenTest : testing::Test {
     void SetUp() override {
         Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>());
+        // Requests carry the session as the app's start-up wires it.
+        APIEnvironmentSetup::install();
         Animator::setEnabled(false);
     }
     void TearDown() override { Animator::setEnabled(true); }

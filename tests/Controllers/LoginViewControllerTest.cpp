@@ -17,7 +17,7 @@ using test::waitFor;
 
 namespace {
 
-QString tr(const char* key) {
+QString loginText(const char* key) {
     return Localization::text(key);
 }
 
@@ -61,16 +61,18 @@ struct LoginViewControllerTest : test::AccountScreenTest {
 
 TEST_F(LoginViewControllerTest, ModesShowTheirOwnControlsAndKeepTheirText) {
     EXPECT_EQ(login->currentMode(), LoginMode::login);
-    EXPECT_EQ(login->titleLabel()->text(), tr("authLogin"));
-    EXPECT_EQ(login->primaryButton()->title(), tr("authLogin"));
-    EXPECT_EQ(login->switchModeButton()->title(), tr("authNoAccount") + QLatin1Char(' ') + tr("authRegister"));
+    EXPECT_EQ(login->titleLabel()->text(), loginText("authLogin"));
+    EXPECT_EQ(login->primaryButton()->title(), loginText("authLogin"));
+    EXPECT_EQ(login->switchModeButton()->title(),
+              loginText("authNoAccount") + QLatin1Char(' ') + loginText("authRegister"));
     EXPECT_EQ(visibleControls(), (QStringList{"email", "password", "primary", "forgot", "apple", "switch"}));
     test::saveScreenshot(&window, QStringLiteral("login-signin"));
 
     login->emailTextField()->setText(QStringLiteral("typed@example.com"));
     login->switchModeTapped();
     EXPECT_EQ(login->currentMode(), LoginMode::register_);
-    EXPECT_EQ(login->switchModeButton()->title(), tr("authHasAccount") + QLatin1Char(' ') + tr("authLogin"));
+    EXPECT_EQ(login->switchModeButton()->title(),
+              loginText("authHasAccount") + QLatin1Char(' ') + loginText("authLogin"));
     EXPECT_EQ(visibleControls(),
               (QStringList{"registerEmail", "code", "sendCode", "registerPassword", "confirm", "primary", "switch"}));
     test::saveScreenshot(&window, QStringLiteral("login-register"));
@@ -80,8 +82,8 @@ TEST_F(LoginViewControllerTest, ModesShowTheirOwnControlsAndKeepTheirText) {
 
     login->forgotPasswordTapped();
     EXPECT_EQ(login->currentMode(), LoginMode::forgotPassword);
-    EXPECT_EQ(login->titleLabel()->text(), tr("authResetPassword"));
-    EXPECT_EQ(login->switchModeButton()->title(), tr("authBackToLogin"));
+    EXPECT_EQ(login->titleLabel()->text(), loginText("authResetPassword"));
+    EXPECT_EQ(login->switchModeButton()->title(), loginText("authBackToLogin"));
     EXPECT_EQ(visibleControls(), (QStringList{"forgotEmail", "forgotCode", "sendForgotCode", "newPassword",
                                               "confirmNew", "primary", "switch"}));
     test::saveScreenshot(&window, QStringLiteral("login-reset"));
@@ -133,12 +135,12 @@ TEST_F(LoginViewControllerTest, ChecksRunInOrderAndSendNothing) {
             login->primaryButtonTapped();
         auto* alert = test::waitForAlert(login, 2000);
         ASSERT_TRUE(alert) << c.alertKey;
-        EXPECT_EQ(alert->message(), tr(c.alertKey)) << c.fields.join(',').toStdString();
+        EXPECT_EQ(alert->message(), loginText(c.alertKey)) << c.fields.join(',').toStdString();
         // Nothing was sent: no request is running and the buttons are usable.
         EXPECT_TRUE(login->primaryButton()->isEnabled());
         EXPECT_TRUE(login->sendCodeButton()->isEnabled());
         EXPECT_TRUE(login->sendForgotCodeButton()->isEnabled());
-        test::tapAlertAction(login, alert, tr("commonOK"));
+        test::tapAlertAction(login, alert, loginText("commonOK"));
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(LoginViewControllerTest, PlatformSignInWithoutProviderSaysSoInTheViewersL
     login->appleLoginTapped();
     auto* alert = test::waitForAlert(login);
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), tr("platformSignInNotAvailable"));
+    EXPECT_EQ(alert->message(), loginText("platformSignInNotAvailable"));
     EXPECT_FALSE(test::looksLikeTextKey(alert->message()));
 }
 
@@ -161,7 +163,7 @@ TEST_F(LoginViewControllerTest, PlatformSignInCancelledOrUnreadableShowsTheFixed
         auto* alert = test::waitForAlert(login);
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->message(), QStringLiteral("Apple登录失败"));
-        test::tapAlertAction(login, alert, tr("commonOK"));
+        test::tapAlertAction(login, alert, loginText("commonOK"));
     }
     EXPECT_EQ(signIn->requests, 3);
     EXPECT_FALSE(UserService::shared().isLoggedIn());
@@ -207,10 +209,10 @@ TEST_F(LoginDevServerTest, RegisterSignOutSignInResetAndSignInAgain) {
     screen->sendCodeTapped();
     auto* sent = test::waitForAlert(screen);
     ASSERT_TRUE(sent);
-    EXPECT_TRUE(sent->message().startsWith(tr("authCodeSent")));
+    EXPECT_TRUE(sent->message().startsWith(loginText("authCodeSent")));
     EXPECT_FALSE(screen->sendCodeButton()->isEnabled());
     EXPECT_EQ(screen->sendCodeButton()->title(), QStringLiteral("60s"));
-    test::tapAlertAction(screen, sent, tr("commonOK"));
+    test::tapAlertAction(screen, sent, loginText("commonOK"));
     screen->verificationCodeTextField()->setText(test::emailCode(server.baseUrl(), email, 1));
     screen->registerPasswordTextField()->setText(QStringLiteral("Secret123"));
     screen->confirmPasswordTextField()->setText(QStringLiteral("Secret123"));
@@ -228,22 +230,22 @@ TEST_F(LoginDevServerTest, RegisterSignOutSignInResetAndSignInAgain) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message(), QStringLiteral("邮箱或密码错误")); // the server's own text
     EXPECT_TRUE(screen->primaryButton()->isEnabled());
-    test::tapAlertAction(screen, refused, tr("commonOK"));
+    test::tapAlertAction(screen, refused, loginText("commonOK"));
 
     screen->forgotPasswordTapped();
     screen->forgotEmailTextField()->setText(email);
     screen->sendForgotCodeTapped();
     auto* resetSent = test::waitForAlert(screen);
     ASSERT_TRUE(resetSent);
-    test::tapAlertAction(screen, resetSent, tr("commonOK"));
+    test::tapAlertAction(screen, resetSent, loginText("commonOK"));
     screen->forgotCodeTextField()->setText(test::emailCode(server.baseUrl(), email, 2));
     screen->newPasswordTextField()->setText(QStringLiteral("Better456!"));
     screen->confirmNewPasswordTextField()->setText(QStringLiteral("Better456!"));
     screen->primaryButtonTapped();
     auto* done = test::waitForAlert(screen);
     ASSERT_TRUE(done);
-    EXPECT_EQ(done->message(), tr("authPasswordResetSuccess"));
-    test::tapAlertAction(screen, done, tr("commonOK"));
+    EXPECT_EQ(done->message(), loginText("authPasswordResetSuccess"));
+    test::tapAlertAction(screen, done, loginText("commonOK"));
     EXPECT_EQ(screen->currentMode(), LoginMode::login);
     // Nothing is copied into the sign-in form.
     EXPECT_EQ(screen->emailTextField()->text(), email);
@@ -260,12 +262,12 @@ TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
     screen->switchModeTapped();
     screen->registerEmailTextField()->setText(QStringLiteral("fresh@example.com"));
     screen->sendCodeTapped();
-    test::tapAlertAction(screen, test::waitForAlert(screen), tr("commonOK"));
+    test::tapAlertAction(screen, test::waitForAlert(screen), loginText("commonOK"));
     screen->switchModeTapped();
     screen->forgotPasswordTapped();
     screen->forgotEmailTextField()->setText(QStringLiteral("known@example.com"));
     screen->sendForgotCodeTapped();
-    test::tapAlertAction(screen, test::waitForAlert(screen), tr("commonOK"));
+    test::tapAlertAction(screen, test::waitForAlert(screen), loginText("commonOK"));
     ASSERT_EQ(screen->countdownRemaining(screen->sendCodeButton()), 60);
     ASSERT_EQ(screen->countdownRemaining(screen->sendForgotCodeButton()), 60);
 
@@ -275,13 +277,13 @@ TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
             screen->updateCountdown(screen->sendForgotCodeButton());
     }
     EXPECT_TRUE(screen->sendCodeButton()->isEnabled());
-    EXPECT_EQ(screen->sendCodeButton()->title(), tr("authSend"));
+    EXPECT_EQ(screen->sendCodeButton()->title(), loginText("authSend"));
     EXPECT_FALSE(screen->sendForgotCodeButton()->isEnabled());
     EXPECT_EQ(screen->sendForgotCodeButton()->title(), QStringLiteral("30s"));
     for (int second = 0; second < 30; ++second)
         screen->updateCountdown(screen->sendForgotCodeButton());
     EXPECT_TRUE(screen->sendForgotCodeButton()->isEnabled());
-    EXPECT_EQ(screen->sendForgotCodeButton()->title(), tr("authSendCode"));
+    EXPECT_EQ(screen->sendForgotCodeButton()->title(), loginText("authSendCode"));
 }
 
 TEST_F(LoginDevServerTest, SendCodeFailureGivesTheButtonBackAtOnce) {

@@ -15,13 +15,19 @@ TEST(CredentialRulesTest, EmailFormatMatchesTheWholeText) {
         const char* address;
         bool valid;
     } cases[] = {
-        {"ann@example.com", true},   {"a.b_c%d+e-f@mail.example.co", true}, {"ann@example.c", false}, // one letter
-                                                                                                      // after the last
-                                                                                                      // dot
-        {"ann@example.123", false},                               // digits after the last dot
-        {"ann@@example.com", false},                              // two at signs
-        {"an n@example.com", false}, {" ann@example.com", false}, // nothing is trimmed
-        {"ann@example.com ", false}, {"ann@example.com\n", false},          {"@example.com", false},  {"", false},
+        {"ann@example.com", true},
+        {"a.b_c%d+e-f@mail.example.co", true},
+        {"ann@example.c", false},    // one letter
+                                     // after the last
+                                     // dot
+        {"ann@example.123", false},  // digits after the last dot
+        {"ann@@example.com", false}, // two at signs
+        {"an n@example.com", false},
+        {" ann@example.com", false}, // nothing is trimmed
+        {"ann@example.com ", false},
+        {"ann@example.com\n", false},
+        {"@example.com", false},
+        {"", false},
         {"änn@example.com", false},
     };
     for (const auto& c : cases)

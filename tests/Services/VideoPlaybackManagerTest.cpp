@@ -720,8 +720,9 @@ TEST_F(VideoPlaybackManagerTest, PlayerReportsBecomeEventsOfTheCurrentEpisode) {
         EXPECT_EQ(events[0].parameters.value(QStringLiteral("resolution")).toString(), QStringLiteral("720p"));
         EXPECT_EQ(events[0].parameters.value(QStringLiteral("error_code")).toString(), c.code);
         EXPECT_EQ(events[0].parameters.contains(QStringLiteral("error_message")), c.sentMessage.has_value());
-        if (c.sentMessage)
+        if (c.sentMessage) {
             EXPECT_EQ(events[0].parameters.value(QStringLiteral("error_message")).toString(), *c.sentMessage);
+        }
     }
 }
 
