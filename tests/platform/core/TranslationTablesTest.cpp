@@ -66,9 +66,9 @@ QStringList placeholdersOf(const QString& text) {
 
 // The areas translated so far; a screen's new area joins once its texts are translated.
 const QStringList kTranslatedAreas{
-    QStringLiteral("account"), QStringLiteral("common"),   QStringLiteral("detail"), QStringLiteral("downloads"),
-    QStringLiteral("http"),    QStringLiteral("library"),  QStringLiteral("panels"), QStringLiteral("playback"),
-    QStringLiteral("player"),  QStringLiteral("services"), QStringLiteral("shell"),  QStringLiteral("ui"),
+    QStringLiteral("common"),   QStringLiteral("detail"), QStringLiteral("downloads"), QStringLiteral("http"),
+    QStringLiteral("library"),  QStringLiteral("panels"), QStringLiteral("playback"),  QStringLiteral("player"),
+    QStringLiteral("services"), QStringLiteral("shell"),  QStringLiteral("ui"),
 };
 
 QStringList areasWithEnglishTables() {
