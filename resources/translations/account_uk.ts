@@ -179,5 +179,337 @@
         <source>Account Settings</source>
         <translation>Налаштування акаунта</translation>
     </message>
+    <message id="accountEmailBinding">
+        <source>E-mail</source>
+        <translation>Ел. пошта</translation>
+    </message>
+    <message id="accountAppleBinding">
+        <source>Apple ID</source>
+        <translation>Apple ID</translation>
+    </message>
+    <message id="accountBound">
+        <source>Bound</source>
+        <translation>Прив'язано</translation>
+    </message>
+    <message id="accountBind">
+        <source>Bind</source>
+        <translation>Прив'язати</translation>
+    </message>
+    <message id="accountChangePassword">
+        <source>Change Password</source>
+        <translation>Змінити пароль</translation>
+    </message>
+    <message id="accountDeleteAccount">
+        <source>Delete Account</source>
+        <translation>Видалити акаунт</translation>
+    </message>
+    <message id="accountDeleteAccountDesc">
+        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <translation>Ваш акаунт, способи входу, синхронізоване обране та історію буде видалено з наших серверів. Цю дію не можна скасувати.</translation>
+    </message>
+    <message id="accountDeleteAccountSuccess">
+        <source>Your account has been deleted.</source>
+        <translation>Ваш акаунт видалено.</translation>
+    </message>
+    <message id="accountDeleteAccountFailed">
+        <source>The account could not be deleted</source>
+        <translation>Не вдалося видалити акаунт</translation>
+    </message>
+    <message id="accountBindRequireSocial">
+        <source>An e-mail can be bound only to an account that signs in with Apple.</source>
+        <translation>Прив'язати пошту можна лише до акаунта з входом через Apple.</translation>
+    </message>
+    <message id="accountEmailAlreadyBound">
+        <source>An e-mail address is already bound to this account.</source>
+        <translation>До цього акаунта вже прив'язано пошту.</translation>
+    </message>
+    <message id="accountAppleBindingInvalidResponse">
+        <source>The sign-in did not return a usable identity.</source>
+        <translation>Вхід не повернув придатних даних облікового запису.</translation>
+    </message>
+    <message id="accountBindSuccess">
+        <source>Bound successfully.</source>
+        <translation>Прив'язку виконано.</translation>
+    </message>
+    <message id="accountBindFailed">
+        <source>Binding failed</source>
+        <translation>Не вдалося прив'язати</translation>
+    </message>
+    <message id="accountChangePasswordNoEmail">
+        <source>This account has no e-mail sign-in.</source>
+        <translation>Цей акаунт не має входу через пошту.</translation>
+    </message>
+    <message id="accountChangePasswordSuccess">
+        <source>Your password has been changed.</source>
+        <translation>Пароль змінено.</translation>
+    </message>
+    <message id="accountChangePasswordFailed">
+        <source>The password could not be changed</source>
+        <translation>Не вдалося змінити пароль</translation>
+    </message>
+    <message id="settingsSyncData">
+        <source>Sync across devices</source>
+        <translation>Синхронізація між пристроями</translation>
+    </message>
+    <message id="settingsSyncDataDescription">
+        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <translation>Обране та історія переглядів однакові на всіх пристроях, де ви ввійшли.</translation>
+    </message>
+    <message id="commonSuccess">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="commonLoading">
+        <source>Loading…</source>
+        <translation>Завантаження…</translation>
+    </message>
+    <message id="commonUnknown">
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message id="languageTitle">
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message id="languageSystem">
+        <source>System language</source>
+        <translation>Мова системи</translation>
+    </message>
+    <message id="languageChangeMessage">
+        <source>The new language takes effect the next time you open the app.</source>
+        <translation>Нова мова застосується під час наступного запуску застосунку.</translation>
+    </message>
+    <message id="backgroundPlaybackTitle">
+        <source>Background playback</source>
+        <translation>Фонове відтворення</translation>
+    </message>
+    <message id="backgroundPlaybackDescription">
+        <source>Keep playing in a small window when you switch away.</source>
+        <translation>Продовжувати відтворення в малому вікні під час перемикання.</translation>
+    </message>
+    <message id="wifiOnlyDownloadTitle">
+        <source>Download on Wi-Fi only</source>
+        <translation>Завантажувати лише через Wi-Fi</translation>
+    </message>
+    <message id="wifiOnlyDownloadDescription">
+        <source>Downloads wait while there is no Wi-Fi.</source>
+        <translation>Завантаження чекають, поки немає Wi-Fi.</translation>
+    </message>
+    <message id="defaultResolutionTitle">
+        <source>Default resolution</source>
+        <translation>Якість за замовчуванням</translation>
+    </message>
+    <message id="defaultResolutionDescription">
+        <source>The quality episodes start in.</source>
+        <translation>Якість, з якою починаються серії.</translation>
+    </message>
+    <message id="settingsShowRecommendTab">
+        <source>Show the For You tab</source>
+        <translation>Показувати вкладку «Для вас»</translation>
+    </message>
+    <message id="settingsShowRecommendTabDescription">
+        <source>A feed of shows picked for you.</source>
+        <translation>Добірка серіалів спеціально для вас.</translation>
+    </message>
+    <message id="privacyOptions">
+        <source>Privacy options</source>
+        <translation>Параметри конфіденційності</translation>
+    </message>
+    <message id="profilePrivacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Політика конфіденційності</translation>
+    </message>
+    <message id="profileTermsOfService">
+        <source>Terms of Service</source>
+        <translation>Умови використання</translation>
+    </message>
+    <message id="profileClearCache">
+        <source>Clear cache</source>
+        <translation>Очистити кеш</translation>
+    </message>
+    <message id="profileClearCacheTitle">
+        <source>Clear cache?</source>
+        <translation>Очистити кеш?</translation>
+    </message>
+    <message id="profileClearCacheMessage">
+        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
+        <translation>Буде видалено збережені сторінки, зображення, переклади, історію пошуку та історію переглядів на цьому пристрої. Завантаження залишаться.</translation>
+    </message>
+    <message id="profileClearCacheSuccess">
+        <source>The cache has been cleared.</source>
+        <translation>Кеш очищено.</translation>
+    </message>
+    <message id="supportTitle">
+        <source>Contact Support</source>
+        <translation>Зв'язатися з підтримкою</translation>
+    </message>
+    <message id="supportSendEmail">
+        <source>Send</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message id="supportIssueType">
+        <source>What is it about?</source>
+        <translation>Про що звернення?</translation>
+    </message>
+    <message id="supportIssueDescription">
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message id="supportIssueDescriptionPlaceholder">
+        <source>Tell us what happened…</source>
+        <translation>Розкажіть, що сталося…</translation>
+    </message>
+    <message id="supportIssueBug">
+        <source>Bug</source>
+        <translation>Помилка</translation>
+    </message>
+    <message id="supportIssueFeature">
+        <source>Suggestion</source>
+        <translation>Пропозиція</translation>
+    </message>
+    <message id="supportIssueAccount">
+        <source>Account</source>
+        <translation>Акаунт</translation>
+    </message>
+    <message id="supportIssueVideo">
+        <source>Playback</source>
+        <translation>Відтворення</translation>
+    </message>
+    <message id="supportIssueOther">
+        <source>Other</source>
+        <translation>Інше</translation>
+    </message>
+    <message id="supportIssueTypeRequired">
+        <source>Please choose what it is about.</source>
+        <translation>Виберіть тему звернення.</translation>
+    </message>
+    <message id="supportIssueDescriptionRequired">
+        <source>Please describe the problem.</source>
+        <translation>Опишіть проблему.</translation>
+    </message>
+    <message id="supportSystemError">
+        <source>Support mail is not available right now.</source>
+        <translation>Лист до підтримки зараз недоступний.</translation>
+    </message>
+    <message id="supportEmailUrlEncodeFailed">
+        <source>The mail could not be prepared.</source>
+        <translation>Не вдалося підготувати лист.</translation>
+    </message>
+    <message id="supportEmailInvalidUrl">
+        <source>The mail could not be prepared.</source>
+        <translation>Не вдалося підготувати лист.</translation>
+    </message>
+    <message id="supportEmailCannotOpen">
+        <source>No mail program could open the message.</source>
+        <translation>Жодна поштова програма не змогла відкрити лист.</translation>
+    </message>
+    <message id="emailSupportRequest">
+        <source>Support request</source>
+        <translation>Запит до підтримки</translation>
+    </message>
+    <message id="emailIssueType">
+        <source>Issue type</source>
+        <translation>Тип проблеми</translation>
+    </message>
+    <message id="emailIssueDescription">
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message id="emailVideoInfo">
+        <source>Video</source>
+        <translation>Відео</translation>
+    </message>
+    <message id="emailVideoTitle">
+        <source>Title</source>
+        <translation>Назва</translation>
+    </message>
+    <message id="emailEpisodeNumber">
+        <source>Episode</source>
+        <translation>Серія</translation>
+    </message>
+    <message id="emailUserInfo">
+        <source>Account</source>
+        <translation>Акаунт</translation>
+    </message>
+    <message id="emailUserId">
+        <source>User ID</source>
+        <translation>ID користувача</translation>
+    </message>
+    <message id="emailUsername">
+        <source>Name</source>
+        <translation>Ім'я</translation>
+    </message>
+    <message id="emailEmail">
+        <source>E-mail</source>
+        <translation>Ел. пошта</translation>
+    </message>
+    <message id="emailUserNotLoggedIn">
+        <source>Not signed in</source>
+        <translation>Вхід не виконано</translation>
+    </message>
+    <message id="emailNetworkInfo">
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message id="emailNetworkType">
+        <source>Connection</source>
+        <translation>Підключення</translation>
+    </message>
+    <message id="emailCarrier">
+        <source>Carrier</source>
+        <translation>Оператор</translation>
+    </message>
+    <message id="emailPublicIP">
+        <source>Public IP</source>
+        <translation>Зовнішня IP</translation>
+    </message>
+    <message id="emailUnableToFetch">
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message id="emailMobile">
+        <source>Mobile data</source>
+        <translation>Мобільні дані</translation>
+    </message>
+    <message id="emailWifi">
+        <source>Wi-Fi or wired</source>
+        <translation>Wi-Fi або кабель</translation>
+    </message>
+    <message id="emailNone">
+        <source>Offline</source>
+        <translation>Немає мережі</translation>
+    </message>
+    <message id="emailDeviceInfo">
+        <source>Device</source>
+        <translation>Пристрій</translation>
+    </message>
+    <message id="emailDeviceModel">
+        <source>Architecture</source>
+        <translation>Архітектура</translation>
+    </message>
+    <message id="emailSystemVersion">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="emailDeviceName">
+        <source>Device name</source>
+        <translation>Назва пристрою</translation>
+    </message>
+    <message id="emailDeviceId">
+        <source>Device ID</source>
+        <translation>ID пристрою</translation>
+    </message>
+    <message id="emailLanguage">
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message id="emailTimezone">
+        <source>Time zone</source>
+        <translation>Часовий пояс</translation>
+    </message>
+    <message id="emailCacheSize">
+        <source>Cache size</source>
+        <translation>Розмір кешу</translation>
+    </message>
 </context>
 </TS>
