@@ -15,10 +15,6 @@
         <source>more</source>
         <translation>और देखें</translation>
     </message>
-    <message id="videoFullscreen">
-        <source>Fullscreen playback</source>
-        <translation>फ़ुलस्क्रीन प्लेबैक</translation>
-    </message>
     <message id="videoDetailEpisodes">
         <source>Episodes</source>
         <translation>एपिसोड</translation>
@@ -34,10 +30,6 @@
     <message id="commonLoadingFailed">
         <source>Loading failed</source>
         <translation>लोड नहीं हो सका</translation>
-    </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>प्लेबैक विफल रहा</translation>
     </message>
     <message id="videoDetailCannotGetVideoId">
         <source>This show has no valid id.</source>

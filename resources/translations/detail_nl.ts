@@ -15,10 +15,6 @@
         <source>more</source>
         <translation>meer</translation>
     </message>
-    <message id="videoFullscreen">
-        <source>Fullscreen playback</source>
-        <translation>Volledig scherm</translation>
-    </message>
     <message id="videoDetailEpisodes">
         <source>Episodes</source>
         <translation>Afleveringen</translation>
@@ -34,10 +30,6 @@
     <message id="commonLoadingFailed">
         <source>Loading failed</source>
         <translation>Laden mislukt</translation>
-    </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Afspelen mislukt</translation>
     </message>
     <message id="videoDetailCannotGetVideoId">
         <source>This show has no valid id.</source>

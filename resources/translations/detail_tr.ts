@@ -15,10 +15,6 @@
         <source>more</source>
         <translation>daha fazla</translation>
     </message>
-    <message id="videoFullscreen">
-        <source>Fullscreen playback</source>
-        <translation>Tam ekran</translation>
-    </message>
     <message id="videoDetailEpisodes">
         <source>Episodes</source>
         <translation>Bölümler</translation>
@@ -34,10 +30,6 @@
     <message id="commonLoadingFailed">
         <source>Loading failed</source>
         <translation>Yüklenemedi</translation>
-    </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Oynatma başarısız</translation>
     </message>
     <message id="videoDetailCannotGetVideoId">
         <source>This show has no valid id.</source>

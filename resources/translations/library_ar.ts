@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>تم تحديد %1</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>تنزيلاتي</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>تنزيل</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>لا توجد حلقات لتنزيلها في هذا المسلسل</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>المفضلة</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

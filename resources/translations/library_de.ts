@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 ausgewählt</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Meine Downloads</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Herunterladen</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Diese Serie hat keine Folgen zum Herunterladen</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 seleccionados</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Mis descargas</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Descargar</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Esta serie no tiene episodios para descargar</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 sélectionné(s)</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Mes téléchargements</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Télécharger</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Cette série n’a aucun épisode à télécharger</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favoris</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 चुने गए</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>मेरे डाउनलोड</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>डाउनलोड करें</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>इस शो में डाउनलोड करने के लिए कोई एपिसोड नहीं है</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>पसंदीदा</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

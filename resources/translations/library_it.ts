@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 selezionati</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>I miei download</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Scarica</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Questa serie non ha episodi da scaricare</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Preferiti</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

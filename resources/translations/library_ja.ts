@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1件選択中</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>ダウンロード</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>ダウンロード</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>この作品にはダウンロードできるエピソードがありません</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>お気に入り</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1개 선택됨</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>내 다운로드</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>다운로드</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>이 작품에는 다운로드할 에피소드가 없습니다</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>찜 목록</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 dipilih</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Muat turun saya</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Muat turun</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Rancangan ini tiada episod untuk dimuat turun</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Kegemaran</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

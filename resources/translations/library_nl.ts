@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 geselecteerd</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Mijn downloads</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Downloaden</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Deze serie heeft geen afleveringen om te downloaden</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favorieten</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

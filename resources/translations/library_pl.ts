@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>Zaznaczono: %1</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Moje pobrane</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Pobierz</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Ten serial nie ma odcinków do pobrania</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Ulubione</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 selecionados</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>As minhas transferências</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Transferir</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Esta série não tem episódios para transferir</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

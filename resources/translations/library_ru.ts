@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>Выбрано: %1</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Мои загрузки</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Скачать</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>В этом сериале нет серий для загрузки</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Избранное</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>เลือกแล้ว %1 รายการ</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>ดาวน์โหลดของฉัน</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>ดาวน์โหลด</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>ซีรีส์นี้ไม่มีตอนให้ดาวน์โหลด</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>รายการโปรด</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 seçildi</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>İndirdiklerim</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>İndir</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Bu dizide indirilecek bölüm yok</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favoriler</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>Вибрано: %1</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Мої завантаження</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Завантажити</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>У цьому серіалі немає серій для завантаження</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Обране</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>Đã chọn %1</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>Tải xuống của tôi</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Tải xuống</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>Phim này không có tập nào để tải</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Yêu thích</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

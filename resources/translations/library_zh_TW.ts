@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>已選取 %1 項</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>我的下載</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>下載</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>此劇沒有可下載的劇集</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>收藏</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

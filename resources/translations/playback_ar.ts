@@ -16,8 +16,8 @@
         <translation>تعذّر الحصول على عنوان التشغيل. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>فشل التشغيل. يُرجى المحاولة مرة أخرى.</translation>
+        <source>Playback failed</source>
+        <translation>فشل التشغيل</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Die Wiedergabeadresse ist nicht verfügbar. Bitte versuche es erneut.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Wiedergabe fehlgeschlagen. Bitte versuche es erneut.</translation>
+        <source>Playback failed</source>
+        <translation>Wiedergabe fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>No se pudo obtener la dirección de reproducción. Inténtalo de nuevo.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Error de reproducción. Inténtalo de nuevo.</translation>
+        <source>Playback failed</source>
+        <translation>Error de reproducción</translation>
     </message>
 </context>
 </TS>

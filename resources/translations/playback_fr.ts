@@ -16,8 +16,8 @@
         <translation>Impossible d’obtenir l’adresse de lecture. Veuillez réessayer.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Échec de la lecture. Veuillez réessayer.</translation>
+        <source>Playback failed</source>
+        <translation>Échec de la lecture</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>प्लेबैक पता नहीं मिल सका। कृपया फिर से कोशिश करें।</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>प्लेबैक विफल रहा। कृपया फिर से कोशिश करें।</translation>
+        <source>Playback failed</source>
+        <translation>प्लेबैक विफल रहा</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Tidak dapat memuat alamat pemutaran. Silakan coba lagi.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Pemutaran gagal. Silakan coba lagi.</translation>
+        <source>Playback failed</source>
+        <translation>Pemutaran gagal</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Impossibile ottenere l’indirizzo di riproduzione. Riprova.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Riproduzione non riuscita. Riprova.</translation>
+        <source>Playback failed</source>
+        <translation>Riproduzione non riuscita</translation>
     </message>
 </context>
 </TS>

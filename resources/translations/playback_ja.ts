@@ -16,8 +16,8 @@
         <translation>再生アドレスを取得できませんでした。もう一度お試しください。</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>再生に失敗しました。もう一度お試しください。</translation>
+        <source>Playback failed</source>
+        <translation>再生に失敗しました</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>재생 주소를 가져오지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>재생에 실패했습니다. 다시 시도하세요.</translation>
+        <source>Playback failed</source>
+        <translation>재생 실패</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Alamat main balik tidak dapat diperoleh. Sila cuba lagi.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Main balik gagal. Sila cuba lagi.</translation>
+        <source>Playback failed</source>
+        <translation>Main balik gagal</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Het afspeeladres is niet beschikbaar. Probeer het opnieuw.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Afspelen mislukt. Probeer het opnieuw.</translation>
+        <source>Playback failed</source>
+        <translation>Afspelen mislukt</translation>
     </message>
 </context>
 </TS>

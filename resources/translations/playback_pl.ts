@@ -16,8 +16,8 @@
         <translation>Nie udało się pobrać adresu odtwarzania. Spróbuj ponownie.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Odtwarzanie nie powiodło się. Spróbuj ponownie.</translation>
+        <source>Playback failed</source>
+        <translation>Błąd odtwarzania</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Não foi possível obter o endereço de reprodução. Tente novamente.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>A reprodução falhou. Tente novamente.</translation>
+        <source>Playback failed</source>
+        <translation>A reprodução falhou</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Не удалось получить адрес воспроизведения. Повторите попытку.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Ошибка воспроизведения. Повторите попытку.</translation>
+        <source>Playback failed</source>
+        <translation>Ошибка воспроизведения</translation>
     </message>
 </context>
 </TS>

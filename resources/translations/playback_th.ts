@@ -16,8 +16,8 @@
         <translation>ไม่สามารถรับที่อยู่สำหรับเล่นได้ โปรดลองอีกครั้ง</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>เล่นไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+        <source>Playback failed</source>
+        <translation>เล่นไม่สำเร็จ</translation>
     </message>
 </context>
 </TS>

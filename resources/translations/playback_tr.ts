@@ -16,8 +16,8 @@
         <translation>Oynatma adresi alınamadı. Lütfen tekrar deneyin.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Oynatma başarısız. Lütfen tekrar deneyin.</translation>
+        <source>Playback failed</source>
+        <translation>Oynatma başarısız</translation>
     </message>
 </context>
 </TS>

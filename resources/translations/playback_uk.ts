@@ -16,8 +16,8 @@
         <translation>Не вдалося отримати адресу відтворення. Спробуйте ще раз.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Не вдалося відтворити. Спробуйте ще раз.</translation>
+        <source>Playback failed</source>
+        <translation>Помилка відтворення</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Không lấy được địa chỉ phát. Vui lòng thử lại.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Phát không thành công. Vui lòng thử lại.</translation>
+        <source>Playback failed</source>
+        <translation>Phát không thành công</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>無法取得播放網址，請再試一次。</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>播放失敗，請再試一次。</translation>
+        <source>Playback failed</source>
+        <translation>播放失敗</translation>
     </message>
 </context>
 </TS>

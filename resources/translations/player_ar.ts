@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>الحلقة التالية ستُعرض بعد قليل</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>فشل التشغيل</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>ملاءمة</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Gleich folgt die nächste Folge</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Wiedergabe fehlgeschlagen</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Einpassen</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>A continuación, el siguiente episodio</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Error de reproducción</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Ajustar</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>L’épisode suivant arrive</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Échec de la lecture</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Adapter</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>अगला एपिसोड आगे चलेगा</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>प्लेबैक विफल रहा</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>फ़िट</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Episode berikutnya segera diputar</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Pemutaran gagal</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Pas</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Tra poco il prossimo episodio</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Riproduzione non riuscita</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Adatta</translation>

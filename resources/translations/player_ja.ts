@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>次のエピソードを再生します</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>再生に失敗しました</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>フィット</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>다음 에피소드가 이어서 재생됩니다</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>재생 실패</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>맞춤</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Episod seterusnya akan dimainkan</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Main balik gagal</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Muat</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Hierna volgt de volgende aflevering</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Afspelen mislukt</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Passend</translation>

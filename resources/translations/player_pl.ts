@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Za chwilę następny odcinek</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Błąd odtwarzania</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Dopasuj</translation>

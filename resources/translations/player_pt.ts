@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>A seguir, o próximo episódio</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>A reprodução falhou</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Ajustar</translation>

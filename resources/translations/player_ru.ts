@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Далее — следующая серия</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Ошибка воспроизведения</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Вписать</translation>

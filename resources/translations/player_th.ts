@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>ตอนถัดไปจะเล่นต่อ</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>เล่นไม่สำเร็จ</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>พอดี</translation>

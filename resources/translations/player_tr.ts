@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Sıradaki bölüm birazdan başlıyor</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Oynatma başarısız</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Sığdır</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Далі — наступна серія</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Помилка відтворення</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Вписати</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>Tập tiếp theo sẽ phát ngay sau đây</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Phát không thành công</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Vừa khung</translation>

@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>即將播放下一集</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>播放失敗</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>適應</translation>
