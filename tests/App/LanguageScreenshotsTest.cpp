@@ -5,8 +5,10 @@
 #include "Controllers/RegionBlockViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/LanguageService.h"
+#include "Views/Base/ViewGradientLayer.h"
 #include "platform/core/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GradientLayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -160,6 +162,11 @@ TEST_P(LanguageScreenshotsTest, TheShowPageSpeaksTheLanguage) {
     EXPECT_EQ(page->episodesTitleLabel()->text(), Localization::text("videoDetailEpisodes"));
     EXPECT_NE(page->episodesTitleLabel()->text(), QStringLiteral("Episodes"));
     EXPECT_EQ(page->customNavTitleLabel()->text(), Localization::text("videoDetailEpisodeTitle").arg(1));
+    // The Download button is drawn by a gradient under it, which must follow it into the mirrored place.
+    const auto* gradient = gradientLayer(page->downloadButton());
+    ASSERT_TRUE(gradient);
+    EXPECT_TRUE(gradient->isVisible());
+    EXPECT_EQ(gradient->geometry(), page->downloadButton()->geometry());
     EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("show-page"));
 }

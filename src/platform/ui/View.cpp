@@ -125,7 +125,7 @@ void View::applyGeometry() {
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
         if (isRightToLeft()) {
-            reapplyChildGeometry();
+            reapplyChildGeometry(before.width());
         }
         runLayout();
     }
@@ -220,7 +220,7 @@ void View::resizeEvent(QResizeEvent* event) {
     }
     // Mirrored children are placed from this view's right edge, which has just moved.
     if (isRightToLeft()) {
-        reapplyChildGeometry();
+        reapplyChildGeometry(event->oldSize().width());
     }
     runLayout();
 }
@@ -232,11 +232,26 @@ void View::moveEvent(QMoveEvent* event) {
     }
 }
 
-void View::reapplyChildGeometry() {
+void View::reapplyChildGeometry(int oldWidth) {
     for (auto* child : findChildren<View*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow()) {
-            child->applyGeometry();
+        if (child->isWindow()) {
+            continue;
         }
+        // A hidden child placed by geometry rather than by frame has not told its frame yet (it gets no move or
+        // resize event until shown): its place, measured from the right edge this view had, is its frame. The
+        // resize a view gets on showing has no old size; its children were placed at the width it has.
+        if (!child->isVisible()) {
+            const int placedIn = oldWidth >= 0 ? oldWidth : width();
+            const QRect placed = child->geometry();
+            QRect expected = pixelAligned(child->frame_.translated(child->translation_));
+            expected.moveLeft(placedIn - expected.x() - expected.width());
+            if (placed != expected) {
+                child->frame_ =
+                    QRectF(QPointF(placedIn - placed.x() - placed.width(), placed.y()) - child->translation_,
+                           QSizeF(placed.size()));
+            }
+        }
+        child->applyGeometry();
     }
 }
 

@@ -49,6 +49,34 @@ TEST(RightToLeftLayoutTest, FramesAreMirroredInTheirParentAndFollowItsWidth) {
     EXPECT_EQ(child->geometry(), QRect(30, 5, 50, 20));
 }
 
+// A hidden view placed by geometry (a layer put under a sibling) gets no move or resize event until shown, so it
+// has not told its frame; a right-to-left parent that is resized in the meantime must keep it where it was put.
+TEST(RightToLeftLayoutTest, AHiddenChildPlacedByGeometryKeepsItsPlaceWhenTheParentIsResized) {
+    View page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.setFrame(QRectF(0, 0, 300, 60));
+    auto* button = new View(&page);
+    button->setFrame(QRectF(10, 5, 120, 50));
+    auto* layer = new View(&page);
+    layer->setGeometry(button->geometry());
+    ASSERT_EQ(button->geometry(), QRect(170, 5, 120, 50));
+
+    page.setFrame(QRectF(0, 0, 390, 60));
+    EXPECT_EQ(button->geometry(), QRect(260, 5, 120, 50));
+    EXPECT_EQ(layer->geometry(), button->geometry());
+    EXPECT_EQ(layer->frame(), button->frame());
+
+    // Placed at the width the page has when it shows: the page's first resize event knows no old width.
+    auto* lateLayer = new View(&page);
+    lateLayer->setGeometry(button->geometry());
+    page.show();
+    ASSERT_TRUE(test::waitFor([&] { return layer->isVisible(); }));
+    EXPECT_EQ(lateLayer->geometry(), button->geometry());
+    page.setFrame(QRectF(0, 0, 320, 60));
+    EXPECT_EQ(layer->geometry(), button->geometry()) << "once shown it follows its frame";
+    EXPECT_EQ(lateLayer->geometry(), button->geometry());
+}
+
 TEST(RightToLeftLayoutTest, LeadingAlignedTextStartsAtTheRight) {
     for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         View page;
