@@ -36,8 +36,8 @@
         <translation>Delete these %1 downloads? The downloaded files will be removed.</translation>
     </message>
     <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 episodes</translation>
+        <source>%1 ep.</source>
+        <translation>%1 ep.</translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Me</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Coming soon</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Sync across devices?</translation>

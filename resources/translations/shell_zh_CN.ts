@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>我的</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>即将推出</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>开启多设备同步？</translation>

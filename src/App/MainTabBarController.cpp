@@ -1,8 +1,12 @@
 #include "App/MainTabBarController.h"
 
-#include "App/TabPlaceholderViewController.h"
+#include "Controllers/CategoryViewController.h"
+#include "Controllers/ContactSupportViewController.h"
+#include "Controllers/FeaturedViewController.h"
 #include "Controllers/ProfileViewController.h"
+#include "Controllers/RecommendViewController.h"
 #include "Controllers/RegionBlockViewController.h"
+#include "Controllers/SearchViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
 #include "Services/KeychainService.h"
@@ -23,15 +27,15 @@ namespace corvale {
 
 namespace {
 
-// Each tab's screen. A screen that lands replaces its placeholder here, one line each.
+// Each tab's screen.
 ViewController* makeFeaturedViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabFeatured"), QStringLiteral("house.fill"));
+    return new FeaturedViewController;
 }
 ViewController* makeRecommendViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabRecommend"), QStringLiteral("play.rectangle.fill"));
+    return new RecommendViewController();
 }
 ViewController* makeCategoryViewController() {
-    return new TabPlaceholderViewController(QStringLiteral("tabCategories"), QStringLiteral("square.grid.2x2"));
+    return new CategoryViewController();
 }
 ViewController* makeProfileViewController() {
     return new ProfileViewController;
@@ -49,7 +53,11 @@ const QString showRecommendTabKey = QStringLiteral("showRecommendTab");
 
 MainTabBarController::MainTabBarController(NetworkInfoService* network, QWidget* parent)
     : TabBarController(parent)
-    , network_(network ? network : &NetworkInfoService::shared()) {}
+    , network_(network ? network : &NetworkInfoService::shared()) {
+    // The show page opens these two through factories, so that it does not build on the screens themselves.
+    SearchScreenContract::setFactory([] { return new SearchViewController; });
+    SupportFormContract::setFactory([] { return new ContactSupportViewController; });
+}
 
 MainTabBarController::~MainTabBarController() {
     removeSyncObservers();

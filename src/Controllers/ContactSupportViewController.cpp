@@ -48,7 +48,7 @@ private:
 } // namespace
 
 ContactSupportViewController::ContactSupportViewController(QWidget* parent)
-    : ViewController(parent)
+    : SupportFormContract(parent)
     , tableView_(new TableView(TableView::Style::insetGrouped, this)) {}
 
 ContactSupportViewController::~ContactSupportViewController() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/SupportFormContract.h"
 #include "Services/FeedbackService.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
@@ -23,15 +24,11 @@ public:
 // The support form: pick an issue type, describe the problem, and send; the mail program opens a prefilled draft
 // (the app never sends mail itself). Opened from the profile tab or the settings (pushed) and from the show page
 // (presented, with the show and episode as context). GUI thread only.
-class ContactSupportViewController final : public ViewController {
+class ContactSupportViewController final : public SupportFormContract {
     Q_OBJECT
 public:
     explicit ContactSupportViewController(QWidget* parent = nullptr);
     ~ContactSupportViewController() override;
-
-    std::optional<QString> videoTitle;
-    std::optional<int> episodeNumber;
-    std::optional<qint64> videoId;
 
     [[nodiscard]] std::optional<int> selectedIssueTypeIndex() const { return selectedIssueTypeIndex_; }
     [[nodiscard]] QString issueDescription() const { return issueDescription_; }

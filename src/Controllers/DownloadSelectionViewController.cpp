@@ -1,12 +1,12 @@
 #include "Controllers/DownloadSelectionViewController.h"
 
 #include "Controllers/DownloadsViewController.h"
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/ConfigService.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/Downloads/EpisodeDownloadCell.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
@@ -427,7 +427,7 @@ void DownloadSelectionViewController::pauseHostPlayback() {
             Log::line(QStringLiteral("⏸️ [DownloadSelection] 已暂停详情页播放器"));
             return;
         }
-        if (auto* fullscreen = qobject_cast<FullscreenPlayerContract*>(candidate)) {
+        if (auto* fullscreen = qobject_cast<FullscreenPlayerViewController*>(candidate)) {
             fullscreen->pauseVideo();
             shouldResumePlaybackOnDismiss = true;
             resumeFullscreenViewController = fullscreen;
@@ -445,7 +445,7 @@ void DownloadSelectionViewController::pauseHostPlayback() {
             Log::line(QStringLiteral("⏸️ [DownloadSelection] 通过窗口查找暂停详情页播放器"));
             return;
         }
-        if (auto* fullscreen = root->findChild<FullscreenPlayerContract*>()) {
+        if (auto* fullscreen = root->findChild<FullscreenPlayerViewController*>()) {
             fullscreen->pauseVideo();
             Log::line(QStringLiteral("⏸️ [DownloadSelection] 通过窗口查找暂停全屏播放器"));
             return;

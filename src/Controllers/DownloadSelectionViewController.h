@@ -15,7 +15,7 @@ namespace corvale {
 
 class Button;
 class CollectionView;
-class FullscreenPlayerContract;
+class FullscreenPlayerViewController;
 class ImageView;
 class Label;
 class VideoDetailViewController;
@@ -65,7 +65,7 @@ public:
     std::function<void()> onDownloadAdded;
     bool shouldResumePlaybackOnDismiss = false;
     QPointer<VideoDetailViewController> resumeDetailViewController;
-    QPointer<FullscreenPlayerContract> resumeFullscreenViewController;
+    QPointer<FullscreenPlayerViewController> resumeFullscreenViewController;
 
     [[nodiscard]] qint64 videoId() const { return videoId_; }
     [[nodiscard]] const QList<VideoEpisode>& episodes() const { return episodes_; }

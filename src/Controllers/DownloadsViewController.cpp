@@ -12,6 +12,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -114,9 +115,7 @@ void DownloadsViewController::viewDidAppear(bool animated) {
 
 void DownloadsViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    // The tab bar comes back only when this screen leaves the stack (the show page pushed above hides it itself).
-    if (auto* navigation = navigationController(); navigation && !navigation->viewControllers().contains(this))
-        LibraryEditBar::setTabBarHidden(this, false);
+    LibraryEditBar::showTabBarIfLeavingStack(this);
 }
 
 void DownloadsViewController::viewDidLayoutSubviews() {

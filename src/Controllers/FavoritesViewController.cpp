@@ -108,8 +108,7 @@ void FavoritesViewController::viewDidAppear(bool animated) {
 
 void FavoritesViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    if (auto* navigation = navigationController(); navigation && !navigation->viewControllers().contains(this))
-        LibraryEditBar::setTabBarHidden(this, false);
+    LibraryEditBar::showTabBarIfLeavingStack(this);
 }
 
 void FavoritesViewController::viewDidLayoutSubviews() {

@@ -154,8 +154,7 @@ void HistoryViewController::viewDidAppear(bool animated) {
 
 void HistoryViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    if (auto* navigation = navigationController(); navigation && !navigation->viewControllers().contains(this))
-        LibraryEditBar::setTabBarHidden(this, false);
+    LibraryEditBar::showTabBarIfLeavingStack(this);
 }
 
 void HistoryViewController::viewDidLayoutSubviews() {

@@ -48,6 +48,12 @@ void setTabBarHidden(ViewController* screen, bool hidden) {
         tabs->setTabBarHidden(hidden);
 }
 
+void showTabBarIfLeavingStack(ViewController* screen) {
+    if (auto* navigation = screen->navigationController();
+        navigation && !navigation->viewControllers().contains(screen))
+        setTabBarHidden(screen, false);
+}
+
 } // namespace corvale::LibraryEditBar
 
 #include "platform/ui/CollectionView.h"

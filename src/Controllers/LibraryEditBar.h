@@ -23,6 +23,8 @@ void applyEditingItems(NavigationItem* item, QObject* owner, int selectedCount, 
 // The bar of a list pushed below the show page (which hides it) is shown again; the tab bar is hidden.
 void showNavigationBar(ViewController* screen, bool animated);
 void setTabBarHidden(ViewController* screen, bool hidden);
+// The tab bar comes back only when `screen` leaves its stack: a show page pushed above hides it itself.
+void showTabBarIfLeavingStack(ViewController* screen);
 
 } // namespace LibraryEditBar
 } // namespace corvale

@@ -306,23 +306,7 @@ void LoginViewController::performLogin() {
         return showAlert(Localization::text("validationAllFieldsRequired"));
     if (!CredentialRules::isValidEmail(email))
         return showAlert(Localization::text("validationEmailFormat"));
-    setBusy(true);
-    QPointer<LoginViewController> self(this);
-    APIService::shared()
-        .loginWithEmail(email, password)
-        .sink(
-            [self](const Completion& completion) {
-                if (!self)
-                    return;
-                self->setBusy(false);
-                if (completion.isFailure())
-                    self->showAlert(CredentialRules::errorMessage(*completion.error));
-            },
-            [self](const QVariantMap& response) {
-                if (self)
-                    self->handleAuthSuccess(response);
-            })
-        .store(cancellables_);
+    signInThrough(APIService::shared().loginWithEmail(email, password));
 }
 
 void LoginViewController::performRegister() {
@@ -338,12 +322,16 @@ void LoginViewController::performRegister() {
         return showAlert(*problem);
     if (password != confirmation)
         return showAlert(Localization::text("validationPasswordMismatch"));
+    signInThrough(APIService::shared().request(
+        QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
+        {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}, {QStringLiteral("code"), code}}));
+}
+
+// Sign-in and registration both answer with a session: the same busy state, failure alert and success path.
+void LoginViewController::signInThrough(const Publisher<QVariantMap>& request) {
     setBusy(true);
     QPointer<LoginViewController> self(this);
-    APIService::shared()
-        .request(
-            QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
-            {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}, {QStringLiteral("code"), code}})
+    request
         .sink(
             [self](const Completion& completion) {
                 if (!self)

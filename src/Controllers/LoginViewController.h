@@ -79,6 +79,7 @@ private:
     void updateLayoutForMode();
     void performLogin();
     void performRegister();
+    void signInThrough(const Publisher<QVariantMap>& request);
     void performPasswordReset();
     void sendVerificationCode(int useType);
     void performAppleSignIn();

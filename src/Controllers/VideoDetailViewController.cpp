@@ -1,9 +1,11 @@
 #include "Controllers/VideoDetailViewController.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/VideoDetailIds.h"
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Models/ModelValue.h"
 #include "Models/ResolutionLabel.h"
+#include "Services/CompositeCancellable.h"
 #include "Services/ConfigService.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
@@ -13,7 +15,6 @@
 #include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
@@ -98,6 +99,9 @@ void startHistoryUpload() {
 
 } // namespace
 
+VideoDetailViewController::VideoDetailViewController()
+    : VideoDetailViewController(Dependencies{}) {}
+
 VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, QWidget* parent)
     : ViewController(parent)
     , currentResolution(ConfigService::shared().defaultResolution())
@@ -144,6 +148,9 @@ VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, 
 
 VideoDetailViewController::~VideoDetailViewController() {
     observers_.clear();
+    // A translation still running ends with the page: nothing of it may call back into a destroyed page.
+    for (const auto& run : translationCancellables_)
+        run->cancel();
 }
 
 ActivityIndicatorView* VideoDetailViewController::loadingIndicator() const {
@@ -262,7 +269,11 @@ void VideoDetailViewController::setupManagers() {
         if (weakSelf)
             weakSelf->handlePlaybackFailed(message);
     };
-    // Subtitle translation requests and their sheet belong to the page's subtitle actions.
+    playbackManager_->onSubtitleAutoTranslateRequest =
+        [weakSelf](const QList<QVariantMap>& subtitles, const QString& target, qint64 showId, qint64 episodeId) {
+            if (weakSelf)
+                weakSelf->requestSubtitleTranslation(subtitles, target, showId, episodeId);
+        };
     playbackManager_->onOfflineFallbackToOnline = [weakSelf] {
         if (weakSelf)
             weakSelf->showToast(Localization::text("videoDetailOfflineFallbackToOnlineToast"));
@@ -311,6 +322,8 @@ void VideoDetailViewController::setupUI() {
     setupInfoCard();
     setupBottomButtons();
     relatedVideosContainer_->setBackgroundColor(SystemColor::clear());
+    relatedVideosContainer_->setHidden(true);
+    installActionTargets();
     customNavigationBar_->raise();
 }
 
@@ -497,11 +510,9 @@ void VideoDetailViewController::layoutPage() {
 
     bottomButtonsStackView_->setFrame(QRectF(16, y, width - 32, bottomButtonsHeight));
     y += bottomButtonsHeight + 24;
-    const qreal relatedHeight = relatedVideosContainer_->sizeHint().height() > 0
-                                    ? relatedVideosContainer_->sizeHint().height()
-                                    : relatedVideosContainer_->height();
-    relatedVideosContainer_->setFrame(QRectF(0, y, width, qMax<qreal>(0, relatedHeight)));
-    y += qMax<qreal>(0, relatedHeight) + 20;
+    const qreal relatedHeight = layoutRelatedSections(width);
+    relatedVideosContainer_->setFrame(QRectF(0, y, width, relatedHeight));
+    y += relatedHeight + 20;
     scrollView_->setContentSize(QSizeF(width, y));
 }
 
@@ -588,7 +599,7 @@ void VideoDetailViewController::handleDetailLoaded(const QVariantMap& detail) {
     detailData_ = detail;
     uiUpdater_->updateShowInfo(detail);
     setNeedsLayout();
-    // The related rows are built by the related-shows section of the page.
+    loadRelatedVideos(detail);
 }
 
 void VideoDetailViewController::handleEpisodesLoaded(const QList<QVariantMap>& episodes) {
@@ -640,11 +651,6 @@ void VideoDetailViewController::playEpisode(std::optional<qint64> episodeId) {
             if (weakSelf)
                 weakSelf->applyEpisodeSubtitles(subtitles);
         });
-}
-
-void VideoDetailViewController::applyEpisodeSubtitles(const QList<QVariantMap>& subtitles) {
-    currentSubtitles_ = subtitles;
-    playerView_->setCurrentSubtitles(subtitles);
 }
 
 void VideoDetailViewController::handlePlaybackFailed(const QString& message) {
@@ -875,11 +881,15 @@ void VideoDetailViewController::backButtonTapped() {
 
 // MARK: - The strip
 
-int VideoDetailViewController::numberOfItems(CollectionView* collectionView, int) {
-    return collectionView == episodesCollectionView_ ? int(episodes_.size()) : 0;
+int VideoDetailViewController::numberOfItems(CollectionView* collectionView, int section) {
+    if (collectionView != episodesCollectionView_)
+        return relatedNumberOfItems(collectionView, section);
+    return int(episodes_.size());
 }
 
 CollectionViewCell* VideoDetailViewController::cellForItem(CollectionView* collectionView, const IndexPath& path) {
+    if (collectionView != episodesCollectionView_)
+        return relatedCellForItem(collectionView, path);
     auto* cell = static_cast<EpisodeCell*>(collectionView->dequeueReusableCell(EpisodeCell::reuseIdentifier, path));
     cell->configure(path.item + 1, path.item == selectedEpisodeIndex_);
     return cell;
@@ -888,12 +898,14 @@ CollectionViewCell* VideoDetailViewController::cellForItem(CollectionView* colle
 void VideoDetailViewController::didSelectItem(CollectionView* collectionView, const IndexPath& path) {
     if (collectionView == episodesCollectionView_)
         selectEpisode(path.item);
+    else
+        relatedDidSelectItem(collectionView, path);
 }
 
 std::optional<QSizeF> VideoDetailViewController::sizeForItem(CollectionView* collectionView, const IndexPath&) {
     if (collectionView == episodesCollectionView_)
         return QSizeF(EpisodeCell::chipSize, EpisodeCell::chipSize);
-    return std::nullopt;
+    return relatedCardSize();
 }
 
 void VideoDetailViewController::selectEpisode(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/SubtitlePanelHost.h"
 #include "Controllers/VideoDetailDataManager.h"
 #include "Models/Video.h"
 #include "Services/VideoPlaybackManager.h"
@@ -10,16 +11,22 @@
 #include "platform/ui/ViewController.h"
 
 #include <QList>
+#include <QMap>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace corvale {
 
 class ActivityIndicatorView;
 class Button;
 class CollectionView;
+class CompositeCancellable;
+class FirebaseTranslationCacheService;
+class SubtitleTranslationService;
 class ImageView;
 class Label;
 class PageLoadingIndicator;
@@ -32,18 +39,24 @@ class VideoPlayerView;
 // detail, fills its information card, lays out the episode strip, and plays the show's episodes in its embedded
 // player by itself as soon as the episode list arrives: a pending downloaded episode, else the one last watched,
 // else the first. It follows the episode and resolution choices of its own player's fullscreen player, and plays
-// the next episode when one ends. It holds only the selection and its views; the playback manager, the detail
+// the next episode when one ends. Its actions: the favourite, downloads, the settings menu with its sheets, the
+// episode picker, the description sheet, subtitles with their machine translation, feedback, and the related
+// shows it switches to in place. It holds only the selection and its views; the playback manager, the detail
 // loader and the header filler do the work and report back. GUI thread only.
 class VideoDetailViewController : public ViewController,
                                   public CurrentVideoInfoProviding,
                                   public CollectionViewDataSource,
-                                  public CollectionViewDelegate {
+                                  public CollectionViewDelegate,
+                                  public SubtitlePanelHost {
     Q_OBJECT
 public:
     // What the page reaches outside itself; unset members get the app's shared services.
     struct Dependencies {
         VideoDetailDataManager::Dependencies detail;
         VideoPlaybackManager::Dependencies playback;
+        // The subtitle translation pipeline's services; null means the process-wide ones.
+        FirebaseTranslationCacheService* translationCache = nullptr;
+        SubtitleTranslationService* subtitleTranslation = nullptr;
     };
     struct PendingDownloadPlayback {
         qint64 episodeId = 0;
@@ -57,7 +70,8 @@ public:
     static constexpr qreal infoCardMinimumHeight = 192;
     static constexpr qreal bottomButtonsHeight = 56;
 
-    explicit VideoDetailViewController(Dependencies dependencies = {}, QWidget* parent = nullptr);
+    VideoDetailViewController();
+    explicit VideoDetailViewController(Dependencies dependencies, QWidget* parent = nullptr);
     ~VideoDetailViewController() override;
 
     // What an opener sets before the push.
@@ -72,6 +86,15 @@ public:
     [[nodiscard]] std::optional<qint64> selectedEpisodeId() const { return selectedEpisodeId_; }
     [[nodiscard]] const QList<QVariantMap>& currentSubtitles() const { return currentSubtitles_; }
     [[nodiscard]] bool isUserInitiatedResolutionChange() const { return isUserInitiatedResolutionChange_; }
+    [[nodiscard]] bool isShowingSubtitleSheet() const { return isShowingSubtitleSheet_; }
+    [[nodiscard]] bool wasPlayingBeforeSubtitleSheet() const { return wasPlayingBeforeSubtitleSheet_; }
+    [[nodiscard]] bool resumeAfterSubtitleTranslation() const { return resumeAfterSubtitleTranslation_; }
+    [[nodiscard]] const QMap<QString, QList<QVariantMap>>& relatedVideos() const { return relatedVideos_; }
+    [[nodiscard]] const QMap<int, QString>& relatedVideoCollectionViewTags() const {
+        return relatedVideoCollectionViewTags_;
+    }
+    // The grid of a relation group ("recommend", "series", "similar", "i18n"), while it is built.
+    [[nodiscard]] CollectionView* relatedCollectionView(const QString& relation) const;
 
     // The title of what plays: the show's name and the selected episode's number.
     [[nodiscard]] std::optional<CurrentVideoInfo> makeCurrentVideoInfo() const override;
@@ -101,6 +124,60 @@ public:
     void showAlert(const QString& title, const QString& message);
     void showPlaybackFailedAlert(const QString& message);
     void showToast(const QString& text);
+
+    // Favourite, subtitles, feedback.
+    void favoriteButtonTapped() { toggleFavorite(); }
+    void toggleFavorite();
+    // Takes the subtitle tracks of the episode that starts, with the translations kept on the device added.
+    void applyEpisodeSubtitles(const QList<QVariantMap>& subtitles);
+    void presentFeedback(ViewController* presenter);
+
+    // Machine translation of the episode's subtitles: the playback manager's request (which may pause playback
+    // until the translation ends), the pipeline, and its end.
+    void requestSubtitleTranslation(const QList<QVariantMap>& subtitles, const QString& targetLanguage, qint64 showId,
+                                    qint64 episodeId);
+    void startSubtitleTranslation(const QList<QVariantMap>& subtitles, const QString& targetLanguage, qint64 showId,
+                                  qint64 episodeId);
+    void applyTranslatedSubtitles(const QVariantMap& track, qint64 showId, qint64 episodeId);
+    void resumePlaybackAfterSubtitleTranslation();
+
+    // Downloads.
+    void downloadButtonTapped() { handleDownloadTap(); }
+    void handleDownloadTap();
+    // Opens the download picker from `presenter` (the page, or the fullscreen player over it); `onDownloadAdded`
+    // replaces the page's own toast.
+    void showDownloadSelection(ViewController* presenter, std::function<void()> onDownloadAdded = {});
+
+    // The settings menu, its sheets and the small actions.
+    void settingsButtonTapped();
+    void showPlaybackSpeedOptions();
+    void showResolutionOptions();
+    void togglePictureInPicture();
+    void showSubtitleSelection();
+    void openSearch(const QString& keyword);
+    void showEpisodeSelection();
+    void episodesSectionTapped() { showEpisodeSelection(); }
+    void descriptionLabelTapped();
+    void showDescription();
+
+    // Related shows.
+    void loadRelatedVideos(const QVariantMap& detail);
+    void buildRelatedVideoSections();
+    // Switches the page in place to another show; a show without a whole-number id is refused.
+    void switchToVideo(const QVariantMap& show);
+
+    // What the subtitle sheet reads and reports.
+    [[nodiscard]] QList<QVariantMap> subtitleTrackDictionaries() const override { return currentSubtitles_; }
+    [[nodiscard]] std::optional<QString> currentSubtitleLanguageIso() const override;
+    [[nodiscard]] std::optional<QString> currentSubtitleFilePath() const override;
+    [[nodiscard]] QString currentCueText() const override { return {}; }
+    [[nodiscard]] std::optional<qint64> subtitleVideoId() const override { return requestShowId(); }
+    [[nodiscard]] std::optional<qint64> subtitleEpisodeId() const override { return selectedEpisodeId_; }
+    void pausePlayback() override;
+    void resumePlayback() override;
+    void subtitlePanelDidSelect(std::optional<int> index) override;
+    void subtitlePanelDidTranslate(const QVariantMap& track) override;
+    void subtitlePanelDidDismiss() override;
 
     // Views.
     [[nodiscard]] View* customNavigationBar() const { return customNavigationBar_; }
@@ -166,7 +243,23 @@ private:
     void handleDetailLoaded(const QVariantMap& detail);
     void handleEpisodesLoaded(const QList<QVariantMap>& episodes);
     void handlePlaybackFailed(const QString& message);
-    void applyEpisodeSubtitles(const QList<QVariantMap>& subtitles);
+    // The handler the subtitle manager calls when the preferred language is missing.
+    void installTranslationNeededHandler();
+    void handleTranslationNeeded(const QString& targetLanguage, std::optional<qint64> showId,
+                                 std::optional<qint64> episodeId);
+    void finishSubtitleTranslationWithFailure();
+    [[nodiscard]] bool isSignedIn() const;
+    void presentLogin();
+    void presentDownloadError(ViewController* presenter, const QString& message);
+    void installActionTargets();
+    // The related grids' branch of the collection-view methods.
+    [[nodiscard]] int relatedNumberOfItems(CollectionView* collectionView, int section) const;
+    [[nodiscard]] CollectionViewCell* relatedCellForItem(CollectionView* collectionView, const IndexPath& path);
+    void relatedDidSelectItem(CollectionView* collectionView, const IndexPath& path);
+    [[nodiscard]] static QSizeF relatedCardSize();
+    [[nodiscard]] const QList<QVariantMap>* relatedList(CollectionView* collectionView) const;
+    // Places the related sections in their container for `width`; returns the container's height.
+    qreal layoutRelatedSections(qreal width);
     void hideSystemNavigationBarIfTop(bool animated);
     [[nodiscard]] bool isTopOfNavigationStack() const;
     // The show id requests are made for: the show dictionary's `id` when it is a whole number.
@@ -181,6 +274,23 @@ private:
     bool didRetryEpisodeDetailAfterMismatch_ = false;
     bool isUserInitiatedResolutionChange_ = false;
     QList<QVariantMap> currentSubtitles_;
+    bool isShowingSubtitleSheet_ = false;
+    bool wasPlayingBeforeSubtitleSheet_ = false;
+    bool resumeAfterSubtitleTranslation_ = false;
+    // Playback that the translation request itself paused; only that is resumed when the translation ends.
+    bool pausedForSubtitleTranslation_ = false;
+    std::vector<std::shared_ptr<CompositeCancellable>> translationCancellables_;
+    std::optional<AnyCancellable> descriptionTranslation_;
+    QMap<QString, QList<QVariantMap>> relatedVideos_;
+    QMap<int, QString> relatedVideoCollectionViewTags_;
+    struct RelatedSection {
+        QString relation;
+        View* section = nullptr;
+        Label* titleLabel = nullptr;
+        CollectionView* grid = nullptr;
+        int count = 0;
+    };
+    std::vector<RelatedSection> relatedSections_;
 
     VideoPlaybackManager* playbackManager_ = nullptr;
     VideoDetailDataManager* dataManager_ = nullptr;

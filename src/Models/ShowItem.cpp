@@ -2,6 +2,8 @@
 
 #include "Models/ModelValue.h"
 
+#include <QSet>
+
 namespace corvale {
 
 namespace {
@@ -66,6 +68,19 @@ ShowItem ShowItem::fromDictionary(const QVariantMap& d) {
     item.genres = ModelValue::dictionaryList(d.value(QStringLiteral("genres"))).value_or(QList<QVariantMap>());
     item.year = yearOf(d.value(QStringLiteral("classes")));
     return item;
+}
+
+QList<ShowItem> uniqueByShowId(const QList<ShowItem>& shows) {
+    QList<ShowItem> result;
+    result.reserve(shows.size());
+    QSet<qint64> seen;
+    for (const auto& show : shows) {
+        if (seen.contains(show.showId))
+            continue;
+        seen.insert(show.showId);
+        result.append(show);
+    }
+    return result;
 }
 
 } // namespace corvale

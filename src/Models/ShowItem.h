@@ -22,4 +22,7 @@ struct ShowItem {
     [[nodiscard]] static ShowItem fromDictionary(const QVariantMap& dictionary);
 };
 
+// The first card of each show id, in their order: a show the server lists twice is shown once.
+[[nodiscard]] QList<ShowItem> uniqueByShowId(const QList<ShowItem>& shows);
+
 } // namespace corvale

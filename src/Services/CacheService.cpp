@@ -47,16 +47,20 @@ CacheService::CacheService(UserDefaults& userDefaults, std::function<double()> n
     , userDefaults_(userDefaults)
     , now_(now ? std::move(now) : [] { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }) {}
 
-QString CacheService::categoryVideosCacheKey(qint64 page, std::optional<qint64> sortId, const QList<qint64>& fieldIds) {
+QString CacheService::categoryVideosCacheKey(qint64 page, std::optional<qint64> sortId, const QList<qint64>& fieldIds,
+                                             std::optional<qint64> contentType) {
     auto sorted = fieldIds;
     std::sort(sorted.begin(), sorted.end());
     QStringList ids;
     for (const auto id : sorted)
         ids << QString::number(id);
-    return QStringLiteral("cache_category_videos_page_%1_sort_%2_fields_%3")
-        .arg(page)
-        .arg(sortId ? QString::number(*sortId) : QStringLiteral("nil"))
-        .arg(ids.join(QLatin1Char('_')));
+    QString key = QStringLiteral("cache_category_videos_page_%1_sort_%2_fields_%3")
+                      .arg(page)
+                      .arg(sortId ? QString::number(*sortId) : QStringLiteral("nil"))
+                      .arg(ids.join(QLatin1Char('_')));
+    if (contentType)
+        key += QStringLiteral("_type_") + QString::number(*contentType);
+    return key;
 }
 
 void CacheService::write(const QString& key, const QByteArray& json) {
@@ -107,8 +111,9 @@ std::optional<QVariantMap> CacheService::cachedCategoryFilterConfig() const {
 }
 
 std::optional<QVariantList> CacheService::cachedCategoryVideos(qint64 page, std::optional<qint64> sortId,
-                                                               const QList<qint64>& fieldIds) const {
-    return readObjectArray(categoryVideosCacheKey(page, sortId, fieldIds));
+                                                               const QList<qint64>& fieldIds,
+                                                               std::optional<qint64> contentType) const {
+    return readObjectArray(categoryVideosCacheKey(page, sortId, fieldIds, contentType));
 }
 
 void CacheService::saveBanners(const QVariantList& banners) {
@@ -124,8 +129,9 @@ void CacheService::saveCategoryFilterConfig(const QVariantMap& reply) {
 }
 
 void CacheService::saveCategoryVideos(const QVariantList& shows, qint64 page, std::optional<qint64> sortId,
-                                      const QList<qint64>& fieldIds) {
-    write(categoryVideosCacheKey(page, sortId, fieldIds), compact(QJsonDocument(QJsonArray::fromVariantList(shows))));
+                                      const QList<qint64>& fieldIds, std::optional<qint64> contentType) {
+    write(categoryVideosCacheKey(page, sortId, fieldIds, contentType),
+          compact(QJsonDocument(QJsonArray::fromVariantList(shows))));
 }
 
 void CacheService::clearFeaturedVideoPages() {

@@ -32,8 +32,9 @@ public:
     virtual void clearFeaturedVideoPages();
     [[nodiscard]] virtual std::optional<QVariantList> cachedAssignedVideos() const;
     [[nodiscard]] virtual std::optional<QVariantMap> cachedCategoryFilterConfig() const;
-    [[nodiscard]] virtual std::optional<QVariantList> cachedCategoryVideos(qint64 page, std::optional<qint64> sortId,
-                                                                           const QList<qint64>& fieldIds) const;
+    [[nodiscard]] virtual std::optional<QVariantList>
+    cachedCategoryVideos(qint64 page, std::optional<qint64> sortId, const QList<qint64>& fieldIds,
+                         std::optional<qint64> contentType = std::nullopt) const;
     virtual void clearCategoryVideoPages();
     virtual void clearAllCache();
     virtual void getCacheStatistics(std::function<void(CacheStatistics)> completion);
@@ -43,10 +44,14 @@ public:
     void saveAssignedVideos(const QVariantList& shows);
     void saveCategoryFilterConfig(const QVariantMap& reply);
     void saveCategoryVideos(const QVariantList& shows, qint64 page, std::optional<qint64> sortId,
-                            const QList<qint64>& fieldIds);
+                            const QList<qint64>& fieldIds, std::optional<qint64> contentType = std::nullopt);
 
+    // "cache_category_videos_page_<page>_sort_<id or nil>_fields_<ids ascending, joined by _>", and "_type_<code>"
+    // after it when a content type narrows the list: two lists that differ only in content type are different
+    // lists. Without a content type the key is the one the home tab writes for a channel's first page.
     [[nodiscard]] static QString categoryVideosCacheKey(qint64 page, std::optional<qint64> sortId,
-                                                        const QList<qint64>& fieldIds);
+                                                        const QList<qint64>& fieldIds,
+                                                        std::optional<qint64> contentType = std::nullopt);
 
 private:
     UserDefaults& userDefaults_;

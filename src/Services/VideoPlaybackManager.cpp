@@ -401,6 +401,13 @@ void VideoPlaybackManager::fallBackOnline(qint64 showId, qint64 episodeId, const
 
 // --- online request and retry ---
 
+void VideoPlaybackManager::cancelPendingPlayback() {
+    pendingSubtitleOnlyRequest_.reset();
+    resetTranslationRequestState();
+    withdrawOnlineRequest();
+    stopLoadingIndicator();
+}
+
 void VideoPlaybackManager::withdrawOnlineRequest() {
     pendingOnlineRequest_.reset();
     onlineRequest_.cancel();

@@ -97,6 +97,9 @@ public:
     void playOffline(qint64 showId, qint64 episodeId, const QString& resolution, int selectedEpisodeIndex,
                      CreateVideoFromData createVideoFromData, SubtitleUpdate onSubtitleUpdate);
     void recoverOnlinePlayback(double resumeTime);
+    // Drops whatever is still awaited for the episode that was started last (its online answer, a scheduled retry, a
+    // subtitle-only answer, a translation request): the host has moved on to another show.
+    void cancelPendingPlayback();
     void resetTranslationRequestState();
     void handleOnlineEpisodeResponse(qint64 showId, qint64 episodeId, const QVariantMap& response, int resolution,
                                      bool isUserInitiatedResolutionChange, int selectedEpisodeIndex,

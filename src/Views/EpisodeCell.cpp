@@ -44,6 +44,9 @@ void EpisodeCell::configure(int number, bool highlighted) {
     }
     chip->setShadow(shadow);
     setScale(highlighted ? highlightedScale : 1);
+    // The label is sized to its text: a new number needs a new layout even when the scale stays.
+    setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void EpisodeCell::prepareForReuse() {

@@ -1,5 +1,6 @@
 #include "Views/VideoPlayerView.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Services/AppRatingService.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "Services/Downloads/LocalHTTPServer.h"
@@ -10,7 +11,6 @@
 #include "Views/CurrentVideoInfoProviding.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/FastForwardIndicatorView.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/PlayerFunctions.h"
 #include "Views/ProgressIndicatorView.h"
 #include "Views/SubtitleView.h"
@@ -358,7 +358,14 @@ bool VideoPlayerView::isSpeedMonitorRunning() const {
     return speedMonitorTimer_ && speedMonitorTimer_->isValid();
 }
 
-FullscreenPlayerContract* VideoPlayerView::currentFullscreenViewController() const {
+void VideoPlayerView::setCurrentResolution(int resolution) {
+    currentResolution_ = resolution;
+    if (currentFullscreenViewController_) {
+        currentFullscreenViewController_->setCurrentResolution(resolution);
+    }
+}
+
+FullscreenPlayerViewController* VideoPlayerView::currentFullscreenViewController() const {
     return currentFullscreenViewController_;
 }
 
@@ -468,6 +475,7 @@ bool VideoPlayerView::playVideo(const QString& urlString, bool isOffline, double
     lastProgressSaveSecond_ = -1;
 
     if (currentFullscreenViewController_) {
+        currentFullscreenViewController_->setCurrentResolution(currentResolution_);
         currentFullscreenViewController_->replacePlayer(player_, wasPlaying);
     }
     playerLayer_->setPlayer(player_);
@@ -529,6 +537,30 @@ void VideoPlayerView::pause() {
     if (isFullscreen_ && currentFullscreenViewController_) {
         currentFullscreenViewController_->pauseVideo();
     }
+}
+
+void VideoPlayerView::releasePlayerItem() {
+    pause();
+    if (!player_) {
+        return;
+    }
+    progressManager_.saveProgress();
+    cancelStallWatchdog();
+    removePlayerObservers();
+    stopSpeedMonitor();
+    MediaPlayer* old = player_;
+    player_ = nullptr;
+    if (pipController_ && pipController_->player() == old) {
+        pipController_->setDelegate(nullptr);
+        pipController_->stopPictureInPicture();
+        pipController_->deleteLater();
+        pipController_ = nullptr;
+    }
+    playerLayer_->setPlayer(nullptr);
+    old->pause();
+    old->deleteLater();
+    currentPlayURLString_.reset();
+    updatePlayingState();
 }
 
 void VideoPlayerView::addPlayerObservers() {
@@ -813,6 +845,11 @@ void VideoPlayerView::showPlaybackFailedAlert(const QString& message) {
 
 void VideoPlayerView::playerDidFinishPlaying() {
     progressManager_.saveCompletedProgress();
+    if (currentFullscreenViewController_) {
+        // Full screen, the fullscreen player moves on to the next episode itself (and keeps playing through it).
+        hasShownAutoPlayNextHint_ = false;
+        return;
+    }
     if (player_) {
         player_->seek(0);
     }

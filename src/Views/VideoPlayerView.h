@@ -2,7 +2,6 @@
 
 #include "Services/ProgressManager.h"
 #include "Services/VideoPlayerViewInterface.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/FullscreenPlayerDelegate.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/media/MediaPlayer.h"
@@ -23,7 +22,7 @@ class BrightnessIndicatorView;
 class Button;
 class DownloadSpeedIndicatorView;
 class FastForwardIndicatorView;
-class FullscreenPlayerContract;
+class FullscreenPlayerViewController;
 class Label;
 class PlaybackTimer;
 class ProgressIndicatorView;
@@ -62,12 +61,15 @@ public:
     void setProgressManagerVideoId(const QString& videoId) override;
     void setIsRecoveryReplay(bool isRecoveryReplay) override { isRecoveryReplay_ = isRecoveryReplay; }
     [[nodiscard]] int currentResolution() const override { return currentResolution_; }
-    void setCurrentResolution(int resolution) override { currentResolution_ = resolution; }
+    void setCurrentResolution(int resolution) override;
     [[nodiscard]] QList<QVariantMap> currentSubtitles() const override { return currentSubtitles_; }
     [[nodiscard]] SubtitleManager& subtitleManager() override { return *subtitleManager_; }
 
     void play();
     void pause();
+    // Pauses and lets the current item go: the player and its pictures are released (a feed page that leaves the
+    // feed holds no media), and nothing shows until the next playVideo.
+    void releasePlayerItem();
 
     // The show page's side.
     QList<QVariantMap> episodes;
@@ -97,7 +99,7 @@ public:
     [[nodiscard]] bool hasShownAutoPlayNextHint() const { return hasShownAutoPlayNextHint_; }
     [[nodiscard]] bool isStallWatchdogArmed() const;
     [[nodiscard]] bool isSpeedMonitorRunning() const;
-    [[nodiscard]] FullscreenPlayerContract* currentFullscreenViewController() const;
+    [[nodiscard]] FullscreenPlayerViewController* currentFullscreenViewController() const;
     [[nodiscard]] ProgressManager& progressManager() { return progressManager_; }
     [[nodiscard]] PictureInPictureController* pipController() const { return pipController_; }
 
@@ -149,8 +151,9 @@ public:
     void handleAppDidEnterBackground();
     void handleAppWillEnterForeground();
 
-    // The fullscreen player's delegate call.
+    // The fullscreen player's delegate calls.
     void fullscreenPlayerWillDismiss() override;
+    void fullscreenPlayerDidChangePlaybackSpeed(float speed) override;
     void resetFullscreenState();
     void restoreEmbeddedPlayerLayer();
 
@@ -271,7 +274,7 @@ private:
     qint64 lastProgressSaveSecond_ = -1;
     bool hasMarkedForRating_ = false;
     VideoGravity videoGravity_ = VideoGravity::resizeAspect;
-    QPointer<FullscreenPlayerContract> currentFullscreenViewController_;
+    QPointer<FullscreenPlayerViewController> currentFullscreenViewController_;
 
     std::optional<double> longPressStartTime_;
     std::shared_ptr<PlaybackTimer> fastForwardLockHintTimer_;

@@ -1,8 +1,9 @@
 // The embedded player's hand-off to the fullscreen player and back, and its picture-in-picture callbacks.
 #include "Views/VideoPlayerView.h"
 
+#include "Controllers/FullscreenPlayerViewController.h"
+#include "Controllers/VideoDetailViewController.h"
 #include "Views/CurrentVideoInfoProviding.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -90,14 +91,20 @@ void VideoPlayerView::enterFullscreen() {
             originalTitle = info->name;
         }
     }
-    FullscreenPlayerContract::Arguments arguments{
-        player_,    subtitleManager_.get(), episodes,           selectedEpisodeIndex, currentSubtitles_,
-        videoTitle, originalTitle,          normalPlaybackRate, std::nullopt};
-    FullscreenPlayerContract* fullscreen = FullscreenPlayerContract::make(arguments);
-    if (!fullscreen) {
-        Log::line(QStringLiteral("⚠️ [PlayerView] 全屏播放器不可用"));
-        return;
+    std::optional<int> contentType;
+    if (auto* detail = qobject_cast<VideoDetailViewController*>(page)) {
+        const QVariant type = detail->detailData() ? detail->detailData()->value(QStringLiteral("content_type"))
+                                                   : detail->videoData.value(QStringLiteral("content_type"));
+        bool ok = false;
+        const int value = type.toInt(&ok);
+        if (ok) {
+            contentType = value;
+        }
     }
+    auto* fullscreen = new FullscreenPlayerViewController(player_, subtitleManager_.get(), episodes,
+                                                          selectedEpisodeIndex, currentSubtitles_, videoTitle,
+                                                          originalTitle, normalPlaybackRate, contentType);
+    fullscreen->setCurrentResolution(currentResolution_);
     isExitingFullscreen_ = false;
     isEnteringFullscreen_ = true;
     const bool wasPlaying = player_->rate() > 0;
@@ -105,7 +112,7 @@ void VideoPlayerView::enterFullscreen() {
     fullscreen->detailViewControllerForCallbacks = page;
 
     QPointer<VideoPlayerView> self(this);
-    QPointer<FullscreenPlayerContract> weakFullscreen(fullscreen);
+    QPointer<FullscreenPlayerViewController> weakFullscreen(fullscreen);
     fullscreen->onFullscreenDismissed = [self, weakFullscreen] {
         if (!self) {
             return;
@@ -281,6 +288,10 @@ void VideoPlayerView::restoreEmbeddedPlayerLayer() {
         playerLayer_->show();
         playerLayer_->lower();
     }
+}
+
+void VideoPlayerView::fullscreenPlayerDidChangePlaybackSpeed(float speed) {
+    normalPlaybackRate = speed;
 }
 
 void VideoPlayerView::fullscreenPlayerWillDismiss() {

@@ -7,6 +7,7 @@
 #include "LibraryTestSupport.h"
 #include "Services/Downloads/DownloadEnvironment.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/SegmentedControl.h"
 
 #include <QPointer>
 
@@ -64,6 +65,7 @@ TEST(LibraryDevServerTest, PickTwoShowsFollowTheirDownloadsAndOpenOneOffline) {
         waitFor([&] { return list->completedGroups().size() == 2 && list->downloadingTasks().isEmpty(); }, 60000))
         << list->downloadingTasks().size();
     EXPECT_EQ(list->completedGroups().at(0).episodes.size(), 2);
+    list->segmentedControl()->tapSegment(1);
     host.screenshot(QStringLiteral("downloads-devserver-done"));
 
     // Offline: the content server is gone, the downloaded copy is still found and handed to the show page.

@@ -3,12 +3,17 @@
 #include "Controllers/VideoDetailViewController.h"
 
 #include "Networking/APIService.h"
+#include "Services/ConfigService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Services/HistoryService.h"
 #include "Services/NetworkInfoService.h"
+#include "Services/SubtitleManager.h"
+#include "Services/SubtitlePreferenceService.h"
 #include "Views/EpisodeCell.h"
+#include "Views/SubtitleView.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
@@ -130,6 +135,56 @@ TEST_F(VideoDetailDevServerTest, OpenPickEndChangeResolutionAndReopen) {
     ASSERT_TRUE(playsEpisode(again, *last->first));
     EXPECT_EQ(detailRequests, 0);
     EXPECT_EQ(again->selectedEpisodeIndex(), *last->second);
+}
+
+TEST_F(VideoDetailDevServerTest, TranslateAMissingLanguageThenSwitchToARelatedShow) {
+    bool configured = false;
+    ConfigService::shared().fetchConfig([&configured] { configured = true; });
+    ASSERT_TRUE(waitFor([&] { return configured; }, kLongWait));
+    ASSERT_EQ(ConfigService::shared().boolValue(QStringLiteral("corvSubtitleTranslationEnabled")), true);
+    // The viewer last chose Thai, which the server has for no show.
+    UserDefaults::standard().set(QLatin1String(SubtitlePreferenceService::preferenceKey), QStringLiteral("th"));
+    HistoryService::shared().clearHistory(false);
+
+    auto* page = open(101);
+    ASSERT_TRUE(playsEpisode(page, 10101));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto current = page->playerView()->subtitleManager().currentSubtitle.value();
+            return current && current->languageIso.startsWith(QStringLiteral("th"));
+        },
+        kLongWait))
+        << "no Thai track was made";
+    // The devserver's translator marks each cue with its target language.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return page->playerView()->subtitleView()->subtitleText().startsWith(QStringLiteral("[th]")) &&
+                   hasFrame(page);
+        },
+        kLongWait))
+        << "no translated cue over a playing frame";
+    EXPECT_TRUE(page->playerView()->isPlaying());
+    test::saveScreenshot(&window, QStringLiteral("show-page-translated-cue"));
+
+    // A related show: the page switches in place and plays the new show's first episode.
+    ASSERT_TRUE(waitFor([&] { return !page->relatedVideos().isEmpty(); }, kLongWait));
+    const QString relation = page->relatedVideos().firstKey();
+    auto* grid = page->relatedCollectionView(relation);
+    ASSERT_TRUE(grid);
+    const qint64 next = page->relatedVideos().value(relation).first().value(QStringLiteral("id")).toLongLong();
+    ASSERT_TRUE(waitFor([&] { return grid->numberOfItems(0) > 0; }));
+    grid->selectItem({0, 0});
+    EXPECT_EQ(page->videoData.value(QStringLiteral("id")).toLongLong(), next);
+    ASSERT_TRUE(playsEpisode(page, next * 100 + 1)) << "the related show did not start";
+
+    // The history holds both shows, each under its own id with its own episode.
+    const auto first = HistoryService::shared().lastEpisode(QStringLiteral("101"));
+    const auto second = HistoryService::shared().lastEpisode(QString::number(next));
+    ASSERT_TRUE(first && first->first);
+    ASSERT_TRUE(second && second->first);
+    EXPECT_EQ(*first->first, 10101);
+    EXPECT_EQ(*second->first, next * 100 + 1);
+    UserDefaults::standard().remove(QLatin1String(SubtitlePreferenceService::preferenceKey));
 }
 
 } // namespace

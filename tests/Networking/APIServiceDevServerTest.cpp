@@ -103,6 +103,14 @@ TEST_F(APIServiceDevServerTest, GetRoundTripsReturnTheCatalogue) {
     EXPECT_TRUE(
         videos.first().toMap().value(QStringLiteral("video_path")).toString().contains(QStringLiteral("/media/")));
     EXPECT_FALSE(videos.first().toMap().value(QStringLiteral("subtitles")).toList().isEmpty());
+    // Show 102 has no 360p: asked for it, the server offers the streams it has instead of none, so the
+    // recommendation feed's 360p preview still plays.
+    const auto fallback = run(api.fetchEpisodeDetail(102, 10201, 2));
+    ASSERT_TRUE(fallback.value);
+    const auto offered = fallback.data().value(QStringLiteral("videos")).toList();
+    ASSERT_FALSE(offered.isEmpty());
+    for (const auto& video : offered)
+        EXPECT_NE(video.toMap().value(QStringLiteral("resolution")).toString(), QStringLiteral("360p"));
 
     for (const auto& path : {APIEndpoint::classList, APIEndpoint::versionCheck, APIEndpoint::remoteConfig})
         EXPECT_TRUE(run(api.request(path, HTTPMethod::GET)).value) << path.toStdString();

@@ -81,6 +81,20 @@ TEST_F(CacheServiceTest, CategoryPageKeys) {
     EXPECT_EQ(cache.cachedCategoryVideos(1, std::nullopt, {}), QVariantList());
 }
 
+TEST_F(CacheServiceTest, ContentTypeKeepsCategoryPagesApart) {
+    EXPECT_EQ(CacheService::categoryVideosCacheKey(1, 3, {12, 5}, 5),
+              QStringLiteral("cache_category_videos_page_1_sort_3_fields_5_12_type_5"));
+    // The list of dramas and the list of films under otherwise equal filters are two entries.
+    cache.saveCategoryVideos(shows(2), 1, std::nullopt, {}, 1);
+    cache.saveCategoryVideos(shows(3), 1, std::nullopt, {}, 5);
+    EXPECT_EQ(cache.cachedCategoryVideos(1, std::nullopt, {}, 1)->size(), 2);
+    EXPECT_EQ(cache.cachedCategoryVideos(1, std::nullopt, {}, 5)->size(), 3);
+    EXPECT_FALSE(cache.cachedCategoryVideos(1, std::nullopt, {}));
+    // Typed pages go with the other category pages.
+    cache.clearCategoryVideoPages();
+    EXPECT_FALSE(cache.cachedCategoryVideos(1, std::nullopt, {}, 5));
+}
+
 TEST_F(CacheServiceTest, ClearingCategoryPagesLeavesTheFilterConfiguration) {
     cache.saveCategoryVideos(shows(1), 1, 2, {3});
     cache.saveCategoryFilterConfig({{QStringLiteral("data"), QVariantMap()}});

@@ -34,6 +34,9 @@ TEST(EpisodeCellTest, HighlightIsWorkedOutAtEveryConfigurationAndGoneAfterReuse)
     EXPECT_EQ(cell->numberLabel()->textColor(), SystemColor::label());
     EXPECT_DOUBLE_EQ(cell->contentView()->borderWidth(), 0.5);
     EXPECT_FALSE(cell->isChipHighlighted());
+    // A reused chip that gets a longer number is laid out again, so its label is not cut to nothing.
+    EXPECT_GE(cell->numberLabel()->frame().width(), cell->numberLabel()->sizeThatFits(-1).width());
+    EXPECT_NEAR(cell->numberLabel()->frame().center().x(), 24, 0.5);
     delete cell;
 }
 

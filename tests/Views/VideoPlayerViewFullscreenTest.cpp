@@ -1,6 +1,6 @@
-// The hand-off to the fullscreen player, through its contract, with a stand-in fullscreen player.
+// The embedded player's side of the hand-off to the fullscreen player and back.
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/CurrentVideoInfoProviding.h"
-#include "Views/FullscreenPlayerContract.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
@@ -21,41 +21,6 @@ namespace {
 
 using test::FakeMediaPlayer;
 
-class StandInFullscreen final : public FullscreenPlayerContract {
-public:
-    explicit StandInFullscreen(const Arguments& arguments)
-        : arguments(arguments)
-        , player_(arguments.player) {}
-    Arguments arguments;
-    QList<std::pair<MediaPlayer*, bool>> replaced;
-    int pauses = 0;
-
-    MediaPlayer* player() const override { return player_; }
-    float currentPlaybackSpeed() const override { return arguments.playbackSpeed; }
-    void replacePlayer(MediaPlayer* player, bool autoPlay) override {
-        replaced << std::make_pair(player, autoPlay);
-        player_ = player;
-    }
-    void pauseVideo() override { ++pauses; }
-    void resetHideControlsTimer() override {}
-    void setVideoTitle(const QString&) override {}
-    void dismissFullscreen() override {
-        if (delegate) {
-            delegate->fullscreenPlayerWillDismiss();
-        }
-        auto done = std::exchange(onFullscreenDismissed, {});
-        dismiss(false, [done] {
-            if (done) {
-                done();
-            }
-            NotificationCenter::defaultCenter().post(QStringLiteral("FullscreenPlayerDismissed"));
-        });
-    }
-
-private:
-    QPointer<MediaPlayer> player_;
-};
-
 class ShowPage final : public ViewController, public CurrentVideoInfoProviding {
 public:
     std::optional<CurrentVideoInfo> makeCurrentVideoInfo() const override {
@@ -68,11 +33,6 @@ protected:
     void SetUp() override {
         Animator::setEnabled(false);
         FakeMediaPlayer::install();
-        FullscreenPlayerContract::setFactory([this](const FullscreenPlayerContract::Arguments& arguments) {
-            auto* fullscreen = new StandInFullscreen(arguments);
-            made << fullscreen;
-            return fullscreen;
-        });
         page.resize(390, 844);
         view = new VideoPlayerView(&page);
         view->setFrame(QRectF(0, 0, 390, 260));
@@ -85,20 +45,18 @@ protected:
         ASSERT_TRUE(view->playVideo(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 0));
     }
     void TearDown() override {
-        FullscreenPlayerContract::setFactory({});
         FakeMediaPlayer::uninstall();
         Animator::setEnabled(true);
     }
-    StandInFullscreen* enter() {
+    FullscreenPlayerViewController* enter() {
         view->fullscreenTapped();
         test::spin(1);
-        return made.isEmpty() ? nullptr : made.last().data();
+        return view->currentFullscreenViewController();
     }
 
     test::ManualClock clock;
     ShowPage page;
     VideoPlayerView* view = nullptr;
-    QList<QPointer<StandInFullscreen>> made;
     QList<QVariantMap> episodePosts;
     QList<QVariantMap> resolutionPosts;
     NotificationToken token;
@@ -107,13 +65,13 @@ protected:
 
 TEST_F(VideoPlayerViewFullscreenTest, EnteringHandsOverThePlayerAndTakesThePictureOut) {
     view->normalPlaybackRate = 1.5F;
-    StandInFullscreen* fullscreen = enter();
+    FullscreenPlayerViewController* fullscreen = enter();
     ASSERT_NE(fullscreen, nullptr);
-    EXPECT_EQ(fullscreen->arguments.player, view->player());
-    EXPECT_EQ(fullscreen->arguments.subtitleManager, &view->subtitleManager());
-    EXPECT_EQ(fullscreen->arguments.videoTitle, QStringLiteral("Moonlit Vows - Episode 3"));
-    EXPECT_EQ(fullscreen->arguments.originalVideoTitle, QStringLiteral("Moonlit Vows"));
-    EXPECT_EQ(fullscreen->arguments.playbackSpeed, 1.5F);
+    EXPECT_EQ(fullscreen->player(), view->player());
+    EXPECT_EQ(fullscreen->subtitleManager(), &view->subtitleManager());
+    EXPECT_EQ(fullscreen->videoTitle(), QStringLiteral("Moonlit Vows - Episode 3"));
+    EXPECT_EQ(fullscreen->originalVideoTitle(), QStringLiteral("Moonlit Vows"));
+    EXPECT_EQ(fullscreen->currentPlaybackSpeed(), 1.5F);
     EXPECT_EQ(page.presentedViewController(), fullscreen);
     EXPECT_TRUE(view->isFullscreen());
     EXPECT_FALSE(view->isEnteringFullscreen());
@@ -124,9 +82,9 @@ TEST_F(VideoPlayerViewFullscreenTest, EnteringHandsOverThePlayerAndTakesThePictu
 
     // A new source while fullscreen goes to the fullscreen player, playing as the old one was.
     ASSERT_TRUE(view->playVideo(QStringLiteral("https://cdn.example.com/b.m3u8"), false, 0));
-    ASSERT_EQ(fullscreen->replaced.size(), 1);
-    EXPECT_EQ(fullscreen->replaced[0].first, view->player());
-    EXPECT_TRUE(fullscreen->replaced[0].second);
+    EXPECT_EQ(fullscreen->player(), view->player());
+    EXPECT_EQ(fullscreen->playerLayer()->player(), view->player());
+    EXPECT_TRUE(fullscreen->hasDelayedPlay());
 
     view->fullscreenTapped();
     test::spin(1);
@@ -137,13 +95,31 @@ TEST_F(VideoPlayerViewFullscreenTest, EnteringHandsOverThePlayerAndTakesThePictu
     EXPECT_EQ(page.presentedViewController(), nullptr);
 }
 
+TEST_F(VideoPlayerViewFullscreenTest, TheEndWhileFullscreenAdvancesOnceThroughTheFullscreenPlayer) {
+    view->episodes = {{{QStringLiteral("id"), 42}}, {{QStringLiteral("id"), 43}}};
+    auto* player = FakeMediaPlayer::last();
+    player->setDuration(60);
+    int finished = 0;
+    view->onPlaybackFinished = [&finished] { ++finished; };
+    FullscreenPlayerViewController* fullscreen = enter();
+    ASSERT_NE(fullscreen, nullptr);
+    ASSERT_GT(player->rate(), 0.0F);
+    test::spin(1);
+    player->reachEnd();
+    test::spin(1);
+    EXPECT_EQ(finished, 0) << "full screen, the embedded player leaves the next episode to the fullscreen player";
+    ASSERT_EQ(episodePosts.size(), 1);
+    EXPECT_EQ(episodePosts[0].value(QStringLiteral("episodeId")).toLongLong(), 43);
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 1);
+}
+
 TEST_F(VideoPlayerViewFullscreenTest, TwoQuickTapsPresentOnce) {
     Animator::setEnabled(true);
     view->fullscreenTapped();
     view->fullscreenTapped();
     EXPECT_TRUE(view->isEnteringFullscreen());
     ASSERT_TRUE(test::waitFor([this] { return view->isFullscreen(); }, 3000));
-    EXPECT_EQ(made.size(), 1);
+    EXPECT_EQ(page.findChildren<FullscreenPlayerViewController*>().size(), 1);
     EXPECT_FALSE(view->isEnteringFullscreen());
     Animator::setEnabled(false);
 }
@@ -152,7 +128,7 @@ TEST_F(VideoPlayerViewFullscreenTest, EpisodeAndResolutionPicksBecomeNotificatio
     view->episodes = {{{QStringLiteral("id"), 42}},
                       {{QStringLiteral("id"), QStringLiteral("43")}},
                       {{QStringLiteral("id"), QStringLiteral("4a2")}}};
-    StandInFullscreen* fullscreen = enter();
+    FullscreenPlayerViewController* fullscreen = enter();
     ASSERT_NE(fullscreen, nullptr);
     for (const int index : {3, -1, 2, 0, 1}) {
         fullscreen->onEpisodeSelected(index);
@@ -167,7 +143,7 @@ TEST_F(VideoPlayerViewFullscreenTest, EpisodeAndResolutionPicksBecomeNotificatio
 }
 
 TEST_F(VideoPlayerViewFullscreenTest, AStaleFullscreenFlagIsResetByTheButton) {
-    StandInFullscreen* fullscreen = enter();
+    FullscreenPlayerViewController* fullscreen = enter();
     ASSERT_NE(fullscreen, nullptr);
     fullscreen->delegate = nullptr;
     fullscreen->onFullscreenDismissed = nullptr;
@@ -183,12 +159,12 @@ TEST_F(VideoPlayerViewFullscreenTest, AStaleFullscreenFlagIsResetByTheButton) {
 }
 
 TEST_F(VideoPlayerViewFullscreenTest, ALateCleanUpLeavesTheNewerPresentationAlone) {
-    StandInFullscreen* first = enter();
+    FullscreenPlayerViewController* first = enter();
     ASSERT_NE(first, nullptr);
     auto lateCleanUp = first->onFullscreenDismissed;
     first->dismissFullscreen();
     test::spin(1);
-    StandInFullscreen* second = enter();
+    FullscreenPlayerViewController* second = enter();
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(view->currentFullscreenViewController(), second);
     lateCleanUp();

@@ -46,7 +46,7 @@ void addFault(const test::DevServer& server, const QString& match, const QString
 
 // Writes an encrypted devserver episode where a finished download keeps it: the local playlist pointing at the
 // loopback routes, the segments and the key.
-void downloadEpisode(const test::DevServer& server, const QString& taskId, const QString& remote) {
+void downloadEpisode([[maybe_unused]] const test::DevServer& server, const QString& taskId, const QString& remote) {
     const QString folder = DownloadPathManager::segmentsDirectory() + QLatin1Char('/') + taskId;
     QDir().mkpath(folder);
     QString playlist = QString::fromUtf8(fetch(remote + QStringLiteral("/index.m3u8")));

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace devserver::Catalogue {
@@ -57,6 +58,11 @@ const SubtitleTrack allTracks[] = {
     {6, QStringLiteral("ko"), QStringLiteral("한국어")},
 };
 
+int& extraShowCount() {
+    static int count = 0;
+    return count;
+}
+
 QList<Show> build() {
     QList<Show> all;
     qint64 id = 101;
@@ -96,6 +102,34 @@ QList<Show> build() {
         all.append(show);
         ++index;
     }
+    const int extra = extraShowCount();
+    for (int n = 0; n < extra; ++n) {
+        Show show;
+        show.id = 1001 + n;
+        show.name = QStringLiteral("Extra Drama %1").arg(n + 1);
+        show.overview = QStringLiteral("Episode after episode of drama number %1.").arg(n + 1);
+        show.category = QStringLiteral("Drama");
+        show.score = QVariant(qlonglong(70 + n % 30));
+        show.contentType = 5;
+        show.year = 2024 - n % 6;
+        show.genreId = 11 + n % 4;
+        // Hotter than the dozen, in their own order, so that a hotness-sorted list starts with them.
+        show.hotness = 100 + extra - n;
+        for (int e = 1; e <= 3; ++e) {
+            Episode episode;
+            episode.id = show.id * 100 + e;
+            episode.number = e;
+            episode.durationSeconds = 60;
+            show.episodes.append(episode);
+        }
+        for (const auto& stream : allStreams) {
+            auto s = stream;
+            s.fileSize = qint64(stream.code) * 1500000;
+            show.streams.append(s);
+        }
+        show.subtitles.append(allTracks[0]);
+        all.append(show);
+    }
     return all;
 }
 
@@ -114,6 +148,10 @@ qint64 yearFieldId(int year) {
 }
 
 } // namespace
+
+void setExtraShows(int count) {
+    extraShowCount() = std::max(0, count);
+}
 
 const QList<Show>& shows() {
     static const QList<Show> all = build();
@@ -230,10 +268,23 @@ QVariantMap showObject(const Show& show, const QString& baseUrl, bool withEpisod
         for (const auto& episode : show.episodes)
             episodes.append(episodeObject(show, episode, baseUrl));
         object.insert(QStringLiteral("episodes"), episodes);
-        QVariantList relations;
-        for (const auto& other : shows())
-            if (other.id != show.id && other.genreId == show.genreId)
-                relations.append(showObject(other, baseUrl, false));
+        // Related shows by group, as the show page reads them: the same genre first, then up to four shows of
+        // the same category in other genres.
+        QVariantList recommend;
+        QVariantList similar;
+        for (const auto& other : shows()) {
+            if (other.id == show.id)
+                continue;
+            if (other.genreId == show.genreId)
+                recommend.append(showObject(other, baseUrl, false));
+            else if (other.category == show.category && similar.size() < 4)
+                similar.append(showObject(other, baseUrl, false));
+        }
+        QVariantMap relations;
+        if (!recommend.isEmpty())
+            relations.insert(QStringLiteral("recommend"), recommend);
+        if (!similar.isEmpty())
+            relations.insert(QStringLiteral("similar"), similar);
         object.insert(QStringLiteral("relations"), relations);
     }
     return object;

@@ -47,6 +47,9 @@ struct Show {
     QList<SubtitleTrack> subtitles;
 };
 
+// More short dramas after the dozen (ids from 1001, every resolution, hotter than any of the dozen), for lists long
+// enough to page through. Takes effect only before the first shows().
+void setExtraShows(int count);
 [[nodiscard]] const QList<Show>& shows();
 [[nodiscard]] const Show* show(qint64 id);
 // The genre and year dimensions; a show matches a field id when it is its genre or its year value.

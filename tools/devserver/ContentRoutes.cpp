@@ -63,6 +63,7 @@ QVariantMap streamObject(const Catalogue::Show& show, const Catalogue::Episode& 
 
 const RouteGroup content("content", 10, [](Context& context) {
     auto& server = context.server;
+    Catalogue::setExtraShows(context.arguments.value(QStringLiteral("--extra-shows"), QStringLiteral("0")).toInt());
 
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/show/assign/list"),
                      [](const QVariantMap& params, const httplib::Request&) {
@@ -140,7 +141,8 @@ const RouteGroup content("content", 10, [](Context& context) {
                              return notFound();
                          return Reply::ok(Catalogue::showObject(*show, Protocol::baseUrl(), true));
                      });
-    // Without a resolution every stream is listed; with one, only that stream (none when the show lacks it).
+    // Without a resolution every stream is listed; with one, only that stream, or every stream when the show lacks
+    // it (the server offers what it has, and the app plays the nearest it is given).
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/episode/detail"),
                      [](const QVariantMap& params, const httplib::Request&) {
                          const auto* show = Catalogue::show(params.value(QStringLiteral("show_id")).toLongLong());
@@ -152,6 +154,9 @@ const RouteGroup content("content", 10, [](Context& context) {
                          QVariantList videos;
                          for (const auto& stream : show->streams)
                              if (any || stream.code == code)
+                                 videos.append(streamObject(*show, *episode, stream));
+                         if (videos.isEmpty())
+                             for (const auto& stream : show->streams)
                                  videos.append(streamObject(*show, *episode, stream));
                          auto data = Catalogue::episodeObject(*show, *episode, Protocol::baseUrl());
                          data.insert(QStringLiteral("videos"), videos);

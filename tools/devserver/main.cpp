@@ -80,6 +80,7 @@ const std::vector<Option>& options() {
         {"--media-segments", "N", "segments per episode (default 3)", true},
         {"--media-encrypt", "MODE", "which episodes are AES-128 encrypted: even (default), all or none"},
         {"--translator-key", "KEY", "subscription key the translator accepts (default: a new one each run)"},
+        {"--extra-shows", "N", "add N short dramas to the catalogue (lists long enough to page through)", true},
     };
     return all;
 }

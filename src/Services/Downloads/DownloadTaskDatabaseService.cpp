@@ -94,6 +94,9 @@ DownloadTaskDatabaseService::DownloadTaskDatabaseService(const QString& path) {
     } catch (const SQLiteError& e) {
         Log::line(QStringLiteral("❌ [下载任务数据库] 无法打开数据库: ") + e.localizedDescription());
     }
+    if (database_)
+        mirror_ = queryTasks(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC"), {},
+                             QStringLiteral("❌ [下载任务数据库] 查询任务失败: "));
 }
 
 DownloadTaskDatabaseService::~DownloadTaskDatabaseService() {
@@ -233,36 +236,23 @@ std::optional<DownloadTask> DownloadTaskDatabaseService::fetchTask(const QString
 }
 
 std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::readAllTasks(int timeoutMs) const {
-    if (!database_)
-        return std::nullopt;
-    struct Box {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        std::optional<QList<DownloadTask>> tasks;
-    };
-    auto box = std::make_shared<Box>();
-    // Queued behind every write submitted before it, so it sees their effect.
-    database_->asyncRead([box](SQLiteDatabase& db) {
-        std::optional<QList<DownloadTask>> tasks;
-        try {
-            QList<DownloadTask> list;
-            for (const auto& row : db.fetchAll(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC")))
-                if (auto task = taskFromRow(row))
-                    list.append(std::move(*task));
-            tasks = std::move(list);
-        } catch (const SQLiteError& e) {
-            Log::line(QStringLiteral("❌ [下载任务数据库] 查询任务失败: ") + e.localizedDescription());
-        }
-        std::lock_guard lock(box->mutex);
-        box->tasks = std::move(tasks);
-        box->finished = true;
-        box->done.notify_all();
-    });
-    std::unique_lock lock(box->mutex);
-    if (!box->done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return box->finished; }))
-        return std::nullopt;
-    return box->tasks;
+    Q_UNUSED(timeoutMs)
+    std::lock_guard lock(mirrorLock_);
+    return mirror_;
+}
+
+void DownloadTaskDatabaseService::changeMirror(const std::function<void(QList<DownloadTask>&)>& change) {
+    std::lock_guard lock(mirrorLock_);
+    if (mirror_)
+        change(*mirror_);
+}
+
+void DownloadTaskDatabaseService::reloadMirror() {
+    auto tasks = queryTasks(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC"), {},
+                            QStringLiteral("❌ [下载任务数据库] 查询任务失败: "));
+    std::lock_guard lock(mirrorLock_);
+    if (tasks)
+        mirror_ = std::move(tasks);
 }
 
 QList<DownloadTask> DownloadTaskDatabaseService::allTasks(int timeoutMs) const {
@@ -299,23 +289,14 @@ bool DownloadTaskDatabaseService::isEpisodeDownloaded(qint64 videoId, qint64 epi
 QSet<qint64> DownloadTaskDatabaseService::queuedOrDownloadedEpisodeIds(qint64 videoId,
                                                                        const QString& resolution) const {
     QSet<qint64> ids;
-    if (!database_)
+    std::lock_guard lock(mirrorLock_);
+    if (!mirror_)
         return ids;
-    try {
-        database_->read([&](SQLiteDatabase& db) {
-            const auto rows =
-                db.fetchAll(QStringLiteral("SELECT episode_id FROM download_tasks\nWHERE video_id = ? AND "
-                                           "resolution = ? AND status IN (?, ?, ?)"),
-                            {videoId, resolution, QStringLiteral("completed"), QStringLiteral("downloading"),
-                             QStringLiteral("pending")});
-            for (const auto& row : rows)
-                if (const auto id = row.integer(QStringLiteral("episode_id")))
-                    ids.insert(*id);
-        });
-    } catch (const SQLiteError& e) {
-        Log::line(QStringLiteral("❌ [下载任务数据库] 检查任务失败: ") + e.localizedDescription());
-        ids.clear();
-    }
+    for (const auto& task : *mirror_)
+        if (task.videoId == videoId && task.resolution == resolution &&
+            (task.status == TaskStatus::completed || task.status == TaskStatus::downloading ||
+             task.status == TaskStatus::pending))
+            ids.insert(task.episodeId);
     return ids;
 }
 
@@ -360,6 +341,22 @@ void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks,
         finish(QList<DownloadTask>(), AddTasksResult{0, true});
         return;
     }
+    changeMirror([&tasks](QList<DownloadTask>& mirror) {
+        for (auto task : tasks) {
+            if (std::any_of(mirror.cbegin(), mirror.cend(), [&](const DownloadTask& t) { return t.id == task.id; }))
+                continue;
+            if (!task.localFilePath)
+                task.localFilePath =
+                    DownloadPathManager::playlistRelativePath(task.videoId, task.episodeId, task.resolution);
+            // The dates as the row keeps them, so the list and a read of the row agree.
+            task.createdAt = dateFromSeconds(secondsSince1970(task.createdAt));
+            if (task.completedAt)
+                task.completedAt = dateFromSeconds(secondsSince1970(*task.completedAt));
+            const auto at = std::find_if(mirror.begin(), mirror.end(),
+                                         [&](const DownloadTask& t) { return t.createdAt < task.createdAt; });
+            mirror.insert(at, task);
+        }
+    });
     // Counted inside the transaction; a failed write rolls every insert back, so it then counts for nothing.
     auto added = std::make_shared<int>(0);
     database_->asyncWrite(
@@ -383,6 +380,7 @@ void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks,
         [this, finish, added](std::optional<SQLiteError> error) {
             if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ") + error->localizedDescription());
+                reloadMirror();
                 finish(std::nullopt, AddTasksResult{0, true});
                 return;
             }
@@ -394,13 +392,25 @@ void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTa
     if (!database_)
         return;
     std::weak_ptr<int> alive = alive_;
+    // One moment for the row and the list in memory.
+    const double completedAt = secondsSince1970(QDateTime::currentDateTimeUtc());
+    changeMirror([&](QList<DownloadTask>& mirror) {
+        for (auto& task : mirror)
+            if (task.id == taskId) {
+                task.status = status;
+                if (status == TaskStatus::completed) {
+                    task.completedAt = dateFromSeconds(completedAt);
+                    task.progress = 1.0;
+                }
+            }
+    });
     database_->asyncWrite(
-        [taskId, status](SQLiteDatabase& db) {
+        [taskId, status, completedAt](SQLiteDatabase& db) {
             QStringList assignments{QStringLiteral("status = ?")};
             QVariantList values{DownloadTask::rawValue(status)};
             if (status == TaskStatus::completed) {
                 assignments << QStringLiteral("completed_at = ?") << QStringLiteral("progress = ?");
-                values << secondsSince1970(QDateTime::currentDateTimeUtc()) << 1.0;
+                values << completedAt << 1.0;
             }
             values << taskId;
             db.execute(QStringLiteral("UPDATE download_tasks SET ") + assignments.join(QStringLiteral(", ")) +
@@ -410,6 +420,7 @@ void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTa
         [this, alive, taskId](std::optional<SQLiteError> error) {
             if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务状态失败: ") + error->localizedDescription());
+                reloadMirror();
                 return;
             }
             const auto task = fetchTask(taskId);
@@ -428,6 +439,16 @@ void DownloadTaskDatabaseService::updateProgress(const QString& taskId, double p
                                                  qint64 totalSegments, qint64 downloadedBytes, double downloadSpeed) {
     if (!database_)
         return;
+    changeMirror([&](QList<DownloadTask>& mirror) {
+        for (auto& task : mirror)
+            if (task.id == taskId) {
+                task.progress = progress;
+                task.downloadedSegments = downloadedSegments;
+                task.totalSegments = totalSegments;
+                task.downloadedSize = downloadedBytes;
+                task.downloadSpeed = downloadSpeed;
+            }
+    });
     database_->asyncWrite(
         [=](SQLiteDatabase& db) {
             db.execute(
@@ -435,9 +456,10 @@ void DownloadTaskDatabaseService::updateProgress(const QString& taskId, double p
                                "?, downloaded_size = ?, download_speed = ?\nWHERE id = ?"),
                 {progress, downloadedSegments, totalSegments, downloadedBytes, downloadSpeed, taskId});
         },
-        [=](std::optional<SQLiteError> error) {
+        [=, this](std::optional<SQLiteError> error) {
             if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务进度失败: ") + error->localizedDescription());
+                reloadMirror();
                 return;
             }
             Log::line(QStringLiteral(
@@ -452,27 +474,43 @@ void DownloadTaskDatabaseService::updateProgress(const QString& taskId, double p
 void DownloadTaskDatabaseService::updateFileSize(const QString& taskId, qint64 fileSize) {
     if (!database_)
         return;
+    changeMirror([&](QList<DownloadTask>& mirror) {
+        for (auto& task : mirror)
+            if (task.id == taskId)
+                task.fileSize = fileSize;
+    });
     database_->asyncWrite(
         [=](SQLiteDatabase& db) {
             db.execute(QStringLiteral("UPDATE download_tasks SET file_size = ? WHERE id = ?"), {fileSize, taskId});
         },
-        [](std::optional<SQLiteError> error) {
-            if (error)
+        [this](std::optional<SQLiteError> error) {
+            if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 更新文件大小失败: ") + error->localizedDescription());
+                reloadMirror();
+            }
         });
 }
 
 void DownloadTaskDatabaseService::updateDownloadURL(const QString& taskId, const QString& url, qint64 fileSize) {
     if (!database_)
         return;
+    changeMirror([&](QList<DownloadTask>& mirror) {
+        for (auto& task : mirror)
+            if (task.id == taskId) {
+                task.downloadURL = url;
+                task.fileSize = fileSize;
+            }
+    });
     database_->asyncWrite(
         [=](SQLiteDatabase& db) {
             db.execute(QStringLiteral("UPDATE download_tasks SET download_url = ?, file_size = ? WHERE id = ?"),
                        {url, fileSize, taskId});
         },
-        [](std::optional<SQLiteError> error) {
-            if (error)
+        [this](std::optional<SQLiteError> error) {
+            if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 更新下载 URL 失败: ") + error->localizedDescription());
+                reloadMirror();
+            }
         });
 }
 
@@ -481,6 +519,9 @@ void DownloadTaskDatabaseService::deleteTask(const QString& taskId) {
         publishList();
         return;
     }
+    changeMirror([&](QList<DownloadTask>& mirror) {
+        mirror.removeIf([&](const DownloadTask& task) { return task.id == taskId; });
+    });
     database_->asyncWrite(
         [taskId](SQLiteDatabase& db) {
             db.execute(QStringLiteral("DELETE FROM download_tasks WHERE id = ?"), {taskId});
@@ -489,6 +530,7 @@ void DownloadTaskDatabaseService::deleteTask(const QString& taskId) {
         [this](std::optional<SQLiteError> error) {
             if (error) {
                 Log::line(QStringLiteral("❌ [下载任务数据库] 删除任务失败: ") + error->localizedDescription());
+                reloadMirror();
                 return;
             }
             publishList();

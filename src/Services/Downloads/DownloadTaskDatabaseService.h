@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace corvale {
@@ -20,7 +21,9 @@ class SQLiteRow;
 // The download tasks, one row per episode and resolution in the table download_tasks of DownloadTasks.db (WAL) in
 // Documents. Writes return at once and run in order on the connection's queue "com.Corvale.downloadDatabase";
 // reads answer the caller. Failures are logged and read as empty, none or false. Publications run on the main queue.
-// Any thread.
+// The whole list is also kept in memory, changed as each write is submitted (and read again from the file when a
+// write fails), so that allTasks answers at once, with every write already submitted, without waiting for the
+// queue: the GUI thread asks it on every queue decision. Any thread.
 class DownloadTaskDatabaseService final {
 public:
     // Opens `path` (DownloadTasks.db in Documents for the shared instance).
@@ -41,10 +44,10 @@ public:
     void addTasks(const QList<DownloadTask>& tasks, std::function<void()> completion = {});
     // As above, telling the completion (on the main queue) what was added.
     void addTasks(const QList<DownloadTask>& tasks, std::function<void(AddTasksResult)> completion);
-    // Every task, newest first, read behind the writes already queued; waits at most `timeoutMs` and answers an
-    // empty list when the read failed or timed out.
+    // Every task, newest first, as the writes already submitted leave it; never waits. `timeoutMs` is kept for
+    // callers written against a waiting read and is not used.
     [[nodiscard]] QList<DownloadTask> allTasks(int timeoutMs = 5000) const;
-    // As allTasks, but none when the list could not be read (store not open, read failed or timed out), so that
+    // As allTasks, but none when the list could not be read (store not open, or its first read failed), so that
     // "no tasks" is never mistaken for "could not tell".
     [[nodiscard]] std::optional<QList<DownloadTask>> readAllTasks(int timeoutMs = 5000) const;
     [[nodiscard]] QList<DownloadTask> fetchAllTasks() const;
@@ -63,8 +66,8 @@ public:
     [[nodiscard]] std::optional<QString> localFileURL(const QString& taskId) const;
     [[nodiscard]] bool isEpisodeQueuedOrDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
     [[nodiscard]] bool isEpisodeDownloaded(qint64 videoId, qint64 episodeId, const QString& resolution) const;
-    // The episodes of a show that are completed, downloading or pending at `resolution`, in one query (the picker
-    // marks its whole grid from it); empty when the store is not open or the read failed.
+    // The episodes of a show that are completed, downloading or pending at `resolution`, in one question (the
+    // picker marks its whole grid from it), answered from the list in memory; empty when the store is not open.
     [[nodiscard]] QSet<qint64> queuedOrDownloadedEpisodeIds(qint64 videoId, const QString& resolution) const;
 
     [[nodiscard]] Publisher<QList<DownloadTask>> tasksPublisher() const { return tasks_.publisher(); }
@@ -80,8 +83,13 @@ private:
     [[nodiscard]] bool count(const QString& sql, const QVariantList& arguments) const;
     void write(std::function<void()> body);
     void publishList() const;
+    // The in-memory list: `change` runs under its lock; reloadMirror() reads the file again (on the queue).
+    void changeMirror(const std::function<void(QList<DownloadTask>&)>& change);
+    void reloadMirror();
 
     std::unique_ptr<DatabaseQueue> database_;
+    mutable std::mutex mirrorLock_;
+    std::optional<QList<DownloadTask>> mirror_;
     PassthroughSubject<QList<DownloadTask>> tasks_;
     PassthroughSubject<DownloadTask> taskUpdates_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

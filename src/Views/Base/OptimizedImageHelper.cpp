@@ -65,7 +65,8 @@ qreal targetWidth(const QWidget* view) {
     return fallbackWidth;
 }
 
-void loadImage(ImageView* view, const QString& url) {
+void loadImage(ImageView* view, const QString& url,
+               std::function<void(ImageView* view, const QImage& image, const Error& error)> then) {
     if (!view) {
         return;
     }
@@ -76,9 +77,13 @@ void loadImage(ImageView* view, const QString& url) {
     options.retryFailed = true;
     options.scaleDownLargeImages = true;
     QPointer<ImageView> weakView(view);
-    view->setImageURL(
-        QUrl(sized, QUrl::StrictMode), placeholder, options,
-        [weakView](const QImage& image, const Error& error) { finishImageLoad(weakView.data(), image, error); });
+    view->setImageURL(QUrl(sized, QUrl::StrictMode), placeholder, options,
+                      [weakView, then = std::move(then)](const QImage& image, const Error& error) {
+                          finishImageLoad(weakView.data(), image, error);
+                          if (weakView && then) {
+                              then(weakView.data(), image, error);
+                          }
+                      });
 }
 
 void finishImageLoad(ImageView* view, const QImage& image, const Error& error) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace corvale {
@@ -23,8 +25,10 @@ inline constexpr const char* resizeQuery = "?x-tos-process=image/format,webp/qua
 [[nodiscard]] bool isOptimizable(const QString& url);
 [[nodiscard]] QString optimizedImageURL(const QString& url, qreal widthInPoints);
 [[nodiscard]] qreal targetWidth(const QWidget* view);
-// Callers pass a non-empty URL text; for an empty one they show a symbol of their own instead.
-void loadImage(ImageView* view, const QString& url);
+// Callers pass a non-empty URL text; for an empty one they show a symbol of their own instead. `then` runs after
+// the shimmer is gone, with the outcome, while the view lives.
+void loadImage(ImageView* view, const QString& url,
+               std::function<void(ImageView* view, const QImage& image, const Error& error)> then = {});
 void finishImageLoad(ImageView* view, const QImage& image, const Error& error);
 
 } // namespace OptimizedImageHelper

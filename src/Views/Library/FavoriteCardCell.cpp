@@ -80,6 +80,8 @@ void FavoriteCardCell::layoutSubviews() {
     const QRectF thumb(i, i, thumbWidth, thumbWidth * 0.5625);
     thumbnailImageView_->setFrame(thumb);
     heartIcon_->setFrame(QRectF(thumb.right() - 8 - 20, thumb.top() + 8, 20, 20));
+    // In edit mode the check circle takes that corner.
+    heartIcon_->setHidden(isEditingMode_);
     titleLabel_->setFrame(QRectF(i, thumb.bottom() + 12, thumbWidth, 38));
     dateLabel_->setFrame(QRectF(i, thumb.bottom() + 12 + 38 + 8, thumbWidth, 13));
     marks_->place(card, isEditingMode_ ? editInset : 8);

@@ -102,6 +102,12 @@ void CollectionView::prepareLayout() {
         source.sizeForItem = [this](const IndexPath& path) { return collectionDelegate_->sizeForItem(this, path); };
         source.headerSize = [this](int section) { return collectionDelegate_->sizeForHeader(this, section); };
         source.insetForSection = [this](int section) { return collectionDelegate_->insetForSection(this, section); };
+        source.lineSpacingForSection = [this](int section) {
+            return collectionDelegate_->minimumLineSpacingForSection(this, section);
+        };
+        source.interitemSpacingForSection = [this](int section) {
+            return collectionDelegate_->minimumInteritemSpacingForSection(this, section);
+        };
     }
     layout_.prepare(source, QSizeF(size()), contentInset());
     preparedFor_ = QSizeF(size());

@@ -35,6 +35,18 @@ public:
         (void)section;
         return std::nullopt;
     }
+    [[nodiscard]] virtual std::optional<qreal> minimumLineSpacingForSection(CollectionView* collectionView,
+                                                                            int section) {
+        (void)collectionView;
+        (void)section;
+        return std::nullopt;
+    }
+    [[nodiscard]] virtual std::optional<qreal> minimumInteritemSpacingForSection(CollectionView* collectionView,
+                                                                                 int section) {
+        (void)collectionView;
+        (void)section;
+        return std::nullopt;
+    }
     virtual void willDisplayCell(CollectionView* collectionView, CollectionViewCell* cell, const IndexPath& path) {
         (void)collectionView;
         (void)cell;

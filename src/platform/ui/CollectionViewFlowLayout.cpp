@@ -19,6 +19,11 @@ void CollectionViewFlowLayout::prepare(const Source& source, const QSizeF& bound
             (source.insetForSection ? source.insetForSection(int(s)) : std::nullopt).value_or(sectionInset);
         const QSizeF header =
             (source.headerSize ? source.headerSize(int(s)) : std::nullopt).value_or(headerReferenceSize);
+        const qreal lineGap = (source.lineSpacingForSection ? source.lineSpacingForSection(int(s)) : std::nullopt)
+                                  .value_or(minimumLineSpacing);
+        const qreal itemGap =
+            (source.interitemSpacingForSection ? source.interitemSpacingForSection(int(s)) : std::nullopt)
+                .value_or(minimumInteritemSpacing);
         const qreal headerMain = vertical ? header.height() : header.width();
         if (headerMain > 0) {
             section.header =
@@ -49,7 +54,7 @@ void CollectionViewFlowLayout::prepare(const Source& source, const QSizeF& bound
             qreal lineMain = 0;
             while (end < count) {
                 const qreal w = sizes[size_t(end)].width();
-                const qreal next = used + (end > i ? minimumInteritemSpacing : 0) + w;
+                const qreal next = used + (end > i ? itemGap : 0) + w;
                 if (end > i && next > available + 0.01) {
                     break;
                 }
@@ -59,14 +64,14 @@ void CollectionViewFlowLayout::prepare(const Source& source, const QSizeF& bound
             }
             const int n = end - i;
             if (!firstLine) {
-                main += minimumLineSpacing;
+                main += lineGap;
             }
             firstLine = false;
-            qreal spacing = minimumInteritemSpacing;
+            qreal spacing = itemGap;
             qreal crossPos = insetCrossStart;
             const bool lastLine = end == count;
             if (n > 1 && !lastLine) {
-                spacing = minimumInteritemSpacing + (available - used) / (n - 1);
+                spacing = itemGap + (available - used) / (n - 1);
                 fullLineSpacing = spacing;
             } else if (n > 1 && lastLine && fullLineSpacing >= 0) {
                 spacing = fullLineSpacing; // the last line keeps the grid's columns

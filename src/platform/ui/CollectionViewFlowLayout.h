@@ -33,6 +33,8 @@ public:
         std::function<std::optional<QSizeF>(const IndexPath&)> sizeForItem;
         std::function<std::optional<QSizeF>(int section)> headerSize;
         std::function<std::optional<QMarginsF>(int section)> insetForSection;
+        std::function<std::optional<qreal>(int section)> lineSpacingForSection;
+        std::function<std::optional<qreal>(int section)> interitemSpacingForSection;
     };
 
     // Lays everything out for a viewport of `boundsSize` less the horizontal (or vertical) content insets.

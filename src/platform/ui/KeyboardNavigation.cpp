@@ -91,7 +91,9 @@ protected:
         const qreal half = kRingWidth / 2;
         const QRectF ring = QRectF(rect()).adjusted(half, half, -half, -half);
         const auto* view = qobject_cast<const View*>(target_.data());
-        const qreal radius = view && view->cornerRadius() > 0 ? view->cornerRadius() + kRingGap : 4;
+        // A plain Qt control (a text field) tells its rounding through a "cornerRadius" property.
+        const qreal corner = view ? view->cornerRadius() : target_->property("cornerRadius").toReal();
+        const qreal radius = corner > 0 ? corner + kRingGap : 4;
         painter.drawPath(View::roundedPath(ring, radius, View::allCorners));
     }
 
@@ -231,8 +233,10 @@ void install(QWidget* window) {
     // The window's activation focuses its first control; that is no reason to draw a ring.
     auto* ring = new FocusRing(window);
     window->setProperty(kRingKey, QVariant::fromValue<QObject*>(ring));
+    // Only a focus the user moved with the keyboard brings its control into view; a click or the window's
+    // activation must not scroll the page under the pointer.
     QObject::connect(qApp, &QApplication::focusChanged, ring, [window](QWidget*, QWidget* now) {
-        if (now && now->window() == window && showsFocusRing(now)) {
+        if (focusingFromKeyboard && now && now->window() == window && showsFocusRing(now)) {
             scrollIntoView(now);
         }
     });
@@ -268,6 +272,13 @@ bool isFocusRingVisible(const QWidget* window) {
 }
 
 bool focusNext(QWidget* window, bool forward) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == window && !focused->isVisible()) {
+        // Not a Tab press: Qt moves the focus off a control that is being hidden (a tab switch hides a whole
+        // screen). The window keeps it, without a ring and without scrolling anything into view.
+        window->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const QList<QWidget*> stops = tabStops(window);
     if (stops.isEmpty()) {
         return false;

@@ -579,12 +579,9 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    stopAnimation();
-    applyOffset(target);
-    flashIndicators();
-    event->accept();
     if (paging_ && !wheelSnapPending_) {
-        // Pages snap once the wheel rests.
+        // Pages snap once the wheel rests, one page on in the direction it turned: a notch moves far less than
+        // half a page, and a snap to the nearest page would only take it back.
         wheelSnapPending_ = true;
         dragStartOffset_ = offset_;
         QPointer<ScrollView> self(this);
@@ -593,9 +590,17 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
                 return;
             }
             self->wheelSnapPending_ = false;
-            self->animateTo(self->pageTarget({}), kPageSnapMs, true);
+            const QPointF turned = self->offset_ - self->dragStartOffset_;
+            const auto push = [](qreal moved) {
+                return moved > 0 ? -2 * kPagingVelocity : moved < 0 ? 2 * kPagingVelocity : 0;
+            };
+            self->animateTo(self->pageTarget(QPointF(push(turned.x()), push(turned.y()))), kPageSnapMs, true);
         });
     }
+    stopAnimation();
+    applyOffset(target);
+    flashIndicators();
+    event->accept();
 }
 
 void ScrollView::keyPressEvent(QKeyEvent* event) {

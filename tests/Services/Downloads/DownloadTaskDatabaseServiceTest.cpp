@@ -272,3 +272,41 @@ TEST(DownloadTaskDatabaseServiceTest, QueuedOrDownloadedEpisodesOfAShowAtOneReso
 
 } // namespace
 } // namespace corvale
+
+namespace corvale {
+namespace {
+
+TEST(DownloadTaskDatabaseServiceTest, AllTasksSeesEverySubmittedWriteAndARefusedWriteIsUndone) {
+    DownloadTaskDatabaseService store(dbPath());
+    addAndWait(store, {makeTask(1, 2, QStringLiteral("720p"), Status::pending, 100)});
+    {
+        SQLiteDatabase db(dbPath());
+        db.execute(QStringLiteral("CREATE TRIGGER refuse_failed BEFORE UPDATE ON download_tasks WHEN NEW.status = "
+                                  "'failed' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    Log::Capture capture;
+    // Whether or not the queue has run them yet, the list already shows what the writes leave.
+    store.updateStatus(QStringLiteral("1_2_720p"), Status::paused);
+    store.updateProgress(QStringLiteral("1_2_720p"), 0.25, 1, 4, 100, 0);
+    auto tasks = store.allTasks();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0].status, Status::paused);
+    EXPECT_EQ(tasks[0].progress, 0.25);
+    store.addTasks({makeTask(1, 3, QStringLiteral("720p"), Status::pending, 200)});
+    EXPECT_EQ(ids(store.allTasks()), (QStringList{QStringLiteral("1_3_720p"), QStringLiteral("1_2_720p")}));
+    EXPECT_EQ(store.queuedOrDownloadedEpisodeIds(1, QStringLiteral("720p")), (QSet<qint64>{3}));
+    store.deleteTask(QStringLiteral("1_3_720p"));
+    EXPECT_EQ(ids(store.allTasks()), QStringList{QStringLiteral("1_2_720p")});
+
+    // A write the file refuses is taken back out of the list once the queue has tried it.
+    store.updateStatus(QStringLiteral("1_2_720p"), Status::failed);
+    EXPECT_EQ(store.allTasks().value(0).status, Status::failed);
+    ASSERT_TRUE(
+        test::waitFor([&] { return capture.contains(QStringLiteral("❌ [下载任务数据库] 更新任务状态失败: ")); }));
+    ASSERT_TRUE(test::waitFor([&] { return store.allTasks().value(0).status == Status::paused; }));
+    EXPECT_EQ(store.allTasks().value(0).progress, 0.25);
+    EXPECT_EQ(store.fetchTask(QStringLiteral("1_2_720p"))->status, Status::paused);
+}
+
+} // namespace
+} // namespace corvale

@@ -422,3 +422,46 @@ TEST_F(KeyboardAndWheelTest, EveryControlIsFoundByItsNameAndRole) {
     sheet->toggle->setOn(true);
     EXPECT_TRUE(toggle->state().checked);
 }
+
+TEST_F(KeyboardAndWheelTest, OneWheelNotchTurnsAPagingScrollerByOnePage) {
+    // A feed of full-height pages: one notch, far shorter than half a page, still turns to the next page and back.
+    auto* pager = new ScrollView(screen);
+    pager->setFrame(QRectF(0, 0, 390, 600));
+    pager->setContentSize(QSizeF(390, 600 * 4));
+    pager->setPagingEnabled(true);
+    pager->show();
+    pager->raise();
+    const QPointF middle = pager->mapTo(&window, QPoint(195, 300));
+    const struct {
+        const char* name;
+        QPoint pixels;
+        qreal pageAfter;
+    } turns[] = {
+        {"a notch down goes to the next page", {0, -60}, 600},
+        {"another goes on", {0, -60}, 1200},
+        {"a notch up comes back one page", {0, 60}, 600},
+    };
+    for (const auto& turn : turns) {
+        ASSERT_TRUE(wheel(middle, turn.pixels)) << turn.name;
+        EXPECT_TRUE(test::waitFor([&] { return pager->contentOffset().y() == turn.pageAfter; }, 3000))
+            << turn.name << ": at " << pager->contentOffset().y();
+    }
+    delete pager;
+}
+
+TEST_F(KeyboardAndWheelTest, HidingTheFocusedControlNeitherShowsARingNorScrolls) {
+    // A tab switch hides the screen that held the focus; Qt then asks the window to move it on. That is not a Tab
+    // press: the page the viewer looks at must not jump to some first control with a ring around it.
+    ScrollView* page = screen->page;
+    page->setContentOffset(QPointF(0, 900));
+    screen->search->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(screen->search->hasFocus());
+    screen->search->hide();
+    EXPECT_FALSE(screen->search->hasFocus());
+    EXPECT_FALSE(KeyboardNavigation::isFocusRingVisible(&window));
+    EXPECT_EQ(page->contentOffset(), QPointF(0, 900));
+
+    // Tab still starts the walk, from the first control, and shows the ring.
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(KeyboardNavigation::isFocusRingVisible(&window));
+}

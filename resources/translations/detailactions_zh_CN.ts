@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name></name>
+    <message id="subtitleSelectionTitle">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="playbackSpeedTitle">
+        <source>Speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message id="pipTitle">
+        <source>PiP</source>
+        <translation>画中画</translation>
+    </message>
+    <message id="feedbackTitle">
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message id="alertInfo">
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message id="pipNotSupported">
+        <source>Picture in picture is not available right now.</source>
+        <translation>当前无法使用画中画。</translation>
+    </message>
+    <message id="subtitleTrySearchOtherVersions">
+        <source>Search other versions</source>
+        <translation>搜索其他版本</translation>
+    </message>
+    <message id="favoritesAddSuccess">
+        <source>Added to favourites</source>
+        <translation>已加入收藏</translation>
+    </message>
+    <message id="favoritesRemoveSuccess">
+        <source>Removed from favourites</source>
+        <translation>已取消收藏</translation>
+    </message>
+    <message id="downloadAdded">
+        <source>Added to downloads</source>
+        <translation>已加入下载</translation>
+    </message>
+    <message id="downloadNoEpisodes">
+        <source>This show has no episodes to download.</source>
+        <translation>该剧集暂无可下载的剧集。</translation>
+    </message>
+    <message id="episodeOrderAscending">
+        <source>Ascending</source>
+        <translation>正序</translation>
+    </message>
+    <message id="episodeOrderDescending">
+        <source>Descending</source>
+        <translation>倒序</translation>
+    </message>
+    <message id="relatedRecommend">
+        <source>Recommended for you</source>
+        <translation>为你推荐</translation>
+    </message>
+    <message id="relatedSeries">
+        <source>From the same series</source>
+        <translation>同系列</translation>
+    </message>
+    <message id="relatedSimilar">
+        <source>Similar shows</source>
+        <translation>相似剧集</translation>
+    </message>
+    <message id="relatedI18n">
+        <source>Other language versions</source>
+        <translation>其他语言版本</translation>
+    </message>
+    <message id="videoDetailDescription">
+        <source>Description</source>
+        <translation>简介</translation>
+    </message>
+    <message id="commonClose">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="videoDetailMenu">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+</context>
+</TS>

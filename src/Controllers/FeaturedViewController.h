@@ -1,0 +1,202 @@
+#pragma once
+
+#include "Models/ChannelData.h"
+#include "Models/LocalHistoryVideo.h"
+#include "Models/ShowItem.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Publisher.h"
+#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/ViewController.h"
+
+#include <QList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace corvale {
+
+class ActivityIndicatorView;
+class Button;
+class CacheService;
+class CollectionView;
+class EmptyStateView;
+class RefreshControl;
+class ScrollView;
+class StackView;
+
+// The home tab: a fixed header with the channel row and the search button over one collection view of four
+// sections: content banners, continue watching, today's assigned shows and the selected channel's paged show grid
+// (the first three on the default channel only). It shows the feed cache first and then refreshes from the server;
+// refreshes never overlap (one asked for meanwhile runs after), and a page for a channel that is no longer shown is
+// dropped. Every show opens the show page. GUI thread only.
+class FeaturedViewController final : public ViewController,
+                                     public CollectionViewDataSource,
+                                     public CollectionViewDelegate {
+    Q_OBJECT
+public:
+    using ListRequest = std::function<Publisher<QVariantMap>(int page, int limit)>;
+    // What the screen reaches outside itself; unset members get the app's shared services.
+    struct Dependencies {
+        ListRequest fetchBanners;
+        ListRequest fetchAssignedVideos;
+        std::function<Publisher<QVariantMap>(const QString& path, const QVariantMap& parameters)> request;
+        std::function<std::optional<QString>()> latestVStatus;
+        std::function<QList<LocalHistoryVideo>()> loadHistory;
+        CacheService* cache = nullptr;
+        // The show page for a show dictionary, and the search and watch-history screens.
+        std::function<ViewController*(const QVariantMap& videoData)> makeVideoDetail;
+        std::function<ViewController*()> makeSearch;
+        std::function<ViewController*()> makeHistory;
+    };
+
+    enum Section { bannerSection = 0, historySection = 1, assignedSection = 2, gridSection = 3 };
+    static constexpr int pageSize = 20;
+    static constexpr int bannerLimit = 10;
+    static constexpr int assignedVideoLimit = 20;
+    static constexpr int recentHistoryLimit = 10;
+    static constexpr qreal headerBarHeight = 56;
+    static constexpr qreal loadMoreDistance = 200;
+    static constexpr qreal emptyStateIconOffset = 100;
+    static inline const QString showListPath = QStringLiteral("/qorn/show/list");
+
+    explicit FeaturedViewController(QWidget* parent = nullptr);
+    explicit FeaturedViewController(Dependencies dependencies, QWidget* parent = nullptr);
+    ~FeaturedViewController() override;
+
+    // The channels of the bar: all seven, or the three of review mode.
+    [[nodiscard]] static QList<ChannelData> channelTable(bool reviewMode);
+    // The show dictionary a history entry opens (id, name, poster_path, overview, category); none for an entry
+    // whose id is not a positive decimal number.
+    [[nodiscard]] static std::optional<QVariantMap> historyVideoData(const LocalHistoryVideo& entry);
+    // Opens the show page of a history entry on `host`'s navigation stack (the home screen, or the history screen).
+    static void openHistoryVideo(const LocalHistoryVideo& entry, ViewController* host,
+                                 const std::function<ViewController*(const QVariantMap&)>& makeVideoDetail = {});
+    void openHistoryVideo(const LocalHistoryVideo& entry);
+
+    // Channels.
+    void buildChannels(bool selectDefault);
+    void buildChannelButtons();
+    void selectChannel(Button* button);
+    void updateChannelButtonStyles();
+    [[nodiscard]] const QList<ChannelData>& channels() const { return channels_; }
+    [[nodiscard]] const std::optional<ChannelData>& selectedChannel() const { return selectedChannel_; }
+    [[nodiscard]] const QList<Button*>& channelButtons() const { return channelButtons_; }
+    [[nodiscard]] bool isDefaultChannel() const;
+    [[nodiscard]] bool isReviewMode() const;
+
+    // Loading.
+    void loadRecentHistory();
+    void loadCachedData();
+    void refreshFromAPI();
+    void loadBanners();
+    void loadAssignedVideos();
+    void loadCategoryVideos(std::optional<qint64> channelId, std::optional<qint64> contentType);
+    void loadCategoryVideosForMore();
+    void handleAPILoadCompleted();
+    void appendCategoryVideos(int from, int to);
+    void updateEmptyState();
+    void handleBannerTap(const QVariantMap& banner);
+    void handleNetworkStatusChanged(const Notification& notification);
+    void handleRegionChanged();
+    void handleConfigUpdated();
+
+    // State, for tests and the benchmark.
+    [[nodiscard]] const QList<QVariantMap>& banners() const { return banners_; }
+    [[nodiscard]] const QList<LocalHistoryVideo>& recentHistory() const { return recentHistory_; }
+    [[nodiscard]] const QList<QVariantMap>& assignedVideos() const { return assignedVideos_; }
+    [[nodiscard]] const QList<QVariantMap>& categoryVideos() const { return categoryVideos_; }
+    [[nodiscard]] int currentPage() const { return currentPage_; }
+    [[nodiscard]] bool isLoadingMore() const { return isLoadingMore_; }
+    [[nodiscard]] bool hasMoreData() const { return hasMoreData_; }
+    [[nodiscard]] bool isFirstPageLoadedSuccessfully() const { return isFirstPageLoadedSuccessfully_; }
+    [[nodiscard]] bool isRefreshingFromAPI() const { return isRefreshingFromAPI_; }
+    [[nodiscard]] bool needsRefreshFromAPI() const { return needsRefreshFromAPI_; }
+    [[nodiscard]] std::optional<QString> cachedVStatus() const { return cachedVStatus_; }
+
+    // Views.
+    [[nodiscard]] CollectionView* collectionView() const { return collectionView_; }
+    [[nodiscard]] View* headerBar() const { return headerBar_; }
+    [[nodiscard]] ScrollView* channelScrollView() const { return channelScrollView_; }
+    [[nodiscard]] Button* searchButton() const { return searchButton_; }
+    [[nodiscard]] EmptyStateView* emptyStateView() const { return emptyStateView_; }
+    [[nodiscard]] RefreshControl* refreshControl() const { return refreshControl_; }
+    [[nodiscard]] ActivityIndicatorView* loadingIndicator() const { return loadingIndicator_; }
+    [[nodiscard]] ActivityIndicatorView* loadMoreIndicator() const { return loadMoreIndicator_; }
+
+    // Data source and delegate of the collection view.
+    int numberOfSections(CollectionView* collectionView) override;
+    int numberOfItems(CollectionView* collectionView, int section) override;
+    CollectionViewCell* cellForItem(CollectionView* collectionView, const IndexPath& path) override;
+    CollectionReusableView* viewForHeader(CollectionView* collectionView, const IndexPath& path) override;
+    [[nodiscard]] QString itemIdentifier(const IndexPath& path) const override;
+    void didSelectItem(CollectionView* collectionView, const IndexPath& path) override;
+    std::optional<QSizeF> sizeForItem(CollectionView* collectionView, const IndexPath& path) override;
+    std::optional<QSizeF> sizeForHeader(CollectionView* collectionView, int section) override;
+    std::optional<QMarginsF> insetForSection(CollectionView* collectionView, int section) override;
+    std::optional<qreal> minimumLineSpacingForSection(CollectionView* collectionView, int section) override;
+    std::optional<qreal> minimumInteritemSpacingForSection(CollectionView* collectionView, int section) override;
+    void scrollViewDidScroll(ScrollView* scrollView) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupUI();
+    void setupObservers();
+    void updateSearchButtonAppearance();
+    void applyChannelButtonStyle(Button* button, bool selected, bool animated);
+    void searchButtonTapped();
+    void pushVideoDetail(const QVariantMap& videoData);
+    void reloadSection(int section);
+    [[nodiscard]] QVariantMap gridParameters(int page, const std::optional<ChannelData>& channel) const;
+    [[nodiscard]] qreal gridItemWidth() const;
+
+    Dependencies deps_;
+    CollectionView* collectionView_ = nullptr;
+    QList<QVariantMap> banners_;
+    QList<LocalHistoryVideo> recentHistory_;
+    QList<QVariantMap> assignedVideos_;
+    QList<QVariantMap> categoryVideos_;
+    // The cards of the two grids, built once per show rather than on every scroll step.
+    QList<ShowItem> assignedItems_;
+    QList<ShowItem> categoryItems_;
+    int currentPage_ = 1;
+    bool isLoadingMore_ = false;
+    bool hasMoreData_ = true;
+    bool isFirstPageLoadedSuccessfully_ = false;
+    int currentLoadMoreRequestId_ = 0;
+    // Numbers page-1 grid loads, so that a load superseded by a channel switch or a newer refresh is dropped.
+    int currentGridRequestId_ = 0;
+    AnyCancellable categoryVideosSubscription_;
+    AnyCancellable bannersSubscription_;
+    AnyCancellable assignedVideosSubscription_;
+    AnyCancellable loadMoreSubscription_;
+    bool isRefreshingFromAPI_ = false;
+    bool needsRefreshFromAPI_ = false;
+    bool hasLoadedAssignedVideos_ = false;
+    RefreshControl* refreshControl_ = nullptr;
+    bool hasHandledInitialNetworkChange_ = false;
+    std::optional<QString> cachedVStatus_;
+    View* headerBar_ = nullptr;
+    ScrollView* channelScrollView_ = nullptr;
+    StackView* channelStackView_ = nullptr;
+    Button* searchButton_ = nullptr;
+    QList<ChannelData> channels_;
+    std::optional<ChannelData> selectedChannel_;
+    QList<Button*> channelButtons_;
+    ActivityIndicatorView* loadMoreIndicator_ = nullptr;
+    ActivityIndicatorView* loadingIndicator_ = nullptr;
+    EmptyStateView* emptyStateView_ = nullptr;
+    int completedAPILoads_ = 0;
+    int totalAPILoads_ = 0;
+    NotificationToken networkObserver_;
+    NotificationToken regionObserver_;
+    NotificationToken configObserver_;
+};
+
+} // namespace corvale

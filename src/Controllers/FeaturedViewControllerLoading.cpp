@@ -1,0 +1,438 @@
+// The content side of the home screen: cache first, then the server; refreshes that never overlap; paging.
+#include "Controllers/FeaturedViewController.h"
+
+#include "Networking/APIService.h"
+#include "Services/CacheService.h"
+#include "Services/ConfigService.h"
+#include "Services/FeedResponse.h"
+#include "Services/NetworkInfoService.h"
+#include "Views/Base/EmptyStateView.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/RefreshControl.h"
+
+namespace corvale {
+
+namespace {
+
+QList<QVariantMap> toMaps(const QVariantList& list) {
+    QList<QVariantMap> maps;
+    maps.reserve(list.size());
+    for (const QVariant& entry : list) {
+        maps << entry.toMap();
+    }
+    return maps;
+}
+
+QList<ShowItem> toShowItems(const QList<QVariantMap>& shows) {
+    QList<ShowItem> items;
+    items.reserve(shows.size());
+    for (const QVariantMap& show : shows) {
+        items << ShowItem::fromDictionary(show);
+    }
+    return items;
+}
+
+// The field ids a channel's grid asks for (and is cached under): its id, unless it is the default channel or
+// filters by content type.
+QList<qint64> gridFieldIds(const std::optional<ChannelData>& channel) {
+    if (channel && channel->id != 0 && !channel->contentType) {
+        return {channel->id};
+    }
+    return {};
+}
+
+bool sameChannel(const std::optional<ChannelData>& a, const std::optional<ChannelData>& b) {
+    return a.has_value() == b.has_value() && (!a || a->id == b->id);
+}
+
+} // namespace
+
+void FeaturedViewController::setupObservers() {
+    auto& center = NotificationCenter::defaultCenter();
+    networkObserver_ = center.addObserver(NetworkInfoService::networkStatusDidChange, this,
+                                          [this](const Notification& n) { handleNetworkStatusChanged(n); });
+    regionObserver_ = center.addObserver(NetworkInfoService::regionDidChange, this,
+                                         [this](const Notification&) { handleRegionChanged(); });
+    configObserver_ = center.addObserver(ConfigService::configDidUpdate, this,
+                                         [this](const Notification&) { handleConfigUpdated(); });
+}
+
+void FeaturedViewController::handleNetworkStatusChanged(const Notification& notification) {
+    const QVariant connected = notification.userInfo.value(QStringLiteral("isConnected"));
+    if (connected.typeId() != QMetaType::Bool) {
+        return;
+    }
+    if (!hasHandledInitialNetworkChange_) {
+        hasHandledInitialNetworkChange_ = true;
+        return;
+    }
+    if (connected.toBool()) {
+        refreshFromAPI();
+    }
+}
+
+void FeaturedViewController::handleRegionChanged() {
+    refreshFromAPI();
+}
+
+void FeaturedViewController::handleConfigUpdated() {
+    cachedVStatus_ = deps_.latestVStatus();
+    collectionView_->reloadData();
+    refreshFromAPI();
+}
+
+void FeaturedViewController::loadRecentHistory() {
+    QList<LocalHistoryVideo> recent;
+    for (const LocalHistoryVideo& entry : deps_.loadHistory()) {
+        if (recent.size() + 0 >= recentHistoryLimit) {
+            break;
+        }
+        recent << entry;
+    }
+    recent.erase(std::remove_if(recent.begin(), recent.end(),
+                                [](const LocalHistoryVideo& entry) { return entry.watchProgress > 0.99; }),
+                 recent.end());
+    MainQueue::async(this, [this, recent] {
+        recentHistory_ = recent;
+        // The row's presence changes the sections' insets and headers, so the whole list lays out again.
+        collectionView_->reloadData();
+        updateEmptyState();
+    });
+}
+
+void FeaturedViewController::loadCachedData() {
+    QList<QVariantMap> cachedBanners = toMaps(deps_.cache->cachedBanners().value_or(QVariantList()));
+    QList<QVariantMap> cachedAssigned;
+    std::optional<QVariantList> cachedGrid;
+    const std::optional<ChannelData> channel = selectedChannel_;
+    bool hasMore = true;
+    if (channel && channel->id != 0 && channel->contentType) {
+        cachedGrid = QVariantList();
+    } else if (channel && channel->id != 0) {
+        cachedGrid = deps_.cache->cachedCategoryVideos(1, std::nullopt, {channel->id});
+    } else {
+        if (!isReviewMode()) {
+            cachedAssigned = toMaps(deps_.cache->cachedAssignedVideos().value_or(QVariantList()));
+        }
+        cachedGrid = deps_.cache->cachedCategoryVideos(1, std::nullopt, {});
+    }
+    QList<QVariantMap> grid;
+    if (cachedGrid && !cachedGrid->isEmpty()) {
+        grid = toMaps(*cachedGrid);
+        hasMore = grid.size() >= pageSize;
+    }
+    MainQueue::async(this, [this, cachedBanners, cachedAssigned, grid, hasMore, channel] {
+        // A channel switched again before this turn shows that channel's cache instead.
+        if (!sameChannel(channel, selectedChannel_)) {
+            return;
+        }
+        banners_ = cachedBanners;
+        assignedVideos_ = cachedAssigned;
+        assignedItems_ = toShowItems(assignedVideos_);
+        categoryVideos_ = grid;
+        categoryItems_ = toShowItems(categoryVideos_);
+        hasLoadedAssignedVideos_ = true;
+        currentPage_ = 1;
+        hasMoreData_ = hasMore;
+        collectionView_->reloadData();
+    });
+}
+
+void FeaturedViewController::refreshFromAPI() {
+    if (isRefreshingFromAPI_) {
+        needsRefreshFromAPI_ = true;
+        return;
+    }
+    isRefreshingFromAPI_ = true;
+    needsRefreshFromAPI_ = false;
+    bannersSubscription_.cancel();
+    assignedVideosSubscription_.cancel();
+    categoryVideosSubscription_.cancel();
+    // Every next page asked for before this refresh is stale now.
+    ++currentLoadMoreRequestId_;
+    loadMoreSubscription_.cancel();
+    isLoadingMore_ = false;
+    isFirstPageLoadedSuccessfully_ = false;
+    completedAPILoads_ = 0;
+    totalAPILoads_ = 2;
+    const bool withAssigned = isDefaultChannel() && !isReviewMode();
+    if (withAssigned) {
+        totalAPILoads_ = 3;
+    }
+    loadBanners();
+    if (withAssigned) {
+        loadAssignedVideos();
+    }
+    loadCategoryVideos(selectedChannel_ ? std::optional<qint64>(selectedChannel_->id) : std::nullopt,
+                       selectedChannel_ ? selectedChannel_->contentType : std::nullopt);
+}
+
+void FeaturedViewController::loadBanners() {
+    QPointer<FeaturedViewController> weakSelf(this);
+    bannersSubscription_ = deps_.fetchBanners(1, bannerLimit)
+                               .sink(
+                                   [weakSelf](Completion) {
+                                       if (weakSelf) {
+                                           weakSelf->handleAPILoadCompleted();
+                                       }
+                                   },
+                                   [weakSelf](QVariantMap response) {
+                                       if (!weakSelf || !FeedResponse::isSuccess(response)) {
+                                           return;
+                                       }
+                                       const auto list = FeedResponse::list(response);
+                                       if (!list || list->isEmpty()) {
+                                           return;
+                                       }
+                                       weakSelf->deps_.cache->saveBanners(*list);
+                                       if (weakSelf->needsRefreshFromAPI_) {
+                                           return;
+                                       }
+                                       const QList<QVariantMap> banners = toMaps(*list);
+                                       MainQueue::async(weakSelf, [weakSelf, banners] {
+                                           weakSelf->banners_ = banners;
+                                           weakSelf->buildChannels(false);
+                                           weakSelf->buildChannelButtons();
+                                           weakSelf->collectionView_->reloadData();
+                                       });
+                                   });
+}
+
+void FeaturedViewController::loadAssignedVideos() {
+    QPointer<FeaturedViewController> weakSelf(this);
+    assignedVideosSubscription_ = deps_.fetchAssignedVideos(1, assignedVideoLimit)
+                                      .sink(
+                                          [weakSelf](Completion) {
+                                              if (!weakSelf) {
+                                                  return;
+                                              }
+                                              weakSelf->refreshControl_->endRefreshing();
+                                              weakSelf->loadingIndicator_->stopAnimating();
+                                              weakSelf->handleAPILoadCompleted();
+                                          },
+                                          [weakSelf](QVariantMap response) {
+                                              if (!weakSelf || !FeedResponse::isSuccess(response)) {
+                                                  return;
+                                              }
+                                              const auto list = FeedResponse::list(response);
+                                              if (!list || list->isEmpty()) {
+                                                  return;
+                                              }
+                                              QVariantList shows = FeedResponse::deduplicateShows(*list);
+                                              while (shows.size() > assignedVideoLimit) {
+                                                  shows.removeLast();
+                                              }
+                                              weakSelf->deps_.cache->saveAssignedVideos(shows);
+                                              weakSelf->hasLoadedAssignedVideos_ = true;
+                                              if (weakSelf->needsRefreshFromAPI_) {
+                                                  return;
+                                              }
+                                              const QList<QVariantMap> assigned = toMaps(shows);
+                                              MainQueue::async(weakSelf, [weakSelf, assigned] {
+                                                  weakSelf->assignedVideos_ = assigned;
+                                                  weakSelf->assignedItems_ = toShowItems(assigned);
+                                                  weakSelf->collectionView_->reloadData();
+                                                  weakSelf->updateEmptyState();
+                                              });
+                                          });
+}
+
+QVariantMap FeaturedViewController::gridParameters(int page, const std::optional<ChannelData>& channel) const {
+    QVariantMap parameters{{QStringLiteral("page"), page}, {QStringLiteral("limit"), pageSize}};
+    if (channel && channel->contentType) {
+        parameters.insert(QStringLiteral("content_type"), *channel->contentType);
+    } else if (channel && channel->id != 0) {
+        parameters.insert(QStringLiteral("field_ids"), QVariantList{channel->id});
+    }
+    return parameters;
+}
+
+void FeaturedViewController::loadCategoryVideos(std::optional<qint64> channelId, std::optional<qint64> contentType) {
+    currentPage_ = 1;
+    hasMoreData_ = true;
+    isLoadingMore_ = false;
+    QPointer<FeaturedViewController> weakSelf(this);
+    MainQueue::async(this, [weakSelf] {
+        weakSelf->loadingIndicator_->startAnimating();
+        weakSelf->emptyStateView_->hide();
+    });
+    std::optional<ChannelData> channel;
+    if (channelId) {
+        channel = ChannelData{*channelId, QString(), *channelId == 0, contentType};
+    }
+    // The result belongs to this channel and this load: a switch or a newer load makes it stale.
+    const int requestId = ++currentGridRequestId_;
+    const auto isCurrent = [weakSelf, requestId, channel] {
+        return weakSelf && weakSelf->currentGridRequestId_ == requestId &&
+               sameChannel(channel, weakSelf->selectedChannel_);
+    };
+    categoryVideosSubscription_ =
+        deps_.request(showListPath, gridParameters(1, channel))
+            .sink(
+                [weakSelf, isCurrent](Completion completion) {
+                    if (!weakSelf) {
+                        return;
+                    }
+                    const bool current = isCurrent();
+                    if (current) {
+                        weakSelf->isLoadingMore_ = false;
+                    }
+                    weakSelf->loadingIndicator_->stopAnimating();
+                    weakSelf->loadMoreIndicator_->stopAnimating();
+                    weakSelf->refreshControl_->endRefreshing();
+                    if (current && completion.error && weakSelf->categoryVideos_.isEmpty()) {
+                        MainQueue::async(weakSelf, [weakSelf] { weakSelf->emptyStateView_->show(); });
+                    }
+                    weakSelf->handleAPILoadCompleted();
+                },
+                [weakSelf, isCurrent, channel](QVariantMap response) {
+                    if (!isCurrent()) {
+                        return;
+                    }
+                    FeaturedViewController* self = weakSelf;
+                    if (response.isEmpty() || !FeedResponse::isSuccess(response)) {
+                        self->hasMoreData_ = false;
+                        return;
+                    }
+                    const auto list = FeedResponse::list(response);
+                    if (!list) {
+                        self->isFirstPageLoadedSuccessfully_ = false;
+                        self->hasMoreData_ = false;
+                        MainQueue::async(weakSelf, [weakSelf, isCurrent] {
+                            if (!isCurrent()) {
+                                return;
+                            }
+                            weakSelf->categoryVideos_.clear();
+                            weakSelf->categoryItems_.clear();
+                            weakSelf->collectionView_->reloadData();
+                            weakSelf->updateEmptyState();
+                        });
+                        return;
+                    }
+                    const QVariantList shows = FeedResponse::deduplicateShows(*list);
+                    if (!channel || !channel->contentType) {
+                        self->deps_.cache->saveCategoryVideos(shows, 1, std::nullopt, gridFieldIds(channel));
+                    }
+                    self->isFirstPageLoadedSuccessfully_ = true;
+                    self->hasMoreData_ = list->size() >= pageSize;
+                    if (self->hasMoreData_) {
+                        self->currentPage_ = 2;
+                    }
+                    const QList<QVariantMap> grid = toMaps(shows);
+                    MainQueue::async(weakSelf, [weakSelf, isCurrent, grid] {
+                        if (!isCurrent()) {
+                            return;
+                        }
+                        weakSelf->categoryVideos_ = grid;
+                        weakSelf->categoryItems_ = toShowItems(grid);
+                        weakSelf->collectionView_->reloadData();
+                        weakSelf->updateEmptyState();
+                    });
+                });
+}
+
+void FeaturedViewController::handleAPILoadCompleted() {
+    ++completedAPILoads_;
+    if (completedAPILoads_ < totalAPILoads_) {
+        return;
+    }
+    completedAPILoads_ = 0;
+    isRefreshingFromAPI_ = false;
+    QPointer<FeaturedViewController> weakSelf(this);
+    if (needsRefreshFromAPI_) {
+        // Started on the next turn: this call may come from inside a subscription the refresh cancels.
+        MainQueue::async(this, [weakSelf] {
+            if (!weakSelf->isRefreshingFromAPI_) {
+                weakSelf->refreshFromAPI();
+            }
+        });
+        return;
+    }
+    MainQueue::async(this, [weakSelf] { weakSelf->collectionView_->reloadData(); });
+}
+
+void FeaturedViewController::scrollViewDidScroll(ScrollView* scrollView) {
+    if (scrollView != collectionView_) {
+        return;
+    }
+    const qreal bottom = collectionView_->contentOffset().y() + collectionView_->height();
+    if (bottom <= collectionView_->contentSize().height() - loadMoreDistance) {
+        return;
+    }
+    if (isLoadingMore_ || !hasMoreData_ || !isFirstPageLoadedSuccessfully_) {
+        return;
+    }
+    if (isDefaultChannel() && !hasLoadedAssignedVideos_) {
+        return;
+    }
+    loadCategoryVideosForMore();
+}
+
+void FeaturedViewController::loadCategoryVideosForMore() {
+    if (isLoadingMore_ || !hasMoreData_) {
+        return;
+    }
+    isLoadingMore_ = true;
+    loadMoreIndicator_->startAnimating();
+    const int requestId = ++currentLoadMoreRequestId_;
+    const int page = currentPage_;
+    const std::optional<ChannelData> channel = selectedChannel_;
+    QPointer<FeaturedViewController> weakSelf(this);
+    const auto isCurrent = [weakSelf, requestId, channel] {
+        return weakSelf && weakSelf->currentLoadMoreRequestId_ == requestId &&
+               sameChannel(channel, weakSelf->selectedChannel_);
+    };
+    loadMoreSubscription_ =
+        deps_.request(showListPath, gridParameters(page, channel))
+            .sink(
+                [weakSelf, isCurrent](Completion completion) {
+                    if (!weakSelf) {
+                        return;
+                    }
+                    if (isCurrent()) {
+                        weakSelf->isLoadingMore_ = false;
+                        weakSelf->loadMoreIndicator_->stopAnimating();
+                    }
+                    if (completion.error) {
+                        Log::line(QStringLiteral("FeaturedViewController: loadCategoryVideosForMore - 请求失败: ") +
+                                  completion.error->localizedDescription());
+                    }
+                },
+                [weakSelf, isCurrent](QVariantMap response) {
+                    if (!isCurrent()) {
+                        return;
+                    }
+                    FeaturedViewController* self = weakSelf;
+                    if (response.isEmpty() || !FeedResponse::isSuccess(response)) {
+                        return;
+                    }
+                    const auto list = FeedResponse::list(response);
+                    if (!list || list->isEmpty()) {
+                        self->hasMoreData_ = false;
+                        return;
+                    }
+                    const QList<QVariantMap> shows = toMaps(FeedResponse::deduplicateShows(*list));
+                    // The range starts at the count just before this append, whatever was inserted before it.
+                    const int before = int(self->categoryVideos_.size());
+                    self->categoryVideos_ << shows;
+                    self->categoryItems_ << toShowItems(shows);
+                    self->appendCategoryVideos(before, int(self->categoryVideos_.size()));
+                    self->hasMoreData_ = list->size() >= pageSize;
+                    if (self->hasMoreData_) {
+                        ++self->currentPage_;
+                    }
+                });
+}
+
+void FeaturedViewController::appendCategoryVideos(int from, int to) {
+    if (from < to) {
+        // Cells on screen keep their place and content; only the new items are laid out and filled.
+        collectionView_->reloadData(true);
+    }
+    updateEmptyState();
+}
+
+} // namespace corvale

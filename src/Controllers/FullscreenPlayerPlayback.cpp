@@ -1,0 +1,607 @@
+// What the fullscreen player's controls do: play and pause, the slider and the seek buttons, showing and hiding the
+// controls, the lock, the end of an episode and the next one, picture in picture, and the stall speed indicator.
+#include "Controllers/FullscreenPlayerViewController.h"
+
+#include "Services/SubtitleManager.h"
+#include "Views/DownloadSpeedIndicatorView.h"
+#include "Views/PlayerFunctions.h"
+#include "platform/core/Localization.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/PlaybackClock.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QThread>
+
+#include <cmath>
+
+namespace corvale {
+
+namespace {
+
+constexpr int fullscreenControlsFadeMs = 300;
+constexpr int fullscreenAutoHideMs = 3000;
+constexpr int fullscreenLockFadeDelayMs = 3000;
+constexpr double fullscreenSeekStepSeconds = 10;
+constexpr double fullscreenAutoPlayNextWindow = 5;
+constexpr double fullscreenEndTolerance = 1;
+constexpr int fullscreenToastVisibleMs = 1500;
+constexpr int fullscreenSpeedMonitorMs = 500;
+constexpr double fullscreenShortestSampleInterval = 0.2;
+
+QString fullscreenTimeText(double current, double duration) {
+    return formatPlaybackTime(current) + QStringLiteral(" / ") + formatPlaybackTime(duration);
+}
+
+} // namespace
+
+std::optional<double> FullscreenPlayerViewController::usableDuration() const {
+    if (!player_) {
+        return std::nullopt;
+    }
+    const double duration = player_->duration();
+    if (!std::isfinite(duration) || duration <= 0) {
+        return std::nullopt;
+    }
+    return duration;
+}
+
+bool FullscreenPlayerViewController::hasNextEpisode() const {
+    return currentEpisodeIndex_ >= 0 && currentEpisodeIndex_ < episodes_.size() - 1;
+}
+
+bool FullscreenPlayerViewController::isHideControlsTimerPending() const {
+    return hideControlsTimer_ && hideControlsTimer_->isValid();
+}
+
+// MARK: progress
+
+void FullscreenPlayerViewController::updateProgressUI() {
+    const auto duration = usableDuration();
+    if (!duration) {
+        return;
+    }
+    if (isSliderDragging_) {
+        timeLabel_->setText(fullscreenTimeText(*duration * progressSlider_->value(), *duration));
+        return;
+    }
+    double current = player_->currentTime();
+    if (!std::isfinite(current)) {
+        current = 0;
+    }
+    progressSlider_->setValue(current / *duration);
+    timeLabel_->setText(fullscreenTimeText(current, *duration));
+    const double remaining = *duration - current;
+    if (remaining <= fullscreenAutoPlayNextWindow && remaining > 0 && !hasShownAutoPlayNextHint_) {
+        showAutoPlayNextHint();
+    }
+    syncPlayPauseButton();
+}
+
+void FullscreenPlayerViewController::syncPlayPauseButton() {
+    const bool wasSelected = playPauseButton_->isSelected();
+    const bool playing = player_ && player_->rate() > 0;
+    if (playing) {
+        wantsPlayback_ = true;
+    }
+    setPlayButtonSelected(playing);
+    if (wasSelected && !playing && !isControlsVisible_) {
+        showControls(false);
+    }
+}
+
+// MARK: showing and hiding
+
+void FullscreenPlayerViewController::showControls(bool autoHide) {
+    if (isLocked_) {
+        return;
+    }
+    const qreal barAlpha = bottomEpisodeBar_->isHidden() ? 0.0 : 1.0;
+    Animator::animate(fullscreenControlsFadeMs, {{topControlsContainer_, "alpha", 1.0},
+                                                 {controlsContainer_, "alpha", 1.0},
+                                                 {playPauseButton_, "alpha", 1.0},
+                                                 {backward10Button_, "alpha", 1.0},
+                                                 {forward10Button_, "alpha", 1.0},
+                                                 {lockButton_, "alpha", 1.0},
+                                                 {bottomEpisodeBar_, "alpha", barAlpha}});
+    lockButton_->show();
+    isControlsVisible_ = true;
+    lockButton_->raise();
+    layoutControls();
+    if (autoHide && player_ && player_->rate() > 0) {
+        resetHideControlsTimer();
+    } else if (hideControlsTimer_) {
+        hideControlsTimer_->invalidate();
+        hideControlsTimer_.reset();
+    }
+    // The time shown is brought up to date at once, not at the next whole second.
+    lastTimeUISecond_ = -1;
+    updateProgressUI();
+}
+
+void FullscreenPlayerViewController::hideControls() {
+    std::vector<Animator::Change> changes{{topControlsContainer_, "alpha", 0.0}, {controlsContainer_, "alpha", 0.0},
+                                          {bottomEpisodeBar_, "alpha", 0.0},     {playPauseButton_, "alpha", 0.0},
+                                          {backward10Button_, "alpha", 0.0},     {forward10Button_, "alpha", 0.0}};
+    if (!isLocked_) {
+        changes.push_back({lockButton_, "alpha", 0.0});
+    }
+    Animator::animate(fullscreenControlsFadeMs, std::move(changes));
+    isControlsVisible_ = false;
+    layoutControls();
+    if (!isLocked_) {
+        lockButton_->hide();
+    }
+    lockButton_->raise();
+}
+
+void FullscreenPlayerViewController::resetHideControlsTimer() {
+    if (hideControlsTimer_) {
+        hideControlsTimer_->invalidate();
+    }
+    hideControlsTimer_ = PlaybackClock::shared().schedule(fullscreenAutoHideMs, false, this, [this] {
+        hideControlsTimer_.reset();
+        hideControls();
+    });
+}
+
+void FullscreenPlayerViewController::resetHideLockButtonTimer() {
+    if (hideLockButtonTimer_) {
+        hideLockButtonTimer_->invalidate();
+    }
+    hideLockButtonTimer_ = PlaybackClock::shared().schedule(fullscreenLockFadeDelayMs, false, this, [this] {
+        hideLockButtonTimer_.reset();
+        if (!isLocked_) {
+            return;
+        }
+        QPointer<Button> lock(lockButton_);
+        QPointer<FullscreenPlayerViewController> self(this);
+        Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 0.0}}, Animator::Curve::easeInOut,
+                          [lock, self](bool) {
+                              if (lock && self && self->isLocked_) {
+                                  lock->hide();
+                              }
+                          });
+    });
+}
+
+// MARK: play, pause, seek
+
+void FullscreenPlayerViewController::togglePlayPause() {
+    Log::line(QStringLiteral("▶️ [FullscreenPlayer] 播放/暂停: rate=%1").arg(player_ ? player_->rate() : 0.0F));
+    if (!player_) {
+        return;
+    }
+    if (player_->rate() > 0) {
+        player_->pause();
+        wantsPlayback_ = false;
+        setPlayButtonSelected(false);
+        showControls(false);
+    } else {
+        playAtCurrentSpeed();
+        setPlayButtonSelected(true);
+        resetHideControlsTimer();
+    }
+}
+
+void FullscreenPlayerViewController::pauseVideo() {
+    const float before = player_ ? player_->rate() : 0.0F;
+    if (delayedPlayWorkItem_) {
+        delayedPlayWorkItem_->invalidate();
+        delayedPlayWorkItem_.reset();
+    }
+    if (player_) {
+        player_->pause();
+    }
+    wantsPlayback_ = false;
+    setPlayButtonSelected(false);
+    showControls(false);
+    Log::line(QStringLiteral("⏸️ [FullscreenPlayer] pauseVideo: mainThread=%1, rate %2 -> %3")
+                  .arg(MainQueue::isMainThread() ? QStringLiteral("true") : QStringLiteral("false"))
+                  .arg(before)
+                  .arg(player_ ? player_->rate() : 0.0F));
+    QPointer<MediaPlayer> player(player_);
+    MainQueue::after(100, this, [player] {
+        Log::line(QStringLiteral("⏸️ [FullscreenPlayer] pauseVideo 0.1s 后: rate=%1")
+                      .arg(player ? player->rate() : 0.0F));
+    });
+}
+
+void FullscreenPlayerViewController::progressSliderTouchDown() {
+    isSliderDragging_ = true;
+    if (hideControlsTimer_) {
+        hideControlsTimer_->invalidate();
+        hideControlsTimer_.reset();
+    }
+}
+
+void FullscreenPlayerViewController::progressSliderChanged() {
+    const auto duration = usableDuration();
+    if (!duration) {
+        return;
+    }
+    const double target = *duration * progressSlider_->value();
+    if (!std::isfinite(target)) {
+        return;
+    }
+    if (isSliderDragging_) {
+        timeLabel_->setText(fullscreenTimeText(target, *duration));
+        sliderTargetTime_ = target;
+    } else {
+        player_->seek(target);
+    }
+}
+
+void FullscreenPlayerViewController::commitSliderSeek() {
+    if (sliderTargetTime_) {
+        if (player_) {
+            player_->seek(*sliderTargetTime_);
+        }
+        sliderTargetTime_.reset();
+    }
+    isSliderDragging_ = false;
+    resetHideControlsTimer();
+}
+
+void FullscreenPlayerViewController::seekBackward10() {
+    if (!player_) {
+        return;
+    }
+    const double current = player_->currentTime();
+    if (!std::isfinite(current)) {
+        return;
+    }
+    const double target = std::max(current - fullscreenSeekStepSeconds, 0.0);
+    player_->seek(target);
+    updateProgressAfterSeek(target);
+    resetHideControlsTimer();
+}
+
+void FullscreenPlayerViewController::seekForward10() {
+    const auto duration = usableDuration();
+    if (!duration) {
+        return;
+    }
+    const double current = player_->currentTime();
+    if (!std::isfinite(current)) {
+        return;
+    }
+    const double target = std::min(current + fullscreenSeekStepSeconds, *duration);
+    player_->seek(target);
+    updateProgressAfterSeek(target);
+    resetHideControlsTimer();
+}
+
+void FullscreenPlayerViewController::updateProgressAfterSeek(double target) {
+    const auto duration = usableDuration();
+    if (!duration) {
+        return;
+    }
+    progressSlider_->setValue(target / *duration);
+    timeLabel_->setText(fullscreenTimeText(target, *duration));
+    if (subtitleManager_) {
+        subtitleManager_->updateCurrentTime(target);
+    }
+}
+
+// MARK: lock and tap
+
+void FullscreenPlayerViewController::toggleLock() {
+    isLocked_ = !isLocked_;
+    lockButton_->setSelected(isLocked_);
+    lockButton_->setImage(Image::systemNamed(isLocked_ ? QStringLiteral("lock") : QStringLiteral("lock.open"), 18));
+    if (!isLocked_) {
+        showControls(true);
+        if (hideLockButtonTimer_) {
+            hideLockButtonTimer_->invalidate();
+            hideLockButtonTimer_.reset();
+        }
+        return;
+    }
+    hideControls();
+    lockButton_->show();
+    Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 1.0}});
+    lockButton_->raise();
+    resetHideLockButtonTimer();
+}
+
+void FullscreenPlayerViewController::handleViewTap() {
+    setFocus(Qt::MouseFocusReason);
+    if (!isLocked_) {
+        if (isControlsVisible_) {
+            hideControls();
+        } else {
+            showControls(true);
+        }
+        return;
+    }
+    lockButton_->show();
+    Animator::animate(fullscreenControlsFadeMs, {{lockButton_, "alpha", 1.0}});
+    lockButton_->raise();
+    resetHideLockButtonTimer();
+}
+
+// MARK: end of an episode
+
+void FullscreenPlayerViewController::handlePlaybackEnded() {
+    // The player has stopped by itself at the end, so its rate says nothing; what counts is that the viewer had
+    // it playing.
+    if (!wantsPlayback_ || !player_) {
+        return;
+    }
+    const double duration = player_->duration();
+    const double current = player_->currentTime();
+    if (std::isfinite(duration) && duration > 0 && std::isfinite(current) &&
+        duration - current > fullscreenEndTolerance) {
+        return;
+    }
+    hasShownAutoPlayNextHint_ = false;
+    if (!hasNextEpisode()) {
+        return;
+    }
+    ++currentEpisodeIndex_;
+    updateEpisodeTitle();
+    Log::line(QStringLiteral("▶️ [FullscreenPlayer] 播放结束，自动播放下一集: index=%1")
+                  .arg(currentEpisodeIndex_));
+    if (onEpisodeSelected) {
+        onEpisodeSelected(currentEpisodeIndex_);
+    }
+    updateControlsLayout();
+}
+
+void FullscreenPlayerViewController::playNextEpisode() {
+    if (!hasNextEpisode()) {
+        return;
+    }
+    ++currentEpisodeIndex_;
+    updateEpisodeTitle();
+    if (onEpisodeSelected) {
+        onEpisodeSelected(currentEpisodeIndex_);
+    }
+    updateControlsLayout();
+}
+
+void FullscreenPlayerViewController::showAutoPlayNextHint() {
+    if (!hasNextEpisode()) {
+        return;
+    }
+    hasShownAutoPlayNextHint_ = true;
+    showToast(Localization::text("autoPlayNextTitle"));
+}
+
+void FullscreenPlayerViewController::showToast(const QString& message) {
+    auto* container = new View(this);
+    container->setObjectName(QStringLiteral("fullscreenToast"));
+    container->setBackgroundColor(DynamicColor(QColor(0, 0, 0, 204)));
+    container->setCornerRadius(20);
+    container->setClipsToBounds(true);
+    container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* label = new Label(container);
+    label->setText(message);
+    label->setTextColor(SystemColor::white());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Font::system(14));
+    label->setNumberOfLines(0);
+    const qreal maxLabelWidth = std::max<qreal>(1, bounds().width() - 120 - 32);
+    const QSizeF size = label->sizeThatFits(maxLabelWidth);
+    const qreal labelWidth = std::min(maxLabelWidth, std::ceil(size.width()) + 1);
+    label->setFrame(QRectF(16, 10, labelWidth, std::ceil(size.height())));
+    const QSizeF box(labelWidth + 32, std::ceil(size.height()) + 20);
+    container->setFrame(QRectF((bounds().width() - box.width()) / 2, bounds().height() - 120 - box.height(),
+                               box.width(), box.height()));
+    container->setAlpha(0);
+    container->show();
+    container->raise();
+    QPointer<View> toast(container);
+    Animator::animate(fullscreenControlsFadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
+        if (!toast) {
+            return;
+        }
+        Animator::animate(
+            fullscreenControlsFadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
+            [toast](bool) {
+                if (toast) {
+                    toast->deleteLater();
+                }
+            },
+            fullscreenToastVisibleMs);
+    });
+}
+
+void FullscreenPlayerViewController::handleReturnToForeground() {
+    MainQueue::async(this, [this] {
+        syncPlayPauseButton();
+        if (player_ && player_->rate() == 0) {
+            showControls(false);
+        }
+    });
+}
+
+// MARK: picture in picture
+
+void FullscreenPlayerViewController::setupPictureInPicture() {
+    if (!PictureInPictureController::isPictureInPictureSupported() || !playerLayer_ || !player_) {
+        return;
+    }
+    if (pipController_) {
+        if (pipController_->player() == player_) {
+            return;
+        }
+        pipController_->setDelegate(nullptr);
+        pipController_->stopPictureInPicture();
+        pipController_->deleteLater();
+    }
+    pipController_ = new PictureInPictureController(player_, this);
+    pipController_->setVideoGravity(currentVideoGravity_.layerGravity());
+    pipController_->setDelegate(this);
+}
+
+void FullscreenPlayerViewController::startBackgroundPictureInPicture() {
+    if (!isBackgroundPlaybackEnabled() || !PictureInPictureController::isPictureInPictureSupported() ||
+        !pipController_) {
+        return;
+    }
+    if (pipController_->isPictureInPicturePossible() && !pipController_->isPictureInPictureActive() && player_ &&
+        player_->rate() > 0) {
+        pipController_->startPictureInPicture();
+    }
+}
+
+void FullscreenPlayerViewController::togglePictureInPicture() {
+    if (!pipController_) {
+        showAlert(Localization::text("alertInfo"), Localization::text("pipNotSupported"));
+        return;
+    }
+    if (pipController_->isPictureInPictureActive()) {
+        pipController_->stopPictureInPicture();
+    } else if (pipController_->isPictureInPicturePossible()) {
+        pipController_->startPictureInPicture();
+    } else {
+        showAlert(Localization::text("alertInfo"), Localization::text("pipNotSupported"));
+    }
+}
+
+void FullscreenPlayerViewController::showAlert(const QString& title, const QString& message) {
+    if (presentedViewController()) {
+        return;
+    }
+    auto* alert = new AlertController(title, message, AlertController::Style::alert);
+    alert->addAction({Localization::text("commonOK"), AlertController::Action::Style::normal, {}});
+    present(alert, true);
+}
+
+void FullscreenPlayerViewController::activatePlaybackAudioSession() {
+    auto& session = AudioSession::shared();
+    if (!session.setCategory(AudioSession::Category::playback, AudioSession::Mode::moviePlayback,
+                             AudioSession::allowBluetooth | AudioSession::allowBluetoothA2DP)) {
+        (void)session.setActive(true);
+    }
+    if (player_ && player_->rate() == 0) {
+        playAtCurrentSpeed();
+    }
+}
+
+void FullscreenPlayerViewController::pictureInPictureControllerWillStart(PictureInPictureController&) {}
+
+void FullscreenPlayerViewController::pictureInPictureControllerDidStart(PictureInPictureController&) {
+    activatePlaybackAudioSession();
+}
+
+void FullscreenPlayerViewController::pictureInPictureControllerWillStop(PictureInPictureController&) {}
+
+void FullscreenPlayerViewController::pictureInPictureControllerDidStop(PictureInPictureController&) {}
+
+void FullscreenPlayerViewController::pictureInPictureControllerFailedToStart(PictureInPictureController&,
+                                                                             const Error& error) {
+    Log::line(QStringLiteral("❌ [FullscreenPlayer] 画中画启动失败: ") + error.localizedDescription());
+}
+
+void FullscreenPlayerViewController::pictureInPictureControllerRestoreUserInterface(
+    PictureInPictureController&, std::function<void(bool restored)> completion) {
+    if (QWidget* top = window()) {
+        top->showNormal();
+        top->raise();
+        top->activateWindow();
+    }
+    if (completion) {
+        completion(true);
+    }
+}
+
+// MARK: stall indicator
+
+void FullscreenPlayerViewController::handleTimeControlStatusChange() {
+    if (!player_) {
+        return;
+    }
+    switch (player_->timeControlStatus()) {
+    case MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate:
+        startSpeedMonitor();
+        downloadSpeedIndicator_->setAlpha(0);
+        downloadSpeedIndicator_->show();
+        downloadSpeedIndicator_->raise();
+        downloadSpeedIndicator_->startAnimating();
+        Animator::animate(fullscreenControlsFadeMs, {{downloadSpeedIndicator_, "alpha", 1.0}});
+        break;
+    case MediaPlayer::TimeControlStatus::paused:
+    case MediaPlayer::TimeControlStatus::playing:
+        stopSpeedMonitor();
+        hideDownloadSpeedIndicator();
+        break;
+    }
+    syncPlayPauseButton();
+}
+
+void FullscreenPlayerViewController::startSpeedMonitor() {
+    stopSpeedMonitor();
+    updateDownloadSpeed();
+    speedMonitorTimer_ =
+        PlaybackClock::shared().schedule(fullscreenSpeedMonitorMs, true, this, [this] { updateDownloadSpeed(); });
+}
+
+void FullscreenPlayerViewController::stopSpeedMonitor() {
+    if (speedMonitorTimer_) {
+        speedMonitorTimer_->invalidate();
+        speedMonitorTimer_.reset();
+    }
+    lastAccessLogEntry_.reset();
+    lastAccessLogTime_.reset();
+}
+
+bool FullscreenPlayerViewController::isSpeedMonitorRunning() const {
+    return speedMonitorTimer_ && speedMonitorTimer_->isValid();
+}
+
+void FullscreenPlayerViewController::updateDownloadSpeed() {
+    // The label and the previous sample belong to the GUI thread, whoever announced the entry.
+    if (QThread::currentThread() != thread()) {
+        QPointer<FullscreenPlayerViewController> self(this);
+        MainQueue::async([self] {
+            if (self) {
+                self->updateDownloadSpeed();
+            }
+        });
+        return;
+    }
+    const auto log = player_ ? player_->accessLog() : QList<AccessLogEvent>();
+    if (log.isEmpty()) {
+        downloadSpeedIndicator_->updateSpeed(0);
+        return;
+    }
+    const AccessLogEvent event = log.last();
+    const double now = PlaybackClock::shared().now();
+    double speed = 0;
+    if (event.observedBitrate > 0 && std::isfinite(event.observedBitrate)) {
+        speed = event.observedBitrate / 1'000'000.0;
+    } else if (lastAccessLogEntry_ && lastAccessLogTime_) {
+        const qint64 bytes = event.numberOfBytesTransferred - lastAccessLogEntry_->numberOfBytesTransferred;
+        const double interval = now - *lastAccessLogTime_;
+        if (interval > 0 && bytes > 0) {
+            speed = static_cast<double>(bytes) / std::max(interval, fullscreenShortestSampleInterval) * 8 / 1'000'000.0;
+        }
+    }
+    downloadSpeedIndicator_->updateSpeed(speed);
+    lastAccessLogEntry_ = event;
+    lastAccessLogTime_ = now;
+}
+
+void FullscreenPlayerViewController::hideDownloadSpeedIndicator() {
+    downloadSpeedIndicator_->stopAnimating();
+    QPointer<DownloadSpeedIndicatorView> indicator(downloadSpeedIndicator_);
+    Animator::animate(fullscreenControlsFadeMs, {{downloadSpeedIndicator_, "alpha", 0.0}}, Animator::Curve::easeInOut,
+                      [indicator](bool) {
+                          if (indicator) {
+                              indicator->hide();
+                              indicator->setAlpha(1);
+                          }
+                      });
+}
+
+} // namespace corvale

@@ -1,0 +1,163 @@
+// The fullscreen player end to end on the devserver, over a playing show page and the real player: enter, rotate,
+// seek by pan, hold for double speed, change the resolution, open every sheet, picture in picture, let an episode
+// end, and leave.
+#include "Controllers/FullscreenPlayerViewController.h"
+#include "Controllers/VideoDetailViewController.h"
+
+#include "Views/VideoPlayerView.h"
+#include "platform/core/Localization.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/VideoSurfaceView.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using test::waitFor;
+
+namespace {
+
+constexpr int kFullscreenWait = 30000;
+using DevServerGesture = FullscreenPlayerViewController::GesturePhase;
+
+class FullscreenPlayerDevServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+        Animator::setEnabled(false);
+        Localization::apply(QStringLiteral("en"));
+        window.show();
+        nav = new NavigationController(new ViewController);
+        window.setRootViewController(nav);
+    }
+    void TearDown() override { Animator::setEnabled(true); }
+
+    static bool showsFrames(MediaPlayer* player) {
+        return player && player->videoOutput() && player->videoOutput()->frameCount() > 0 &&
+               player->timeControlStatus() == MediaPlayer::TimeControlStatus::playing;
+    }
+    static bool isEpisode(MediaPlayer* player, qint64 episodeId) {
+        return player && player->url().toString().contains(QStringLiteral("/%1/").arg(episodeId));
+    }
+    // Opens and closes a sheet the screen presents, checking that it came up.
+    static void openAndClose(FullscreenPlayerViewController* fullscreen, const std::function<void()>& open,
+                             const char* name) {
+        open();
+        EXPECT_NE(fullscreen->presentedViewController(), nullptr) << name;
+        if (auto* sheet = fullscreen->presentedViewController()) {
+            sheet->dismiss(false);
+        }
+        test::spin(20);
+        EXPECT_EQ(fullscreen->presentedViewController(), nullptr) << name;
+    }
+
+    test::DevServer server;
+    PhoneWindow window;
+    NavigationController* nav = nullptr;
+};
+
+TEST_F(FullscreenPlayerDevServerTest, FromAPlayingShowPageAndBack) {
+    // Show 101: ten episodes 10101 to 10110, 360p to 1080p, horizontal pictures.
+    auto* page = new VideoDetailViewController;
+    page->videoData = {{QStringLiteral("id"), 101}};
+    nav->pushViewController(page, false);
+    VideoPlayerView* view = page->playerView();
+    ASSERT_TRUE(
+        waitFor([&] { return isEpisode(view->player(), 10101) && showsFrames(view->player()); }, kFullscreenWait));
+    MediaPlayer* embedded = view->player();
+
+    // Two quick taps present one fullscreen player, on the same player: no second decode.
+    page->fullscreenEntryButton()->sendActions();
+    page->fullscreenEntryButton()->sendActions();
+    ASSERT_TRUE(waitFor([&] { return view->isFullscreen(); }, kFullscreenWait));
+    EXPECT_EQ(window.findChildren<FullscreenPlayerViewController*>().size(), 1);
+    FullscreenPlayerViewController* fullscreen = view->currentFullscreenViewController();
+    ASSERT_NE(fullscreen, nullptr);
+    EXPECT_EQ(fullscreen->player(), embedded);
+    EXPECT_FALSE(view->playerLayer()->isVisible()) << "one surface paints";
+    const quint64 paints = fullscreen->playerLayer()->paintCount();
+    ASSERT_TRUE(waitFor([&] { return fullscreen->playerLayer()->paintCount() > paints; }, kFullscreenWait));
+    ASSERT_TRUE(waitFor([&] { return window.orientation() == PhoneWindow::Orientation::landscape; }, kFullscreenWait))
+        << "a wide picture turns the window";
+    fullscreen->showControls(false);
+    test::saveScreenshot(fullscreen, QStringLiteral("fullscreen-devserver-landscape"));
+
+    // Rotate by hand and back.
+    fullscreen->toggleRotation();
+    EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::portrait);
+    test::saveScreenshot(fullscreen, QStringLiteral("fullscreen-devserver-portrait"));
+    fullscreen->toggleRotation();
+    EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::landscape);
+
+    // A pan to the left seeks back to the start.
+    ASSERT_TRUE(waitFor([&] { return fullscreen->player()->currentTime() > 0.5; }, kFullscreenWait));
+    fullscreen->handlePanGesture(DevServerGesture::began, QPointF(400, 200), {}, QPointF(-800, 0));
+    fullscreen->handlePanGesture(DevServerGesture::changed, QPointF(300, 200), QPointF(-100, 0), {});
+    EXPECT_EQ(fullscreen->targetSeekTime(), 0.0);
+    fullscreen->handlePanGesture(DevServerGesture::ended, QPointF(300, 200), QPointF(-100, 0), {});
+    EXPECT_TRUE(waitFor([&] { return fullscreen->player()->currentTime() < 0.5; }, kFullscreenWait));
+
+    // Hold for double speed, release without a swipe: back to normal.
+    fullscreen->handleLongPressGesture(DevServerGesture::began, QPointF(400, 200));
+    EXPECT_EQ(fullscreen->player()->rate(), 2.0F);
+    fullscreen->handleLongPressGesture(DevServerGesture::ended, QPointF(400, 205));
+    EXPECT_EQ(fullscreen->player()->rate(), 1.0F);
+
+    // Every sheet opens and closes.
+    openAndClose(
+        fullscreen, [&] { fullscreen->showSpeedSheet(); }, "speed");
+    openAndClose(
+        fullscreen, [&] { fullscreen->showResolutionSheet(); }, "resolution");
+    openAndClose(
+        fullscreen, [&] { fullscreen->showVideoGravitySheet(); }, "gravity");
+    openAndClose(
+        fullscreen, [&] { fullscreen->showEpisodeSheet(); }, "episodes");
+    openAndClose(
+        fullscreen, [&] { fullscreen->showMenuSheet(); }, "menu");
+
+    // Another resolution comes back as a new player of the same episode, shown full screen.
+    const int resolution = fullscreen->currentResolution() == 4 ? 5 : 4;
+    const QString label = resolution == 4 ? QStringLiteral("/720p/") : QStringLiteral("/1080p/");
+    fullscreen->applyResolution(resolution);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            MediaPlayer* p = fullscreen->player();
+            return p && p->url().toString().contains(label) && isEpisode(p, 10101) && showsFrames(p);
+        },
+        kFullscreenWait));
+    EXPECT_EQ(fullscreen->playerLayer()->player(), view->player());
+
+    // Picture in picture and back.
+    ASSERT_TRUE(waitFor([&] { return fullscreen->pipController() != nullptr; }, kFullscreenWait));
+    fullscreen->togglePictureInPicture();
+    EXPECT_TRUE(fullscreen->pipController()->isPictureInPictureActive());
+    fullscreen->togglePictureInPicture();
+    EXPECT_FALSE(fullscreen->pipController()->isPictureInPictureActive());
+
+    // The end of the episode starts the next one, full screen.
+    MediaPlayer* ending = fullscreen->player();
+    ASSERT_TRUE(waitFor([&] { return std::isfinite(ending->duration()) && ending->duration() > 3; }, kFullscreenWait));
+    ending->seek(ending->duration() - 1.5);
+    ASSERT_TRUE(waitFor([&] { return isEpisode(fullscreen->player(), 10102) && showsFrames(fullscreen->player()); },
+                        kFullscreenWait))
+        << "the next episode did not start full screen";
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 1);
+    EXPECT_EQ(page->selectedEpisodeIndex(), 1);
+
+    // Leaving finds the embedded player showing and playing the same episode.
+    MediaPlayer* playing = fullscreen->player();
+    fullscreen->dismissFullscreen();
+    ASSERT_TRUE(
+        waitFor([&] { return !view->isFullscreen() && !view->currentFullscreenViewController(); }, kFullscreenWait));
+    EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::portrait);
+    EXPECT_EQ(view->player(), playing);
+    EXPECT_TRUE(view->playerLayer()->isVisible());
+    EXPECT_TRUE(waitFor([&] { return showsFrames(view->player()); }, kFullscreenWait));
+}
+
+} // namespace

@@ -1,0 +1,822 @@
+// The fullscreen player on a scripted player: hand-over and hand-back, orientation, controls, episode advance,
+// gestures, sheets, subtitles, picture in picture and the stall indicator.
+#include "Controllers/FullscreenPlayerViewController.h"
+
+#include "Controllers/SubtitleStylePanelViewController.h"
+#include "Controllers/SubtitleStyleViewController.h"
+#include "PanelTestSupport.h"
+#include "Services/SubtitleManager.h"
+#include "Views/Base/MenuGridSheetViewController.h"
+#include "Views/Base/OptionListSheetViewController.h"
+#include "Views/DownloadSpeedIndicatorView.h"
+#include "Views/FullscreenPlayerDelegate.h"
+#include "Views/ProgressIndicatorView.h"
+#include "Views/SubtitleView.h"
+#include "Views/VolumeIndicatorView.h"
+#include "platform/core/Localization.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScreenBrightness.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/VideoSurfaceView.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/ManualClock.h"
+#include "support/TestSupport.h"
+
+#include <QPainter>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace corvale {
+namespace {
+
+using test::FakeMediaPlayer;
+using Gesture = FullscreenPlayerViewController::GesturePhase;
+
+class RecordingDelegate final : public FullscreenPlayerDelegate {
+public:
+    int willDismissCalls = 0;
+    QList<float> speeds;
+    void fullscreenPlayerWillDismiss() override { ++willDismissCalls; }
+    void fullscreenPlayerDidChangePlaybackSpeed(float speed) override { speeds << speed; }
+};
+
+QImage pictureOf(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QPainter painter(&image);
+    painter.setBrush(QColor(230, 190, 80));
+    painter.drawEllipse(
+        QRect(QPoint(0, 0), size).adjusted(size.width() / 4, size.height() / 4, -size.width() / 4, -size.height() / 4));
+    return image;
+}
+
+QList<QVariantMap> episodeList(int count) {
+    QList<QVariantMap> list;
+    for (int i = 0; i < count; ++i) {
+        list << QVariantMap{{QStringLiteral("id"), 100 + i},
+                            {QStringLiteral("name"), QStringLiteral("EP%1").arg(i + 1)}};
+    }
+    return list;
+}
+
+class FullscreenPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Animator::setEnabled(false);
+        test::configureTranslation(false);
+        UserDefaults::standard().remove(QStringLiteral("user_preferred_playback_speed"));
+        UserDefaults::standard().remove(QStringLiteral("backgroundPlaybackEnabled"));
+        AudioSession::shared().reset();
+        ScreenBrightness::shared().setBrightness(1);
+        window.setOrientation(PhoneWindow::Orientation::portrait);
+        page = new ViewController;
+        window.setRootViewController(page);
+        window.show();
+        player = new FakeMediaPlayer(QUrl(QStringLiteral("https://cdn.example.com/ep1.m3u8")), page);
+        player->setDuration(120);
+        player->makeReady();
+    }
+    void TearDown() override {
+        if (fullscreen) {
+            fullscreen->delegate = nullptr;
+        }
+        AudioSession::shared().reset();
+        Animator::setEnabled(true);
+    }
+
+    // Presents a fullscreen player over the page, as the embedded player does.
+    FullscreenPlayerViewController* present(QList<QVariantMap> episodes = episodeList(3), int index = 0,
+                                            std::optional<int> contentType = std::nullopt, float speed = 1.0F,
+                                            std::optional<QString> title = QStringLiteral("Moonlit Vows - EP 1")) {
+        fullscreen = new FullscreenPlayerViewController(player, &subtitles, std::move(episodes), index, tracks, title,
+                                                        QStringLiteral("Moonlit Vows"), speed, contentType);
+        fullscreen->delegate = &delegate;
+        fullscreen->onEpisodeSelected = [this](int i) { selectedEpisodes << i; };
+        fullscreen->onResolutionChanged = [this](int code) { resolutions << code; };
+        fullscreen->onFullscreenDismissed = [this] { ++dismissedCallbacks; };
+        page->present(fullscreen, false);
+        test::spin(1);
+        return fullscreen;
+    }
+    void showFrame(const QSize& size) {
+        player->videoOutput()->presentImage(pictureOf(size));
+        test::spin(1);
+    }
+
+    test::ManualClock clock;
+    PhoneWindow window;
+    ViewController* page = nullptr;
+    FakeMediaPlayer* player = nullptr;
+    SubtitleManager subtitles;
+    QList<QVariantMap> tracks;
+    RecordingDelegate delegate;
+    QPointer<FullscreenPlayerViewController> fullscreen;
+    QList<int> selectedEpisodes;
+    QList<int> resolutions;
+    int dismissedCallbacks = 0;
+};
+
+// MARK: hand-over and hand-back
+
+TEST_F(FullscreenPlayerTest, ShowsTheSamePlayerWithoutASecondDecode) {
+    player->setRate(1);
+    showFrame(QSize(1920, 1080));
+    const quint64 conversionsBefore = player->videoOutput()->conversionCount();
+    present();
+    EXPECT_EQ(fullscreen->playerLayer()->player(), player);
+    EXPECT_EQ(FakeMediaPlayer::made().size(), 1) << "no second player is built";
+    showFrame(QSize(1920, 1080));
+    fullscreen->playerLayer()->repaint();
+    EXPECT_LE(player->videoOutput()->conversionCount(), conversionsBefore + 1) << "one conversion per frame";
+    EXPECT_EQ(fullscreen->playerLayer()->frame(), fullscreen->bounds());
+}
+
+TEST_F(FullscreenPlayerTest, DismissalHandsBackOnceAndResumesAtTheChosenSpeed) {
+    QList<int> posts;
+    auto token =
+        NotificationCenter::defaultCenter().addObserver(QStringLiteral("FullscreenPlayerDismissed"), nullptr,
+                                                        [&](const Notification&) { posts << dismissedCallbacks; });
+    present({}, 0, std::nullopt, 1.5F);
+    player->setRate(1.5F);
+    fullscreen->dismissFullscreen();
+    fullscreen->dismissFullscreen();
+    test::spin(1);
+    EXPECT_EQ(delegate.willDismissCalls, 1);
+    EXPECT_EQ(dismissedCallbacks, 1);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts.first(), 1) << "the notification follows the callback";
+    EXPECT_EQ(player->rate(), 1.5F) << "resumed at the speed in force, not at 1.0";
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+TEST_F(FullscreenPlayerTest, DismissalWhilePausedDoesNotStartPlayback) {
+    present();
+    fullscreen->dismissFullscreen();
+    test::spin(1);
+    EXPECT_EQ(player->rate(), 0.0F);
+}
+
+TEST_F(FullscreenPlayerTest, ReplacePlayerMovesEveryObservationAndStartsOnlyTheLastSwap) {
+    present();
+    auto* second = new FakeMediaPlayer(QUrl(QStringLiteral("https://cdn.example.com/ep2.m3u8")), page);
+    second->makeReady();
+    auto* third = new FakeMediaPlayer(QUrl(QStringLiteral("https://cdn.example.com/ep3.m3u8")), page);
+    third->makeReady();
+    fullscreen->replacePlayer(second, true);
+    fullscreen->replacePlayer(third, true);
+    clock.advance(100);
+    EXPECT_EQ(second->rate(), 0.0F) << "a second swap within 0.1 s cancels the first start";
+    EXPECT_EQ(third->rate(), 1.0F);
+    EXPECT_TRUE(fullscreen->playPauseButton()->isSelected());
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+    EXPECT_EQ(fullscreen->playerLayer()->player(), third);
+
+    // The old players no longer reach the screen.
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    second->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    test::spin(1);
+    EXPECT_FALSE(fullscreen->isSpeedMonitorRunning());
+    third->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    test::spin(1);
+    EXPECT_TRUE(fullscreen->isSpeedMonitorRunning());
+    fullscreen->replacePlayer(player, false);
+    EXPECT_FALSE(fullscreen->isSpeedMonitorRunning()) << "a swap stops the monitor";
+}
+
+TEST_F(FullscreenPlayerTest, PauseRightAfterASwapKeepsThePlayerPaused) {
+    present();
+    auto* next = new FakeMediaPlayer(QUrl(QStringLiteral("https://cdn.example.com/ep2.m3u8")), page);
+    fullscreen->replacePlayer(next, true);
+    fullscreen->pauseVideo();
+    clock.advance(200);
+    EXPECT_EQ(next->rate(), 0.0F);
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+}
+
+TEST_F(FullscreenPlayerTest, RepeatedPresentationsLeaveNoObserverBehind) {
+    for (int i = 0; i < 3; ++i) {
+        present();
+        QPointer<FullscreenPlayerViewController> gone(fullscreen);
+        fullscreen->dismissFullscreen();
+        ASSERT_TRUE(test::waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        }));
+    }
+    // A notification after the screens are gone reaches nothing (a leftover observer would crash here).
+    NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationWillEnterForegroundNotification"));
+    NotificationCenter::defaultCenter().post(QStringLiteral("SubtitleStyleDidChange"));
+    player->setTimeControl(MediaPlayer::TimeControlStatus::playing);
+    player->reachEnd();
+    test::spin(1);
+    EXPECT_TRUE(selectedEpisodes.isEmpty());
+}
+
+// MARK: orientation
+
+TEST_F(FullscreenPlayerTest, WideVideosTurnTheWindowAndTallOnesStayPortrait) {
+    struct Case {
+        QSize frame;
+        std::optional<int> contentType;
+        bool portraitWindow;
+        int mask;
+    };
+    const Case cases[] = {
+        {QSize(1920, 1080), std::nullopt, false, FullscreenPlayerViewController::landscapeMask},
+        {QSize(1000, 1000), std::nullopt, false, FullscreenPlayerViewController::landscapeMask},
+        {QSize(1080, 1920), std::nullopt, true, FullscreenPlayerViewController::allButUpsideDownMask},
+        {QSize(), 5, true, FullscreenPlayerViewController::allButUpsideDownMask},
+        {QSize(), 1, false, FullscreenPlayerViewController::landscapeMask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height());
+        window.setOrientation(PhoneWindow::Orientation::portrait);
+        delete player;
+        player = new FakeMediaPlayer(QUrl(QStringLiteral("https://cdn.example.com/x.m3u8")), page);
+        player->makeReady();
+        if (c.frame.isValid()) {
+            showFrame(c.frame);
+        }
+        present({}, 0, c.contentType);
+        test::spin(1);
+        EXPECT_EQ(fullscreen->supportedInterfaceOrientations(), c.mask);
+        EXPECT_EQ(window.height() >= window.width(), c.portraitWindow);
+        EXPECT_EQ(fullscreen->isCurrentlyPortrait(), c.portraitWindow);
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+        EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::portrait) << "the show page is portrait again";
+    }
+}
+
+TEST_F(FullscreenPlayerTest, ATallVideoFoundLaterTurnsALandscapeWindowBack) {
+    present({}, 0, 1);
+    ASSERT_EQ(window.orientation(), PhoneWindow::Orientation::landscape);
+    showFrame(QSize(720, 1280));
+    ASSERT_TRUE(test::waitFor([&] { return window.orientation() == PhoneWindow::Orientation::portrait; }));
+    EXPECT_TRUE(fullscreen->isCurrentlyPortrait());
+    EXPECT_EQ(fullscreen->seekButtonSpacing(), 40);
+}
+
+TEST_F(FullscreenPlayerTest, TheRotationButtonTurnsBothWaysAndThenAcceptsEveryShape) {
+    showFrame(QSize(1920, 1080));
+    present();
+    ASSERT_EQ(window.orientation(), PhoneWindow::Orientation::landscape);
+    fullscreen->rotationButton()->sendActions();
+    test::spin(1);
+    EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::portrait);
+    EXPECT_TRUE(fullscreen->isCurrentlyPortrait());
+    EXPECT_EQ(fullscreen->supportedInterfaceOrientations(), FullscreenPlayerViewController::allButUpsideDownMask);
+    fullscreen->rotationButton()->sendActions();
+    test::spin(1);
+    EXPECT_EQ(window.orientation(), PhoneWindow::Orientation::landscape);
+    EXPECT_FALSE(fullscreen->isCurrentlyPortrait());
+}
+
+// MARK: the overlay
+
+TEST_F(FullscreenPlayerTest, PortraitAndLandscapeArrangements) {
+    showFrame(QSize(1080, 1920));
+    present(episodeList(3), 0);
+    // Portrait: menu, episode bar, no buttons row; the controls sit 8 points above the bar.
+    EXPECT_TRUE(fullscreen->menuButton()->isVisible());
+    EXPECT_TRUE(fullscreen->bottomEpisodeBar()->isVisible());
+    EXPECT_EQ(fullscreen->controlsContainer()->frame().height(), 54);
+    EXPECT_EQ(fullscreen->controlsContainer()->frame().bottom(), fullscreen->bottomEpisodeBar()->frame().top() - 8);
+    EXPECT_EQ(fullscreen->titleLabel()->text(), QStringLiteral("Moonlit Vows"));
+    EXPECT_EQ(fullscreen->bottomEpisodeLabel()->text(), QStringLiteral("Episode 1"));
+
+    fullscreen->toggleRotation();
+    test::spin(1);
+    EXPECT_FALSE(fullscreen->menuButton()->isVisible());
+    EXPECT_FALSE(fullscreen->bottomEpisodeBar()->isVisible());
+    EXPECT_EQ(fullscreen->controlsContainer()->frame().height(), 102);
+    EXPECT_EQ(fullscreen->buttonsRowContainer()->frame().height(), 40);
+    EXPECT_EQ(fullscreen->titleLabel()->text(), QStringLiteral("Moonlit Vows - Episode 1"));
+    const auto row = fullscreen->buttonsRowArrangement();
+    ASSERT_EQ(row.size(), 9);
+    EXPECT_EQ(row.at(7), fullscreen->nextEpisodeButton());
+    for (QWidget* w : row.mid(0, 6)) {
+        auto* button = qobject_cast<Button*>(w);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->frame().width(), 70);
+        EXPECT_LE(button->frame().width(), 90);
+        EXPECT_EQ(button->frame().height(), 30);
+        EXPECT_LE(button->mapTo(fullscreen, QPoint(0, 0)).y() + 30, fullscreen->height()) << "never cut off";
+    }
+}
+
+TEST_F(FullscreenPlayerTest, ControlsClearTheBottomEdgeWhateverTheInset) {
+    showFrame(QSize(1920, 1080));
+    for (const qreal inset : {0.0, 10.0, 21.0, 34.0}) {
+        SCOPED_TRACE(inset);
+        Screen::setSafeAreaInsetsOverride(QMarginsF(0, 0, 0, inset));
+        present({});
+        const qreal bottom = fullscreen->controlsContainer()->frame().bottom();
+        EXPECT_EQ(bottom, fullscreen->height() - inset - std::max(0.0, 20 - inset));
+        EXPECT_LE(bottom, fullscreen->height() - 20);
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+    }
+    Screen::setSafeAreaInsetsOverride({}, false);
+}
+
+TEST_F(FullscreenPlayerTest, TheLastEpisodeHasNoNextButton) {
+    showFrame(QSize(1920, 1080));
+    present(episodeList(2), 1);
+    const auto row = fullscreen->buttonsRowArrangement();
+    EXPECT_EQ(row.size(), 7);
+    EXPECT_FALSE(row.contains(fullscreen->nextEpisodeButton()));
+}
+
+TEST_F(FullscreenPlayerTest, TitleRules) {
+    present({});
+    struct Case {
+        std::optional<QString> title;
+        QString shown;
+    };
+    // Without episodes the title is shown as given.
+    fullscreen->setVideoTitle(std::nullopt);
+    EXPECT_TRUE(fullscreen->titleLabel()->isHidden());
+    fullscreen->setVideoTitle(QStringLiteral("Another - EP 2"));
+    EXPECT_EQ(fullscreen->originalVideoTitle(), QStringLiteral("Moonlit Vows")) << "a known show title stays";
+    EXPECT_EQ(fullscreen->titleLabel()->text(), QStringLiteral("Another - EP 2"));
+}
+
+TEST_F(FullscreenPlayerTest, SetVideoTitleLearnsTheShowTitleOnce) {
+    fullscreen = new FullscreenPlayerViewController(player, &subtitles, episodeList(3), 1, {}, std::nullopt,
+                                                    std::nullopt, 1.0F, 5);
+    page->present(fullscreen, false);
+    test::spin(1);
+    fullscreen->setVideoTitle(QStringLiteral("Sky Garden - Episode 2"));
+    EXPECT_EQ(fullscreen->originalVideoTitle(), QStringLiteral("Sky Garden"));
+    fullscreen->setVideoTitle(QStringLiteral("Other - Episode 3"));
+    EXPECT_EQ(fullscreen->originalVideoTitle(), QStringLiteral("Sky Garden"));
+    EXPECT_EQ(fullscreen->titleLabel()->text(), QStringLiteral("Sky Garden"));
+}
+
+// MARK: controls
+
+TEST_F(FullscreenPlayerTest, PauseShowsAndKeepsTheControlsPlayHidesThemAfterThreeSeconds) {
+    present();
+    player->setRate(1);
+    test::spin(1);
+    fullscreen->togglePlayPause();
+    EXPECT_EQ(player->rate(), 0.0F);
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+    clock.advance(5000);
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+    fullscreen->togglePlayPause();
+    EXPECT_EQ(player->rate(), 1.0F);
+    clock.advance(2999);
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+    clock.advance(1);
+    EXPECT_FALSE(fullscreen->isControlsVisible());
+}
+
+TEST_F(FullscreenPlayerTest, SliderSeeksOnceOnRelease) {
+    present();
+    player->setTime(30);
+    fullscreen->showControls(false);
+    fullscreen->progressSliderTouchDown();
+    fullscreen->progressSlider()->setValueFromUser(0.25);
+    fullscreen->progressSlider()->setValueFromUser(0.5);
+    EXPECT_TRUE(player->seeks.isEmpty());
+    EXPECT_EQ(fullscreen->timeLabel()->text(), QStringLiteral("01:00 / 02:00"));
+    fullscreen->commitSliderSeek();
+    EXPECT_EQ(player->seeks, QList<double>{60});
+    EXPECT_TRUE(fullscreen->isHideControlsTimerPending());
+}
+
+TEST_F(FullscreenPlayerTest, SeekButtonsStopAtBothEnds) {
+    present();
+    player->setTime(4);
+    fullscreen->seekBackward10();
+    player->setTime(114);
+    fullscreen->seekForward10();
+    EXPECT_EQ(player->seeks, (QList<double>{0, 120}));
+}
+
+TEST_F(FullscreenPlayerTest, WhileLockedTapsShowOnlyTheLockButton) {
+    present();
+    fullscreen->showControls(false);
+    fullscreen->toggleLock();
+    EXPECT_FALSE(fullscreen->isControlsVisible());
+    clock.advance(3000);
+    EXPECT_TRUE(fullscreen->lockButton()->isHidden());
+    fullscreen->handleViewTap();
+    EXPECT_FALSE(fullscreen->isControlsVisible());
+    EXPECT_TRUE(fullscreen->lockButton()->isVisible());
+    fullscreen->handleLongPressGesture(Gesture::began, QPointF(100, 100));
+    EXPECT_EQ(player->rate(), 0.0F) << "gestures do nothing while locked";
+    fullscreen->toggleLock();
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+}
+
+// MARK: end of an episode
+
+TEST_F(FullscreenPlayerTest, TheEndAdvancesFromThePlayIntentEvenWithTheRateAlreadyZero) {
+    present(episodeList(3), 0);
+    player->setRate(1);
+    test::spin(1);
+    // The player reports its end after it has stopped by itself.
+    player->setTime(120);
+    player->setRate(0);
+    test::spin(1);
+    player->reachEnd();
+    EXPECT_EQ(selectedEpisodes, QList<int>{1});
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 1);
+    EXPECT_EQ(fullscreen->bottomEpisodeLabel()->text(), QStringLiteral("Episode 2"));
+}
+
+TEST_F(FullscreenPlayerTest, EndReportsThatChangeNothing) {
+    struct Case {
+        const char* name;
+        bool playing;
+        double time;
+        int index;
+    };
+    const Case cases[] = {
+        {"paused by the viewer", false, 120, 0},
+        {"more than a second left", true, 110, 0},
+        {"last episode", true, 120, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectedEpisodes.clear();
+        present(episodeList(3), c.index);
+        if (c.playing) {
+            player->setRate(1);
+        } else {
+            player->setRate(1);
+            fullscreen->togglePlayPause();
+        }
+        test::spin(1);
+        player->setTime(c.time);
+        // Reported as the player would, without moving the position to the end.
+        emit player->didPlayToEndTime();
+        EXPECT_TRUE(selectedEpisodes.isEmpty());
+        EXPECT_EQ(fullscreen->currentEpisodeIndex(), c.index);
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+    }
+}
+
+TEST_F(FullscreenPlayerTest, TheAutoPlayToastShowsOnceWithVisibleControls) {
+    present(episodeList(3), 0);
+    player->setRate(1);
+    player->setTime(116);
+    player->tick(116);
+    EXPECT_FALSE(fullscreen->hasShownAutoPlayNextHint()) << "hidden controls: no toast";
+    fullscreen->showControls(false);
+    player->tick(117);
+    EXPECT_TRUE(fullscreen->hasShownAutoPlayNextHint());
+    EXPECT_EQ(fullscreen->findChildren<View*>(QStringLiteral("fullscreenToast")).size(), 1);
+}
+
+// MARK: gestures
+
+TEST_F(FullscreenPlayerTest, LongPressPlaysFastAndASwipeUpKeepsIt) {
+    struct Case {
+        qreal dy;
+        float speed;
+        float rate;
+    };
+    for (const Case& c : {Case{-31, 2.0F, 2.0F}, Case{-30, 1.0F, 1.0F}}) {
+        SCOPED_TRACE(c.dy);
+        delegate.speeds.clear();
+        present();
+        fullscreen->handleLongPressGesture(Gesture::began, QPointF(200, 400));
+        EXPECT_EQ(player->rate(), 2.0F) << "a paused video starts at double speed";
+        clock.advance(1000);
+        EXPECT_TRUE(fullscreen->fastForwardLockHintLabel()->isVisible());
+        fullscreen->handleLongPressGesture(Gesture::ended, QPointF(200, 400 + c.dy));
+        EXPECT_EQ(fullscreen->currentPlaybackSpeed(), c.speed);
+        EXPECT_EQ(player->rate(), c.rate);
+        if (c.speed == 2.0F) {
+            EXPECT_EQ(delegate.speeds, QList<float>{2.0F});
+            EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("user_preferred_playback_speed")).toFloat(), 2.0F);
+            EXPECT_EQ(fullscreen->speedButton()->title(), QStringLiteral("2.0x"));
+            // A long press now only offers the way back.
+            fullscreen->handleLongPressGesture(Gesture::began, QPointF(200, 400));
+            fullscreen->handleLongPressGesture(Gesture::ended, QPointF(200, 431));
+            EXPECT_EQ(fullscreen->currentPlaybackSpeed(), 1.0F);
+        }
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+    }
+}
+
+TEST_F(FullscreenPlayerTest, VerticalPansChangeBrightnessAndVolumeWithinRange) {
+    present();
+    const qreal h = fullscreen->height();
+    const qreal w = fullscreen->width();
+    AudioSession::shared().setOutputVolume(0.2F);
+    fullscreen->handlePanGesture(Gesture::began, QPointF(w * 0.75, h / 2), {}, QPointF(0, -300));
+    EXPECT_TRUE(fullscreen->isAdjustingVolume());
+    fullscreen->handlePanGesture(Gesture::changed, QPointF(w * 0.75, 0), QPointF(0, -h * 0.25), {});
+    clock.advance(10);
+    EXPECT_NEAR(AudioSession::shared().outputVolume(), 0.45F, 1e-4) << "a quarter height is a quarter of the range";
+    fullscreen->handlePanGesture(Gesture::changed, QPointF(w * 0.75, 0), QPointF(0, -h), {});
+    clock.advance(10);
+    EXPECT_EQ(AudioSession::shared().outputVolume(), 1.0F);
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
+
+    ScreenBrightness::shared().setBrightness(0.5);
+    fullscreen->handlePanGesture(Gesture::began, QPointF(w * 0.25, h / 2), {}, QPointF(0, 300));
+    EXPECT_TRUE(fullscreen->isAdjustingBrightness());
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(0, h * 0.25), {});
+    EXPECT_NEAR(ScreenBrightness::shared().brightness(), 0.25, 1e-9);
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(0, h * 2), {});
+    EXPECT_EQ(ScreenBrightness::shared().brightness(), 0.0);
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
+    ScreenBrightness::shared().setBrightness(1);
+}
+
+TEST_F(FullscreenPlayerTest, HorizontalPanSeeksOnlyWithAKnownLength) {
+    present();
+    player->setTime(50);
+    fullscreen->handlePanGesture(Gesture::began, QPointF(100, 300), {}, QPointF(600, 100));
+    ASSERT_TRUE(fullscreen->isAdjustingProgress());
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(100, 0), {});
+    EXPECT_EQ(fullscreen->targetSeekTime(), 80.0);
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(1000, 0), {});
+    EXPECT_EQ(fullscreen->targetSeekTime(), 120.0);
+    fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(-1000, 0), {});
+    EXPECT_EQ(fullscreen->targetSeekTime(), 0.0);
+    fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
+    EXPECT_EQ(player->seeks, QList<double>{0});
+
+    // A stream whose length is unknown, or zero, is never sought by a drag.
+    for (const double duration :
+         {std::numeric_limits<double>::quiet_NaN(), 0.0, std::numeric_limits<double>::infinity()}) {
+        player->seeks.clear();
+        player->setDuration(duration);
+        fullscreen->handlePanGesture(Gesture::began, QPointF(100, 300), {}, QPointF(600, 100));
+        fullscreen->handlePanGesture(Gesture::changed, {}, QPointF(100, 0), {});
+        fullscreen->handlePanGesture(Gesture::ended, {}, {}, {});
+        EXPECT_TRUE(player->seeks.isEmpty()) << duration;
+    }
+}
+
+TEST_F(FullscreenPlayerTest, TouchesOnTheControlsNeverStartAGesture) {
+    present();
+    fullscreen->showControls(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{fullscreen->playPauseButton(), fullscreen->progressSlider(),
+                                                            fullscreen->backButton(), fullscreen->forward10Button(),
+                                                            fullscreen->lockButton()}) {
+        EXPECT_FALSE(fullscreen->gestureShouldReceiveTouch(control, QPointF(-1, -1)))
+            << control->metaObject()->className();
+    }
+    EXPECT_TRUE(fullscreen->gestureShouldReceiveTouch(fullscreen->playerLayer(), QPointF(200, 200)));
+}
+
+// MARK: sheets
+
+TEST_F(FullscreenPlayerTest, SpeedSheetAppliesStoresAndReports) {
+    present({}, 0, std::nullopt, 1.5F);
+    player->setRate(1.5F);
+    fullscreen->showSpeedSheet();
+    auto* sheet = qobject_cast<OptionListSheetViewController*>(fullscreen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->selectedValue(), 150);
+    fullscreen->showMenuSheet();
+    EXPECT_EQ(fullscreen->presentedViewController(), sheet) << "one sheet at a time";
+    sheet->optionTapped(sheet->optionButtons().at(0));
+    EXPECT_EQ(player->rate(), 0.5F);
+    EXPECT_EQ(fullscreen->gestureHintLabel()->text(), QStringLiteral("0.5x"));
+    EXPECT_EQ(fullscreen->speedButton()->title(), QStringLiteral("0.5x"));
+    EXPECT_EQ(fullscreen->bottomBarSpeedButton()->title(), QStringLiteral("0.5x"));
+    EXPECT_EQ(delegate.speeds, QList<float>{0.5F});
+    clock.advance(1000);
+    EXPECT_TRUE(fullscreen->gestureHintLabel()->isHidden());
+}
+
+TEST_F(FullscreenPlayerTest, TheResolutionSheetStartsFromWhatPlays) {
+    present();
+    fullscreen->setCurrentResolution(5);
+    fullscreen->showResolutionSheet();
+    auto* sheet = qobject_cast<OptionListSheetViewController*>(fullscreen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->selectedValue(), 5);
+    fullscreen->applyResolution(5);
+    EXPECT_TRUE(resolutions.isEmpty()) << "the resolution in force is no change";
+    // The default (540p) is a real change while another resolution plays.
+    fullscreen->applyResolution(3);
+    EXPECT_EQ(resolutions, QList<int>{3});
+}
+
+TEST_F(FullscreenPlayerTest, GravitySheetMarksTheCurrentModeAndAppliesTheChoice) {
+    present();
+    fullscreen->showVideoGravitySheet();
+    auto* sheet = qobject_cast<AlertController*>(fullscreen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->actions().size(), 4U);
+    EXPECT_FALSE(sheet->actions().at(0).isChecked);
+    EXPECT_TRUE(sheet->actions().at(1).isChecked);
+    sheet->tapAction(0);
+    test::spin(1);
+    EXPECT_EQ(fullscreen->currentVideoGravity(), VideoGravityMode::aspectFit);
+    EXPECT_EQ(fullscreen->playerLayer()->videoGravity(), VideoGravity::resizeAspect);
+}
+
+TEST_F(FullscreenPlayerTest, EpisodeSheetAsksThePresenterForTheEpisode) {
+    present(episodeList(5), 0);
+    fullscreen->showEpisodeSheet();
+    auto* sheet = qobject_cast<MenuGridSheetViewController*>(fullscreen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->menuItems().size(), 5U);
+    sheet->menuItems().at(3).action();
+    EXPECT_EQ(selectedEpisodes, QList<int>{3});
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 3);
+}
+
+// MARK: picture in picture
+
+TEST_F(FullscreenPlayerTest, BackgroundStartsPictureInPictureOnlyWhenAllowedAndPlaying) {
+    present();
+    test::spin(1);
+    ASSERT_NE(fullscreen->pipController(), nullptr);
+    const auto background = [] {
+        NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationDidEnterBackgroundNotification"));
+    };
+    background();
+    EXPECT_FALSE(fullscreen->pipController()->isPictureInPictureActive()) << "paused";
+    player->setRate(1);
+    UserDefaults::standard().set(QStringLiteral("backgroundPlaybackEnabled"), false);
+    background();
+    EXPECT_FALSE(fullscreen->pipController()->isPictureInPictureActive()) << "switched off";
+    UserDefaults::standard().remove(QStringLiteral("backgroundPlaybackEnabled"));
+    background();
+    EXPECT_TRUE(fullscreen->pipController()->isPictureInPictureActive());
+    fullscreen->togglePictureInPicture();
+    EXPECT_FALSE(fullscreen->pipController()->isPictureInPictureActive());
+}
+
+TEST_F(FullscreenPlayerTest, StartingPictureInPictureWhilePausedResumesAtTheChosenSpeed) {
+    present({}, 0, std::nullopt, 1.5F);
+    test::spin(1);
+    ASSERT_NE(fullscreen->pipController(), nullptr);
+    fullscreen->togglePictureInPicture();
+    EXPECT_TRUE(fullscreen->pipController()->isPictureInPictureActive());
+    EXPECT_EQ(player->rate(), 1.5F);
+    EXPECT_TRUE(AudioSession::shared().isActive());
+    fullscreen->pipController()->stopPictureInPicture();
+}
+
+// MARK: subtitles
+
+TEST_F(FullscreenPlayerTest, LandscapePanelPausesResumesOnPickAndOnClose) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    showFrame(QSize(1920, 1080));
+    present();
+    player->setRate(1);
+    fullscreen->showSubtitleSelection();
+    auto* panel = qobject_cast<SubtitleStylePanelViewController*>(fullscreen->presentedViewController());
+    ASSERT_NE(panel, nullptr) << "a wide screen gets the side panel";
+    EXPECT_EQ(player->rate(), 0.0F);
+    EXPECT_TRUE(fullscreen->isShowingSubtitleStylePreview());
+    EXPECT_EQ(fullscreen->subtitlePreviewLabel()->text(), QStringLiteral("Aa"));
+    fullscreen->subtitlePanelDidSelect(0);
+    EXPECT_EQ(player->rate(), 1.0F) << "landscape resumes at once";
+    EXPECT_EQ(subtitles.currentSubtitle.value()->languageIso, QStringLiteral("en"));
+    fullscreen->subtitlePanelDidSelect(std::nullopt);
+    EXPECT_FALSE(subtitles.currentSubtitle.value().has_value());
+    fullscreen->subtitlePanelDidDismiss();
+    EXPECT_FALSE(fullscreen->isShowingSubtitleStylePreview());
+}
+
+TEST_F(FullscreenPlayerTest, PortraitSheetResumesOnlyOnClose) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    showFrame(QSize(1080, 1920));
+    present();
+    player->setRate(1);
+    fullscreen->showSubtitleSelection();
+    ASSERT_NE(qobject_cast<NavigationController*>(fullscreen->presentedViewController()), nullptr);
+    fullscreen->subtitlePanelDidSelect(0);
+    EXPECT_EQ(player->rate(), 0.0F);
+    fullscreen->subtitlePanelDidDismiss();
+    EXPECT_EQ(player->rate(), 1.0F);
+}
+
+TEST_F(FullscreenPlayerTest, NoSubtitlesShowsTheAlertAndTheSearchKeywordIsTheShowTitle) {
+    present();
+    fullscreen->showSubtitleSelection();
+    auto* alert = qobject_cast<AlertController*>(fullscreen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), Localization::text("subtitleEmptyTitle"));
+    EXPECT_EQ(fullscreen->searchKeywordForOtherVersions(), QStringLiteral("Moonlit Vows"));
+}
+
+TEST_F(FullscreenPlayerTest, ThePreviewNeverRisesIntoTheTopControls) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    window.setOrientation(PhoneWindow::Orientation::landscape);
+    window.resize(844, 390);
+    Screen::setSafeAreaInsetsOverride(QMarginsF());
+    showFrame(QSize(1920, 1080));
+    present();
+    UserDefaults::standard().set(QStringLiteral("subtitle_bottom_offset_landscape"), 300.0);
+    fullscreen->showSubtitleSelection();
+    EXPECT_EQ(fullscreen->subtitlePreviewBottomConstant(), -300) << "room is 390 - 60 - 30 - 40 = 260";
+    UserDefaults::standard().set(QStringLiteral("subtitle_bottom_offset_landscape"), 100.0);
+    fullscreen->updateSubtitlePreview();
+    EXPECT_EQ(fullscreen->subtitlePreviewBottomConstant(), -140);
+    UserDefaults::standard().remove(QStringLiteral("subtitle_bottom_offset_landscape"));
+    Screen::setSafeAreaInsetsOverride({}, false);
+}
+
+// MARK: stall indicator
+
+TEST_F(FullscreenPlayerTest, StallShowsTheSpeedAndPlayingHidesIt) {
+    present();
+    player->setRate(1);
+    player->addAccessLogEvent({6'800'000, 0}, false);
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    test::spin(1);
+    EXPECT_TRUE(fullscreen->downloadSpeedIndicator()->isVisible());
+    EXPECT_TRUE(fullscreen->isSpeedMonitorRunning());
+    EXPECT_EQ(fullscreen->downloadSpeedIndicator()->speedLabel()->text(), QStringLiteral("850 KB/s"));
+    player->setTimeControl(MediaPlayer::TimeControlStatus::playing);
+    test::spin(1);
+    EXPECT_FALSE(fullscreen->isSpeedMonitorRunning());
+    EXPECT_TRUE(fullscreen->downloadSpeedIndicator()->isHidden());
+}
+
+TEST_F(FullscreenPlayerTest, SpeedFromTransferredBytesCountsShortIntervalsAsAFifthOfASecond) {
+    present();
+    struct Case {
+        int afterMs;
+        QString text;
+    };
+    for (const Case& c : {Case{500, QStringLiteral("2.0 MB/s")}, Case{100, QStringLiteral("5.0 MB/s")}}) {
+        player->addAccessLogEvent({0, 1'000'000}, false);
+        fullscreen->updateDownloadSpeed();
+        clock.advance(c.afterMs);
+        player->addAccessLogEvent({0, 2'000'000}, false);
+        fullscreen->updateDownloadSpeed();
+        EXPECT_EQ(fullscreen->downloadSpeedIndicator()->speedLabel()->text(), c.text);
+        fullscreen->stopSpeedMonitor();
+    }
+}
+
+TEST_F(FullscreenPlayerTest, AnAccessLogEntryFromAnotherThreadIsHandledOnTheGuiThread) {
+    present();
+    player->addAccessLogEvent({9'600'000, 0}, false);
+    QThread* worker = QThread::create([this] { emit player->newAccessLogEntry(); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    ASSERT_TRUE(test::waitFor(
+        [&] { return fullscreen->downloadSpeedIndicator()->speedLabel()->text() == QStringLiteral("1.2 MB/s"); }));
+}
+
+// MARK: screenshots
+
+TEST_F(FullscreenPlayerTest, Screenshots) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    showFrame(QSize(1080, 1920));
+    present(episodeList(12), 2, 5);
+    fullscreen->showControls(false);
+    test::spin(1);
+    test::saveScreenshot(&window, QStringLiteral("fullscreen_portrait"));
+
+    fullscreen->showMenuSheet();
+    test::spin(1);
+    test::saveScreenshot(&window, QStringLiteral("fullscreen_portrait_menu"));
+    fullscreen->presentedViewController()->dismiss(false);
+    test::spin(1);
+
+    fullscreen->dismissFullscreen();
+    test::spin(1);
+    showFrame(QSize(1920, 1080));
+    present(episodeList(12), 2);
+    fullscreen->showControls(false);
+    subtitles.currentSubtitleText.send(QStringLiteral("I never said goodbye."));
+    test::spin(1);
+    test::saveScreenshot(&window, QStringLiteral("fullscreen_landscape_subtitles"));
+    fullscreen->showSpeedSheet();
+    test::spin(1);
+    test::saveScreenshot(&window, QStringLiteral("fullscreen_landscape_speed_sheet"));
+    fullscreen->presentedViewController()->dismiss(false);
+    test::spin(1);
+
+    fullscreen->togglePictureInPicture();
+    ASSERT_TRUE(fullscreen->pipController()->isPictureInPictureActive());
+    showFrame(QSize(1920, 1080));
+    test::saveScreenshot(fullscreen->pipController()->window(), QStringLiteral("fullscreen_pip_window"));
+    fullscreen->pipController()->stopPictureInPicture();
+}
+
+} // namespace
+} // namespace corvale

@@ -1,0 +1,297 @@
+#include "Controllers/VideoDetailViewController.h"
+
+#include "Controllers/DownloadSelectionViewController.h"
+#include "Controllers/LoginViewController.h"
+#include "Controllers/SearchScreenContract.h"
+#include "Controllers/SubtitleStyleViewController.h"
+#include "Controllers/SupportFormContract.h"
+#include "Controllers/VideoDetailPageFixture.h"
+#include "Controllers/VideoDetailUIUpdater.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+#include "Services/FavoriteService.h"
+#include "Services/SubtitleManager.h"
+#include "Services/UserService.h"
+#include "Views/Base/MenuGridSheetViewController.h"
+#include "Views/Base/OptionListSheetViewController.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/core/Localization.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Toast.h"
+#include "support/FakeMediaPlayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+using namespace corvale::pagetest;
+
+namespace {
+
+// Screens other parts of the app build, as far as the show page sees them.
+class StandInSupportForm final : public SupportFormContract {};
+
+class StandInSearch final : public SearchScreenContract {
+public:
+    QStringList searched;
+    void searchKeyword(const QString& keyword) override { searched << keyword; }
+};
+
+void signIn() {
+    UserInfo user;
+    user.id = 7;
+    user.email = QStringLiteral("viewer@example.com");
+    UserService::shared().login(user, QStringLiteral("token-7"));
+}
+
+class VideoDetailActionsTest : public VideoDetailPageFixture {
+protected:
+    void SetUp() override {
+        VideoDetailPageFixture::SetUp();
+        test::FakeMediaPlayer::install();
+    }
+    void TearDown() override {
+        VideoDetailPageFixture::TearDown();
+        if (UserService::shared().isLoggedIn())
+            UserService::shared().logout(false, false);
+        SupportFormContract::setFactory({});
+        SearchScreenContract::setFactory({});
+        test::FakeMediaPlayer::uninstall();
+    }
+
+    // A page for show 101 of `count` episodes, its first episode selected.
+    VideoDetailViewController* openShow(int count = 10, QVariantMap extra = {}) {
+        auto show = makeDetail(101, makeEpisodes(101, count), QStringLiteral("Moonlit Vows"));
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            show.insert(it.key(), it.value());
+        detail = show;
+        return open({{QStringLiteral("id"), qint64(101)}, {QStringLiteral("name"), QStringLiteral("Moonlit Vows")}});
+    }
+    static void startPlaying(VideoDetailViewController* page) {
+        ASSERT_TRUE(page->playerView()->playVideo(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 0));
+        page->playerView()->play();
+        ASSERT_TRUE(page->playerView()->isPlaying());
+    }
+};
+
+TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
+    auto* page = openShow();
+    page->favoriteButton()->sendActions();
+    auto* login = qobject_cast<NavigationController*>(page->presentedViewController());
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(qobject_cast<LoginViewController*>(login->topViewController()));
+    EXPECT_EQ(login->modalPresentationStyle(), ViewController::ModalPresentationStyle::fullScreen);
+    EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
+    page->dismiss(false);
+    test::spin(5);
+
+    signIn();
+    page->favoriteButton()->sendActions();
+    EXPECT_TRUE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
+    EXPECT_TRUE(page->favoriteButton()->isSelected());
+    EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesAddSuccess"));
+
+    page->favoriteButton()->sendActions();
+    EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
+    EXPECT_FALSE(page->favoriteButton()->isSelected());
+    EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesRemoveSuccess"));
+}
+
+TEST_F(VideoDetailActionsTest, FeedbackCarriesTheShowAndEpisode) {
+    QPointer<StandInSupportForm> form;
+    SupportFormContract::setFactory([&form] {
+        form = new StandInSupportForm;
+        return form.data();
+    });
+    auto* page = openShow();
+    page->selectEpisode(2);
+    page->presentFeedback(page);
+    auto* navigation = qobject_cast<NavigationController*>(page->presentedViewController());
+    ASSERT_TRUE(navigation);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(navigation->topViewController(), form.data());
+    EXPECT_EQ(form->videoTitle, QStringLiteral("Moonlit Vows"));
+    EXPECT_EQ(form->episodeNumber, 3);
+    EXPECT_EQ(form->videoId, 101);
+}
+
+TEST_F(VideoDetailActionsTest, DownloadsNeedASignedInViewer) {
+    auto* page = openShow();
+    page->downloadButton()->sendActions();
+    auto* login = qobject_cast<NavigationController*>(page->presentedViewController());
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(qobject_cast<LoginViewController*>(login->topViewController()));
+}
+
+TEST_F(VideoDetailActionsTest, ThePickerGetsTheShowAndResumesOnlyAPlayingPlayer) {
+    struct Case {
+        const char* name;
+        QVariantMap detailExtra;
+        QString title;
+        bool playing;
+    };
+    const std::vector<Case> cases = {
+        {"the title wins over the name",
+         {{QStringLiteral("title"), QStringLiteral("Title")}},
+         QStringLiteral("Title"),
+         true},
+        {"the name otherwise; a paused player stays paused", {}, QStringLiteral("Moonlit Vows"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn();
+        auto* page = openShow(3, c.detailExtra);
+        if (c.playing)
+            startPlaying(page);
+        page->handleDownloadTap();
+        auto* picker = qobject_cast<DownloadSelectionViewController*>(page->presentedViewController());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->videoId(), 101);
+        EXPECT_EQ(picker->titleLabel()->text(), c.title);
+        ASSERT_EQ(picker->episodes().size(), 3);
+        EXPECT_EQ(picker->episodes()[2].id, 10103);
+        EXPECT_EQ(picker->shouldResumePlaybackOnDismiss, c.playing);
+        EXPECT_EQ(picker->resumeDetailViewController.data(), page);
+        EXPECT_FALSE(page->playerView()->isPlaying());
+        EXPECT_TRUE(VideoDownloadManager::cachedShowDetail(101)) << "kept for offline use";
+        picker->onDownloadAdded();
+        EXPECT_EQ(Toast::currentText(page), Localization::text("downloadAdded"));
+        window.reset();
+    }
+}
+
+TEST_F(VideoDetailActionsTest, ARefusedPickerLeavesThePlayerPlaying) {
+    struct Case {
+        const char* name;
+        std::optional<QVariantMap> detail;
+        QString message;
+    };
+    QVariantMap untitled = makeDetail(101, makeEpisodes(101, 3));
+    untitled.remove(QStringLiteral("name"));
+    const std::vector<Case> cases = {
+        {"no episodes", makeDetail(101, {}), Localization::text("downloadNoEpisodes")},
+        {"a detail without a title", untitled, QStringLiteral("Unable to get video title")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn();
+        detail = c.detail;
+        auto* page = open({{QStringLiteral("id"), qint64(101)}});
+        startPlaying(page);
+        page->handleDownloadTap();
+        auto* alert = qobject_cast<AlertController*>(page->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->alertTitle(), Localization::text("commonError"));
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_TRUE(page->playerView()->isPlaying());
+        window.reset();
+    }
+}
+
+TEST_F(VideoDetailActionsTest, TheMenuOffersSixActionsEachOpeningItsSheet) {
+    auto* page = openShow();
+    page->applyEpisodeSubtitles({});
+    page->customNavMenuButton()->sendActions();
+    auto* menu = qobject_cast<MenuGridSheetViewController*>(page->presentedViewController());
+    ASSERT_TRUE(menu);
+    QStringList titles;
+    for (const auto& item : menu->menuItems())
+        titles << item.title;
+    EXPECT_EQ(titles,
+              (QStringList{Localization::text("subtitleSelectionTitle"), Localization::text("videoDetailDownload"),
+                           Localization::text("playbackSpeedTitle"), Localization::text("resolutionTitle"),
+                           Localization::text("pipTitle"), Localization::text("feedbackTitle")}));
+    for (const auto& item : menu->menuItems())
+        EXPECT_TRUE(item.image && Image::hasSymbol(item.image->symbolName())) << item.title.toStdString();
+    EXPECT_FALSE(menu->menuItems()[0].animated);
+    test::spin(50);
+    test::saveScreenshot(window.get(), QStringLiteral("show-page-menu"));
+    page->settingsButtonTapped();
+    EXPECT_EQ(page->presentedViewController(), menu) << "one menu at a time";
+
+    struct Case {
+        int item;
+        std::function<bool(ViewController*)> opened;
+    };
+    const std::vector<Case> cases = {
+        {0, [](ViewController* v) { return qobject_cast<AlertController*>(v) != nullptr; }},      // no subtitles
+        {1, [](ViewController* v) { return qobject_cast<NavigationController*>(v) != nullptr; }}, // sign in
+        {2, [](ViewController* v) { return qobject_cast<OptionListSheetViewController*>(v) != nullptr; }},
+        {3, [](ViewController* v) { return qobject_cast<OptionListSheetViewController*>(v) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (!page->presentedViewController())
+            page->settingsButtonTapped();
+        auto* shown = qobject_cast<MenuGridSheetViewController*>(page->presentedViewController());
+        ASSERT_TRUE(shown);
+        shown->didSelectItem(shown->collectionView(), {0, c.item});
+        ASSERT_TRUE(test::waitFor([&] {
+            auto* now = page->presentedViewController();
+            return now && now != shown && c.opened(now);
+        }));
+        page->dismiss(false);
+        test::waitFor([&] { return !page->presentedViewController(); });
+    }
+}
+
+TEST_F(VideoDetailActionsTest, TheSpeedSheetPreselectsTheRateAndAPausedPlayerTakesItLater) {
+    struct Case {
+        float normalRate;
+        int preselected;
+    };
+    const std::vector<Case> cases = {{2.0F, 200}, {0.5F, 50}, {1.25F, 100}};
+    auto* page = openShow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normalRate);
+        page->playerView()->normalPlaybackRate = c.normalRate;
+        page->showPlaybackSpeedOptions();
+        auto* sheet = qobject_cast<OptionListSheetViewController*>(page->presentedViewController());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->selectedValue(), c.preselected);
+        page->dismiss(false);
+        test::waitFor([&] { return !page->presentedViewController(); });
+    }
+    ASSERT_TRUE(page->playerView()->playVideo(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 0));
+    page->playerView()->pause();
+    page->showPlaybackSpeedOptions();
+    auto* sheet = qobject_cast<OptionListSheetViewController*>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    test::spin(50);
+    test::saveScreenshot(window.get(), QStringLiteral("show-page-speed-sheet"));
+    sheet->optionTapped(sheet->optionButtons()[3]);
+    EXPECT_EQ(page->playerView()->normalPlaybackRate, 2.0F);
+    EXPECT_EQ(page->playerView()->player()->rate(), 0.0F) << "nothing plays";
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("user_preferred_playback_speed")).toDouble(), 2.0);
+    page->playerView()->play();
+    EXPECT_EQ(page->playerView()->player()->rate(), 2.0F);
+}
+
+TEST_F(VideoDetailActionsTest, TheResolutionSheetListsEveryResolution) {
+    auto* page = openShow();
+    page->currentResolution = 3;
+    page->showResolutionOptions();
+    auto* sheet = qobject_cast<OptionListSheetViewController*>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    QStringList labels;
+    for (auto* button : sheet->optionButtons())
+        labels << button->title();
+    EXPECT_EQ(labels, (QStringList{"360p", "540p", "720p", "1080p"}));
+    EXPECT_EQ(sheet->selectedValue(), 3);
+    test::spin(50);
+    test::saveScreenshot(window.get(), QStringLiteral("show-page-resolution-sheet"));
+    sheet->optionTapped(sheet->optionButtons()[3]);
+    EXPECT_EQ(page->currentResolution, 5);
+    EXPECT_EQ(requests.back().resolution, 5);
+}
+
+TEST_F(VideoDetailActionsTest, PictureInPictureWithoutAPictureIsExplained) {
+    auto* page = openShow();
+    page->togglePictureInPicture();
+    auto* alert = qobject_cast<AlertController*>(page->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), Localization::text("alertInfo"));
+    EXPECT_EQ(alert->message(), Localization::text("pipNotSupported"));
+}
+
+} // namespace
