@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>حسابي</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>قريبًا</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>هل تريد المزامنة بين الأجهزة؟</translation>

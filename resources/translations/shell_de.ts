@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Ich</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Demnächst</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Geräteübergreifend synchronisieren?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Yo</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Próximamente</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>¿Sincronizar entre dispositivos?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Moi</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Bientôt</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Synchroniser entre vos appareils ?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>मैं</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>जल्द आ रहा है</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>सभी डिवाइस पर सिंक करें?</translation>

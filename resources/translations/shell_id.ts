@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Saya</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Segera hadir</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Sinkronkan antarperangkat?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Io</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Prossimamente</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Sincronizzare tra i dispositivi?</translation>

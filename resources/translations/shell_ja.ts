@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>マイページ</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>近日公開</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>デバイス間で同期しますか？</translation>

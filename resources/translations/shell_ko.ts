@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>마이</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>공개 예정</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>여러 기기에서 동기화할까요?</translation>

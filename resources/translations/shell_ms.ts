@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Saya</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Akan datang</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Segerakkan merentas peranti?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Ik</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Binnenkort</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Synchroniseren tussen apparaten?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Ja</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Wkrótce</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Synchronizować między urządzeniami?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Eu</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Em breve</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Sincronizar entre dispositivos?</translation>

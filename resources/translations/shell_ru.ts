@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Профиль</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Скоро</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Синхронизировать между устройствами?</translation>

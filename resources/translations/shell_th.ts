@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>ฉัน</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>เร็ว ๆ นี้</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>ซิงค์ข้ามอุปกรณ์ไหม</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Ben</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Yakında</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Cihazlar arasında eşitlensin mi?</translation>

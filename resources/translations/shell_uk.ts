@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Профіль</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Незабаром</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Синхронізувати між пристроями?</translation>

@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>Tôi</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>Sắp ra mắt</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>Đồng bộ giữa các thiết bị?</translation>

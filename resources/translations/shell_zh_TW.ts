@@ -19,10 +19,6 @@
         <source>Me</source>
         <translation>我的</translation>
     </message>
-    <message id="tabComingSoon">
-        <source>Coming soon</source>
-        <translation>即將推出</translation>
-    </message>
     <message id="syncEnableSync">
         <source>Sync across devices?</source>
         <translation>要在裝置間同步嗎？</translation>
