@@ -281,7 +281,7 @@
     </message>
     <message id="backgroundPlaybackTitle">
         <source>Background playback</source>
-        <translation>Wiedergabe im Hintergrund</translation>
+        <translation>Im Hintergrund</translation>
     </message>
     <message id="backgroundPlaybackDescription">
         <source>Keep playing in a small window when you switch away.</source>

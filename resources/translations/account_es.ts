@@ -281,7 +281,7 @@
     </message>
     <message id="backgroundPlaybackTitle">
         <source>Background playback</source>
-        <translation>Reproducción en segundo plano</translation>
+        <translation>Segundo plano</translation>
     </message>
     <message id="backgroundPlaybackDescription">
         <source>Keep playing in a small window when you switch away.</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Descargar solo con Wi-Fi</translation>
+        <translation>Solo con Wi-Fi</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>
@@ -297,7 +297,7 @@
     </message>
     <message id="defaultResolutionTitle">
         <source>Default resolution</source>
-        <translation>Resolución predeterminada</translation>
+        <translation>Calidad inicial</translation>
     </message>
     <message id="defaultResolutionDescription">
         <source>The quality episodes start in.</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="settingsShowRecommendTab">
         <source>Show the For You tab</source>
-        <translation>Mostrar la pestaña Para ti</translation>
+        <translation>Pestaña Para ti</translation>
     </message>
     <message id="settingsShowRecommendTabDescription">
         <source>A feed of shows picked for you.</source>

@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>केवल Wi-Fi पर डाउनलोड करें</translation>
+        <translation>केवल Wi-Fi पर</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>

@@ -281,7 +281,7 @@
     </message>
     <message id="backgroundPlaybackTitle">
         <source>Background playback</source>
-        <translation>Putar di latar belakang</translation>
+        <translation>Mode latar belakang</translation>
     </message>
     <message id="backgroundPlaybackDescription">
         <source>Keep playing in a small window when you switch away.</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Unduh hanya lewat Wi-Fi</translation>
+        <translation>Hanya lewat Wi-Fi</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>

@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Wi-Fi 接続時のみダウンロード</translation>
+        <translation>Wi-Fi 限定ダウンロード</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>

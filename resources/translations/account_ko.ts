@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Wi-Fi에서만 다운로드</translation>
+        <translation>Wi-Fi에서만 받기</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>

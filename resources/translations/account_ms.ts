@@ -281,7 +281,7 @@
     </message>
     <message id="backgroundPlaybackTitle">
         <source>Background playback</source>
-        <translation>Main di latar belakang</translation>
+        <translation>Main latar belakang</translation>
     </message>
     <message id="backgroundPlaybackDescription">
         <source>Keep playing in a small window when you switch away.</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Muat turun melalui Wi-Fi sahaja</translation>
+        <translation>Wi-Fi sahaja</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="settingsShowRecommendTab">
         <source>Show the For You tab</source>
-        <translation>Tunjukkan tab Untuk Anda</translation>
+        <translation>Tab Untuk Anda</translation>
     </message>
     <message id="settingsShowRecommendTabDescription">
         <source>A feed of shows picked for you.</source>

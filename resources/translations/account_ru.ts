@@ -281,7 +281,7 @@
     </message>
     <message id="backgroundPlaybackTitle">
         <source>Background playback</source>
-        <translation>Фоновое воспроизведение</translation>
+        <translation>Фоновый режим</translation>
     </message>
     <message id="backgroundPlaybackDescription">
         <source>Keep playing in a small window when you switch away.</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Загрузка только по Wi-Fi</translation>
+        <translation>Только по Wi-Fi</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>
@@ -297,7 +297,7 @@
     </message>
     <message id="defaultResolutionTitle">
         <source>Default resolution</source>
-        <translation>Качество по умолчанию</translation>
+        <translation>Качество видео</translation>
     </message>
     <message id="defaultResolutionDescription">
         <source>The quality episodes start in.</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="settingsShowRecommendTab">
         <source>Show the For You tab</source>
-        <translation>Показывать вкладку «Для вас»</translation>
+        <translation>Вкладка «Для вас»</translation>
     </message>
     <message id="settingsShowRecommendTabDescription">
         <source>A feed of shows picked for you.</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="profilePrivacyPolicy">
         <source>Privacy Policy</source>
-        <translation>Политика конфиденциальности</translation>
+        <translation>Конфиденциальность</translation>
     </message>
     <message id="profileTermsOfService">
         <source>Terms of Service</source>

@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>ดาวน์โหลดผ่าน Wi-Fi เท่านั้น</translation>
+        <translation>Wi-Fi เท่านั้น</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>

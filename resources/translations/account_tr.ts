@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Yalnızca Wi-Fi ile indir</translation>
+        <translation>Yalnızca Wi-Fi</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="settingsShowRecommendTab">
         <source>Show the For You tab</source>
-        <translation>Sana özel sekmesini göster</translation>
+        <translation>Sana özel sekmesi</translation>
     </message>
     <message id="settingsShowRecommendTabDescription">
         <source>A feed of shows picked for you.</source>

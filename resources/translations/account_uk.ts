@@ -289,7 +289,7 @@
     </message>
     <message id="wifiOnlyDownloadTitle">
         <source>Download on Wi-Fi only</source>
-        <translation>Завантажувати лише через Wi-Fi</translation>
+        <translation>Лише через Wi-Fi</translation>
     </message>
     <message id="wifiOnlyDownloadDescription">
         <source>Downloads wait while there is no Wi-Fi.</source>
@@ -297,7 +297,7 @@
     </message>
     <message id="defaultResolutionTitle">
         <source>Default resolution</source>
-        <translation>Якість за замовчуванням</translation>
+        <translation>Якість відео</translation>
     </message>
     <message id="defaultResolutionDescription">
         <source>The quality episodes start in.</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="settingsShowRecommendTab">
         <source>Show the For You tab</source>
-        <translation>Показувати вкладку «Для вас»</translation>
+        <translation>Вкладка «Для вас»</translation>
     </message>
     <message id="settingsShowRecommendTabDescription">
         <source>A feed of shows picked for you.</source>

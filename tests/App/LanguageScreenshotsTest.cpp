@@ -1,12 +1,18 @@
-// The shell, the region notice and the show page in languages whose texts run long (German), wide (Japanese) and
-// right to left (Arabic): the texts are the language's own, nothing the app wrote is cut off, and Arabic mirrors.
+// The shell, the region notice, the show page, home, categories and Settings in languages whose texts run long
+// (German), wide (Japanese) and right to left (Arabic): the texts are the language's own, nothing the app wrote is
+// cut off, and Arabic mirrors.
 #include "App/MainTabBarController.h"
 #include "AppTestSupport.h"
+#include "Controllers/CategoryViewController.h"
+#include "Controllers/FeaturedViewController.h"
 #include "Controllers/RegionBlockViewController.h"
+#include "Controllers/SettingsViewController.h"
 #include "Controllers/VideoDetailViewController.h"
+#include "Services/ConfigService.h"
 #include "Services/LanguageService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "platform/core/Localization.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Label.h"
@@ -171,6 +177,46 @@ TEST_P(LanguageScreenshotsTest, TheShowPageSpeaksTheLanguage) {
     test::saveScreenshot(window.get(), shotName("show-page"));
 }
 
+// The home tab, the category tab (both filled by the devserver) and Settings: the app's texts fit in every one.
+TEST_P(LanguageScreenshotsTest, TheHomeCategoryAndSettingsScreensFitTheirTexts) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    const auto host = [this](ViewController* screen) {
+        window = std::make_unique<PhoneWindow>();
+        window->setRootViewController(new NavigationController(screen));
+        window->show();
+    };
+
+    auto* home = new FeaturedViewController;
+    host(home);
+    ConfigService::shared().fetchConfig();
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return !home->categoryVideos().isEmpty() && !home->isRefreshingFromAPI() &&
+                   !home->loadingIndicator()->isAnimating();
+        },
+        30000));
+    test::spin(300); // pictures
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
+    test::saveScreenshot(window.get(), shotName("home"));
+
+    CategoryViewController::Dependencies deps{};
+    deps.hasFetchedConfig = [] { return true; };
+    auto* categories = new CategoryViewController(deps);
+    host(categories);
+    ASSERT_TRUE(test::waitFor([&] { return !categories->videos().isEmpty() && !categories->isLoading(); }, 30000));
+    test::spin(300);
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
+    test::saveScreenshot(window.get(), shotName("category"));
+
+    auto* settings = new SettingsViewController;
+    host(settings);
+    ASSERT_TRUE(test::waitFor([&] { return settings->isVisible(); }));
+    test::spin(50);
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
+    test::saveScreenshot(window.get(), shotName("settings"));
+}
+
 // Every language, not only the three above: each tab of the shell shows the app's texts uncut.
 TEST(LanguageClippingTest, NoAppLanguageCutsTheTabsShort) {
     test::NoAnimations noAnimations;
@@ -191,6 +237,23 @@ TEST(LanguageClippingTest, NoAppLanguageCutsTheTabsShort) {
             test::spin(10);
             EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "") << "tab " << i;
         }
+    }
+    Localization::apply(QStringLiteral("en"));
+}
+
+// Settings holds the app's longest titles beside a switch or a value: in every language they fit.
+TEST(LanguageClippingTest, NoAppLanguageCutsSettingsShort) {
+    test::NoAnimations noAnimations;
+    for (const auto& option : LanguageService::supportedLanguages()) {
+        SCOPED_TRACE(option.code.toStdString());
+        Localization::apply(option.code);
+        PhoneWindow window;
+        auto* settings = new SettingsViewController;
+        window.setRootViewController(new NavigationController(settings));
+        window.show();
+        ASSERT_TRUE(test::waitFor([&] { return settings->isVisible(); }));
+        test::spin(10);
+        EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "");
     }
     Localization::apply(QStringLiteral("en"));
 }
