@@ -75,7 +75,8 @@ TEST_F(HomeDevServerTest, FillsFromTheServerThenFromTheCacheAndSwitchesChannels)
     ASSERT_TRUE(
         waitFor([this] { return !home->categoryVideos().isEmpty() && !home->banners().isEmpty(); }, kServerWait));
     ASSERT_TRUE(settled());
-    EXPECT_FALSE(home->assignedVideos().isEmpty());
+    // Today's shows come in their own request, which may answer after the grid's.
+    EXPECT_TRUE(waitFor([this] { return !home->assignedVideos().isEmpty(); }, kServerWait));
     test::spin(300); // pictures
     test::saveScreenshot(window.get(), QStringLiteral("home-today"));
 
