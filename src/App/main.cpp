@@ -1,7 +1,6 @@
 // Corvale's entry point: the command line, then the application delegate's launch and the scene with its window.
-#include "App/AppDelegate.h"
+#include "App/AppLaunch.h"
 #include "App/SceneDelegate.h"
-#include "App/WindowAlertPresenter.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/Log.h"
 
@@ -49,11 +48,9 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     using namespace corvale;
-    AlertPresenter::setShared(std::make_unique<WindowAlertPresenter>());
     auto& lifecycle = AppLifecycle::shared();
-    AppDelegate delegate(lifecycle);
-    delegate.didFinishLaunching();
-    SceneDelegate scene(lifecycle);
+    AppLaunch launch(lifecycle);
+    SceneDelegate& scene = launch.scene();
 
     auto quit = [&lifecycle] { lifecycle.terminate(quitGraceMs, [] { QCoreApplication::quit(); }); };
     QObject::connect(&scene, &SceneDelegate::closeRequested, &app, quit);
@@ -68,7 +65,7 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, onSignal);
     }
 
-    scene.connectScene();
+    launch.connectScene();
     const int status = QApplication::exec();
     Log::line(QStringLiteral("👋 [AppDelegate] 应用已退出"));
     return status;

@@ -112,6 +112,7 @@ void FullscreenPlayerViewController::setupUI() {
 
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     backButton_ = new Button(topControlsContainer_);
+    backButton_->setObjectName(QStringLiteral("fullscreenBackButton"));
     backButton_->setImage(Image::systemNamed(
         rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 24, Font::Weight::medium));
     backButton_->setTintColor(SystemColor::white());
@@ -198,6 +199,7 @@ void FullscreenPlayerViewController::setupUI() {
     speedButton_ = makeFullscreenRowButton(buttonsRowContainer_, QString());
     connect(speedButton_, &Button::clicked, this, &FullscreenPlayerViewController::showSpeedSheet);
     subtitleButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("subtitleSelectionTitle"));
+    subtitleButton_->setObjectName(QStringLiteral("fullscreenSubtitleButton"));
     connect(subtitleButton_, &Button::clicked, this, &FullscreenPlayerViewController::showSubtitleSelection);
     videoGravityButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("videoGravityButtonText"));
     connect(videoGravityButton_, &Button::clicked, this, &FullscreenPlayerViewController::showVideoGravitySheet);
@@ -206,6 +208,7 @@ void FullscreenPlayerViewController::setupUI() {
     feedbackButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("feedbackTitle"));
     connect(feedbackButton_, &Button::clicked, this, &FullscreenPlayerViewController::openFeedback);
     nextEpisodeButton_ = new Button(buttonsRowContainer_);
+    nextEpisodeButton_->setObjectName(QStringLiteral("fullscreenNextEpisodeButton"));
     nextEpisodeButton_->setImage(Image::systemNamed(QStringLiteral("forward.end.fill"), 12, Font::Weight::medium));
     nextEpisodeButton_->setTintColor(SystemColor::white());
     nextEpisodeButton_->setAccessibleName(Localization::text("Play next episode"));

@@ -144,6 +144,15 @@ VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, 
     favoriteButton_ = new Button;
     downloadButton_ = new Button;
     relatedVideosContainer_ = new View(content);
+    // Names by which the end-to-end journeys find what they tap.
+    customNavBackButton_->setObjectName(QStringLiteral("showPageBackButton"));
+    customNavMenuButton_->setObjectName(QStringLiteral("showPageMenuButton"));
+    playerView_->setObjectName(QStringLiteral("showPagePlayer"));
+    fullscreenEntryButton_->setObjectName(QStringLiteral("showPageFullscreenButton"));
+    episodesCollectionView_->setObjectName(QStringLiteral("showPageEpisodes"));
+    titleLabel_->setObjectName(QStringLiteral("showPageTitle"));
+    favoriteButton_->setObjectName(QStringLiteral("showPageFavoriteButton"));
+    downloadButton_->setObjectName(QStringLiteral("showPageDownloadButton"));
 }
 
 VideoDetailViewController::~VideoDetailViewController() {

@@ -69,7 +69,9 @@ std::optional<QString> firstText(const QVariantMap& banner, std::initializer_lis
 } // namespace
 
 BannerCollectionViewCell::BannerCollectionViewCell(QWidget* parent)
-    : BannerCellBase<QVariantMap>(parent) {}
+    : BannerCellBase<QVariantMap>(parent) {
+    setObjectName(QStringLiteral("bannerCell"));
+}
 
 std::optional<QString> BannerCollectionViewCell::pictureURL(const QVariantMap& banner) {
     return firstText(banner, {"image_url", "img", "cover"}, false);

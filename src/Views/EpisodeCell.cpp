@@ -8,7 +8,9 @@ namespace corvale {
 
 EpisodeCell::EpisodeCell(QWidget* parent)
     : BaseCollectionViewCell(parent)
-    , numberLabel_(new Label) {}
+    , numberLabel_(new Label) {
+    setObjectName(QStringLiteral("episodeCell"));
+}
 
 void EpisodeCell::setupUI() {
     contentView()->setCornerRadius(8);

@@ -48,6 +48,7 @@ QVariantAnimation* addPulseAnimation(View* view, int delayMs) {
 
 FastForwardIndicatorView::FastForwardIndicatorView(QWidget* parent)
     : BaseIndicatorView(parent) {
+    setObjectName(QStringLiteral("fastForwardIndicator"));
     speedLabel_ = new Label(this);
     speedLabel_->setText(QStringLiteral("2.0x"));
     speedLabel_->setTextColor(SystemColor::white());

@@ -11,6 +11,7 @@ SubtitleGridCell::SubtitleGridCell(QWidget* parent)
     : CollectionViewCell(parent)
     , languageLabel_(new Label(contentView()))
     , checkmarkImageView_(new ImageView(contentView())) {
+    setObjectName(QStringLiteral("subtitleTrackCell"));
     contentView()->setCornerRadius(6);
     languageLabel_->setAlignment(Qt::AlignCenter);
     languageLabel_->setNumberOfLines(1);

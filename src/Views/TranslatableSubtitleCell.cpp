@@ -21,6 +21,7 @@ TranslatableSubtitleCell::TranslatableSubtitleCell(QWidget* parent)
     , aiIcon_(new ImageView(contentView()))
     , activityIndicator_(new ActivityIndicatorView(ActivityIndicatorView::Style::medium, contentView()))
     , dashedBorderLayer_(new ShapeLayer(contentView())) {
+    setObjectName(QStringLiteral("translatableSubtitleCell"));
     contentView()->setCornerRadius(kCellCornerRadius);
     aiIcon_->setImage(Image::systemNamed(QStringLiteral("sparkles"), kIconSide));
     aiIcon_->setTintColor(SystemColor::label());

@@ -143,6 +143,7 @@ void VideoPlayerView::setupUI() {
     setBackgroundColor(SystemColor::black());
 
     playerLayer_ = new VideoSurfaceView(this);
+    playerLayer_->setObjectName(QStringLiteral("playerSurface"));
     playerLayer_->setVideoGravity(videoGravity_);
 
     playPauseButton_ = new Button(this);
@@ -218,6 +219,7 @@ void VideoPlayerView::setupUI() {
 
     // The overlay lies just above the picture, under every control.
     subtitleView_ = new SubtitleView(this);
+    subtitleView_->setObjectName(QStringLiteral("playerSubtitleView"));
     subtitleView_->subtitleManager = subtitleManager_.get();
     subtitleView_->ignoreBottomOffset = true;
     QPointer<VideoPlayerView> self(this);

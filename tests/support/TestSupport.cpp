@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 
 #include <httplib.h>
 
@@ -79,43 +80,73 @@ QString LocalServer::baseUrl() const {
 struct DevServer::Private {
     QProcess process;
     QByteArray output;
+    QStringList args;
+
+    // Starts the server with `args` and waits for the address it listens on; empty when it did not come up.
+    QString launch() {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(CORVALE_DEVSERVER_PATH), args);
+        if (!process.waitForStarted(10000))
+            return {};
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
+        QDeadlineTimer deadline(60000);
+        const qsizetype from = output.size();
+        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            output += process.readAll();
+            const auto match = listening.match(QString::fromUtf8(output.mid(from)));
+            if (match.hasMatch())
+                return match.captured(1);
+        }
+        return {};
+    }
+    void terminate() {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+        output += process.readAll();
+    }
 };
 
 DevServer::DevServer(const QStringList& extraArgs)
     : d_(std::make_unique<Private>()) {
     configPath_ = testHome() + QStringLiteral("/devserver.conf");
-    QStringList args{QStringLiteral("--port"),         QStringLiteral("0"),
-                     QStringLiteral("--write-config"), configPath_,
-                     QStringLiteral("--data-dir"),     testHome() + QStringLiteral("/devserver-data")};
-    args += extraArgs;
-    d_->process.setProcessChannelMode(QProcess::MergedChannels);
-    d_->process.start(QStringLiteral(CORVALE_DEVSERVER_PATH), args);
-    if (!d_->process.waitForStarted(10000))
-        return;
-    static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-    // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && d_->process.state() == QProcess::Running) {
-        d_->process.waitForReadyRead(100);
-        d_->output += d_->process.readAll();
-        const auto match = listening.match(QString::fromUtf8(d_->output));
-        if (match.hasMatch()) {
-            baseUrl_ = match.captured(1);
-            break;
-        }
-    }
+    d_->args = QStringList{QStringLiteral("--port"),         QStringLiteral("0"),
+                           QStringLiteral("--write-config"), configPath_,
+                           QStringLiteral("--data-dir"),     testHome() + QStringLiteral("/devserver-data")};
+    d_->args += extraArgs;
+    baseUrl_ = d_->launch();
     qputenv("CORVALE_CONFIG", configPath_.toUtf8());
     AppConfig::reload();
 }
 
 DevServer::~DevServer() {
-    if (d_->process.state() != QProcess::NotRunning) {
-        d_->process.terminate();
-        if (!d_->process.waitForFinished(3000)) {
-            d_->process.kill();
-            d_->process.waitForFinished(3000);
-        }
+    d_->terminate();
+}
+
+void DevServer::stop() {
+    d_->terminate();
+}
+
+bool DevServer::restart() {
+    d_->terminate();
+    if (baseUrl_.isEmpty())
+        return false;
+    d_->args[1] = QString::number(QUrl(baseUrl_).port());
+    // The port was just given up; another process may hold it for a moment.
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (d_->launch() == baseUrl_)
+            return true;
+        d_->terminate();
+        QThread::msleep(200);
     }
+    return false;
 }
 
 bool DevServer::isRunning() const {

@@ -56,6 +56,11 @@ public:
     DevServer& operator=(const DevServer&) = delete;
 
     [[nodiscard]] bool isRunning() const;
+    // Stops the server, as a server that went away: its port refuses connections until restart().
+    void stop();
+    // Starts it again on the same port with the same data; whether it listens again. Pass "--keys FILE" (and a
+    // fixed "--translator-key") at construction so that the restarted server accepts what the client holds.
+    bool restart();
     [[nodiscard]] QString baseUrl() const { return baseUrl_; }
     [[nodiscard]] QString configPath() const { return configPath_; }
     [[nodiscard]] QString output() const;
