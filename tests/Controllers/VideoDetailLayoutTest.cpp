@@ -76,9 +76,8 @@ TEST_F(VideoDetailLayoutTest, TitlesDescriptionsAndPostersThatStrainTheCard) {
 
     // Family, flag, skin-tone and keycap sequences, each several code units long, so a cut by code units would
     // split one of them wherever it falls.
-    const QString emoji = QStringLiteral("👩‍👩‍👧‍👦🇯🇵👍🏽 Her twins came home 🎉😂 and the city shook "
-                                         "1️⃣💍🔥 ")
-                              .repeated(6);
+    const QString sequences = QStringLiteral("👩‍👩‍👧‍👦🇯🇵👍🏽1️⃣");
+    const QString emoji = (sequences + QStringLiteral(" Her twins came home 🎉😂 and the city shook ")).repeated(6);
     struct Case {
         const char* name;
         QString title;
