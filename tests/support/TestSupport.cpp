@@ -14,6 +14,9 @@
 
 #include <httplib.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace corvale::test {
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
@@ -85,6 +88,9 @@ struct DevServer::Private {
     // Starts the server with `args` and waits for the address it listens on; empty when it did not come up.
     QString launch() {
         process.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that crashes or is killed at its time-out takes its server with it: an orphaned server would keep
+        // its port and every file descriptor it inherited (a lock held around the suite, for one).
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process.start(QStringLiteral(CORVALE_DEVSERVER_PATH), args);
         if (!process.waitForStarted(10000))
             return {};
