@@ -35,14 +35,6 @@
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
-    <message id="categoryNoVideosFound">
-        <source>No shows match these filters</source>
-        <translation>No shows match these filters</translation>
-    </message>
-    <message id="searchPlaceholder">
-        <source>Search shows</source>
-        <translation>Search shows</translation>
-    </message>
     <message id="commonPlay">
         <source>Play</source>
         <translation>Play</translation>

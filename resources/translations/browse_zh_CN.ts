@@ -35,14 +35,6 @@
         <source>Clear</source>
         <translation>清除</translation>
     </message>
-    <message id="categoryNoVideosFound">
-        <source>No shows match these filters</source>
-        <translation>没有符合筛选条件的剧集</translation>
-    </message>
-    <message id="searchPlaceholder">
-        <source>Search shows</source>
-        <translation>搜索剧集</translation>
-    </message>
     <message id="commonPlay">
         <source>Play</source>
         <translation>播放</translation>

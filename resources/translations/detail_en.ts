@@ -15,10 +15,6 @@
         <source>more</source>
         <translation>more</translation>
     </message>
-    <message id="videoFullscreen">
-        <source>Fullscreen playback</source>
-        <translation>Fullscreen playback</translation>
-    </message>
     <message id="videoDetailEpisodes">
         <source>Episodes</source>
         <translation>Episodes</translation>
@@ -34,10 +30,6 @@
     <message id="commonLoadingFailed">
         <source>Loading failed</source>
         <translation>Loading failed</translation>
-    </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Playback failed</translation>
     </message>
     <message id="videoDetailCannotGetVideoId">
         <source>This show has no valid id.</source>

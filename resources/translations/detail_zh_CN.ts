@@ -15,10 +15,6 @@
         <source>more</source>
         <translation>更多</translation>
     </message>
-    <message id="videoFullscreen">
-        <source>Fullscreen playback</source>
-        <translation>全屏播放</translation>
-    </message>
     <message id="videoDetailEpisodes">
         <source>Episodes</source>
         <translation>选集</translation>
@@ -34,10 +30,6 @@
     <message id="commonLoadingFailed">
         <source>Loading failed</source>
         <translation>加载失败</translation>
-    </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>播放失败</translation>
     </message>
     <message id="videoDetailCannotGetVideoId">
         <source>This show has no valid id.</source>

@@ -8,12 +8,12 @@
         <translation>Subtitles</translation>
     </message>
     <message id="playbackSpeedTitle">
-        <source>Speed</source>
-        <translation>Speed</translation>
+        <source>Playback speed</source>
+        <translation>Playback speed</translation>
     </message>
     <message id="pipTitle">
-        <source>PiP</source>
-        <translation>PiP</translation>
+        <source>Picture in picture</source>
+        <translation>Picture in picture</translation>
     </message>
     <message id="feedbackTitle">
         <source>Feedback</source>
@@ -38,14 +38,6 @@
     <message id="favoritesRemoveSuccess">
         <source>Removed from favourites</source>
         <translation>Removed from favourites</translation>
-    </message>
-    <message id="downloadAdded">
-        <source>Added to downloads</source>
-        <translation>Added to downloads</translation>
-    </message>
-    <message id="downloadNoEpisodes">
-        <source>This show has no episodes to download.</source>
-        <translation>This show has no episodes to download.</translation>
     </message>
     <message id="episodeOrderAscending">
         <source>Ascending</source>

@@ -8,11 +8,11 @@
         <translation>字幕</translation>
     </message>
     <message id="playbackSpeedTitle">
-        <source>Speed</source>
+        <source>Playback speed</source>
         <translation>播放速度</translation>
     </message>
     <message id="pipTitle">
-        <source>PiP</source>
+        <source>Picture in picture</source>
         <translation>画中画</translation>
     </message>
     <message id="feedbackTitle">
@@ -38,14 +38,6 @@
     <message id="favoritesRemoveSuccess">
         <source>Removed from favourites</source>
         <translation>已取消收藏</translation>
-    </message>
-    <message id="downloadAdded">
-        <source>Added to downloads</source>
-        <translation>已加入下载</translation>
-    </message>
-    <message id="downloadNoEpisodes">
-        <source>This show has no episodes to download.</source>
-        <translation>该剧集暂无可下载的剧集。</translation>
     </message>
     <message id="episodeOrderAscending">
         <source>Ascending</source>

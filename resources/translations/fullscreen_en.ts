@@ -7,29 +7,9 @@
         <source>Episodes</source>
         <translation>Episodes</translation>
     </message>
-    <message id="subtitleSelectionTitle">
-        <source>Subtitles</source>
-        <translation>Subtitles</translation>
-    </message>
     <message id="videoGravityButtonText">
         <source>Picture</source>
         <translation>Picture</translation>
-    </message>
-    <message id="feedbackTitle">
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message id="alertInfo">
-        <source>Notice</source>
-        <translation>Notice</translation>
-    </message>
-    <message id="pipNotSupported">
-        <source>Picture in picture is not available right now</source>
-        <translation>Picture in picture is not available right now</translation>
-    </message>
-    <message id="playbackSpeedTitle">
-        <source>Playback speed</source>
-        <translation>Playback speed</translation>
     </message>
     <message id="playbackSpeedButtonText">
         <source>Speed</source>
@@ -38,18 +18,6 @@
     <message id="videoGravityTitle">
         <source>Picture fit</source>
         <translation>Picture fit</translation>
-    </message>
-    <message id="pipTitle">
-        <source>Picture in picture</source>
-        <translation>Picture in picture</translation>
-    </message>
-    <message id="downloadAdded">
-        <source>Added to downloads</source>
-        <translation>Added to downloads</translation>
-    </message>
-    <message id="subtitleTrySearchOtherVersions">
-        <source>Search other versions</source>
-        <translation>Search other versions</translation>
     </message>
     <message id="Back 10 seconds">
         <source>Back 10 seconds</source>

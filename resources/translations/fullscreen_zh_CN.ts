@@ -7,29 +7,9 @@
         <source>Episodes</source>
         <translation>选集</translation>
     </message>
-    <message id="subtitleSelectionTitle">
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
     <message id="videoGravityButtonText">
         <source>Picture</source>
         <translation>画面</translation>
-    </message>
-    <message id="feedbackTitle">
-        <source>Feedback</source>
-        <translation>反馈</translation>
-    </message>
-    <message id="alertInfo">
-        <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-    <message id="pipNotSupported">
-        <source>Picture in picture is not available right now</source>
-        <translation>当前无法使用画中画</translation>
-    </message>
-    <message id="playbackSpeedTitle">
-        <source>Playback speed</source>
-        <translation>播放速度</translation>
     </message>
     <message id="playbackSpeedButtonText">
         <source>Speed</source>
@@ -38,18 +18,6 @@
     <message id="videoGravityTitle">
         <source>Picture fit</source>
         <translation>画面比例</translation>
-    </message>
-    <message id="pipTitle">
-        <source>Picture in picture</source>
-        <translation>画中画</translation>
-    </message>
-    <message id="downloadAdded">
-        <source>Added to downloads</source>
-        <translation>已加入下载</translation>
-    </message>
-    <message id="subtitleTrySearchOtherVersions">
-        <source>Search other versions</source>
-        <translation>搜索其他版本</translation>
     </message>
     <message id="Back 10 seconds">
         <source>Back 10 seconds</source>

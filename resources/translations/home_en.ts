@@ -39,10 +39,6 @@
         <source>More to Watch</source>
         <translation>More to Watch</translation>
     </message>
-    <message id="watchingTitle">
-        <source>Continue Watching</source>
-        <translation>Continue Watching</translation>
-    </message>
     <message id="historyViewMore">
         <source>See All</source>
         <translation>See All</translation>
@@ -50,10 +46,6 @@
     <message id="categoryNoVideosFound">
         <source>No videos found</source>
         <translation>No videos found</translation>
-    </message>
-    <message id="searchPlaceholder">
-        <source>Search shows</source>
-        <translation>Search shows</translation>
     </message>
     <message id="searchAction">
         <source>Search</source>

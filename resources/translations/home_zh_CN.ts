@@ -39,10 +39,6 @@
         <source>More to Watch</source>
         <translation>更多精彩</translation>
     </message>
-    <message id="watchingTitle">
-        <source>Continue Watching</source>
-        <translation>继续观看</translation>
-    </message>
     <message id="historyViewMore">
         <source>See All</source>
         <translation>查看全部</translation>
@@ -50,10 +46,6 @@
     <message id="categoryNoVideosFound">
         <source>No videos found</source>
         <translation>暂无视频</translation>
-    </message>
-    <message id="searchPlaceholder">
-        <source>Search shows</source>
-        <translation>搜索剧集</translation>
     </message>
     <message id="searchAction">
         <source>Search</source>

@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>%1 selected</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>My Downloads</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>Download</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>This show has no episodes to download</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>Favorites</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

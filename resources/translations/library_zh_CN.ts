@@ -59,10 +59,6 @@
         <source>%1 selected</source>
         <translation>已选 %1 集</translation>
     </message>
-    <message id="profileDownloads">
-        <source>My Downloads</source>
-        <translation>我的下载</translation>
-    </message>
     <message id="downloadStart">
         <source>Download</source>
         <translation>开始下载</translation>
@@ -82,10 +78,6 @@
     <message id="downloadNoEpisodes">
         <source>This show has no episodes to download</source>
         <translation>该剧暂无可下载的剧集</translation>
-    </message>
-    <message id="profileFavorites">
-        <source>Favorites</source>
-        <translation>我的收藏</translation>
     </message>
     <message id="favoritesEmptyMessage">
         <source>No favorites yet</source>

@@ -16,8 +16,8 @@
         <translation>Couldn't get the playback address. Please try again.</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>Playback failed. Please try again.</translation>
+        <source>Playback failed</source>
+        <translation>Playback failed</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>无法获取播放地址，请重试</translation>
     </message>
     <message id="videoDetailPlaybackFailed">
-        <source>Playback failed. Please try again.</source>
-        <translation>播放失败，请重试</translation>
+        <source>Playback failed</source>
+        <translation>播放失败</translation>
     </message>
 </context>
 </TS>

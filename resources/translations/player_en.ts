@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>The next episode plays next</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>Playback failed</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>Fit</translation>

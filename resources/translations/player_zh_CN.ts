@@ -27,10 +27,6 @@
         <source>The next episode plays next</source>
         <translation>即将自动播放下一集</translation>
     </message>
-    <message id="videoDetailPlaybackFailed">
-        <source>Playback failed</source>
-        <translation>播放失败</translation>
-    </message>
     <message id="videoGravityAspect">
         <source>Fit</source>
         <translation>适应屏幕</translation>

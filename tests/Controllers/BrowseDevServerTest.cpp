@@ -43,7 +43,7 @@ protected:
     }
 
     CategoryViewController* openCategories() {
-        CategoryViewController::Dependencies deps;
+        CategoryViewController::Dependencies deps{};
         deps.hasFetchedConfig = [] { return true; };
         deps.makeDetailViewController = [](const QVariantMap&) -> ViewController* { return new ViewController; };
         auto* page = new CategoryViewController(deps);
@@ -102,7 +102,7 @@ TEST_F(BrowseDevServerTest, FiltersPagingAndTheCacheOfTheCategoryTab) {
     // Reopened, the tab shows its cached configuration at once, and the first page of its (reset) filters.
     const qint64 firstShow = page->videos().first().showId;
     window.reset();
-    CategoryViewController::Dependencies deps;
+    CategoryViewController::Dependencies deps{};
     deps.hasFetchedConfig = [] { return false; };
     auto* again = new CategoryViewController(deps);
     host(again);

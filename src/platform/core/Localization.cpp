@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -85,20 +87,34 @@ QString Localization::apply(const QString& languageCode) {
     for (auto& t : s.installed)
         QCoreApplication::removeTranslator(t.get());
     s.installed.clear();
+    // Qt asks the most recently installed table first: English goes in first, under the chosen language, so a text
+    // the chosen language lacks reads in English rather than as its id.
+    QStringList order{fallbackLanguage};
+    if (language != fallbackLanguage)
+        order.append(language);
     const auto files = tableFiles();
-    for (const auto& f : files) {
-        if (languageOf(f) != language)
-            continue;
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(resourceFolder + QLatin1Char('/') + f)) {
-            Log::line(QStringLiteral("❌ [Localization] Cannot load %1").arg(f));
-            continue;
+    for (const auto& wanted : order) {
+        for (const auto& f : files) {
+            if (languageOf(f) != wanted)
+                continue;
+            auto translator = std::make_unique<QTranslator>();
+            if (!translator->load(resourceFolder + QLatin1Char('/') + f)) {
+                Log::line(QStringLiteral("❌ [Localization] Cannot load %1").arg(f));
+                continue;
+            }
+            QCoreApplication::installTranslator(translator.get());
+            s.installed.push_back(std::move(translator));
         }
-        QCoreApplication::installTranslator(translator.get());
-        s.installed.push_back(std::move(translator));
     }
     s.current = language;
+    // Right-to-left languages mirror the whole interface.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(layoutDirectionOf(language));
     return language;
+}
+
+Qt::LayoutDirection Localization::layoutDirectionOf(const QString& tableLanguage) {
+    return QLocale(tableLanguage).textDirection();
 }
 
 QString Localization::currentLanguage() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 namespace corvale {
 
@@ -11,8 +12,11 @@ namespace Localization {
 
 // Installs every table for `languageCode` (platform identifiers such as "zh-Hans-CN", app codes such as "zh-Hans"
 // or server codes such as "zh_CN" are all understood). A language without tables falls back to English.
-// Returns the table language in use ("en", "zh_CN", ...).
+// Returns the table language in use ("en", "zh_CN", ...). English stays installed beneath the chosen language, so a
+// text missing from its tables reads in English. The application's layout direction follows the language.
 QString apply(const QString& languageCode);
+// Right to left for Arabic and the other right-to-left table languages, left to right otherwise.
+[[nodiscard]] Qt::LayoutDirection layoutDirectionOf(const QString& tableLanguage);
 // The table language of the last apply(); empty before the first.
 [[nodiscard]] QString currentLanguage();
 // The table languages found in the resources.

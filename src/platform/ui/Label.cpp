@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <cmath>
@@ -218,6 +219,8 @@ void Label::paintEvent(QPaintEvent* event) {
     // The accent is drawn only where the text's own end is on screen (not when the tail was cut off).
     int accentLeft = lines.last().endsWith(text_.right(qMin(accentLength_, int(text_.size())))) ? accentLength_ : 0;
     const QFontMetricsF accentMetrics(accentFont_);
+    // Leading-aligned text starts at the right in a right-to-left language (unless the alignment is absolute).
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), alignment_);
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         // Characters of this line that belong to the accent: the tail of the last lines.
@@ -236,11 +239,14 @@ void Label::paintEvent(QPaintEvent* event) {
         qreal x = 0;
         if (alignment_ & Qt::AlignHCenter) {
             x = (width() - w) / 2;
-        } else if (alignment_ & Qt::AlignRight) {
+        } else if (alignment & Qt::AlignRight) {
             x = width() - w;
         }
         painter.setFont(font_);
         painter.setPen(color_.resolved());
+        // The text runs in its own direction (a Latin title keeps its full stop at the end in an Arabic interface);
+        // only its place on the line follows the interface.
+        painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         painter.drawText(QPointF(x, y + metrics.ascent()), plain);
         if (!accent.isEmpty()) {
             painter.setFont(accentFont_);

@@ -485,10 +485,17 @@ void ScrollView::beginDrag() {
     }
 }
 
-void ScrollView::dragBy(const QPointF& travel) {
+// Offsets run from the leading edge, which is on the right in a right-to-left layout: a drag to the right there
+// moves towards the end.
+QPointF ScrollView::leadingRelative(const QPointF& physical) const {
+    return isRightToLeft() ? QPointF(-physical.x(), physical.y()) : physical;
+}
+
+void ScrollView::dragBy(const QPointF& physicalTravel) {
     if (!dragging_) {
         return;
     }
+    const QPointF travel = leadingRelative(physicalTravel);
     QPointF wanted = dragStartOffset_ - travel;
     if (!canScrollHorizontally() && !bounces_) {
         wanted.setX(offset_.x());
@@ -521,10 +528,11 @@ QPointF ScrollView::pageTarget(const QPointF& velocity) const {
     return clamped(target);
 }
 
-void ScrollView::endDrag(const QPointF& velocity) {
+void ScrollView::endDrag(const QPointF& physicalVelocity) {
     if (!dragging_) {
         return;
     }
+    const QPointF velocity = leadingRelative(physicalVelocity);
     dragging_ = false;
     if (refresh_ && !refresh_->isRefreshing() && offset_.y() < -inset_.top() - RefreshControl::triggerDistance) {
         refresh_->beginRefreshing();

@@ -66,7 +66,8 @@ public:
     void setRefreshControl(RefreshControl* control);
     [[nodiscard]] RefreshControl* refreshControl() const { return refresh_; }
 
-    // Drives a drag by hand (tests; the mouse uses the same path): offsets are the finger's travel in points.
+    // Drives a drag by hand (tests; the mouse uses the same path): offsets are the finger's travel in points, on
+    // the screen (a right-to-left layout turns them into travel from its leading edge).
     void beginDrag();
     void dragBy(const QPointF& travel);
     void endDrag(const QPointF& velocity = {});
@@ -88,6 +89,7 @@ private:
     void setContentOffsetProperty(const QPointF& offset);
     void applyOffset(const QPointF& offset);
     [[nodiscard]] QPointF clamped(const QPointF& offset) const;
+    [[nodiscard]] QPointF leadingRelative(const QPointF& physical) const;
     [[nodiscard]] QPointF rubberBanded(const QPointF& offset) const;
     void stopAnimation();
     void animateTo(const QPointF& target, int durationMs, bool fromDrag);

@@ -106,13 +106,27 @@ void View::setFrame(const QRectF& frame) {
     applyGeometry();
 }
 
+// Frames are given from the leading edge; in a right-to-left parent the leading edge is its right side, so the
+// whole interface mirrors without any screen laying itself out twice.
+QRect View::mirroredInParent(const QRect& rect) const {
+    const auto* parent = parentWidget();
+    if (!parent || !parent->isRightToLeft())
+        return rect;
+    QRect mirrored = rect;
+    mirrored.moveLeft(parent->width() - rect.x() - rect.width());
+    return mirrored;
+}
+
 void View::applyGeometry() {
     applyingGeometry_ = true;
     const QSize before = size();
-    setGeometry(pixelAligned(frame_.translated(translation_)));
+    setGeometry(mirroredInParent(pixelAligned(frame_.translated(translation_))));
     applyingGeometry_ = false;
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
+        if (isRightToLeft()) {
+            reapplyChildGeometry(before.width());
+        }
         runLayout();
     }
     if (parentWidget() && shadow_.opacity > 0) {
@@ -192,13 +206,21 @@ bool View::event(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::LayoutDirectionChange && !isWindow()) {
+        // The language changed the reading direction: take the place the frame has in the new direction.
+        applyGeometry();
+    }
     return QWidget::event(event);
 }
 
 void View::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!applyingGeometry_) {
-        frame_ = QRectF(QPointF(geometry().topLeft()) - translation_, QSizeF(event->size()));
+        frame_ = QRectF(QPointF(mirroredInParent(geometry()).topLeft()) - translation_, QSizeF(event->size()));
+    }
+    // Mirrored children are placed from this view's right edge, which has just moved.
+    if (isRightToLeft()) {
+        reapplyChildGeometry(event->oldSize().width());
     }
     runLayout();
 }
@@ -206,7 +228,30 @@ void View::resizeEvent(QResizeEvent* event) {
 void View::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!applyingGeometry_) {
-        frame_.moveTopLeft(QPointF(geometry().topLeft()) - translation_);
+        frame_.moveTopLeft(QPointF(mirroredInParent(geometry()).topLeft()) - translation_);
+    }
+}
+
+void View::reapplyChildGeometry(int oldWidth) {
+    for (auto* child : findChildren<View*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        // A hidden child placed by geometry rather than by frame has not told its frame yet (it gets no move or
+        // resize event until shown): its place, measured from the right edge this view had, is its frame. The
+        // resize a view gets on showing has no old size; its children were placed at the width it has.
+        if (!child->isVisible()) {
+            const int placedIn = oldWidth >= 0 ? oldWidth : width();
+            const QRect placed = child->geometry();
+            QRect expected = pixelAligned(child->frame_.translated(child->translation_));
+            expected.moveLeft(placedIn - expected.x() - expected.width());
+            if (placed != expected) {
+                child->frame_ =
+                    QRectF(QPointF(placedIn - placed.x() - placed.width(), placed.y()) - child->translation_,
+                           QSizeF(placed.size()));
+            }
+        }
+        child->applyGeometry();
     }
 }
 

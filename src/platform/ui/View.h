@@ -87,6 +87,10 @@ protected:
 
 private:
     void applyGeometry();
+    // `rect` as placed in the parent: mirrored from its right edge when the parent reads right to left.
+    [[nodiscard]] QRect mirroredInParent(const QRect& rect) const;
+    // Places every child View from its frame again, after this view's width changed from `oldWidth` (-1: not known).
+    void reapplyChildGeometry(int oldWidth);
     void runLayout();
 
     DynamicColor background_ = DynamicColor::clear();

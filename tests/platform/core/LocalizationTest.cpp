@@ -1,5 +1,10 @@
 #include "platform/core/Localization.h"
 
+#include "Services/LanguageService.h"
+
+#include <QGuiApplication>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace corvale;
@@ -45,15 +50,49 @@ TEST_F(LocalizationTest, LanguageCodesOfEveryShapeFindTheirTable) {
         const char* table;
     };
     const std::vector<Case> cases{
-        {"zh-Hans-CN", "zh_CN"}, {"zh-Hans", "zh_CN"}, {"zh_cn", "zh_CN"},   {"zh", "zh_CN"}, {"en-US", "en"},
-        {"en_US", "en"},         {"fr", "en"},         {"zh-Hant-TW", "en"}, {"", "en"},
+        {"zh-Hans-CN", "zh_CN"}, {"zh-Hans", "zh_CN"}, {"zh_cn", "zh_CN"}, {"zh", "zh_CN"}, {"zh-Hant-TW", "zh_TW"},
+        {"zh-Hant", "zh_TW"},    {"zh_HK", "zh_TW"},   {"en-US", "en"},    {"en_US", "en"}, {"fr", "fr"},
+        {"ar_SA", "ar"},         {"pt-BR", "pt"},      {"sv-SE", "en"},    {"", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Localization::apply(QString::fromUtf8(c.code)), QString::fromUtf8(c.table)) << c.code;
         EXPECT_EQ(Localization::currentLanguage(), QString::fromUtf8(c.table));
     }
-    Localization::apply(QStringLiteral("fr"));
+    Localization::apply(QStringLiteral("sv"));
     EXPECT_EQ(Localization::text("commonCancel"), QStringLiteral("Cancel"));
+}
+
+TEST_F(LocalizationTest, EveryAppLanguageHasTablesOfItsOwn) {
+    QSet<QString> tables;
+    for (const auto& option : LanguageService::supportedLanguages()) {
+        const auto table = Localization::apply(option.code);
+        EXPECT_TRUE(option.code == QStringLiteral("en-US") || table != QStringLiteral("en"))
+            << option.code.toStdString();
+        EXPECT_NE(Localization::text("commonCancel"), QStringLiteral("commonCancel")) << option.code.toStdString();
+        tables.insert(table);
+    }
+    EXPECT_EQ(tables.size(), LanguageService::supportedLanguages().size());
+}
+
+TEST_F(LocalizationTest, ATextTheLanguageLacksReadsInEnglish) {
+    for (const char* code : {"de-DE", "ar-AR", "zh-Hans", "en-US"}) {
+        Localization::apply(QString::fromUtf8(code));
+        EXPECT_EQ(Localization::text("fallbackProbeEnglishOnly"), QStringLiteral("Only in English")) << code;
+    }
+    // The chosen language still wins over English where it has the text.
+    Localization::apply(QStringLiteral("de-DE"));
+    EXPECT_EQ(Localization::text("commonCancel"), QStringLiteral("Abbrechen"));
+}
+
+TEST_F(LocalizationTest, TheLayoutMirrorsForRightToLeftLanguages) {
+    Localization::apply(QStringLiteral("ar-AR"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Localization::apply(QStringLiteral("ja-JP"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    Localization::apply(QStringLiteral("ar_SA"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Localization::apply(QStringLiteral("en"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(LocalizationTest, AnUnknownIdReadsAsItself) {

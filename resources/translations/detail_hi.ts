@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>detail</name>
+    <message id="videoDetailTotalEpisodes">
+        <source>%1 episodes</source>
+        <translation>%1 एपिसोड</translation>
+    </message>
+    <message id="videoDetailNoDescription">
+        <source>No description yet</source>
+        <translation>अभी कोई विवरण नहीं</translation>
+    </message>
+    <message id="videoDetailMore">
+        <source>more</source>
+        <translation>और देखें</translation>
+    </message>
+    <message id="videoDetailEpisodes">
+        <source>Episodes</source>
+        <translation>एपिसोड</translation>
+    </message>
+    <message id="videoDetailFavorite">
+        <source>Favorite</source>
+        <translation>पसंदीदा</translation>
+    </message>
+    <message id="videoDetailDownload">
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message id="commonLoadingFailed">
+        <source>Loading failed</source>
+        <translation>लोड नहीं हो सका</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoId">
+        <source>This show has no valid id.</source>
+        <translation>इस शो की कोई मान्य आईडी नहीं है।</translation>
+    </message>
+    <message id="resolutionTitle">
+        <source>Resolution</source>
+        <translation>रिज़ॉल्यूशन</translation>
+    </message>
+    <message id="videoDetailOfflineFallbackToOnlineToast">
+        <source>The downloaded copy could not be played; playing online instead</source>
+        <translation>डाउनलोड की गई कॉपी नहीं चल सकी; ऑनलाइन चलाया जा रहा है</translation>
+    </message>
+</context>
+</TS>

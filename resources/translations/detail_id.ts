@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>detail</name>
+    <message id="videoDetailTotalEpisodes">
+        <source>%1 episodes</source>
+        <translation>%1 episode</translation>
+    </message>
+    <message id="videoDetailNoDescription">
+        <source>No description yet</source>
+        <translation>Belum ada deskripsi</translation>
+    </message>
+    <message id="videoDetailMore">
+        <source>more</source>
+        <translation>selengkapnya</translation>
+    </message>
+    <message id="videoDetailEpisodes">
+        <source>Episodes</source>
+        <translation>Episode</translation>
+    </message>
+    <message id="videoDetailFavorite">
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message id="videoDetailDownload">
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message id="commonLoadingFailed">
+        <source>Loading failed</source>
+        <translation>Gagal memuat</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoId">
+        <source>This show has no valid id.</source>
+        <translation>Serial ini tidak memiliki ID yang valid.</translation>
+    </message>
+    <message id="resolutionTitle">
+        <source>Resolution</source>
+        <translation>Resolusi</translation>
+    </message>
+    <message id="videoDetailOfflineFallbackToOnlineToast">
+        <source>The downloaded copy could not be played; playing online instead</source>
+        <translation>Salinan unduhan tidak dapat diputar; diputar secara online</translation>
+    </message>
+</context>
+</TS>

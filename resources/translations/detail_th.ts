@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>detail</name>
+    <message id="videoDetailTotalEpisodes">
+        <source>%1 episodes</source>
+        <translation>%1 ตอน</translation>
+    </message>
+    <message id="videoDetailNoDescription">
+        <source>No description yet</source>
+        <translation>ยังไม่มีคำอธิบาย</translation>
+    </message>
+    <message id="videoDetailMore">
+        <source>more</source>
+        <translation>เพิ่มเติม</translation>
+    </message>
+    <message id="videoDetailEpisodes">
+        <source>Episodes</source>
+        <translation>ตอน</translation>
+    </message>
+    <message id="videoDetailFavorite">
+        <source>Favorite</source>
+        <translation>รายการโปรด</translation>
+    </message>
+    <message id="videoDetailDownload">
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="commonLoadingFailed">
+        <source>Loading failed</source>
+        <translation>โหลดไม่สำเร็จ</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoId">
+        <source>This show has no valid id.</source>
+        <translation>ซีรีส์นี้ไม่มีรหัสที่ถูกต้อง</translation>
+    </message>
+    <message id="resolutionTitle">
+        <source>Resolution</source>
+        <translation>ความละเอียด</translation>
+    </message>
+    <message id="videoDetailOfflineFallbackToOnlineToast">
+        <source>The downloaded copy could not be played; playing online instead</source>
+        <translation>เล่นสำเนาที่ดาวน์โหลดไม่ได้ กำลังเล่นแบบออนไลน์แทน</translation>
+    </message>
+</context>
+</TS>

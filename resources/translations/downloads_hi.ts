@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>सेगमेंट डाउनलोड विफल रहा</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>M3U8 सामग्री पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>फ़ाइल सहेजी नहीं जा सकी</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>एन्क्रिप्शन कुंजी डाउनलोड नहीं हो सकी</translation>
+    </message>
+</context>
+</TS>

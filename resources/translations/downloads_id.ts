@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>Gagal mengunduh segmen</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>Gagal mengurai konten M3U8</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>Gagal menyimpan file</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>Gagal mengunduh kunci enkripsi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>セグメントのダウンロードに失敗しました</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>M3U8 の解析に失敗しました</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>ファイルの保存に失敗しました</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>暗号化キーのダウンロードに失敗しました</translation>
+    </message>
+</context>
+</TS>

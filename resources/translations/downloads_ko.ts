@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>세그먼트 다운로드 실패</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>M3U8 내용을 분석하지 못했습니다</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>파일을 저장하지 못했습니다</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>암호화 키를 다운로드하지 못했습니다</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>ดาวน์โหลดเซกเมนต์ไม่สำเร็จ</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>แยกวิเคราะห์เนื้อหา M3U8 ไม่สำเร็จ</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>บันทึกไฟล์ไม่สำเร็จ</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>ดาวน์โหลดคีย์เข้ารหัสไม่สำเร็จ</translation>
+    </message>
+</context>
+</TS>

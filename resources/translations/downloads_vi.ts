@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>downloads</name>
+    <message id="m3u8SegmentFailed">
+        <source>Segment download failed</source>
+        <translation>Tải phân đoạn không thành công</translation>
+    </message>
+    <message id="m3u8ParseFailed">
+        <source>Failed to parse M3U8 content</source>
+        <translation>Không phân tích được nội dung M3U8</translation>
+    </message>
+    <message id="m3u8SaveFailed">
+        <source>Failed to save file</source>
+        <translation>Không lưu được tệp</translation>
+    </message>
+    <message id="m3u8KeyDownloadFailed">
+        <source>Failed to download encryption key</source>
+        <translation>Không tải được khóa mã hóa</translation>
+    </message>
+</context>
+</TS>

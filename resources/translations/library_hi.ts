@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>library</name>
+    <message id="downloadTitle">
+        <source>Downloads</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message id="downloadDownloading">
+        <source>Downloading</source>
+        <translation>डाउनलोड हो रहा है</translation>
+    </message>
+    <message id="downloadCompleted">
+        <source>Downloaded</source>
+        <translation>डाउनलोड हो गया</translation>
+    </message>
+    <message id="downloadEmpty">
+        <source>No downloads yet</source>
+        <translation>अभी कोई डाउनलोड नहीं</translation>
+    </message>
+    <message id="favoritesSelectAll">
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message id="downloadDeleteTitle">
+        <source>Delete Downloads</source>
+        <translation>डाउनलोड हटाएँ</translation>
+    </message>
+    <message id="downloadDeleteMessage">
+        <source>Delete this download? The downloaded files will be removed.</source>
+        <translation>यह डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइलें हटा दी जाएँगी।</translation>
+    </message>
+    <message id="downloadDeleteGroupMessage">
+        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
+        <translation>ये %1 डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइलें हटा दी जाएँगी।</translation>
+    </message>
+    <message id="videoDetailEpisodeCount">
+        <source>%1 episodes</source>
+        <translation>%1 एपिसोड</translation>
+    </message>
+    <message id="downloadPending">
+        <source>Waiting</source>
+        <translation>प्रतीक्षा में</translation>
+    </message>
+    <message id="downloadPaused">
+        <source>Paused</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>Download failed, tap to retry</source>
+        <translation>डाउनलोड विफल, फिर से कोशिश के लिए टैप करें</translation>
+    </message>
+    <message id="downloadFileNotFound">
+        <source>The downloaded file could not be found. Please download it again.</source>
+        <translation>डाउनलोड की गई फ़ाइल नहीं मिली। कृपया इसे फिर से डाउनलोड करें।</translation>
+    </message>
+    <message id="downloadSelectedCount">
+        <source>%1 selected</source>
+        <translation>%1 चुने गए</translation>
+    </message>
+    <message id="downloadStart">
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="downloadAdded">
+        <source>Added to downloads</source>
+        <translation>डाउनलोड में जोड़ा गया</translation>
+    </message>
+    <message id="downloadAddFailed">
+        <source>Could not add the downloads. Please try again.</source>
+        <translation>डाउनलोड नहीं जोड़े जा सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="downloadAlreadyAdded">
+        <source>These episodes are already in your downloads</source>
+        <translation>ये एपिसोड पहले से आपके डाउनलोड में हैं</translation>
+    </message>
+    <message id="downloadNoEpisodes">
+        <source>This show has no episodes to download</source>
+        <translation>इस शो में डाउनलोड करने के लिए कोई एपिसोड नहीं है</translation>
+    </message>
+    <message id="favoritesEmptyMessage">
+        <source>No favorites yet</source>
+        <translation>अभी कोई पसंदीदा नहीं</translation>
+    </message>
+    <message id="searchPlaceholder">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="favoritesDeleteMessage">
+        <source>Remove this show from your favorites?</source>
+        <translation>इस शो को पसंदीदा से हटाएँ?</translation>
+    </message>
+    <message id="favoritesDeleteMultipleMessage">
+        <source>Remove these %1 shows from your favorites?</source>
+        <translation>इन %1 शो को पसंदीदा से हटाएँ?</translation>
+    </message>
+    <message id="favoritesClearAll">
+        <source>Clear All</source>
+        <translation>सभी हटाएँ</translation>
+    </message>
+    <message id="favoritesClearAllTitle">
+        <source>Clear All Favorites</source>
+        <translation>सभी पसंदीदा हटाएँ</translation>
+    </message>
+    <message id="favoritesClearAllMessage">
+        <source>Remove every show from your favorites? This cannot be undone.</source>
+        <translation>सभी शो पसंदीदा से हटाएँ? इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="favoritesRemoveFromFavorites">
+        <source>Remove from Favorites</source>
+        <translation>पसंदीदा से हटाएँ</translation>
+    </message>
+    <message id="historyTitle">
+        <source>Watch History</source>
+        <translation>देखने का इतिहास</translation>
+    </message>
+    <message id="historyEmptyMessage">
+        <source>No watch history yet</source>
+        <translation>अभी देखने का कोई इतिहास नहीं</translation>
+    </message>
+    <message id="watchingTitle">
+        <source>Continue Watching</source>
+        <translation>देखना जारी रखें</translation>
+    </message>
+    <message id="historyDeleteTitle">
+        <source>Delete History</source>
+        <translation>इतिहास हटाएँ</translation>
+    </message>
+    <message id="historyDeleteMessage">
+        <source>Delete this entry from your watch history?</source>
+        <translation>इस प्रविष्टि को देखने के इतिहास से हटाएँ?</translation>
+    </message>
+    <message id="historyDeleteMultipleMessage">
+        <source>Delete these %1 entries from your watch history?</source>
+        <translation>इन %1 प्रविष्टियों को देखने के इतिहास से हटाएँ?</translation>
+    </message>
+</context>
+</TS>

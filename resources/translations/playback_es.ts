@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>playback</name>
+    <message id="networkUnavailable">
+        <source>No network connection. Check your connection and try again.</source>
+        <translation>Sin conexión de red. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoUrl">
+        <source>Couldn't get this episode's video. Please try again.</source>
+        <translation>No se pudo obtener el vídeo de este episodio. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="videoDetailCannotGetUrl">
+        <source>Couldn't get the playback address. Please try again.</source>
+        <translation>No se pudo obtener la dirección de reproducción. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="videoDetailPlaybackFailed">
+        <source>Playback failed</source>
+        <translation>Error de reproducción</translation>
+    </message>
+</context>
+</TS>

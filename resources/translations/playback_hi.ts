@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>playback</name>
+    <message id="networkUnavailable">
+        <source>No network connection. Check your connection and try again.</source>
+        <translation>नेटवर्क कनेक्शन नहीं है। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoUrl">
+        <source>Couldn't get this episode's video. Please try again.</source>
+        <translation>इस एपिसोड का वीडियो नहीं मिल सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="videoDetailCannotGetUrl">
+        <source>Couldn't get the playback address. Please try again.</source>
+        <translation>प्लेबैक पता नहीं मिल सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="videoDetailPlaybackFailed">
+        <source>Playback failed</source>
+        <translation>प्लेबैक विफल रहा</translation>
+    </message>
+</context>
+</TS>

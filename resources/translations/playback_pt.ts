@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>playback</name>
+    <message id="networkUnavailable">
+        <source>No network connection. Check your connection and try again.</source>
+        <translation>Sem ligação de rede. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="videoDetailCannotGetVideoUrl">
+        <source>Couldn't get this episode's video. Please try again.</source>
+        <translation>Não foi possível obter o vídeo deste episódio. Tente novamente.</translation>
+    </message>
+    <message id="videoDetailCannotGetUrl">
+        <source>Couldn't get the playback address. Please try again.</source>
+        <translation>Não foi possível obter o endereço de reprodução. Tente novamente.</translation>
+    </message>
+    <message id="videoDetailPlaybackFailed">
+        <source>Playback failed</source>
+        <translation>A reprodução falhou</translation>
+    </message>
+</context>
+</TS>
