@@ -48,6 +48,7 @@ packages=(
   fonts-noto-core
   fonts-noto-extra                 # the heavier weights the type scale uses
   fonts-noto-cjk
+  fonts-noto-color-emoji           # emoji in titles and descriptions, not empty boxes
 )
 bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
 fuzz_packages=(clang libclang-rt-14-dev)

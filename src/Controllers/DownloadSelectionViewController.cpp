@@ -165,6 +165,7 @@ void DownloadSelectionViewController::setupUI() {
     bottomBar_->setBackgroundColor(SystemColor::systemBackground());
     bottomBar_->setShadow({Qt::black, QPointF(0, -2), 4, 0.1});
     myDownloadsButton_ = new Button(bottomBar_);
+    myDownloadsButton_->setObjectName(QStringLiteral("downloadPickerMyDownloadsButton"));
     myDownloadsButton_->setTitle(Localization::text("profileDownloads"));
     myDownloadsButton_->setTitleFont(Font::system(15, Font::Weight::semibold));
     myDownloadsButton_->setTitleColor(SystemColor::label());
@@ -172,6 +173,7 @@ void DownloadSelectionViewController::setupUI() {
     myDownloadsButton_->setCornerRadius(8);
     connect(myDownloadsButton_, &Button::clicked, this, &DownloadSelectionViewController::myDownloadsTapped);
     downloadButton_ = new Button(bottomBar_);
+    downloadButton_->setObjectName(QStringLiteral("downloadPickerDownloadButton"));
     downloadButton_->setTitle(Localization::text("downloadStart"));
     downloadButton_->setTitleFont(Font::bold(16));
     downloadButton_->setTitleColor(SystemColor::white());

@@ -53,6 +53,7 @@ DownloadsViewController::DownloadsViewController(Dependencies dependencies, QWid
     layout.minimumLineSpacing = 0;
     layout.minimumInteritemSpacing = 0;
     tableView_ = new CollectionView(layout, this);
+    segmentedControl_->setObjectName(QStringLiteral("downloadsSegments"));
     emptyView_ = new EmptyStateView(this);
 }
 

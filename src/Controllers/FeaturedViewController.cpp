@@ -114,6 +114,7 @@ FeaturedViewController::FeaturedViewController(Dependencies dependencies, QWidge
     channelStackView_->setSpacing(8);
     channelStackView_->setAlignment(StackView::Alignment::center);
     searchButton_ = new Button(headerBar_);
+    searchButton_->setObjectName(QStringLiteral("homeSearchButton"));
     searchButton_->setImage(Image::systemNamed(QStringLiteral("magnifyingglass"), 12, Font::Weight::medium));
     searchButton_->setCornerRadius(kSearchButtonSize / 2);
     searchButton_->setClipsToBounds(true);

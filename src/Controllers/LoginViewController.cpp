@@ -97,12 +97,19 @@ void LoginViewController::setupUI() {
     QWidget* content = scrollView_->contentView();
     using KT = TextField::KeyboardType;
     emailTextField_ = makeLoginField(content, "authEmail", KT::emailAddress, false);
+    emailTextField_->setObjectName(QStringLiteral("loginEmailField"));
     passwordTextField_ = makeLoginField(content, "authPassword", KT::standard, true);
+    passwordTextField_->setObjectName(QStringLiteral("loginPasswordField"));
     registerEmailTextField_ = makeLoginField(content, "authEmail", KT::emailAddress, false);
+    registerEmailTextField_->setObjectName(QStringLiteral("registerEmailField"));
     verificationCodeTextField_ = makeLoginField(content, "authVerificationCode", KT::numberPad, false);
+    verificationCodeTextField_->setObjectName(QStringLiteral("registerCodeField"));
     sendCodeButton_ = makeFilledButton(content, Localization::text("authSend"), Font::system(14, Font::Weight::medium));
+    sendCodeButton_->setObjectName(QStringLiteral("registerSendCodeButton"));
     registerPasswordTextField_ = makeLoginField(content, "authPassword", KT::standard, true);
+    registerPasswordTextField_->setObjectName(QStringLiteral("registerPasswordField"));
     confirmPasswordTextField_ = makeLoginField(content, "authConfirmPassword", KT::standard, true);
+    confirmPasswordTextField_->setObjectName(QStringLiteral("registerConfirmPasswordField"));
     forgotEmailTextField_ = makeLoginField(content, "authEmail", KT::emailAddress, false);
     forgotCodeTextField_ = makeLoginField(content, "authVerificationCode", KT::numberPad, false);
     sendForgotCodeButton_ =
@@ -110,6 +117,7 @@ void LoginViewController::setupUI() {
     newPasswordTextField_ = makeLoginField(content, "authNewPassword", KT::standard, true);
     confirmNewPasswordTextField_ = makeLoginField(content, "authConfirmNewPassword", KT::standard, true);
     primaryButton_ = makeFilledButton(content, QString(), Font::system(16, Font::Weight::semibold));
+    primaryButton_->setObjectName(QStringLiteral("loginPrimaryButton"));
     forgotPasswordButton_ = makeTextButton(content, Localization::text("authForgotPassword"));
 
     appleLoginButton_ = new Button(content);
@@ -125,6 +133,7 @@ void LoginViewController::setupUI() {
     appleLoginButton_->setShadow({QColor(Qt::black), QPointF(0, 2), 4, 0.2});
 
     switchModeButton_ = makeTextButton(content, QString());
+    switchModeButton_->setObjectName(QStringLiteral("loginSwitchModeButton"));
     activityIndicator_->raise();
 }
 

@@ -66,6 +66,8 @@ ProfileViewController::ProfileViewController(QWidget* parent)
     , welcomeLabel_(new Label(infoContainerView_))
     , loginButton_(new Button(infoContainerView_))
     , tableView_(new CollectionView(profileMenuLayout(), scrollView_->contentView())) {
+    emailLabel_->setObjectName(QStringLiteral("profileEmailLabel"));
+    loginButton_->setObjectName(QStringLiteral("profileLoginButton"));
     userInfoCard_->setBackgroundColor(UIColor::appCardBackground());
     userInfoCard_->setCornerRadius(24);
     userInfoCard_->setShadow({QColor::fromRgbF(0, 0, 0, 0.1), QPointF(0, 4), 16, 0.15});

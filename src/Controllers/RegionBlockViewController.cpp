@@ -52,7 +52,10 @@ RegionBlockViewController::RegionBlockViewController(NetworkInfoService* network
     , iconContainer_(new View(containerView_))
     , iconImageView_(new ImageView(iconContainer_))
     , titleLabel_(new Label(containerView_))
-    , messageLabel_(new Label(containerView_)) {}
+    , messageLabel_(new Label(containerView_)) {
+    setObjectName(QStringLiteral("regionBlockScreen"));
+    titleLabel_->setObjectName(QStringLiteral("regionBlockTitle"));
+}
 
 RegionBlockViewController::~RegionBlockViewController() {
     regionStatusObserver_.remove();

@@ -125,6 +125,9 @@ SearchViewController::SearchViewController(Dependencies dependencies, QWidget* p
     loadMoreIndicator_ = new ActivityIndicatorView(ActivityIndicatorView::Style::medium, content);
     loadingIndicator_ = new ActivityIndicatorView(ActivityIndicatorView::Style::large, this);
     emptyLabel_ = new Label(this);
+    backButton_->setObjectName(QStringLiteral("searchBackButton"));
+    searchTextField_->setObjectName(QStringLiteral("searchField"));
+    resultsCollectionView_->setObjectName(QStringLiteral("searchResults"));
 }
 
 SearchViewController::~SearchViewController() {

@@ -210,9 +210,17 @@ void VideoDetailUIUpdater::applyDescription() {
 void VideoDetailUIUpdater::showPlainDescription() {
     shouldShowMore_ = false;
     if (descriptionLabel_) {
-        descriptionLabel_->setText(fullDescription_);
+        setDescriptionText(fullDescription_);
         descriptionLabel_->setTrailingAccent(0, {}, {});
     }
+}
+
+void VideoDetailUIUpdater::setDescriptionText(const QString& text) {
+    if (descriptionLabel_->text() == text)
+        return;
+    descriptionLabel_->setText(text);
+    if (onDescriptionTextChanged)
+        onDescriptionTextChanged();
 }
 
 VideoDetailUIUpdater::Cut VideoDetailUIUpdater::cutDescription(const QString& text, const QString& suffix,
@@ -251,7 +259,7 @@ void VideoDetailUIUpdater::layoutDescriptionWithMore() {
     const QString more = Localization::text("videoDetailMore");
     const auto cut = cutDescription(fullDescription_, QStringLiteral(" ") + more, font, width, maxHeight);
     shouldShowMore_ = cut.cut;
-    descriptionLabel_->setText(cut.shown);
+    setDescriptionText(cut.shown);
     if (cut.cut)
         descriptionLabel_->setTrailingAccent(int(more.size()), Font::system(15, Font::Weight::medium),
                                              SystemColor::systemBlue());

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace corvale {
@@ -54,6 +55,10 @@ public:
     void applyDescription();
     void applyTranslatedDescription(const QString& text);
 
+    // Runs when the description label was given another text: the card sized the label for the text before (the
+    // cut comes a turn after the layout pass that measured it) and must lay out again.
+    std::function<void()> onDescriptionTextChanged;
+
     [[nodiscard]] QString fullDescription() const { return fullDescription_; }
     [[nodiscard]] bool shouldShowMore() const { return shouldShowMore_; }
     // The text the description label was last given (the cut text with its suffix when shouldShowMore()).
@@ -76,6 +81,7 @@ private:
     void layoutDescriptionWithMore();
     void applyFavoriteStyle(bool isFavorite);
     void showPlainDescription();
+    void setDescriptionText(const QString& text);
 
     QPointer<Label> titleLabel_;
     QPointer<Label> episodeCountLabel_;

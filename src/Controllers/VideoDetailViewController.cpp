@@ -317,6 +317,7 @@ void VideoDetailViewController::setupManagers() {
     uiUpdater_ = new VideoDetailUIUpdater(this);
     uiUpdater_->setViews(titleLabel_, episodeCountLabel_, scoreLabel_, tagsContainerView_, tagsStackView_,
                          descriptionLabel_, posterImageView_, favoriteButton_);
+    uiUpdater_->onDescriptionTextChanged = [this] { setNeedsLayout(); };
 }
 
 // MARK: - Layout

@@ -18,6 +18,7 @@ ProfileMenuCell::ProfileMenuCell(QWidget* parent)
     , iconImageView_(new ImageView(iconContainerView_))
     , titleLabel_(new Label(containerView_))
     , arrowImageView_(new ImageView(containerView_)) {
+    setObjectName(QStringLiteral("profileMenuCell"));
     setupUI();
 }
 

@@ -169,6 +169,7 @@ void VideoPlayerView::setupUI() {
     connect(progressSlider_, &Slider::valueChanged, this, &VideoPlayerView::progressSliderChanged);
 
     timeLabel_ = new Label(controlsContainer_);
+    timeLabel_->setObjectName(QStringLiteral("playerTimeLabel"));
     timeLabel_->setText(QStringLiteral("00:00 / 00:00"));
     timeLabel_->setTextColor(SystemColor::white());
     QFont timeFont = Font::system(12);

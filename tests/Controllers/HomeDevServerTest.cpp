@@ -75,7 +75,7 @@ TEST_F(HomeDevServerTest, FillsFromTheServerThenFromTheCacheAndSwitchesChannels)
     ASSERT_TRUE(
         waitFor([this] { return !home->categoryVideos().isEmpty() && !home->banners().isEmpty(); }, kServerWait));
     ASSERT_TRUE(settled());
-    // The assigned row fills on its own answer, which a loaded machine can deliver after the rest has settled.
+    // Today's shows come in their own request, which may answer after the grid's.
     EXPECT_TRUE(waitFor([this] { return !home->assignedVideos().isEmpty(); }, kServerWait));
     test::spin(300); // pictures
     test::saveScreenshot(window.get(), QStringLiteral("home-today"));

@@ -59,8 +59,8 @@ protected:
         Animator::setEnabled(true);
     }
 
-    VideoDetailViewController* open(const QVariantMap& videoData,
-                                    std::function<void(VideoDetailViewController*)> beforePush = {}) {
+    // The scripted servers as a page's dependencies (for a second page pushed over the first).
+    VideoDetailViewController::Dependencies dependencies() {
         VideoDetailViewController::Dependencies deps;
         deps.detail.fetchShowDetail = [this](qint64 showId, std::optional<int>) {
             detailRequests << showId;
@@ -78,6 +78,10 @@ protected:
         deps.playback.isConnected = [] { return true; };
         if (customizeDependencies)
             customizeDependencies(deps);
+        return deps;
+    }
+    VideoDetailViewController* open(const QVariantMap& videoData,
+                                    std::function<void(VideoDetailViewController*)> beforePush = {}) {
         window = std::make_unique<PhoneWindow>();
         root = new ViewController;
         nav = new NavigationController(root);
@@ -85,7 +89,7 @@ protected:
         window->show();
         // The stack has appeared before the page is pushed, as in the app: the page then appears with its push.
         test::waitFor([this] { return nav->isVisibleOnScreen(); }, 2000);
-        auto* page = new VideoDetailViewController(deps);
+        auto* page = new VideoDetailViewController(dependencies());
         page->videoData = videoData;
         if (beforePush)
             beforePush(page);

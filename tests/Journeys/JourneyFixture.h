@@ -9,16 +9,16 @@
 #include "Services/NetworkInfoService.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/FakeNetworkPathSource.h"
-#include "platform/core/InMemoryKeychainBackend.h"
-#include "platform/core/Keychain.h"
 #include "platform/core/Localization.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/core/SharedSlot.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/UiTestSupport.h"
 
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -37,26 +37,32 @@ class JourneyFixture : public testing::Test {
 protected:
     void SetUp() override {
         Animator::setEnabled(false);
-        // The desktop keyring is the session's; the journeys keep their secrets in memory.
-        Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>());
-        startServer();
+        firstHome_ = test::testHome();
     }
     void TearDown() override {
         quitApp();
         server_.reset();
+        qputenv("CORVALE_HOME", firstHome_.toUtf8());
         Animator::setEnabled(true);
     }
 
     // A devserver whose keys and translator key survive a restart, so that the running app still talks to it.
-    void startServer() {
+    void startServer(const QStringList& extraArgs = {}) {
         server_ = std::make_unique<test::DevServer>(
             QStringList{QStringLiteral("--keys"), test::testHome() + QStringLiteral("/devserver-keys.json"),
-                        QStringLiteral("--translator-key"), QStringLiteral("journeys-translator")});
+                        QStringLiteral("--translator-key"), QStringLiteral("journeys-translator")} +
+            extraArgs);
         ASSERT_TRUE(server_->isRunning()) << server_->output().toStdString();
     }
 
-    // Starts the app and waits until it is active with its window shown.
-    void launch() {
+    // Starts the devserver (with `serverArgs`) unless it runs, then the app, and waits until the app is active
+    // with its window shown.
+    void launch(const QStringList& serverArgs = {}) {
+        if (!server_) {
+            startServer(serverArgs);
+            if (HasFatalFailure())
+                return;
+        }
         // The network the app sees is one the journey can change, as a viewer changes networks.
         auto deps = NetworkInfoService::defaultDependencies();
         deps.pathSource = path_;
@@ -78,6 +84,16 @@ protected:
         SharedInstances::resetAll();
         test::spin(50);
     }
+
+    // Quits the app; the next launch runs as another device: the home folder `home` (made when new) holds its data
+    // and its keychain. The first device's home is firstHome().
+    void switchHome(const QString& home) {
+        quitApp();
+        QDir().mkpath(home);
+        qputenv("CORVALE_HOME", home.toUtf8());
+        SharedInstances::resetAll();
+    }
+    [[nodiscard]] const QString& firstHome() const { return firstHome_; }
 
     [[nodiscard]] PhoneWindow* window() const { return app_->scene().window(); }
     [[nodiscard]] MainTabBarController* tabs() const { return app_->scene().tabBarController(); }
@@ -105,6 +121,14 @@ protected:
     void tap(QWidget* widget, std::optional<QPoint> offset = {}) {
         ASSERT_NE(widget, nullptr);
         const QPoint at = widget->mapTo(window(), offset.value_or(widget->rect().center()));
+        // A click the window system delivers gives the keyboard to the widget under it that takes click focus;
+        // a sent one does not, so do it here.
+        for (QWidget* w = window()->childAt(at); w && w != window(); w = w->parentWidget()) {
+            if (w->focusPolicy() & Qt::ClickFocus) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
         test::Finger(window()).tap(at);
         test::spin(30);
     }
@@ -143,14 +167,21 @@ protected:
         }
         return find(name);
     }
-    // Types `text` into the focused field and presses Return.
-    void type(const QString& text) {
-        QWidget* focused = QApplication::focusWidget();
+    // Types `text` into the focused field, then presses Return when `thenReturn`.
+    void type(const QString& text, bool thenReturn = true) {
+        // The window's own focus: offscreen, the window may not count as the active one.
+        QWidget* focused = window()->focusWidget();
         ASSERT_NE(focused, nullptr) << "no field has the keyboard";
         for (const QChar c : text)
             key(focused, Qt::Key_unknown, QString(c));
-        key(focused, Qt::Key_Return);
+        if (thenReturn)
+            key(focused, Qt::Key_Return);
         test::spin(30);
+    }
+    // Taps the field named `name` and types `text` into it.
+    void fill(const QString& name, const QString& text) {
+        tapNamed(name);
+        type(text, false);
     }
     // A key pressed and released on `target`, as the keyboard delivers it.
     static void key(QWidget* target, int code, const QString& text = {}) {
@@ -158,6 +189,47 @@ protected:
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
         QApplication::sendEvent(target, &release);
+    }
+
+    // On the sign-in screen: switches to registration, asks for a code, types the code the server sent to
+    // `email`, sets `password` and registers; then turns sync on in the prompt that follows.
+    void registerAccount(const QString& email, const QString& password) {
+        tapNamed(QStringLiteral("loginSwitchModeButton"));
+        fill(QStringLiteral("registerEmailField"), email);
+        tapNamed(QStringLiteral("registerSendCodeButton"));
+        const std::string query =
+            "/devserver/email-code?use_type=1&email=" + QUrl::toPercentEncoding(email).toStdString();
+        std::string code;
+        ASSERT_TRUE(test::waitFor([&] { return !(code = control(query)).empty(); }, kJourneyWait))
+            << "no code was sent";
+        // The screen says the code is on its way.
+        QWidget* ok = nullptr;
+        ASSERT_TRUE(test::waitFor([&] { return (ok = visibleAlertButton(Localization::text("commonOK"))) != nullptr; },
+                                  kJourneyWait))
+            << "no word that the code was sent";
+        tap(ok);
+        fill(QStringLiteral("registerCodeField"), QString::fromStdString(code));
+        fill(QStringLiteral("registerPasswordField"), password);
+        fill(QStringLiteral("registerConfirmPasswordField"), password);
+        step(QStringLiteral("register-filled"));
+        tapNamed(QStringLiteral("loginPrimaryButton"));
+        answerSyncPrompt();
+    }
+    // Turns sync on in the prompt a sign-in brings up.
+    void answerSyncPrompt() {
+        AlertController* prompt = waitForAlert(QStringLiteral("syncEnableSync"));
+        ASSERT_NE(prompt, nullptr) << "no sync prompt after signing in";
+        step(QStringLiteral("sync-prompt"));
+        tap(alertButton(prompt, Localization::text("commonOK")));
+        ASSERT_TRUE(
+            test::waitFor([&] { return waitForAlert(QStringLiteral("syncEnableSync"), 0) == nullptr; }, kJourneyWait));
+        // With data on both sides, the viewer is asked how to combine them: both.
+        if (AlertController* conflict = waitForAlert(QStringLiteral("syncConflictTitle"), 8000)) {
+            step(QStringLiteral("sync-combine"));
+            tap(alertButton(conflict, Localization::text("syncMergeData")));
+            ASSERT_TRUE(test::waitFor([&] { return waitForAlert(QStringLiteral("syncConflictTitle"), 0) == nullptr; },
+                                      kJourneyWait));
+        }
     }
 
     // The alert card on top titled with `titleKey`'s text, waited for.
@@ -174,6 +246,26 @@ protected:
             },
             ms);
         return found;
+    }
+
+    // The button of `alert` that reads `title`, or null.
+    static QWidget* alertButton(AlertController* alert, const QString& title) {
+        for (auto* button : alert->findChildren<Button*>(QStringLiteral("alertActionButton"))) {
+            if (button->title() == title && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The button reading `title` of whichever alert shows, or null.
+    QWidget* visibleAlertButton(const QString& title) const {
+        for (auto* alert : window()->findChildren<AlertController*>()) {
+            if (alert->isVisible() && !alert->isBeingDismissed()) {
+                if (QWidget* button = alertButton(alert, title))
+                    return button;
+            }
+        }
+        return nullptr;
     }
 
     // The screenshot of this step, "<journey>-<nn>-<name>.png"; a raw text key on screen fails the step.
@@ -217,10 +309,19 @@ protected:
         return result ? result->body : std::string();
     }
 
+    // A POST of `json` on one of the devserver's control routes; whether it was taken.
+    bool controlPost(const std::string& path, const std::string& json) const {
+        const QUrl url(server_->baseUrl());
+        httplib::Client client(url.host().toStdString(), url.port());
+        const auto result = client.Post(path.c_str(), json, "application/json");
+        return result && result->status == 200;
+    }
+
 private:
     std::shared_ptr<FakeNetworkPathSource> path_ = std::make_shared<FakeNetworkPathSource>();
     std::unique_ptr<test::DevServer> server_;
     std::unique_ptr<AppLaunch> app_;
+    QString firstHome_;
     int steps_ = 0;
 };
 

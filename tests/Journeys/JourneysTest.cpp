@@ -5,6 +5,8 @@
 #include "Views/SubtitleView.h"
 #include "platform/ui/Label.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -153,6 +155,345 @@ TEST_F(JourneyFixture, FirstLaunchWatchesABannerShowFullscreenWithSubtitles) {
     ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("fullscreenPlayerLayer")) == nullptr; }, kJourneyWait));
     EXPECT_TRUE(waitFor([&] { return showsPicture(surface) && find(QStringLiteral("showPageTitle")); }, kJourneyWait));
     step(QStringLiteral("show-page-after-fullscreen"));
+}
+
+// The first time on "mm:ss / mm:ss" in seconds; -1 when there is none.
+int shownSeconds(QWidget* label) {
+    auto* time = qobject_cast<Label*>(label);
+    static const QRegularExpression clock(QStringLiteral("^(\\d+):(\\d\\d)"));
+    const auto match = clock.match(time ? time->text() : QString());
+    return match.hasMatch() ? match.captured(1).toInt() * 60 + match.captured(2).toInt() : -1;
+}
+
+TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
+    launch();
+    // The last segment of every episode is held back, so that the server goes away with the episode part
+    // loaded rather than after it has all arrived.
+    ASSERT_TRUE(controlPost("/devserver/media/faults", R"({"match": "seg2.ts", "fault": "stall"})"));
+    QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
+    ASSERT_NE(banner, nullptr) << "the home tab did not fill";
+    tap(banner);
+    QWidget* player = waitForWidget(QStringLiteral("showPagePlayer"));
+    ASSERT_NE(player, nullptr);
+    QWidget* surface = player->findChild<QWidget*>(QStringLiteral("playerSurface"));
+    QWidget* time = player->findChild<QWidget*>(QStringLiteral("playerTimeLabel"));
+    ASSERT_TRUE(waitFor([&] { return showsPicture(surface) && shownSeconds(time) >= 0; }, kJourneyWait))
+        << "the episode does not play";
+    step(QStringLiteral("playing"));
+
+    // The server goes away: once what was loaded has played, the viewer is told, with a way to try again.
+    server().stop();
+    AlertController* alert = waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 3 * kJourneyWait);
+    ASSERT_NE(alert, nullptr) << "no failure alert after the server went away";
+    QWidget* retry = alertButton(alert, Localization::text("commonRetry"));
+    ASSERT_NE(retry, nullptr) << "the failure alert has no Retry";
+    const int stoppedAt = shownSeconds(time);
+    step(QStringLiteral("failure-alert"));
+
+    // The server is back: Retry plays on from where the episode stopped.
+    ASSERT_TRUE(server().restart()) << server().output().toStdString();
+    tap(retry);
+    EXPECT_TRUE(
+        waitFor([&] { return waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0) == nullptr; }, 10000));
+    QWidget* cues = player->findChild<QWidget*>(QStringLiteral("playerSubtitleView"));
+    // Which episode plays on depends on where the stream broke: in the middle, the same one; in its last
+    // segment, the next one, whose start had failed while the server was away.
+    EXPECT_TRUE(waitFor([&] { return showsPicture(surface) && cueOf(cues).startsWith(QStringLiteral("[English]")); },
+                        kJourneyWait))
+        << "nothing played again after Retry (it stopped at " << stoppedAt << " s; shows "
+        << qobject_cast<Label*>(time)->text().toStdString() << ", " << cueOf(cues).toStdString() << ")";
+    step(QStringLiteral("playing-again"));
+}
+
+TEST_F(JourneyFixture, RegionBlockCoversTheAppAndLiftsWhenAllowedAgain) {
+    launch();
+    QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
+    ASSERT_NE(banner, nullptr) << "the home tab did not fill";
+    step(QStringLiteral("home"));
+
+    // The server now places the viewer in a blocked region; the next network change finds out.
+    control("/devserver/geoip?country=TH");
+    network().setVPNActive(true);
+    auto* title = waitForWidget<Label>(QStringLiteral("regionBlockTitle"));
+    ASSERT_NE(title, nullptr) << "the app was not covered";
+    EXPECT_EQ(title->text(), Localization::text("regionBlockTitle"));
+    // Covered: whatever a finger touches belongs to the cover, the tab bar included.
+    QWidget* cover = find(QStringLiteral("regionBlockScreen"));
+    ASSERT_NE(cover, nullptr);
+    for (const QPoint at : {QPoint(window()->width() / 2, 150), QPoint(40, window()->height() - 20)}) {
+        QWidget* touched = window()->childAt(at);
+        EXPECT_TRUE(touched && (touched == cover || cover->isAncestorOf(touched))) << at.x() << "," << at.y();
+    }
+    step(QStringLiteral("blocked"));
+
+    // Allowed again: the cover goes and the home tab is there as it was.
+    control("/devserver/geoip?country=US");
+    network().setVPNActive(false);
+    EXPECT_TRUE(waitFor([&] { return find(QStringLiteral("regionBlockTitle")) == nullptr; }, kJourneyWait))
+        << "the cover stayed";
+    EXPECT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr);
+    step(QStringLiteral("unblocked"));
+}
+
+// The visible cell named `name` in the window whose words contain `text`, or null.
+QWidget* cellReading(const QList<QWidget*>& cells, const QString& text) {
+    for (QWidget* cell : cells) {
+        if (shownText(cell).contains(text))
+            return cell;
+    }
+    return nullptr;
+}
+
+TEST_F(JourneyFixture, SearchFavouriteDownloadThreeAndWatchOneOffline) {
+    launch();
+    ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr) << "the home tab did not fill";
+
+    // A keyword, typed and sent with Return.
+    tapNamed(QStringLiteral("homeSearchButton"));
+    QWidget* field = waitForWidget(QStringLiteral("searchField"));
+    ASSERT_NE(field, nullptr) << "no search page";
+    tap(field);
+    type(QStringLiteral("heiress"));
+    QWidget* results = waitForWidget(QStringLiteral("searchResults"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !visibleIn(results, QStringLiteral("videoGridCell")).isEmpty(); }, kJourneyWait))
+        << "nothing found";
+    step(QStringLiteral("search-results"));
+
+    // The first result opens its show.
+    QWidget* result = visibleIn(results, QStringLiteral("videoGridCell")).first();
+    const QString resultText = shownText(result);
+    tap(result);
+    auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
+    ASSERT_NE(title, nullptr) << "the result opened no show page";
+    ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
+    EXPECT_TRUE(resultText.contains(title->text())) << resultText.toStdString() << " / " << title->text().toStdString();
+    const QString showName = title->text();
+
+    // Favourite: it asks for an account first, then the button says so.
+    auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+    ASSERT_NE(favourite, nullptr);
+    tap(favourite);
+    ASSERT_NE(waitForWidget(QStringLiteral("loginSwitchModeButton")), nullptr) << "favouriting asked for no account";
+    registerAccount(QStringLiteral("saver@example.com"), QStringLiteral("Secret-pass1"));
+    ASSERT_FALSE(HasFatalFailure());
+    favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+    ASSERT_NE(favourite, nullptr) << "not back on the show page";
+    if (!favourite->isSelected())
+        tap(favourite);
+    // The button lights up.
+    EXPECT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
+    step(QStringLiteral("favourited"));
+
+    // Three episodes picked in the download picker.
+    tapNamed(QStringLiteral("showPageDownloadButton"));
+    ASSERT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell")).size() >= 3; },
+                        kJourneyWait))
+        << "no download picker";
+    const auto episodes = visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell"));
+    for (int i = 0; i < 3; ++i)
+        tap(episodes[i]);
+    step(QStringLiteral("download-picker-three"));
+    tapNamed(QStringLiteral("downloadPickerDownloadButton"));
+    EXPECT_TRUE(waitFor([&] { return find(QStringLiteral("downloadPickerEpisodeCell")) == nullptr; }, kJourneyWait))
+        << "the picker stayed";
+
+    // Back home, then the Me tab's downloads.
+    tapNamed(QStringLiteral("showPageBackButton"));
+    tapNamed(QStringLiteral("searchBackButton"));
+    tapNamed(QStringLiteral("tabButton3"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")),
+                               Localization::text("profileDownloads")) != nullptr;
+        },
+        kJourneyWait))
+        << "no downloads row on the Me tab";
+    step(QStringLiteral("me-tab"));
+    tap(cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")), Localization::text("profileDownloads")));
+    QWidget* segments = waitForWidget(QStringLiteral("downloadsSegments"));
+    ASSERT_NE(segments, nullptr) << "no downloads screen";
+    step(QStringLiteral("downloading"));
+
+    // They finish: the completed list holds the show with its three episodes.
+    tap(segments, QPoint(segments->width() * 3 / 4, segments->height() / 2));
+    QWidget* group = nullptr;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            group = cellReading(visibleIn(window(), QStringLiteral("completedGroupCell")), showName);
+            return group && find(QStringLiteral("downloadingCell")) == nullptr &&
+                   shownText(group).contains(QLatin1Char('3'));
+        },
+        3 * kJourneyWait))
+        << "the downloads did not finish: " << (group ? shownText(group).toStdString() : std::string("no row"));
+    ASSERT_NE(group, nullptr);
+    step(QStringLiteral("downloads-completed"));
+
+    // Offline: the server is gone, and a downloaded episode still plays.
+    server().stop();
+    tap(group);
+    ASSERT_TRUE(
+        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; }, kJourneyWait))
+        << "not three downloaded episodes";
+    step(QStringLiteral("downloaded-episodes"));
+    tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(1));
+    QWidget* player = waitForWidget(QStringLiteral("showPagePlayer"));
+    ASSERT_NE(player, nullptr) << "the episode opened no show page";
+    QWidget* surface = player->findChild<QWidget*>(QStringLiteral("playerSurface"));
+    EXPECT_TRUE(waitFor([&] { return showsPicture(surface); }, kJourneyWait)) << "the downloaded episode does not play";
+    EXPECT_EQ(waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0), nullptr);
+    step(QStringLiteral("offline-playback"));
+
+    // Back to the list; one episode deleted, after the confirmation.
+    tapNamed(QStringLiteral("showPageBackButton"));
+    ASSERT_TRUE(
+        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; }, kJourneyWait));
+    tapNamed(QStringLiteral("navigationRightButton")); // Edit
+    tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(0));
+    step(QStringLiteral("delete-one-selected"));
+    tapNamed(QStringLiteral("navigationRightButton")); // Delete (1)
+    AlertController* confirm = waitForAlert(QStringLiteral("downloadDeleteTitle"));
+    ASSERT_NE(confirm, nullptr) << "no confirmation";
+    step(QStringLiteral("delete-confirmation"));
+    tap(alertButton(confirm, Localization::text("commonDelete")));
+    EXPECT_TRUE(
+        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 2; }, kJourneyWait))
+        << "the episode was not deleted";
+    step(QStringLiteral("deleted-one"));
+}
+
+// The realtime tree's node of the one user in it (favourites, history, meta), or an empty object.
+QJsonObject onlyUserNode(const std::string& usersJson) {
+    const QJsonObject users = QJsonDocument::fromJson(QByteArray::fromStdString(usersJson)).object();
+    return users.size() == 1 ? users.begin()->toObject() : QJsonObject();
+}
+
+TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
+    launch();
+    ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr) << "the home tab did not fill";
+    const QString email = QStringLiteral("viewer@example.com");
+    const QString password = QStringLiteral("Secret-pass1");
+
+    // Registration with the code the server mailed, and sync on.
+    tapNamed(QStringLiteral("tabButton3"));
+    tapNamed(QStringLiteral("profileLoginButton"));
+    registerAccount(email, password);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* emailLabel = waitForWidget<Label>(QStringLiteral("profileEmailLabel"));
+    ASSERT_NE(emailLabel, nullptr) << "the Me tab does not show the account";
+    // The address, masked as the Me tab shows it.
+    EXPECT_TRUE(emailLabel->text().startsWith(QStringLiteral("vi")) &&
+                emailLabel->text().endsWith(QStringLiteral("@example.com")))
+        << emailLabel->text().toStdString();
+    step(QStringLiteral("signed-in"));
+
+    // A favourite and an episode watched.
+    tapNamed(QStringLiteral("tabButton0"));
+    QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
+    ASSERT_NE(banner, nullptr);
+    tap(banner);
+    auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
+    const QString showName = title->text();
+    auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+    ASSERT_NE(favourite, nullptr);
+    tap(favourite);
+    ASSERT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
+    QWidget* surface = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerSurface"));
+    QWidget* time = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerTimeLabel"));
+    ASSERT_TRUE(waitFor([&] { return showsPicture(surface) && shownSeconds(time) >= 2; }, kJourneyWait));
+    step(QStringLiteral("watching"));
+    tapNamed(QStringLiteral("showPageBackButton"));
+
+    // Both are in the realtime tree.
+    QJsonObject node;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            node = onlyUserNode(control("/devserver/realtime?path=users"));
+            return !node.value(QStringLiteral("favorites")).toObject().isEmpty() &&
+                   !node.value(QStringLiteral("history")).toObject().isEmpty();
+        },
+        kJourneyWait))
+        << QJsonDocument(node).toJson().toStdString();
+
+    // A second device signs in and finds them.
+    switchHome(firstHome() + QStringLiteral("/second-device"));
+    launch();
+    ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr);
+    tapNamed(QStringLiteral("tabButton3"));
+    tapNamed(QStringLiteral("profileLoginButton"));
+    fill(QStringLiteral("loginEmailField"), email);
+    fill(QStringLiteral("loginPasswordField"), password);
+    tapNamed(QStringLiteral("loginPrimaryButton"));
+    answerSyncPrompt();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(waitForWidget(QStringLiteral("profileEmailLabel")), nullptr);
+
+    const auto openLibraryRow = [&](const char* key) {
+        QWidget* row = nullptr;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                return (row = cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")),
+                                          Localization::text(key))) != nullptr;
+            },
+            kJourneyWait))
+            << key;
+        tap(row);
+    };
+    openLibraryRow("profileFavorites");
+    EXPECT_TRUE(waitFor(
+        [&] { return cellReading(visibleIn(window(), QStringLiteral("favoriteCardCell")), showName) != nullptr; },
+        kJourneyWait))
+        << "the favourite did not reach the second device";
+    step(QStringLiteral("second-device-favourites"));
+    tapNamed(QStringLiteral("navigationBackButton"));
+    openLibraryRow("profileHistory");
+    EXPECT_TRUE(waitFor(
+        [&] { return cellReading(visibleIn(window(), QStringLiteral("historyCardCell")), showName) != nullptr; },
+        kJourneyWait))
+        << "the history did not reach the second device";
+    step(QStringLiteral("second-device-history"));
+
+    // Cleared there: select all, delete, confirm.
+    tapNamed(QStringLiteral("navigationRightButton"));  // Edit
+    tapNamed(QStringLiteral("navigationRightButton1")); // Select all
+    tapNamed(QStringLiteral("navigationRightButton"));  // Delete (n)
+    AlertController* confirm = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (auto* alert : window()->findChildren<AlertController*>())
+                if (alert->isVisible() && alertButton(alert, Localization::text("commonDelete")))
+                    confirm = alert;
+            return confirm != nullptr;
+        },
+        kJourneyWait))
+        << "no confirmation";
+    step(QStringLiteral("second-device-clear-confirmation"));
+    tap(alertButton(confirm, Localization::text("commonDelete")));
+    EXPECT_TRUE(
+        waitFor([&] { return visibleIn(window(), QStringLiteral("historyCardCell")).isEmpty(); }, kJourneyWait));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return onlyUserNode(control("/devserver/realtime?path=users"))
+                .value(QStringLiteral("history"))
+                .toObject()
+                .isEmpty();
+        },
+        kJourneyWait))
+        << "the clear did not reach the realtime tree";
+    step(QStringLiteral("second-device-cleared"));
+
+    // The first device, started again, still holds its favourite.
+    switchHome(firstHome());
+    launch();
+    ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr);
+    tapNamed(QStringLiteral("tabButton3"));
+    openLibraryRow("profileFavorites");
+    EXPECT_TRUE(waitFor(
+        [&] { return cellReading(visibleIn(window(), QStringLiteral("favoriteCardCell")), showName) != nullptr; },
+        kJourneyWait));
+    step(QStringLiteral("first-device-favourites"));
 }
 
 } // namespace

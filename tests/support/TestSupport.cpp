@@ -15,7 +15,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +87,7 @@ QString LocalServer::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);
 }
 
-// The server runs as a child started with posix_spawn rather than QProcess: Qt starts children with vfork
+// The server runs as a child started with fork and exec rather than QProcess: Qt starts children with vfork
 // semantics, and a child that shares the parent's memory until it execs leaves ThreadSanitizer's bookkeeping of the
 // starting thread broken (every later lock on it goes unseen). A thread drains the child's output, so a chatty
 // server never blocks on a full pipe.
@@ -118,10 +118,6 @@ struct DevServer::Private {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
         std::vector<QByteArray> argBytes{QByteArrayLiteral(CORVALE_DEVSERVER_PATH)};
         for (const auto& a : args)
             argBytes.push_back(a.toLocal8Bit());
@@ -129,11 +125,18 @@ struct DevServer::Private {
         for (auto& a : argBytes)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        pid_t child = -1;
-        const int spawned = posix_spawn(&child, CORVALE_DEVSERVER_PATH, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = fork();
+        if (child == 0) {
+            // A test that crashes or is killed at its time-out takes its server with it: an orphaned server would
+            // keep its port and every file descriptor it inherited (a lock held around the suite, for one).
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(fds[1], STDOUT_FILENO);
+            dup2(fds[1], STDERR_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
         close(fds[1]);
-        if (spawned != 0) {
+        if (child < 0) {
             close(fds[0]);
             return false;
         }

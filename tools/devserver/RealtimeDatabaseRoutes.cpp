@@ -1,7 +1,8 @@
 // The realtime-database REST tree: GET, PUT and DELETE of "/realtime/<path>.json?auth=<token>", kept in
 // "realtime-database.json" of the data folder. A signed-in user reads and writes only below its own
 // "users/<id>" node; every client reads the shared translation caches, a signed-in user writes them; an unknown
-// token is refused.
+// token is refused. For tests, GET "/devserver/realtime?path=<path>" reads any node without a token (the server
+// listens on the loopback interface only).
 #include "DevTokens.h"
 #include "RealtimeStore.h"
 #include "RouteGroup.h"
@@ -111,6 +112,16 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
         const auto path = parse(req, res);
         if (!path || !authorize(req, res, *path, false))
             return;
+        std::lock_guard lock(tree->mutex);
+        res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
+    });
+
+    context.server.Get("/devserver/realtime", [tree](const httplib::Request& req, httplib::Response& res) {
+        const auto path = parsePath(QString::fromStdString(req.get_param_value("path")));
+        if (!path) {
+            answerError(res, 400, "Invalid path.");
+            return;
+        }
         std::lock_guard lock(tree->mutex);
         res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
     });

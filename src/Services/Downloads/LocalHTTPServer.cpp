@@ -153,11 +153,6 @@ void LocalHTTPServer::start() {
         server_ = running;
     }
     auto& server = running->server;
-    // Without SO_REUSEPORT: a second process must not be able to share (and answer on) the player's port.
-    server.set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
-    });
     // cpp-httplib would answer a range past the end with an impossible Content-Range; the segment handler answers
     // ranges itself, and every other route sends the whole body, which a Range request also accepts.
     server.setRequestSetup([](httplib::Request& request) {

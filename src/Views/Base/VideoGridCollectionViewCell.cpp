@@ -4,6 +4,7 @@ namespace corvale {
 
 VideoGridCollectionViewCell::VideoGridCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent) {
+    setObjectName(QStringLiteral("videoGridCell"));
     setupUI();
 }
 

@@ -20,6 +20,7 @@ CompletedEpisodeCell::CompletedEpisodeCell(QWidget* parent)
     , resolutionLabel_(new Label(resolutionBadge_))
     , sizeLabel_(new Label(containerView_))
     , playIconImageView_(new ImageView(containerView_)) {
+    setObjectName(QStringLiteral("completedEpisodeCell"));
     setBackgroundColor(SystemColor::clear());
     setSelectionStyle(SelectionStyle::none);
     containerView_->setBackgroundColor(SystemColor::secondarySystemBackground());

@@ -9,7 +9,9 @@
 namespace corvale {
 
 CompletedGroupCell::CompletedGroupCell(QWidget* parent)
-    : BaseDownloadCell(parent) {}
+    : BaseDownloadCell(parent) {
+    setObjectName(QStringLiteral("completedGroupCell"));
+}
 
 void CompletedGroupCell::setupSubviews() {
     QColor badge = SystemColor::systemBlue().resolved();

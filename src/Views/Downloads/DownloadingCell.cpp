@@ -12,7 +12,9 @@
 namespace corvale {
 
 DownloadingCell::DownloadingCell(QWidget* parent)
-    : BaseDownloadCell(parent) {}
+    : BaseDownloadCell(parent) {
+    setObjectName(QStringLiteral("downloadingCell"));
+}
 
 void DownloadingCell::setupSubviews() {
     progressView_ = new ProgressView(containerView());

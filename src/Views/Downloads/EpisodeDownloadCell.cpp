@@ -11,6 +11,7 @@ EpisodeDownloadCell::EpisodeDownloadCell(QWidget* parent)
     : CollectionViewCell(parent)
     , numberLabel_(new Label(contentView()))
     , checkmarkImageView_(new ImageView(contentView())) {
+    setObjectName(QStringLiteral("downloadPickerEpisodeCell"));
     contentView()->setCornerRadius(8);
     numberLabel_->setFont(Font::bold(16));
     numberLabel_->setAlignment(Qt::AlignCenter);

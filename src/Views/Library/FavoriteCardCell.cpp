@@ -17,6 +17,7 @@ FavoriteCardCell::FavoriteCardCell(QWidget* parent)
     , titleLabel_(new Label(cardView_))
     , dateLabel_(new Label(cardView_))
     , heartIcon_(new ImageView(cardView_)) {
+    setObjectName(QStringLiteral("favoriteCardCell"));
     cardView_->setCornerRadius(12);
     thumbnailImageView_->setContentMode(ImageView::ContentMode::aspectFill);
     thumbnailImageView_->setClipsToBounds(true);

@@ -22,6 +22,7 @@ HistoryCardCell::HistoryCardCell(QWidget* parent)
     , metaLabel_(new Label(cardView_))
     , dateLabel_(new Label(cardView_))
     , progressView_(new ProgressView(cardView_)) {
+    setObjectName(QStringLiteral("historyCardCell"));
     cardView_->setBackgroundColor(SystemColor::secondarySystemGroupedBackground());
     cardView_->setCornerRadius(16);
     cardView_->setShadow({Qt::black, QPointF(0, 2), 10, 0.06});

@@ -265,6 +265,13 @@ LoopbackHTTPServer::LoopbackHTTPServer(Limits limits)
     impl_->limits = limits;
     new_task_queue = [] { return new InlineTaskQueue; };
     set_tcp_nodelay(true);
+    // cpp-httplib binds with SO_REUSEPORT, which lets a second process listen on the same port and take a share
+    // of its connections (a second content server with other keys answered half the app's requests). Only
+    // SO_REUSEADDR: a restart may take its port back from TIME_WAIT, a live listener keeps it to itself.
+    set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
     set_keep_alive_max_count(1'000'000);
     set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(limits.idleTimeout.count() / 1000)));
     if (::pipe2(impl_->wake, O_NONBLOCK | O_CLOEXEC) != 0)

@@ -110,6 +110,7 @@ void AlertController::build() {
             cancelCard_->setClipsToBounds(true);
         }
         auto* button = new ActionButton(separateCancel ? cancelCard_ : card_);
+        button->setObjectName(QStringLiteral("alertActionButton"));
         button->setTitle(action.title);
         button->checked = action.isChecked;
         button->setEnabled(action.isEnabled);

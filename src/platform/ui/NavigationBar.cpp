@@ -22,6 +22,9 @@ NavigationBar::NavigationBar(QWidget* parent)
     , largeTitleColor_(SystemColor::label())
     , tint_(SystemColor::systemBlue()) {
     setBackgroundColor(SystemColor::systemBackground());
+    back_->setObjectName(QStringLiteral("navigationBackButton"));
+    left_->setObjectName(QStringLiteral("navigationLeftButton"));
+    right_->setObjectName(QStringLiteral("navigationRightButton"));
     back_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 20, Font::Weight::semibold));
     back_->setTitleFont(Font::system(17));
     back_->setAccessibleName(Localization::text("commonBack"));
@@ -115,6 +118,7 @@ void NavigationBar::refresh() {
         auto* button = new Button(this);
         button->setTitleFont(Font::system(17));
         const qsizetype slot = extraRight_.size() + 1;
+        button->setObjectName(QStringLiteral("navigationRightButton%1").arg(slot));
         connect(button, &Button::clicked, this, [this, slot] {
             const QList<BarButtonItem*> items = item_ ? item_->rightBarButtonItems() : QList<BarButtonItem*>{};
             if (slot < items.size()) {

@@ -66,6 +66,7 @@ void TabBarController::setTabs(const QList<Tab>& tabs) {
             }
             setSelectedIndex(i);
         });
+        button->setObjectName(QStringLiteral("tabButton%1").arg(i));
         buttons_ << button;
     }
     bar_->raise();

@@ -107,6 +107,16 @@ TEST(LoopbackHTTPServerTest, AKeptAliveConnectionServesEveryRequest) {
     EXPECT_EQ(running.remotePorts.size(), 1u) << "all fifty requests on one connection";
 }
 
+TEST(LoopbackHTTPServerTest, ASecondServerCannotTakeALivePort) {
+    // Two listeners on one port would split the connections between them (a stale content server with other keys
+    // answered every other request of the app); the second one must fail to bind instead.
+    Running running;
+    LoopbackHTTPServer second;
+    EXPECT_EQ(second.bindLoopback(running.port), -1);
+    httplib::Client client("127.0.0.1", running.port);
+    EXPECT_TRUE(client.Get("/ping"));
+}
+
 TEST(LoopbackHTTPServerTest, RequestsSentAheadAreAnsweredInOrder) {
     Running running;
     const int sock = connectTo(running.port);

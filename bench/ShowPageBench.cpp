@@ -1,0 +1,308 @@
+// The show page from a tap to its first video frame, and its layout with a long show, beside their peers in one run.
+//   ShowPageBench [rounds]
+//   Tap to first frame: a show page is pushed (show 101 on the devserver, no animation) and timed until its embedded
+//   player shows the first frame of the first episode, with a cold detail cache (the detail comes from the server)
+//   and with a warm one (the detail kept under "show_detail_101", read as the page does when the detail service is
+//   unreachable). Peer: a bare VideoPlayerView playing the same stream URL, to its first frame. The three alternate
+//   in every round, so none profits alone from a warm server or decoder; medians and ratios are reported.
+//   Layout: a page holding a 200-episode show (a scripted detail) laid out again, strip included, 200 times; the
+//   same page with a 10-episode show is its reference.
+// The run FAILS (exit code 1, a "!!!" line) when the page with a warm cache takes more than twice the bare player's
+// time to its first frame, or when a layout pass of the 200-episode page takes 16 ms or more (median).
+// The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
+#include "Controllers/VideoDetailViewController.h"
+#include "Services/APIEnvironmentSetup.h"
+#include "Services/Downloads/VideoDownloadManager.h"
+#include "Views/VideoPlayerView.h"
+#include "platform/core/AppConfig.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace corvale;
+
+namespace {
+
+constexpr qint64 benchShowId = 101;
+constexpr double warmRatioGoal = 2.0;
+constexpr double layoutGoalMs = 16.0;
+constexpr int layoutPasses = 200;
+
+void pump(int ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        pump(1);
+    }
+    return true;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double worst(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// The devserver writing the app's configuration into a fresh home, for the whole run.
+class DevServer {
+public:
+    DevServer() {
+        qputenv("CORVALE_HOME", home_.path().toUtf8());
+        const QString config = home_.path() + QStringLiteral("/corvale.conf");
+        qputenv("CORVALE_CONFIG", config.toUtf8());
+        auto path = qEnvironmentVariable("CORVALE_DEVSERVER");
+        if (path.isEmpty())
+            path = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/devserver/corvale-devserver");
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(path, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--write-config"), config,
+                              QStringLiteral("--data-dir"), home_.path() + QStringLiteral("/devserver")});
+        QByteArray output;
+        QDeadlineTimer deadline(60000);
+        static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        while (!deadline.hasExpired() && baseUrl_.isEmpty() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            output += process_.readAllStandardOutput();
+            if (const auto match = listening.match(QString::fromUtf8(output)); match.hasMatch())
+                baseUrl_ = match.captured(1);
+        }
+        if (baseUrl_.isEmpty())
+            return;
+        waitFor([&] { return QFile::exists(config); }, 5000);
+        AppConfig::reload();
+        APIEnvironmentSetup::install();
+    }
+    ~DevServer() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    [[nodiscard]] bool ready() const { return !baseUrl_.isEmpty(); }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    QString baseUrl_;
+};
+
+bool showsAFrame(const VideoPlayerView* view) {
+    const MediaPlayer* player = view->player();
+    return player && player->videoOutput() && player->videoOutput()->frameCount() > 0;
+}
+
+// Pushes a show page onto `nav` and times it to its first frame; the page is popped and destroyed afterwards.
+// `streamURL` receives the URL the page played.
+std::optional<double> timePage(NavigationController* nav, bool warmCache, QString* streamURL = nullptr,
+                               QVariantMap* detail = nullptr) {
+    VideoDetailViewController::Dependencies deps;
+    if (warmCache)
+        deps.detail.isConnected = [] { return false; };
+    QElapsedTimer timer;
+    timer.start();
+    auto* page = new VideoDetailViewController(deps);
+    page->videoData = {{QStringLiteral("id"), benchShowId}};
+    nav->pushViewController(page, false);
+    const bool shown = waitFor([&] { return showsAFrame(page->playerView()); }, 30000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (shown && streamURL)
+        *streamURL = page->playerView()->player()->url().toString();
+    if (shown && detail && page->detailData())
+        *detail = *page->detailData();
+    nav->popViewController(false);
+    pump(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown ? std::optional<double>(ms) : std::nullopt;
+}
+
+// A bare embedded player, made for the round, to the first frame of `url`.
+std::optional<double> timeBarePlayer(ViewController* host, const QString& url) {
+    QElapsedTimer timer;
+    timer.start();
+    auto* view = new VideoPlayerView(host);
+    view->setFrame(QRectF(0, 0, 390, 219));
+    view->show();
+    const bool shown = view->playVideo(url, false, 0) && waitFor([&] { return showsAFrame(view); }, 30000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    delete view;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown ? std::optional<double>(ms) : std::nullopt;
+}
+
+QVariantMap scriptedDetail(int episodes) {
+    QVariantList list;
+    for (int i = 1; i <= episodes; ++i)
+        list.append(QVariantMap{{QStringLiteral("id"), qint64(900000 + i)}});
+    return {{QStringLiteral("id"), qint64(9)},
+            {QStringLiteral("name"), QStringLiteral("A long show")},
+            {QStringLiteral("number_of_episodes"), qint64(episodes)},
+            {QStringLiteral("overview"), QStringLiteral("Two hundred nights of one long revenge.")},
+            {QStringLiteral("episodes"), list}};
+}
+
+// Layout passes of a page holding a scripted show of `episodes` episodes whose episodes never start.
+std::vector<double> timeLayout(int episodes) {
+    const QVariantMap detail = scriptedDetail(episodes);
+    VideoDetailViewController::Dependencies deps;
+    deps.detail.fetchShowDetail = [detail](qint64, std::optional<int>) {
+        return Publisher<QVariantMap>::just(
+            {{QStringLiteral("code"), QStringLiteral("100000")}, {QStringLiteral("data"), detail}});
+    };
+    deps.detail.isConnected = [] { return true; };
+    deps.playback.fetchEpisodeDetail = [](qint64, std::optional<qint64>, std::optional<int>) {
+        return Publisher<QVariantMap>([](Subscriber<QVariantMap>) { return std::function<void()>(); });
+    };
+    deps.playback.isConnected = [] { return true; };
+
+    PhoneWindow window;
+    auto* nav = new NavigationController(new ViewController);
+    window.setRootViewController(nav);
+    window.show();
+    auto* page = new VideoDetailViewController(deps);
+    page->videoData = {{QStringLiteral("id"), qint64(9)}};
+    nav->pushViewController(page, false);
+    if (!waitFor([&] { return page->episodes().size() == episodes; }, 10000))
+        return {};
+    pump(50);
+    std::vector<double> passes;
+    for (int i = 0; i < layoutPasses; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        page->setNeedsLayout();
+        page->episodesCollectionView()->invalidateLayout();
+        page->layoutIfNeeded();
+        page->episodesCollectionView()->layoutIfNeeded();
+        passes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return passes;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The playback log is one line per event; a benchmark run keeps only its own report.
+    if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
+        std::freopen("/dev/null", "w", stderr);
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
+    Animator::setEnabled(false);
+
+    DevServer server;
+    if (!server.ready()) {
+        std::printf("!!! the devserver did not start\n");
+        return 1;
+    }
+    PhoneWindow window;
+    auto* nav = new NavigationController(new ViewController);
+    window.setRootViewController(nav);
+    window.show();
+    PhoneWindow peerWindow;
+    auto* peerHost = new ViewController;
+    peerWindow.setRootViewController(peerHost);
+    peerWindow.show();
+
+    // One untimed opening finds the stream and the detail, and warms the server's first answers for all three.
+    const QString cacheKey = QStringLiteral("show_detail_%1").arg(benchShowId);
+    UserDefaults::standard().remove(cacheKey);
+    QString url;
+    QVariantMap detail;
+    if (!timePage(nav, false, &url, &detail) || url.isEmpty() || detail.isEmpty()) {
+        std::printf("!!! the show page never showed a frame\n");
+        return 1;
+    }
+
+    std::vector<double> cold;
+    std::vector<double> warm;
+    std::vector<double> bare;
+    const std::function<bool()> steps[] = {
+        [&] {
+            UserDefaults::standard().remove(cacheKey);
+            const auto ms = timePage(nav, false);
+            if (ms)
+                cold.push_back(*ms);
+            return ms.has_value();
+        },
+        [&] {
+            VideoDownloadManager::cacheShowDetail(benchShowId, detail);
+            const auto ms = timePage(nav, true);
+            if (ms)
+                warm.push_back(*ms);
+            return ms.has_value();
+        },
+        [&] {
+            const auto ms = timeBarePlayer(peerHost, url);
+            if (ms)
+                bare.push_back(*ms);
+            return ms.has_value();
+        },
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            if (!steps[(round + i) % 3]()) {
+                std::printf("!!! round %d: no first frame\n", round + 1);
+                return 1;
+            }
+        }
+    }
+
+    const std::vector<double> longShow = timeLayout(200);
+    const std::vector<double> shortShow = timeLayout(10);
+    if (longShow.empty() || shortShow.empty()) {
+        std::printf("!!! the scripted show never filled its page\n");
+        return 1;
+    }
+
+    const double coldMs = median(cold);
+    const double warmMs = median(warm);
+    const double bareMs = median(bare);
+    const double longMs = median(longShow);
+    const double shortMs = median(shortShow);
+    std::printf("Show page, %d rounds (medians; worst in brackets)\n", rounds);
+    std::printf("  tap to first frame, cold detail cache   %8.1f ms  [%.1f]  %.2fx the bare player\n", coldMs,
+                worst(cold), bareMs > 0 ? coldMs / bareMs : 0.0);
+    std::printf("  tap to first frame, warm detail cache   %8.1f ms  [%.1f]  %.2fx the bare player (goal <= %.1fx)\n",
+                warmMs, worst(warm), bareMs > 0 ? warmMs / bareMs : 0.0, warmRatioGoal);
+    std::printf("  peer: bare VideoPlayerView, same stream %8.1f ms  [%.1f]\n", bareMs, worst(bare));
+    std::printf(
+        "  layout pass, 200 episodes (%d passes)  %8.2f ms  [%.2f]  %.2fx the 10-episode page (goal < %.0f ms)\n",
+        layoutPasses, longMs, worst(longShow), shortMs > 0 ? longMs / shortMs : 0.0, layoutGoalMs);
+    std::printf("  layout pass, 10 episodes               %8.2f ms  [%.2f]\n", shortMs, worst(shortShow));
+
+    bool failed = false;
+    if (bareMs > 0 && warmMs > warmRatioGoal * bareMs) {
+        std::printf("!!! a show page with a warm cache takes %.2fx the bare player's time to its first frame\n",
+                    warmMs / bareMs);
+        failed = true;
+    }
+    if (longMs >= layoutGoalMs) {
+        std::printf("!!! a layout pass of a 200-episode show takes %.2f ms\n", longMs);
+        failed = true;
+    }
+    return failed ? 1 : 0;
+}
