@@ -212,7 +212,7 @@ TEST_F(JourneyFixture, RegionBlockCoversTheAppAndLiftsWhenAllowedAgain) {
     step(QStringLiteral("home"));
 
     // The server now places the viewer in a blocked region; the next network change finds out.
-    control("/devserver/geoip?country=TH");
+    static_cast<void>(control("/devserver/geoip?country=TH")); // the screen below shows whether it took
     network().setVPNActive(true);
     auto* title = waitForWidget<Label>(QStringLiteral("regionBlockTitle"));
     ASSERT_NE(title, nullptr) << "the app was not covered";
@@ -227,7 +227,7 @@ TEST_F(JourneyFixture, RegionBlockCoversTheAppAndLiftsWhenAllowedAgain) {
     step(QStringLiteral("blocked"));
 
     // Allowed again: the cover goes and the home tab is there as it was.
-    control("/devserver/geoip?country=US");
+    static_cast<void>(control("/devserver/geoip?country=US"));
     network().setVPNActive(false);
     EXPECT_TRUE(waitFor([&] { return find(QStringLiteral("regionBlockTitle")) == nullptr; }, kJourneyWait))
         << "the cover stayed";
