@@ -33,6 +33,7 @@ packages=(
   libxkbcommon-dev                 # Qt's Gui package looks for it at configure time
   gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good
+  libsoup2.4-1                     # the HTTP source of playback runs on libsoup 2 (see QtMediaPlayer.cpp)
   gstreamer1.0-plugins-bad
   gstreamer1.0-libav
   libssl-dev

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <limits>
 
 namespace corvale {
@@ -33,6 +34,14 @@ std::optional<int> statusCodeIn(const QString& text) {
         }
     }
     return std::nullopt;
+}
+
+// GStreamer's HTTP source works with libsoup 2 or 3 and takes whichever the process has loaded, else 3. With
+// libsoup 3 it crashed now and then in its session thread while a player was let go mid-stream (a stream closed
+// after its session), so libsoup 2 is loaded first where it is installed. Called before any player exists.
+void preferLibsoup2() {
+    static const bool loaded = ::dlopen("libsoup-2.4.so.1", RTLD_NOW | RTLD_GLOBAL) != nullptr;
+    (void)loaded;
 }
 
 } // namespace
@@ -74,6 +83,8 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     , url_(url)
     , player_(new QMediaPlayer(this))
     , hub_(new VideoFrameHub(this)) {
+    // Before the source is set: the HTTP source element (and the libsoup it picks) comes with the source.
+    preferLibsoup2();
     // Without an output device GStreamer would fail the whole pipeline; the picture matters more than the sound.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         audio_ = new QAudioOutput(this);
