@@ -122,7 +122,7 @@ void FeedbackService::finishEcho(std::optional<QString> address) {
 
 void FeedbackService::askEchoService(int index) {
     const qint64 left = echoTotalTimeoutMs - (QDateTime::currentMSecsSinceEpoch() - echoStartedMs_);
-    if (index >= echoServices_.size() || left <= 0)
+    if (index >= echoServices_.size() || left < echoMinimumAttemptMs)
         return finishEcho(std::nullopt);
     const QUrl url(echoServices_[index], QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())

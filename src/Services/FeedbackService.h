@@ -19,6 +19,9 @@ class FeedbackService final : public QObject {
 public:
     static constexpr int echoRequestTimeoutMs = 3000;
     static constexpr int echoTotalTimeoutMs = 8000;
+    // Less time than this left of the total is not worth another service: a timer that fires a little early would
+    // otherwise start one more request that can only time out.
+    static constexpr int echoMinimumAttemptMs = 500;
 
     struct Report {
         QString issueType;
