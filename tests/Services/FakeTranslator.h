@@ -3,6 +3,8 @@
 #include "Services/AzureTranslatorService.h"
 #include "platform/core/MainQueue.h"
 
+#include <atomic>
+
 namespace corvale::test {
 
 // A translator without a network: answers on the main queue with "<target>:" before each text, or with a failure,
@@ -12,8 +14,9 @@ public:
     enum class Mode { translate, fail, silent, echo, shortAnswer };
     Mode mode = Mode::translate;
     Error failure = Error::make(QStringLiteral("AzureTranslatorService"), 429, QStringLiteral("HTTP 429 slow down"));
-    int batchRequests = 0;
-    int singleRequests = 0;
+    // Asked from the translation workers, read by the test.
+    std::atomic<int> batchRequests{0};
+    std::atomic<int> singleRequests{0};
 
     Publisher<QStringList> translateBatch(const QStringList& texts, const std::optional<QString>&,
                                           const std::optional<QString>& target) override {

@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 using namespace corvale;
@@ -60,11 +62,13 @@ TEST(TranslatorDevServerTest, CatalogueSubtitleFilesParse) {
     ASSERT_TRUE(server.isRunning());
     for (const char* file : {"101/10101/en.srt", "105/10501/zh_CN.vtt"}) {
         const QString format = QString::fromLatin1(file).section(u'.', -1);
-        std::optional<QString> text;
+        // The loader answers on a worker thread.
+        std::promise<QString> loaded;
+        auto text = loaded.get_future();
         SubtitleContentLoader::loadRemote(server.baseUrl() + QStringLiteral("/subtitles/") + QString::fromLatin1(file),
-                                          [&text](QString t, Error) { text = t; });
-        ASSERT_TRUE(test::waitFor([&] { return text.has_value(); }));
-        const auto cues = SubtitleParser::parse(*text, QStringLiteral("a.") + format);
+                                          [&loaded](QString t, Error) { loaded.set_value(t); });
+        ASSERT_TRUE(test::waitFor([&] { return text.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        const auto cues = SubtitleParser::parse(text.get(), QStringLiteral("a.") + format);
         EXPECT_FALSE(cues.isEmpty()) << file;
     }
 }

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
@@ -87,122 +88,171 @@ QString LocalServer::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);
 }
 
-// The server runs as a child started with fork and exec rather than QProcess: Qt starts children with vfork
-// semantics, and a child that shares the parent's memory until it execs leaves ThreadSanitizer's bookkeeping of the
-// starting thread broken (every later lock on it goes unseen). A thread drains the child's output, so a chatty
-// server never blocks on a full pipe.
-struct DevServer::Private {
-    QStringList args;
+struct ChildProcess::Private {
     pid_t pid = -1;
     int outputFd = -1;
     std::thread reader;
     mutable std::mutex mutex;
     QByteArray output;
     bool exited = false;
+    int status = 0;
 
-    [[nodiscard]] QByteArray outputSoFar() const {
-        std::lock_guard lock(mutex);
-        return output;
-    }
-    [[nodiscard]] bool running() {
-        std::lock_guard lock(mutex);
+    // Reaps the child when it has ended; whether it still runs. Under the mutex.
+    bool pollLocked() {
         if (pid <= 0 || exited)
             return false;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+        int st = 0;
+        if (waitpid(pid, &st, WNOHANG) == pid) {
             exited = true;
+            status = st;
+        }
         return !exited;
     }
+};
 
-    bool spawn() {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
-            return false;
-        std::vector<QByteArray> argBytes{QByteArrayLiteral(CORVALE_DEVSERVER_PATH)};
-        for (const auto& a : args)
-            argBytes.push_back(a.toLocal8Bit());
-        std::vector<char*> argv;
-        for (auto& a : argBytes)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            // A test that crashes or is killed at its time-out takes its server with it: an orphaned server would
-            // keep its port and every file descriptor it inherited (a lock held around the suite, for one).
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(fds[1], STDOUT_FILENO);
-            dup2(fds[1], STDERR_FILENO);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        if (child < 0) {
-            close(fds[0]);
-            return false;
-        }
-        {
-            std::lock_guard lock(mutex);
-            pid = child;
-            exited = false;
-        }
-        outputFd = fds[0];
-        reader = std::thread([this, fd = outputFd] {
-            char buffer[4096];
-            for (;;) {
-                const ssize_t n = read(fd, buffer, sizeof buffer);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    return;
-                std::lock_guard lock(mutex);
-                output.append(buffer, n);
-            }
-        });
-        return true;
+ChildProcess::ChildProcess()
+    : d_(std::make_unique<Private>()) {}
+
+ChildProcess::~ChildProcess() {
+    terminate();
+}
+
+bool ChildProcess::start(const QString& program, const QStringList& args, const QStringList& environment) {
+    terminate();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    // Everything the child needs is prepared before the fork: after it, only async-signal-safe calls are allowed.
+    std::vector<QByteArray> argBytes{QFile::encodeName(program)};
+    for (const auto& a : args)
+        argBytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (auto& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envBytes;
+    for (char** e = environ; *e; ++e)
+        envBytes.emplace_back(*e);
+    for (const auto& e : environment)
+        envBytes.push_back(e.toLocal8Bit());
+    std::vector<char*> envp;
+    for (auto& e : envBytes)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A test that crashes or is killed at its time-out takes its child with it: an orphaned server would keep
+        // its port and every file descriptor it inherited (a lock held around the suite, for one).
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
     }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        return false;
+    }
+    {
+        std::lock_guard lock(d_->mutex);
+        d_->pid = child;
+        d_->exited = false;
+        d_->status = 0;
+    }
+    d_->outputFd = fds[0];
+    d_->reader = std::thread([d = d_.get(), fd = d_->outputFd] {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            std::lock_guard lock(d->mutex);
+            d->output.append(buffer, n);
+        }
+    });
+    return true;
+}
+
+bool ChildProcess::isRunning() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->pollLocked();
+}
+
+QByteArray ChildProcess::output() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->output;
+}
+
+void ChildProcess::sendSignal(int signal) {
+    std::lock_guard lock(d_->mutex);
+    if (d_->pollLocked())
+        ::kill(d_->pid, signal);
+}
+
+bool ChildProcess::waitForFinished(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (isRunning()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    // The pipe closes with the child (its only writer; the child's own children aside), which ends the reader.
+    if (d_->reader.joinable())
+        d_->reader.join();
+    if (d_->outputFd >= 0) {
+        close(d_->outputFd);
+        d_->outputFd = -1;
+    }
+    return true;
+}
+
+void ChildProcess::terminate() {
+    {
+        std::lock_guard lock(d_->mutex);
+        if (d_->pid <= 0)
+            return;
+    }
+    sendSignal(SIGTERM);
+    if (!waitForFinished(3000)) {
+        sendSignal(SIGKILL);
+        waitForFinished(3000);
+    }
+}
+
+std::optional<int> ChildProcess::exitCode() const {
+    std::lock_guard lock(d_->mutex);
+    if (!d_->exited || !WIFEXITED(d_->status))
+        return std::nullopt;
+    return WEXITSTATUS(d_->status);
+}
+
+bool ChildProcess::endedBySignal() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->exited && WIFSIGNALED(d_->status);
+}
+
+struct DevServer::Private {
+    QStringList args;
+    ChildProcess child;
 
     // Starts the server with `args` and waits for the address it listens on; empty when it did not come up.
     QString launch() {
-        const qsizetype from = outputSoFar().size();
-        if (!spawn())
+        const qsizetype from = child.output().size();
+        if (!child.start(QStringLiteral(CORVALE_DEVSERVER_PATH), args))
             return {};
         static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
         // Generous: on a machine busy with parallel builds and suites the server can take long to come up.
         QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired() && running()) {
-            const auto match = listening.match(QString::fromUtf8(outputSoFar().mid(from)));
+        while (!deadline.hasExpired() && child.isRunning()) {
+            const auto match = listening.match(QString::fromUtf8(child.output().mid(from)));
             if (match.hasMatch())
                 return match.captured(1);
             QThread::msleep(10);
         }
         return {};
-    }
-    void terminate() {
-        if (pid <= 0)
-            return;
-        const auto waitUpTo = [this](int ms) {
-            QDeadlineTimer deadline(ms);
-            while (running()) {
-                if (deadline.hasExpired())
-                    return false;
-                QThread::msleep(10);
-            }
-            return true;
-        };
-        if (running()) {
-            kill(pid, SIGTERM);
-            if (!waitUpTo(3000)) {
-                kill(pid, SIGKILL);
-                waitUpTo(3000);
-            }
-        }
-        // The pipe closes with the server (its only writer), which ends the reader.
-        if (reader.joinable())
-            reader.join();
-        close(outputFd);
-        outputFd = -1;
-        std::lock_guard lock(mutex);
-        pid = -1;
     }
 };
 
@@ -219,15 +269,15 @@ DevServer::DevServer(const QStringList& extraArgs)
 }
 
 DevServer::~DevServer() {
-    d_->terminate();
+    d_->child.terminate();
 }
 
 void DevServer::stop() {
-    d_->terminate();
+    d_->child.terminate();
 }
 
 bool DevServer::restart() {
-    d_->terminate();
+    d_->child.terminate();
     if (baseUrl_.isEmpty())
         return false;
     d_->args[1] = QString::number(QUrl(baseUrl_).port());
@@ -236,18 +286,18 @@ bool DevServer::restart() {
     while (!deadline.hasExpired()) {
         if (d_->launch() == baseUrl_)
             return true;
-        d_->terminate();
+        d_->child.terminate();
         QThread::msleep(200);
     }
     return false;
 }
 
 bool DevServer::isRunning() const {
-    return d_->running() && !baseUrl_.isEmpty();
+    return d_->child.isRunning() && !baseUrl_.isEmpty();
 }
 
 QString DevServer::output() const {
-    return QString::fromUtf8(d_->outputSoFar());
+    return QString::fromUtf8(d_->child.output());
 }
 
 } // namespace corvale::test

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace httplib {
@@ -44,6 +46,37 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<std::thread> thread_;
     int port_ = 0;
+};
+
+// A child process started with fork and exec rather than QProcess: Qt starts children with vfork semantics, and a
+// child that shares the parent's memory until it execs leaves ThreadSanitizer's bookkeeping of the starting thread
+// broken (every later lock on it goes unseen). A thread collects its standard output and error, so a chatty child
+// never blocks on a full pipe. It gets SIGTERM when the test process dies, and is terminated when destroyed.
+class ChildProcess final {
+public:
+    ChildProcess();
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Starts `program` with `args`, in the test's environment plus `environment` ("NAME=value" each); whether it
+    // started. One child at a time: a running one is terminated first.
+    bool start(const QString& program, const QStringList& args, const QStringList& environment = {});
+    [[nodiscard]] bool isRunning() const;
+    // Everything it wrote so far, standard output and error merged.
+    [[nodiscard]] QByteArray output() const;
+    void sendSignal(int signal);
+    // Waits up to `timeoutMs` for it to end; whether it has.
+    bool waitForFinished(int timeoutMs);
+    // SIGTERM, then SIGKILL when it is still there after 3 s; waits for its end and its output.
+    void terminate();
+    // How it ended: its exit code, or nullopt while it runs or when a signal ended it.
+    [[nodiscard]] std::optional<int> exitCode() const;
+    [[nodiscard]] bool endedBySignal() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d_;
 };
 
 // The devserver as a child process on a free port; writes its corvale.conf into the test home and points

@@ -30,18 +30,34 @@ ThreadQueue& mainBlocks() {
     return *queue;
 }
 
-// The global queue's blocks wait here; each pool task takes the oldest one.
-std::mutex globalMutex;
-std::deque<std::function<void()>> globalBlocks;
+// Made on the GUI thread as the application starts: made by the first block posted from a worker, the queue would
+// be moved across threads while other workers already post to it.
+void createMainBlocks() {
+    mainBlocks();
+}
+Q_COREAPP_STARTUP_FUNCTION(createMainBlocks)
+
+// The global queue's blocks wait here; each pool task takes the oldest one. Pool threads may still take blocks
+// while the process exits, so the queue is never destroyed.
+struct GlobalBlocks {
+    std::mutex mutex;
+    std::deque<std::function<void()>> blocks;
+};
+
+GlobalBlocks& globalBlocks() {
+    static auto* blocks = new GlobalBlocks;
+    return *blocks;
+}
 
 void runOneGlobal() {
+    auto& global = globalBlocks();
     std::function<void()> block;
     {
-        std::lock_guard lock(globalMutex);
-        if (globalBlocks.empty())
+        std::lock_guard lock(global.mutex);
+        if (global.blocks.empty())
             return;
-        block = std::move(globalBlocks.front());
-        globalBlocks.pop_front();
+        block = std::move(global.blocks.front());
+        global.blocks.pop_front();
     }
     block();
 }
@@ -106,8 +122,9 @@ bool MainQueue::isMainThread() {
 
 void GlobalQueue::async(std::function<void()> block) {
     {
-        std::lock_guard lock(globalMutex);
-        globalBlocks.push_back(std::move(block));
+        auto& global = globalBlocks();
+        std::lock_guard lock(global.mutex);
+        global.blocks.push_back(std::move(block));
     }
     QThreadPool::globalInstance()->start(runOneGlobal);
 }

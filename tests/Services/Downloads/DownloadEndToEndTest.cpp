@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QUrl>
@@ -100,13 +99,14 @@ std::optional<double> probeDuration(const QString& url) {
     const auto ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (ffprobe.isEmpty())
         return std::nullopt;
-    QProcess probe;
-    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                          QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), url});
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+    test::ChildProcess probe;
+    if (!probe.start(ffprobe,
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                      QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), url}) ||
+        !probe.waitForFinished(30000) || probe.exitCode() != 0)
         return -1.0;
     bool ok = false;
-    const auto duration = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    const auto duration = QString::fromUtf8(probe.output()).trimmed().toDouble(&ok);
     return ok ? duration : -1.0;
 }
 

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -155,12 +154,11 @@ TEST(KeychainTest, SecretServiceWithoutAServiceOnTheBusIsUnavailable) {
 <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
 </busconfig>)");
     config.close();
-    QProcess bus;
-    bus.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(bus.waitForStarted());
-    ASSERT_TRUE(test::waitFor([&] { return bus.canReadLine(); }, 5000));
-    const auto address = QString::fromUtf8(bus.readLine()).trimmed();
+    test::ChildProcess bus;
+    ASSERT_TRUE(bus.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                                   QStringLiteral("--print-address=1")}));
+    ASSERT_TRUE(test::waitFor([&] { return bus.output().contains('\n'); }, 5000));
+    const auto address = QString::fromUtf8(bus.output().split('\n').first()).trimmed();
     const auto previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
 
@@ -169,8 +167,7 @@ TEST(KeychainTest, SecretServiceWithoutAServiceOnTheBusIsUnavailable) {
     EXPECT_EQ(backend.read(service, QStringLiteral("userToken")).status, KeychainStatus::unavailable);
 
     qputenv("DBUS_SESSION_BUS_ADDRESS", previous);
-    bus.kill();
-    bus.waitForFinished();
+    bus.terminate();
 }
 
 TEST(KeychainTest, NoSessionBusMeansNoSecretService) {

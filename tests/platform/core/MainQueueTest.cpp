@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -98,10 +99,13 @@ TEST(MainQueueTest, ADelayedCallForAnOwnerOnAnotherThreadStillRunsOnTheGuiThread
 
     // Once the owner is gone, its pending call is dropped.
     std::atomic<bool> lateRan{false};
-    MainQueue::after(20, owner, [&] { lateRan = true; });
-    QMetaObject::invokeMethod(
-        owner, [owner] { delete owner; }, Qt::BlockingQueuedConnection);
-    test::spin(60);
+    // Long enough for the deletion to come first on a loaded machine.
+    MainQueue::after(500, owner, [&] { lateRan = true; });
+    // Deleted on its own thread by Qt, with no callable of ours crossing threads.
+    QPointer<QObject> guard(owner);
+    owner->deleteLater();
+    ASSERT_TRUE(test::waitFor([&] { return guard.isNull(); }));
+    test::spin(600);
     EXPECT_FALSE(lateRan);
     worker.quit();
     worker.wait();

@@ -10,12 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
-#include <QProcess>
 #include <QSize>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -210,14 +210,11 @@ TEST(UserDefaultsTest, DISABLED_WriterChild) {
 
 TEST(UserDefaultsTest, KilledWriterLeavesThePreviousStateReadable) {
     const auto path = storePath();
-    QProcess child;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CORVALE_DEFAULTS_CHILD_PATH"), path);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=UserDefaultsTest.DISABLED_WriterChild")});
-    ASSERT_TRUE(child.waitForStarted());
+    test::ChildProcess child;
+    ASSERT_TRUE(child.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_also_run_disabled_tests"),
+                             QStringLiteral("--gtest_filter=UserDefaultsTest.DISABLED_WriterChild")},
+                            {QStringLiteral("CORVALE_DEFAULTS_CHILD_PATH=") + path}));
 
     for (int round = 0; round < 3; ++round) {
         // Let it write a few generations, then kill it while it is most likely in the middle of one.
@@ -230,9 +227,9 @@ TEST(UserDefaultsTest, KilledWriterLeavesThePreviousStateReadable) {
             },
             20000));
         if (round == 2)
-            child.kill(); // SIGKILL: no destructor, no flush
+            child.sendSignal(SIGKILL); // no destructor, no flush
     }
-    child.waitForFinished();
+    ASSERT_TRUE(child.waitForFinished(10000));
 
     UserDefaults survivor(path);
     const auto counter = survivor.integer(QStringLiteral("counter"));

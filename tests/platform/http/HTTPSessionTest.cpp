@@ -59,6 +59,11 @@ class HTTPSessionTest : public testing::Test {
 protected:
     void SetUp() override {
         auto& s = server.server();
+        // Counted from before the server starts, so its threads never touch a counter made after them.
+        s.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+            ++requests;
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
         s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("X-Custom-Header", "abc");
             res.set_content("hello body", "text/plain");
@@ -178,6 +183,7 @@ protected:
     Gate gate;
     std::atomic<bool> gateOpened{false};
     std::atomic<bool> reached{false};
+    std::atomic<int> requests{0};
     std::atomic<bool> clientGone{false};
     test::LocalServer server;
     HTTPSession session;
@@ -204,15 +210,10 @@ TEST_F(HTTPSessionTest, FollowsARedirectAndReportsTheFinalURL) {
 }
 
 TEST_F(HTTPSessionTest, EachSubscriptionSendsItsOwnRequest) {
-    std::atomic<int> hits{0};
-    server.server().set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
-        ++hits;
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     const auto publisher = session.dataTask(HTTPRequest(url("/hello")));
     run(publisher);
     run(publisher);
-    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(HTTPSessionTest, StatusValidation) {

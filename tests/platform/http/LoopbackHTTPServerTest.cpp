@@ -3,13 +3,14 @@
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -198,26 +199,19 @@ TEST(LoopbackHTTPServerTest, SlowAndIdleClientsNeitherStarveOthersNorHoldTheShut
 TEST(LoopbackHTTPServerTest, TheDevserverStopsOnSIGTERMRightAfterItListens) {
     // A test harness terminates the devserver as soon as it has read its address: it must stop every time.
     for (int run = 0; run < 20; ++run) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(CORVALE_DEVSERVER_PATH),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
-                       test::testHome() + QStringLiteral("/devserver-data")});
-        ASSERT_TRUE(process.waitForStarted(10000));
-        QByteArray output;
+        test::ChildProcess process;
+        ASSERT_TRUE(process.start(QStringLiteral(CORVALE_DEVSERVER_PATH),
+                                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+                                   test::testHome() + QStringLiteral("/devserver-data")}));
         QDeadlineTimer deadline(15000);
-        while (!output.contains("listening on") && !deadline.hasExpired() && process.state() == QProcess::Running) {
-            process.waitForReadyRead(5);
-            output += process.readAll();
-        }
-        ASSERT_TRUE(output.contains("listening on")) << output.toStdString();
-        process.terminate();
+        while (!process.output().contains("listening on") && !deadline.hasExpired() && process.isRunning())
+            QThread::msleep(5);
+        ASSERT_TRUE(process.output().contains("listening on")) << process.output().toStdString();
+        process.sendSignal(SIGTERM);
         const bool stopped = process.waitForFinished(5000);
         EXPECT_TRUE(stopped) << "run " << run << " ignored SIGTERM";
-        if (!stopped) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "run " << run;
+        if (!stopped)
+            process.terminate();
+        EXPECT_EQ(process.exitCode(), 0) << "run " << run << ": " << process.output().toStdString();
     }
 }
