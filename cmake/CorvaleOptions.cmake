@@ -3,6 +3,7 @@ option(CORVALE_TSAN "Build everything with ThreadSanitizer" OFF)
 option(CORVALE_BUILD_BENCHMARKS "Build the benchmarks in bench/" ON)
 option(CORVALE_WERROR "Treat compiler warnings in the project's own code as errors (CI turns this on)" OFF)
 option(CORVALE_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+option(CORVALE_DEBUG_INFO "Compile with full debug information (CI's normal build leaves it out: a fifth of the compile time and most of the link time)" ON)
 option(CORVALE_PCH "Precompile the Qt, standard library and test framework headers" ON)
 set(CORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
@@ -25,10 +26,14 @@ if(CORVALE_WERROR)
   add_compile_options(-Werror)
 endif()
 add_compile_definitions(QT_NO_FOREACH)
+if(NOT CORVALE_DEBUG_INFO)
+  add_compile_options(-g0)
+endif()
 
 if(CORVALE_SANITIZE)
   # -O1, as the sanitizers recommend: stack traces stay readable and the build is markedly faster than at -O2.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables (-g1) are all a report needs, and they build faster than full debug information.
+  add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -36,7 +41,7 @@ if(CORVALE_TSAN)
   if(CORVALE_SANITIZE)
     message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot be combined")
   endif()
-  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
 
