@@ -100,7 +100,14 @@ DownloadTaskDatabaseService::DownloadTaskDatabaseService(const QString& path) {
 }
 
 DownloadTaskDatabaseService::~DownloadTaskDatabaseService() {
-    // Writes still queued run now, while the publishers they use are alive; their publications are dropped.
+    // Writes still queued run first, while the database and the publishers they use are alive (their publications
+    // are dropped): their completions read the task back through `database_`, which must not change under them.
+    if (database_) {
+        try {
+            database_->read([](SQLiteDatabase&) {});
+        } catch (const SQLiteError&) {
+        }
+    }
     database_.reset();
 }
 

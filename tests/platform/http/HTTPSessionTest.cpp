@@ -331,16 +331,18 @@ TEST_F(HTTPSessionTest, TimesOutWhenTheServerStaysSilent) {
 }
 
 TEST_F(HTTPSessionTest, TheIdleTimeOutRestartsWithEveryByteButTheResourceTimeOutDoesNot) {
-    HTTPRequest trickle(url("/drip?count=6"));
-    trickle.timeoutInterval = 0.4;
+    // A byte every 0.1 s: the whole answer takes longer than the idle time-out, each gap far less (with room for a
+    // slow, sanitized build on a loaded machine).
+    HTTPRequest trickle(url("/drip?count=14"));
+    trickle.timeoutInterval = 1.0;
     trickle.headers.set("Accept-Encoding", "identity"); // a compressed stream would hold the bytes back
     const auto ok = run(session.dataTask(trickle));
     ASSERT_TRUE(ok.response);
-    EXPECT_EQ(ok.response->body, QByteArray("xxxxxx"));
+    EXPECT_EQ(ok.response->body, QByteArray(14, 'x'));
 
-    HTTPRequest bounded(url("/drip?count=20"));
-    bounded.timeoutInterval = 0.4;
-    bounded.resourceTimeout = 0.5;
+    HTTPRequest bounded(url("/drip?count=40"));
+    bounded.timeoutInterval = 1.0;
+    bounded.resourceTimeout = 1.5;
     const auto error = httpError(run(session.dataTask(bounded)).error);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, HTTPError::Kind::timedOut);
