@@ -4,6 +4,8 @@
 #include "AppTestSupport.h"
 #include "Services/ConfigService.h"
 
+#include <atomic>
+
 using namespace corvale;
 
 namespace {
@@ -38,15 +40,19 @@ QVariantMap report(QVariant wasConnected, QVariant isConnected, QVariant typeCha
 struct AppLifecycleHandlerTest : testing::Test {
     std::shared_ptr<FakeNetworkPathSource> path = std::make_shared<FakeNetworkPathSource>();
     test::GeoIPServer geo;
-    std::unique_ptr<NetworkInfoService> network = test::makeNetwork(path, geo.url());
+    std::unique_ptr<NetworkInfoService> network;
     FakeConfigEndpoint endpoint;
     ConfigService config{endpoint.request()};
     AppLifecycleHandler handler{&config};
 
     void SetUp() override {
-        ASSERT_TRUE(test::waitFor([&] { return network->isConnected(); }));
-        // The service's own first report is over before the handler listens; the test posts its own.
-        test::spin(50);
+        // The service's own first report is over before the handler listens; the test posts its own. The report
+        // can come from the path's thread a moment after the service says it is connected, so it is waited for.
+        std::atomic<int> reports{0};
+        const auto token = NotificationCenter::defaultCenter().addObserver(
+            NetworkInfoService::networkStatusDidChange, nullptr, [&](const Notification&) { ++reports; });
+        network = test::makeNetwork(path, geo.url());
+        ASSERT_TRUE(test::waitFor([&] { return network->isConnected() && reports > 0; }));
         handler.setupNetworkObserver(*network);
     }
     void TearDown() override { test::spin(20); }
