@@ -322,8 +322,10 @@ auto FirebaseSyncService::Private::dropEntriesClearedElsewhere(const Task& task,
             setVersion(kFavoritesVersionKey, clearedAt);
     }
     if (dropped > 0)
-        Log::line((historyKind ? QStringLiteral("🗑️ [FirebaseSyncService] 服务器历史已在其他设备清空，删除本地较早的记录: %1 条")
-                               : QStringLiteral("🗑️ [FirebaseSyncService] 服务器收藏已在其他设备清空，删除本地较早的收藏: %1 个"))
+        Log::line((historyKind ? QStringLiteral("🗑️ [FirebaseSyncService] "
+                                                "服务器历史已在其他设备清空，删除本地较早的记录: %1 条")
+                               : QStringLiteral("🗑️ [FirebaseSyncService] "
+                                                "服务器收藏已在其他设备清空，删除本地较早的收藏: %1 个"))
                       .arg(dropped));
     return true;
 }

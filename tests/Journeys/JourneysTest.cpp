@@ -511,15 +511,14 @@ TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
     ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr);
     tapNamed(QStringLiteral("tabButton3"));
     openLibraryRow("profileFavorites");
-    EXPECT_TRUE(waitFor([&] { return showsLabel(window(), Localization::text("favoritesEmptyMessage")); },
-                        kJourneyWait))
+    EXPECT_TRUE(
+        waitFor([&] { return showsLabel(window(), Localization::text("favoritesEmptyMessage")); }, kJourneyWait))
         << "favourites cleared on the second device are still on the first";
     EXPECT_TRUE(visibleIn(window(), QStringLiteral("favoriteCardCell")).isEmpty());
     step(QStringLiteral("first-device-favourites-cleared"));
     tapNamed(QStringLiteral("navigationBackButton"));
     openLibraryRow("profileHistory");
-    EXPECT_TRUE(
-        waitFor([&] { return showsLabel(window(), Localization::text("historyEmptyMessage")); }, kJourneyWait))
+    EXPECT_TRUE(waitFor([&] { return showsLabel(window(), Localization::text("historyEmptyMessage")); }, kJourneyWait))
         << "history cleared on the second device is still on the first";
     EXPECT_TRUE(visibleIn(window(), QStringLiteral("historyCardCell")).isEmpty());
     step(QStringLiteral("first-device-history-cleared"));
