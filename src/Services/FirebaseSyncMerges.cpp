@@ -159,11 +159,16 @@ auto FirebaseSyncService::Private::mergeHistory(const Task& task, bool stamp, Me
     auto snapshot = read(task, opening->ref.child(QStringLiteral("history")));
     if (snapshot.second)
         return failure<std::monostate>(*snapshot.second);
-    if (!snapshot.first->exists() || !snapshot.first->value().isObject()) {
+    const auto& value = snapshot.first->value();
+    // No entries under a version is an emptied list; a node of another shape says nothing about what was removed.
+    const bool emptied = !snapshot.first->exists() || (value.isObject() && value.toObject().isEmpty());
+    if (emptied || !value.isObject()) {
         Log::line(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器历史数据为空，跳过合并"));
+        if (emptied && !dropEntriesClearedElsewhere(task, opening->ref, true, *opening->serverVersion))
+            return failure<std::monostate>(cancelledError());
         return ok(std::monostate{});
     }
-    const auto children = snapshot.first->value().toObject();
+    const auto children = value.toObject();
     Log::line(QStringLiteral("📥 [FirebaseSyncService] 收到服务器历史数据: %1").arg(children.size()));
     Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始合并历史数据..."));
     int added = 0;
@@ -237,8 +242,11 @@ auto FirebaseSyncService::Private::mergeFavorites(const Task& task, bool stamp, 
     auto snapshot = read(task, opening->ref.child(QStringLiteral("favorites")));
     if (snapshot.second)
         return failure<std::monostate>(*snapshot.second);
-    if (!snapshot.first->exists()) {
+    if (!snapshot.first->exists() ||
+        (snapshot.first->value().isObject() && snapshot.first->value().toObject().isEmpty())) {
         Log::line(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器收藏数据为空，跳过合并"));
+        if (!dropEntriesClearedElsewhere(task, opening->ref, false, *opening->serverVersion))
+            return failure<std::monostate>(cancelledError());
         return ok(std::monostate{});
     }
     const auto server = parseFavorites(*snapshot.first);
@@ -283,6 +291,43 @@ auto FirebaseSyncService::Private::mergeFavorites(const Task& task, bool stamp, 
                   .arg(failed));
     return finishMerge(task, opening->ref, kFavoritesVersionKey, *opening->serverVersion, stamp, mine,
                        QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成，版本号: %1"));
+}
+
+auto FirebaseSyncService::Private::dropEntriesClearedElsewhere(const Task& task, const DatabaseReference& ref,
+                                                               bool historyKind, qint64 clearedAt) -> bool {
+    // A device new to this account (or last synced as someone else) holds nothing the viewer could have meant.
+    if (defaults.value(kSyncedUserKey).toString() != ref.key())
+        return true;
+    qsizetype dropped = 0;
+    if (historyKind) {
+        std::lock_guard lock(history.lock());
+        if (!sessionCurrent(task, ref))
+            return false;
+        auto list = history.loadHistory();
+        dropped = list.removeIf([&](const auto& h) { return h.watchedAt.toSecsSinceEpoch() <= clearedAt; });
+        if (dropped > 0)
+            history.saveHistory(list, false);
+        // Both sides empty: they agree, and the next sync has nothing to merge.
+        if (list.isEmpty())
+            setVersion(kHistoryVersionKey, clearedAt);
+    } else {
+        std::lock_guard lock(favorites.lock());
+        if (!sessionCurrent(task, ref))
+            return false;
+        auto list = favorites.loadFavorites();
+        dropped = list.removeIf([&](const auto& f) { return f.favoritedAt.toSecsSinceEpoch() <= clearedAt; });
+        if (dropped > 0)
+            favorites.saveFavorites(list, false);
+        if (list.isEmpty())
+            setVersion(kFavoritesVersionKey, clearedAt);
+    }
+    if (dropped > 0)
+        Log::line((historyKind ? QStringLiteral("🗑️ [FirebaseSyncService] "
+                                                "服务器历史已在其他设备清空，删除本地较早的记录: %1 条")
+                               : QStringLiteral("🗑️ [FirebaseSyncService] "
+                                                "服务器收藏已在其他设备清空，删除本地较早的收藏: %1 个"))
+                      .arg(dropped));
+    return true;
 }
 
 auto FirebaseSyncService::Private::finishMerge(const Task& task, const DatabaseReference& ref,

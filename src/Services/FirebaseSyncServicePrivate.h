@@ -37,6 +37,8 @@ namespace corvale {
 inline const QString kSyncSwitchKey = QStringLiteral("sync_data_enabled");
 inline const QString kFavoritesVersionKey = QStringLiteral("firebase_favorites_version");
 inline const QString kHistoryVersionKey = QStringLiteral("firebase_history_version");
+// The account whose lists this device last brought into agreement with the server (a finished full sync).
+inline const QString kSyncedUserKey = QStringLiteral("firebase_synced_user_id");
 inline constexpr int kMaxUploadedHistory = 50;
 
 template <typename T>
@@ -338,6 +340,13 @@ struct FirebaseSyncService::Private {
     static std::optional<ServerFavorites> parseFavorites(const DataSnapshot& snapshot);
 
     Result<std::monostate> mergeFavorites(const Task& task, bool stamp, MergeCounts* counts);
+
+    // The server holds a version but no entries: the viewer emptied the list on another device (a clear, or the
+    // last entry removed) at that version. Local entries dated up to then were part of what was emptied, when this
+    // device last synced with this very account; later ones are changes made here since and stay. False when the
+    // session ended meanwhile.
+    bool dropEntriesClearedElsewhere(const Task& task, const DatabaseReference& ref, bool historyKind,
+                                     qint64 clearedAt);
 
     // The end of a merge: the local version becomes the server's when asked and nothing is left to complete.
     // Otherwise it stays different, so the next sync merges again and retries what is missing.

@@ -394,6 +394,64 @@ TEST_F(FirebaseSyncServiceTest, UnionUploadNeverDeletesServerEntriesThatCouldNot
     EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
 }
 
+// Another device of the viewer cleared both lists (the server keeps its versions, no entries). Whatever this device
+// held from before that clear goes, as on the device that cleared; what it did since stays and is sent up. A device
+// that never synced this account (new, or last synced as someone else) holds nothing the clear could have meant.
+TEST_F(FirebaseSyncServiceTest, AListClearedOnAnotherDeviceStaysCleared) {
+    constexpr qint64 clearedAt = 1700002000;
+    struct Case {
+        const char* name;
+        std::optional<QString> lastSyncedUser;
+        QStringList olderIds; // dated before the clear
+        QStringList newerIds; // dated after it
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"synced here before", QStringLiteral("7"), {"1"}, {"2"}, {"2"}},
+        {"everything here predates the clear", QStringLiteral("7"), {"1", "3"}, {}, {}},
+        {"never synced this account here", std::nullopt, {"1"}, {"2"}, {"2", "1"}},
+        {"last synced as another viewer", QStringLiteral("8"), {"1"}, {"2"}, {"2", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        favorites->saveFavorites({}, false);
+        history->saveHistory({}, false);
+        server->setValue(QStringLiteral("users"), QJsonValue());
+        QList<LocalHistoryVideo> watchedHere;
+        qint64 offset = 0;
+        for (const auto& id : c.newerIds) {
+            favorites->addFavoriteWithDate(show(id), QDateTime::fromSecsSinceEpoch(clearedAt + 100 - offset), false);
+            watchedHere << watched(id, clearedAt + 100 - offset++);
+        }
+        for (const auto& id : c.olderIds) {
+            favorites->addFavoriteWithDate(show(id), QDateTime::fromSecsSinceEpoch(clearedAt - 100 - offset), false);
+            watchedHere << watched(id, clearedAt - offset++); // the clear's own second counts as before it
+        }
+        history->saveHistory(watchedHere, false);
+        defaults().set(QStringLiteral("firebase_favorites_version"), clearedAt - 500);
+        defaults().set(QStringLiteral("firebase_history_version"), clearedAt - 500);
+        if (c.lastSyncedUser)
+            defaults().set(QStringLiteral("firebase_synced_user_id"), *c.lastSyncedUser);
+        else
+            defaults().remove(QStringLiteral("firebase_synced_user_id"));
+        serverMeta(clearedAt, clearedAt);
+
+        EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+        EXPECT_EQ(ids(favorites->loadFavorites()), c.kept);
+        EXPECT_EQ(ids(history->loadHistory()), c.kept);
+        QStringList favouritesOnServer = onServer("favorites").toObject().keys();
+        QStringList historyOnServer = onServer("history").toObject().keys();
+        QStringList expected = c.kept;
+        expected.sort();
+        EXPECT_EQ(favouritesOnServer, expected) << "the clear was undone on the server";
+        EXPECT_EQ(historyOnServer, expected) << "the clear was undone on the server";
+        // Both sides agree, so the next sync has nothing to do.
+        EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+        EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
+        EXPECT_EQ(defaults().value(QStringLiteral("firebase_synced_user_id")).toString(), QStringLiteral("7"));
+    }
+}
+
 // --- keep-server replacements ---
 
 TEST_F(FirebaseSyncServiceTest, KeepServerFavourites) {
