@@ -389,6 +389,7 @@ void VideoDetailViewController::setupEpisodesSection() {
     episodesTitleLabel_->setTextColor(SystemColor::label());
     auto* spacer = new View;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    episodesArrowIcon_->setObjectName(QStringLiteral("showPageEpisodesChevron"));
     episodesArrowIcon_->setImage(
         Image::systemNamed(isRightToLeft() ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), 17));
     episodesArrowIcon_->setTintColor(SystemColor::white());
