@@ -109,9 +109,6 @@ auto FirebaseSyncService::Private::fullSync(const Task& task, SyncStrategy strat
     }
     if (error)
         return failure<std::monostate>(*error);
-    // The device's lists are now part of this account's: a later clear made elsewhere applies to them.
-    if (sessionCurrent(task, *ref))
-        defaults.set(kSyncedUserKey, ref->key());
     Log::line(QStringLiteral("✅ [FirebaseSyncService] 完整同步完成"));
     return ok(std::monostate{});
 }

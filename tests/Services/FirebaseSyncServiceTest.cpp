@@ -394,62 +394,104 @@ TEST_F(FirebaseSyncServiceTest, UnionUploadNeverDeletesServerEntriesThatCouldNot
     EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
 }
 
-// Another device of the viewer cleared both lists (the server keeps its versions, no entries). Whatever this device
-// held from before that clear goes, as on the device that cleared; what it did since stays and is sent up. A device
-// that never synced this account (new, or last synced as someone else) holds nothing the clear could have meant.
-TEST_F(FirebaseSyncServiceTest, AListClearedOnAnotherDeviceStaysCleared) {
-    constexpr qint64 clearedAt = 1700002000;
+// Another device of the viewer removed entries from both lists (a clear, a deletion) and the server's versions moved.
+// What this device had seen on the server goes here too, instead of coming back with the union; what the server
+// never had (made here and not sent yet) is the viewer's own and stays however old it is; an entry changed here after
+// the removal stays; a device that only knew another account's lists drops nothing.
+TEST_F(FirebaseSyncServiceTest, EntriesRemovedOnAnotherDeviceStayRemoved) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 removedAt = now + 100; // after this device's first sync
+    const qint64 base = now - 10000;
+    const QJsonObject clearedMeta{{"favoritesVersion", removedAt}, {"historyVersion", removedAt}};
     struct Case {
         const char* name;
-        std::optional<QString> lastSyncedUser;
-        QStringList olderIds; // dated before the clear
-        QStringList newerIds; // dated after it
-        QStringList kept;
+        qint64 firstSyncUser;     // the account this device synced shows 1 and 2 with
+        QJsonObject elsewhere;    // user 7's node after the other device's change
+        bool watchedOneAgainHere; // show 1 watched here after the removal
+        QStringList favourites;   // after the sync, here and on the server
+        QStringList history;
     };
     const Case cases[] = {
-        {"synced here before", QStringLiteral("7"), {"1"}, {"2"}, {"2"}},
-        {"everything here predates the clear", QStringLiteral("7"), {"1", "3"}, {}, {}},
-        {"never synced this account here", std::nullopt, {"1"}, {"2"}, {"2", "1"}},
-        {"last synced as another viewer", QStringLiteral("8"), {"1"}, {"2"}, {"2", "1"}},
+        {"cleared there", 7, {{"meta", clearedMeta}}, false, {"4"}, {"4"}},
+        {"one removed there",
+         7,
+         {{"meta", clearedMeta},
+          {"favorites", QJsonObject{{"2", favoriteChild("2", base + 1)}}},
+          {"history", QJsonObject{{"2", historyChild("2", base + 1, 10)}}}},
+         false,
+         {"2", "4"},
+         {"2", "4"}},
+        {"cleared there, then a new show there",
+         7,
+         {{"meta", clearedMeta},
+          {"favorites", QJsonObject{{"3", favoriteChild("3", removedAt)}}},
+          {"history", QJsonObject{{"3", historyChild("3", removedAt, 10)}}}},
+         false,
+         {"3", "4"},
+         {"3", "4"}},
+        {"cleared there, watched here since", 7, {{"meta", clearedMeta}}, true, {"4"}, {"1", "4"}},
+        {"this device only knew another account", 8, {{"meta", clearedMeta}}, false, {"1", "2", "4"}, {"1", "2", "4"}},
+    };
+    details.add(1, "One");
+    details.add(2, "Two");
+    details.add(3, "Three");
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         favorites->saveFavorites({}, false);
         history->saveHistory({}, false);
         server->setValue(QStringLiteral("users"), QJsonValue());
-        QList<LocalHistoryVideo> watchedHere;
-        qint64 offset = 0;
-        for (const auto& id : c.newerIds) {
-            favorites->addFavoriteWithDate(show(id), QDateTime::fromSecsSinceEpoch(clearedAt + 100 - offset), false);
-            watchedHere << watched(id, clearedAt + 100 - offset++);
-        }
-        for (const auto& id : c.olderIds) {
-            favorites->addFavoriteWithDate(show(id), QDateTime::fromSecsSinceEpoch(clearedAt - 100 - offset), false);
-            watchedHere << watched(id, clearedAt - offset++); // the clear's own second counts as before it
-        }
-        history->saveHistory(watchedHere, false);
-        defaults().set(QStringLiteral("firebase_favorites_version"), clearedAt - 500);
-        defaults().set(QStringLiteral("firebase_history_version"), clearedAt - 500);
-        if (c.lastSyncedUser)
-            defaults().set(QStringLiteral("firebase_synced_user_id"), *c.lastSyncedUser);
-        else
-            defaults().remove(QStringLiteral("firebase_synced_user_id"));
-        serverMeta(clearedAt, clearedAt);
+        for (const char* key : {"firebase_favorites_version", "firebase_history_version", "firebase_synced_user_id",
+                                "firebase_synced_favorite_ids", "firebase_synced_history_ids"})
+            defaults().remove(QLatin1String(key));
+
+        // Shows 1 and 2, kept here and synced.
+        signIn(c.firstSyncUser);
+        favorites->addFavoriteWithDate(show("1"), QDateTime::fromSecsSinceEpoch(base), false);
+        favorites->addFavoriteWithDate(show("2"), QDateTime::fromSecsSinceEpoch(base + 1), false);
+        history->saveHistory({watched("2", base + 1), watched("1", base)}, false);
+        ASSERT_FALSE(run(sync->fullSync(Strategy::merge)));
+
+        // The other device's change; here, show 4 kept long ago and never sent, and perhaps show 1 watched again.
+        signIn(7);
+        server->setValue(QStringLiteral("users/7"), c.elsewhere);
+        favorites->addFavoriteWithDate(show("4"), QDateTime::fromSecsSinceEpoch(base - 5000), false);
+        auto here = history->loadHistory();
+        here.append(watched("4", base - 5000));
+        if (c.watchedOneAgainHere)
+            for (auto& h : here)
+                if (h.id == QLatin1String("1"))
+                    h.watchedAt = QDateTime::fromSecsSinceEpoch(removedAt + 100);
+        history->saveHistory(here, false);
 
         EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
-        EXPECT_EQ(ids(favorites->loadFavorites()), c.kept);
-        EXPECT_EQ(ids(history->loadHistory()), c.kept);
-        QStringList favouritesOnServer = onServer("favorites").toObject().keys();
-        QStringList historyOnServer = onServer("history").toObject().keys();
-        QStringList expected = c.kept;
-        expected.sort();
-        EXPECT_EQ(favouritesOnServer, expected) << "the clear was undone on the server";
-        EXPECT_EQ(historyOnServer, expected) << "the clear was undone on the server";
+        EXPECT_EQ(sorted(ids(favorites->loadFavorites())), c.favourites);
+        EXPECT_EQ(sorted(ids(history->loadHistory())), c.history);
+        EXPECT_EQ(onServer("favorites").toObject().keys(), c.favourites) << "the server lost or regained a favourite";
+        EXPECT_EQ(onServer("history").toObject().keys(), c.history) << "the server lost or regained a show";
         // Both sides agree, so the next sync has nothing to do.
         EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
         EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
-        EXPECT_EQ(defaults().value(QStringLiteral("firebase_synced_user_id")).toString(), QStringLiteral("7"));
     }
+}
+
+// A deletion this device sends up is remembered as gone from the server; a favourite it sends is remembered there,
+// so a removal of it on another device later applies here too.
+TEST_F(FirebaseSyncServiceTest, SingleChangesSentFromHereAreRemembered) {
+    details.add(5, "Five");
+    favorites->addFavorite(show("5"), true);
+    ASSERT_TRUE(waitFor([&] { return onServer("favorites/5").isObject(); }));
+    ASSERT_TRUE(waitFor([&] { return onServer("meta/favoritesVersion").isDouble(); }));
+    // Removed on another device, a little later.
+    server->setValue(QStringLiteral("users/7/favorites"), QJsonValue());
+    server->setValue(QStringLiteral("users/7/meta/favoritesVersion"), QDateTime::currentSecsSinceEpoch() + 100);
+    favorites->addFavoriteWithDate(show("6"), QDateTime::fromSecsSinceEpoch(1600000000), false); // never sent
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_EQ(ids(favorites->loadFavorites()), QStringList{"6"});
+    EXPECT_EQ(onServer("favorites").toObject().keys(), QStringList{"6"});
 }
 
 // --- keep-server replacements ---
