@@ -78,6 +78,15 @@ MediaError QtMediaPlayer::mapError(QMediaPlayer::Error error, const QString& tex
     return result;
 }
 
+bool QtMediaPlayer::isBrokenOffEnd(double position, double duration, double startedAt) {
+    if (!std::isfinite(position) || !std::isfinite(duration) || duration <= 0) {
+        return false;
+    }
+    // A replay that cannot get past the point it started from ends there: a playlist whose stated durations are
+    // longer than its media would otherwise fail, recover and replay at that point without end.
+    return position < duration - endToleranceSeconds && position - startedAt > endToleranceSeconds;
+}
+
 QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     : MediaPlayer(parent)
     , url_(url)
@@ -160,6 +169,7 @@ void QtMediaPlayer::applyPendingSeek() {
         return;
     }
     const auto ms = static_cast<qint64>(std::llround(*pendingSeek_ * 1000.0));
+    startedAt_ = *pendingSeek_;
     pendingSeek_.reset();
     ended_ = false;
     player_->setPosition(ms);
@@ -218,6 +228,16 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
         emit playbackStalled();
         break;
     case QMediaPlayer::EndOfMedia:
+        // GStreamer's HLS source ends the stream, without an error, when its last segment cannot be fetched (the
+        // server went away, the connection broke, an error status): short of the duration, that is a failure.
+        if (isBrokenOffEnd(currentTime(), duration(), startedAt_)) {
+            const QString text = QStringLiteral("The stream broke off at %1 s of %2 s")
+                                     .arg(currentTime(), 0, 'f', 1)
+                                     .arg(duration(), 0, 'f', 1);
+            fail(MediaError{QStringLiteral("Media.Player Error"), static_cast<int>(QMediaPlayer::NetworkError), text,
+                            {}, URLError{URLError::networkConnectionLost, text}});
+            break;
+        }
         ended_ = true;
         emit didPlayToEndTime();
         // The platform's player stops at the end of its item; so does the rate.
@@ -241,8 +261,12 @@ void QtMediaPlayer::errorOccurred(QMediaPlayer::Error error, const QString& text
     if (error == QMediaPlayer::NoError) {
         return;
     }
+    fail(mapError(error, text));
+}
+
+void QtMediaPlayer::fail(const MediaError& error) {
     const bool firstError = !error_;
-    error_ = mapError(error, text);
+    error_ = error;
     finishSeek(false);
     if (status_ == ItemStatus::readyToPlay) {
         if (firstError) {
