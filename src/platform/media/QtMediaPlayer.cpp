@@ -103,7 +103,13 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     }
     player_->setVideoSink(hub_->videoSink());
     periodic_.setInterval(periodicIntervalMs);
-    connect(&periodic_, &QTimer::timeout, this, [this] { emit periodicTime(currentTime()); });
+    connect(&periodic_, &QTimer::timeout, this, [this] {
+        // Until a start seek is taken, the clock reports the start of the stream, not where playback begins.
+        if (!pendingSeek_) {
+            emit periodicTime(currentTime());
+        }
+    });
+    connect(player_, &QMediaPlayer::positionChanged, this, &QtMediaPlayer::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &QtMediaPlayer::updateTimeControl);
@@ -160,8 +166,42 @@ void QtMediaPlayer::seek(double seconds, SeekCompletion completion) {
     pendingSeek_ = std::max(0.0, seconds);
     seekCompletion_ = std::move(completion);
     if (loaded_) {
-        applyPendingSeek();
+        takePendingSeek();
     }
+}
+
+void QtMediaPlayer::takePendingSeek() {
+    if (running_) {
+        applyPendingSeek();
+        return;
+    }
+    // GStreamer drops a seek made before its pipeline has run (and Qt's first play seeks back to 0): the pipeline
+    // runs silently until its clock moves, takes the seek then, and pauses again unless playback was asked for.
+    if (!pendingSeek_ || priming_) {
+        return;
+    }
+    priming_ = true;
+    if (audio_) {
+        audio_->setMuted(true);
+    }
+    player_->play();
+}
+
+void QtMediaPlayer::positionChanged(qint64 ms) {
+    if (running_ || ms <= 0) {
+        return;
+    }
+    running_ = true;
+    applyPendingSeek();
+    if (std::exchange(priming_, false)) {
+        if (rate_ == 0) {
+            player_->pause();
+        }
+        if (audio_) {
+            audio_->setMuted(false);
+        }
+    }
+    updateTimeControl();
 }
 
 void QtMediaPlayer::applyPendingSeek() {
@@ -218,7 +258,7 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
     case QMediaPlayer::BufferedMedia:
         if (!loaded_) {
             loaded_ = true;
-            applyPendingSeek();
+            takePendingSeek();
         }
         if (status_ == ItemStatus::unknown) {
             setStatus(ItemStatus::readyToPlay);
@@ -282,7 +322,7 @@ void QtMediaPlayer::updateTimeControl() {
     TimeControlStatus next = TimeControlStatus::paused;
     if (rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_) {
         const auto media = player_->mediaStatus();
-        const bool flowing = player_->playbackState() == QMediaPlayer::PlayingState &&
+        const bool flowing = !pendingSeek_ && player_->playbackState() == QMediaPlayer::PlayingState &&
                              (media == QMediaPlayer::BufferedMedia || media == QMediaPlayer::LoadedMedia);
         next = flowing ? TimeControlStatus::playing : TimeControlStatus::waitingToPlayAtSpecifiedRate;
     }

@@ -44,7 +44,9 @@ private:
     void fail(const MediaError& error);
     void updateTimeControl();
     void setStatus(ItemStatus status);
+    void takePendingSeek();
     void applyPendingSeek();
+    void positionChanged(qint64 ms);
     void finishSeek(bool finished);
 
     QUrl url_;
@@ -57,6 +59,10 @@ private:
     TimeControlStatus timeControl_ = TimeControlStatus::paused;
     float rate_ = 0;
     bool loaded_ = false;
+    // The pipeline's clock has moved since the source was set: only from then on does a seek take.
+    bool running_ = false;
+    // Run silently to take a start seek.
+    bool priming_ = false;
     bool ended_ = false;
     std::optional<double> pendingSeek_;
     double startedAt_ = 0;

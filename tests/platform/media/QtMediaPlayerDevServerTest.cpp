@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -69,14 +70,31 @@ TEST_F(QtMediaPlayerDevServerTest, PlainAndEncryptedEpisodesPlayThroughToTheEnd)
     }
 }
 
-// A seek asked before the item has loaded waits for it instead of being lost.
+// A seek asked before the item has loaded waits for it instead of being lost, whether playback was asked for at
+// once or, as the player view does, only once the seek is done: playback then goes on from there, not from 0.
 TEST_F(QtMediaPlayerDevServerTest, ASeekBeforeLoadingIsAppliedOnceLoaded) {
-    QtMediaPlayer player(episode(7, 3));
-    bool finished = false;
-    player.seek(4.0, [&](bool f) { finished = f; });
-    player.play();
-    ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
-    ASSERT_TRUE(waitFor([&] { return player.currentTime() >= 4.0; }, 20000));
+    for (const bool playAtOnce : {true, false}) {
+        SCOPED_TRACE(playAtOnce ? "playing at once" : "playing after the seek");
+        QtMediaPlayer player(episode(7, playAtOnce ? 3 : 4));
+        QList<double> ticks;
+        QObject::connect(&player, &MediaPlayer::periodicTime, [&](double seconds) { ticks << seconds; });
+        bool finished = false;
+        player.seek(4.0, [&](bool f) {
+            finished = f;
+            if (!playAtOnce) {
+                player.play();
+            }
+        });
+        if (playAtOnce) {
+            player.play();
+        }
+        ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
+        EXPECT_NEAR(player.currentTime(), 4.0, 0.3);
+        ASSERT_TRUE(waitFor([&] { return player.currentTime() >= 4.5; }, 20000));
+        EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::playing);
+        ASSERT_FALSE(ticks.isEmpty());
+        EXPECT_GE(*std::min_element(ticks.begin(), ticks.end()), 3.9) << "a tick from before the seek";
+    }
 }
 
 // Sources that cannot play end as failures with the error the analytics read.
