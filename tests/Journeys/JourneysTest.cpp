@@ -207,20 +207,20 @@ TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
     ASSERT_NE(alert, nullptr) << "no failure alert after the server went away";
     QWidget* retry = alertButton(alert, Localization::text("commonRetry"));
     ASSERT_NE(retry, nullptr) << "the failure alert has no Retry";
-    const int stoppedAt = shownSeconds(time);
-    EXPECT_GE(stoppedAt, 3) << "the stream broke off in the last segment, after 4 s of 6";
+    // The second cue (from 4.2 s) is the last one shown: the stream broke off in the last segment (4 s to 6 s).
+    const QString resumedCue = QStringLiteral(" · 1 2");
+    EXPECT_TRUE(cueOf(cues).contains(resumedCue)) << cueOf(cues).toStdString();
     EXPECT_EQ(episodeTitle->text(), firstEpisode) << "the broken-off stream counted as the end of the episode";
     EXPECT_EQ(highlightedEpisode(strip), QStringLiteral("1"));
     step(QStringLiteral("failure-alert"));
 
-    // The server is back: Retry plays the same episode on from where it stopped. Its second cue (from 4.2 s) shows
-    // only past that point; the first one would mean it started over. The last segment lasts 2 s, so what the
-    // viewer sees is checked while it plays, held for half a second.
+    // The server is back: Retry plays the same episode on from where it stopped, with its second cue and the
+    // clock past 4 s; the first cue would mean it started over. The last segment lasts 2 s, so what the viewer sees
+    // is checked while it plays, held for half a second.
     ASSERT_TRUE(server().restart()) << server().output().toStdString();
     tap(retry);
     EXPECT_TRUE(
         waitFor([&] { return waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0) == nullptr; }, 10000));
-    const QString resumedCue = QStringLiteral(" · 1 2");
     bool startedOver = false;
     QElapsedTimer held;
     const bool playsOn = waitFor(
@@ -229,7 +229,7 @@ TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
             startedOver = startedOver || cue.contains(QStringLiteral(" · 1 1"));
             const bool sameEpisodeOnward = cue.contains(resumedCue) && episodeTitle->text() == firstEpisode &&
                                            highlightedEpisode(strip) == QStringLiteral("1") &&
-                                           shownSeconds(time) >= stoppedAt && showsPicture(surface);
+                                           shownSeconds(time) >= 4 && showsPicture(surface);
             if (!sameEpisodeOnward) {
                 held.invalidate();
                 return false;
@@ -239,8 +239,8 @@ TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
             return held.elapsed() >= 500;
         },
         kJourneyWait);
-    EXPECT_TRUE(playsOn) << "episode 1 did not play on after Retry (it stopped at " << stoppedAt << " s; shows "
-                         << episodeTitle->text().toStdString() << ", "
+    EXPECT_TRUE(playsOn) << "episode 1 did not play on after Retry (shows " << episodeTitle->text().toStdString()
+                         << ", "
                          << qobject_cast<Label*>(time)->text().toStdString() << ", " << cueOf(cues).toStdString()
                          << ")";
     EXPECT_FALSE(startedOver) << "Retry started the episode over";
