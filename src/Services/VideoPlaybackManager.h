@@ -146,9 +146,7 @@ public:
         EpisodeKey episode;
         double seconds = 0;
     };
-    [[nodiscard]] const std::optional<InterruptedPosition>& interruptedPosition() const {
-        return interruptedPosition_;
-    }
+    [[nodiscard]] const std::optional<InterruptedPosition>& interruptedPosition() const { return interruptedPosition_; }
     [[nodiscard]] const std::optional<TranslationRequest>& pendingTranslationRequest() const {
         return pendingTranslationRequest_;
     }

@@ -240,9 +240,8 @@ TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
         },
         kJourneyWait);
     EXPECT_TRUE(playsOn) << "episode 1 did not play on after Retry (shows " << episodeTitle->text().toStdString()
-                         << ", "
-                         << qobject_cast<Label*>(time)->text().toStdString() << ", " << cueOf(cues).toStdString()
-                         << ")";
+                         << ", " << qobject_cast<Label*>(time)->text().toStdString() << ", "
+                         << cueOf(cues).toStdString() << ")";
     EXPECT_FALSE(startedOver) << "Retry started the episode over";
     step(QStringLiteral("playing-again"));
 }

@@ -274,8 +274,11 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
             const QString text = QStringLiteral("The stream broke off at %1 s of %2 s")
                                      .arg(currentTime(), 0, 'f', 1)
                                      .arg(duration(), 0, 'f', 1);
-            fail(MediaError{QStringLiteral("Media.Player Error"), static_cast<int>(QMediaPlayer::NetworkError), text,
-                            {}, URLError{URLError::networkConnectionLost, text}});
+            fail(MediaError{QStringLiteral("Media.Player Error"),
+                            static_cast<int>(QMediaPlayer::NetworkError),
+                            text,
+                            {},
+                            URLError{URLError::networkConnectionLost, text}});
             break;
         }
         ended_ = true;
