@@ -97,7 +97,13 @@ void AppDelegate::startSyncIfEnabled() {
         Log::line(QStringLiteral("ℹ️ [AppDelegate] 同步开关未开启或未设置，跳过启动同步"));
         return;
     }
-    MainQueue::after(startSyncDelayMs, this, [] { FirebaseSyncService::shared().startSync(); });
+    MainQueue::after(startSyncDelayMs, this, [] {
+        auto& sync = FirebaseSyncService::shared();
+        sync.startSync();
+        // What the viewer changed on their other devices since the last run comes down now (a list cleared there
+        // goes here too); without it a device that stays signed in would only ever send.
+        sync.runInitialFullSync();
+    });
 }
 
 void AppDelegate::observeFirstActivationForAds() {

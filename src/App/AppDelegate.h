@@ -15,9 +15,10 @@ class NetworkInfoService;
 struct NotificationRequest;
 
 // The application delegate: brings the process-wide services up in order, points the realtime database at its
-// address, starts cloud sync for a signed-in viewer who switched it on, runs consent → tracking → ad-SDK start once
-// at the first activation (which opens the ads-ready gate), re-checks the region after every configuration update
-// and decides how local notifications show while the app is in the foreground. Main thread.
+// address, starts cloud sync for a signed-in viewer who switched it on (merging what their other devices changed
+// meanwhile), runs consent → tracking → ad-SDK start once at the first activation (which opens the ads-ready gate),
+// re-checks the region after every configuration update and decides how local notifications show while the app is
+// in the foreground. Main thread.
 class AppDelegate final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppDelegate)

@@ -111,6 +111,9 @@ private:
     QPointer<CategoryViewController> owner_;
 };
 
+CategoryViewController::CategoryViewController(QWidget* parent)
+    : CategoryViewController(Dependencies{}, parent) {}
+
 CategoryViewController::CategoryViewController(Dependencies dependencies, QWidget* parent)
     : ViewController(parent)
     , deps_(std::move(dependencies)) {

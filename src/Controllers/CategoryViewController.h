@@ -43,7 +43,7 @@ public:
     // What the screen reaches outside itself; unset members get the app's shared services and screens.
     struct Dependencies {
         std::function<Publisher<QVariantMap>(const QString& path, const QVariantMap& parameters)> request;
-        CacheService* cache;
+        CacheService* cache = nullptr; // the shared feed cache when unset
         std::function<bool()> hasFetchedConfig;
         std::function<ViewController*()> makeSearchViewController;
         std::function<ViewController*(const QVariantMap& videoData)> makeDetailViewController;
@@ -77,7 +77,8 @@ public:
     // The content-type codes the server knows, in chip order (there is no 4).
     static constexpr qint64 contentTypes[] = {1, 2, 3, 5};
 
-    explicit CategoryViewController(Dependencies dependencies = {}, QWidget* parent = nullptr);
+    explicit CategoryViewController(QWidget* parent = nullptr);
+    explicit CategoryViewController(Dependencies dependencies, QWidget* parent = nullptr);
     ~CategoryViewController() override;
 
     // The filter model.

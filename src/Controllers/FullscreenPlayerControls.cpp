@@ -1,6 +1,7 @@
 // The fullscreen player's overlay: the controls it lays over the picture, their two arrangements (portrait with the
 // episode bar, landscape with the row of text buttons) and the title rules.
 #include "Controllers/FullscreenPlayerViewController.h"
+#include "Controllers/SubtitleStylePanelViewController.h"
 
 #include "Views/Base/ResolutionUtil.h"
 #include "Views/BrightnessIndicatorView.h"
@@ -434,7 +435,12 @@ void FullscreenPlayerViewController::layoutControls() {
         QRectF((w - fast.width()) / 2, (h - fast.height()) / 2, fast.width(), fast.height()));
     downloadSpeedIndicator_->setFrame(QRectF((w - 100) / 2, (h - 35) / 2, 100, 35));
 
+    // Beside the landscape side panel the style preview stands in for the cue, at the same height: both at once
+    // would print the same line twice, one over the other.
+    const bool besideSidePanel = isShowingSubtitleStylePreview_ &&
+                                 qobject_cast<SubtitleStylePanelViewController*>(presentedViewController()) != nullptr;
     if (subtitleView_) {
+        subtitleView_->setHidden(besideSidePanel);
         // While the controls show, the cue sits above them rather than behind the buttons.
         const qreal clearOfControls = controlsContainer_->frame().top() - 4;
         const qreal bottom = isControlsVisible_ ? std::min(h - 40, clearOfControls) : h - 40;
@@ -442,12 +448,24 @@ void FullscreenPlayerViewController::layoutControls() {
             QRectF(40, bottom - subtitleViewHeight_, std::max<qreal>(0, w - 80), subtitleViewHeight_));
     }
     if (subtitlePreviewLabel_) {
-        const qreal maxWidth = std::max<qreal>(0, w - 80);
+        // The landscape side panel covers the trailing part of the screen: the preview is centred in the part of
+        // the picture left beside it, and like the cue itself it stays clear of the controls while they show.
+        // (Frames are in reading order, so the panel's side is the trailing one in either direction.)
+        qreal areaWidth = w;
+        if (besideSidePanel) {
+            areaWidth = std::max<qreal>(0, w - SubtitleStylePanelViewController::panelWidth(w));
+        }
+        const qreal maxWidth = std::max<qreal>(0, areaWidth - 80);
         const QSizeF size = subtitlePreviewLabel_->sizeThatFits(maxWidth);
         const qreal labelWidth = std::min(maxWidth, std::ceil(size.width()) + 2);
         const qreal labelHeight = std::ceil(size.height());
-        const qreal bottom = h + subtitlePreviewBottomConstant_;
-        subtitlePreviewLabel_->setFrame(QRectF((w - labelWidth) / 2, bottom - labelHeight, labelWidth, labelHeight));
+        qreal bottom = h + subtitlePreviewBottomConstant_;
+        if (isControlsVisible_) {
+            bottom = std::min(bottom, controlsContainer_->frame().top() - 4);
+        }
+        bottom = std::max(bottom, labelHeight);
+        subtitlePreviewLabel_->setFrame(
+            QRectF((areaWidth - labelWidth) / 2, bottom - labelHeight, labelWidth, labelHeight));
     }
 }
 

@@ -464,6 +464,9 @@ void FullscreenPlayerViewController::subtitlePanelDidTranslate(const QVariantMap
 
 void FullscreenPlayerViewController::subtitlePanelDidDismiss() {
     isShowingSubtitleStylePreview_ = false;
+    if (subtitleView_) {
+        subtitleView_->show();
+    }
     QPointer<Label> preview(subtitlePreviewLabel_);
     Animator::animate(fullscreenPreviewFadeMs, {{subtitlePreviewLabel_, "alpha", 0.0}}, Animator::Curve::easeInOut,
                       [preview](bool) {

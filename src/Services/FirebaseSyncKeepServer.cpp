@@ -9,6 +9,7 @@ auto FirebaseSyncService::Private::emptyFavorites(const Task& task, const Databa
         return false;
     favorites.saveFavorites({}, false);
     setVersion(kFavoritesVersionKey, 0);
+    setKnownOnServer(ListKind::favorites, ref.key(), {});
     return true;
 }
 
@@ -18,6 +19,7 @@ auto FirebaseSyncService::Private::emptyHistory(const Task& task, const Database
         return false;
     history.saveHistory({}, false);
     setVersion(kHistoryVersionKey, 0);
+    setKnownOnServer(ListKind::history, ref.key(), {});
     return true;
 }
 
@@ -96,6 +98,7 @@ auto FirebaseSyncService::Private::favoritesKeepServer(const Task& task) -> Resu
         for (const auto& id : toDelete)
             favorites.removeFavorite(id, false);
     }
+    setKnownOnServer(ListKind::favorites, ref.key(), server->ids());
     Log::line(QStringLiteral("📊 [FirebaseSyncService] 收藏更新完成（保留服务器） - 新增: %1 个，删除: %2 个，失败: %3")
                   .arg(added)
                   .arg(toDelete.size())
@@ -182,6 +185,7 @@ auto FirebaseSyncService::Private::historyKeepServer(const Task& task) -> Result
         for (const auto& id : toDelete)
             history.removeHistory(id, false);
     }
+    setKnownOnServer(ListKind::history, ref.key(), serverHistoryIds(children));
     return finishMerge(task, ref, kHistoryVersionKey, *opening->serverVersion, true, counts,
                        QStringLiteral("✅ [FirebaseSyncService] 历史同步完成（保留服务器策略），版本号: %1"));
 }

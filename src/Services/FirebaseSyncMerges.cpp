@@ -159,11 +159,19 @@ auto FirebaseSyncService::Private::mergeHistory(const Task& task, bool stamp, Me
     auto snapshot = read(task, opening->ref.child(QStringLiteral("history")));
     if (snapshot.second)
         return failure<std::monostate>(*snapshot.second);
-    if (!snapshot.first->exists() || !snapshot.first->value().isObject()) {
+    const auto& value = snapshot.first->value();
+    // No entries under a version is an emptied list; a node of another shape says nothing about what was removed.
+    const bool emptied = !snapshot.first->exists() || (value.isObject() && value.toObject().isEmpty());
+    if (emptied || !value.isObject()) {
         Log::line(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器历史数据为空，跳过合并"));
+        if (emptied && !dropEntriesRemovedElsewhere(task, opening->ref, ListKind::history, {}, *opening->serverVersion))
+            return failure<std::monostate>(cancelledError());
         return ok(std::monostate{});
     }
-    const auto children = snapshot.first->value().toObject();
+    const auto children = value.toObject();
+    if (!dropEntriesRemovedElsewhere(task, opening->ref, ListKind::history, serverHistoryIds(children),
+                                     *opening->serverVersion))
+        return failure<std::monostate>(cancelledError());
     Log::line(QStringLiteral("📥 [FirebaseSyncService] 收到服务器历史数据: %1").arg(children.size()));
     Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始合并历史数据..."));
     int added = 0;
@@ -237,8 +245,11 @@ auto FirebaseSyncService::Private::mergeFavorites(const Task& task, bool stamp, 
     auto snapshot = read(task, opening->ref.child(QStringLiteral("favorites")));
     if (snapshot.second)
         return failure<std::monostate>(*snapshot.second);
-    if (!snapshot.first->exists()) {
+    if (!snapshot.first->exists() ||
+        (snapshot.first->value().isObject() && snapshot.first->value().toObject().isEmpty())) {
         Log::line(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器收藏数据为空，跳过合并"));
+        if (!dropEntriesRemovedElsewhere(task, opening->ref, ListKind::favorites, {}, *opening->serverVersion))
+            return failure<std::monostate>(cancelledError());
         return ok(std::monostate{});
     }
     const auto server = parseFavorites(*snapshot.first);
@@ -250,6 +261,8 @@ auto FirebaseSyncService::Private::mergeFavorites(const Task& task, bool stamp, 
         Log::line(QStringLiteral("ℹ️ [FirebaseSyncService] 服务器收藏解析为空，跳过合并"));
         return ok(std::monostate{});
     }
+    if (!dropEntriesRemovedElsewhere(task, opening->ref, ListKind::favorites, server->ids(), *opening->serverVersion))
+        return failure<std::monostate>(cancelledError());
     Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始合并收藏数据..."));
     const auto local = favorites.loadFavorites();
     int added = 0;
@@ -283,6 +296,50 @@ auto FirebaseSyncService::Private::mergeFavorites(const Task& task, bool stamp, 
                   .arg(failed));
     return finishMerge(task, opening->ref, kFavoritesVersionKey, *opening->serverVersion, stamp, mine,
                        QStringLiteral("✅ [FirebaseSyncService] 收藏同步完成，版本号: %1"));
+}
+
+auto FirebaseSyncService::Private::dropEntriesRemovedElsewhere(const Task& task, const DatabaseReference& ref,
+                                                               ListKind kind, const QSet<QString>& serverIds,
+                                                               qint64 serverVersion) -> bool {
+    const auto user = ref.key();
+    const auto known = knownOnServer(kind, user);
+    const auto removedThere = [&](const QString& id, const QDateTime& changedHere) {
+        return known.contains(id) && !serverIds.contains(id) && changedHere.toSecsSinceEpoch() <= serverVersion;
+    };
+    qsizetype dropped = 0;
+    bool nowEmpty = false;
+    if (kind == ListKind::history) {
+        std::lock_guard lock(history.lock());
+        if (!sessionCurrent(task, ref))
+            return false;
+        auto list = history.loadHistory();
+        dropped = list.removeIf([&](const auto& h) { return removedThere(h.id, h.watchedAt); });
+        if (dropped > 0)
+            history.saveHistory(list, false);
+        nowEmpty = list.isEmpty();
+    } else {
+        std::lock_guard lock(favorites.lock());
+        if (!sessionCurrent(task, ref))
+            return false;
+        auto list = favorites.loadFavorites();
+        dropped = list.removeIf([&](const auto& f) { return removedThere(f.id, f.favoritedAt); });
+        if (dropped > 0)
+            favorites.saveFavorites(list, false);
+        nowEmpty = list.isEmpty();
+    }
+    setKnownOnServer(kind, user, serverIds);
+    // Both sides empty: they agree, and the next sync has nothing to merge (an empty history is not uploaded).
+    if (nowEmpty && serverIds.isEmpty())
+        setVersion(kind == ListKind::history ? kHistoryVersionKey : kFavoritesVersionKey, serverVersion);
+    if (dropped > 0)
+        Log::line(
+            (kind == ListKind::history
+                 ? QStringLiteral("🗑️ [FirebaseSyncService] 已在其他设备删除的历史记录: %1 "
+                                  "条，本机同步删除")
+                 : QStringLiteral(
+                       "🗑️ [FirebaseSyncService] 已在其他设备删除的收藏: %1 个，本机同步删除"))
+                .arg(dropped));
+    return true;
 }
 
 auto FirebaseSyncService::Private::finishMerge(const Task& task, const DatabaseReference& ref,

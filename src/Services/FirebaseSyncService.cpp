@@ -113,6 +113,39 @@ void FirebaseSyncService::post(std::function<void(const Task&)> block, std::shar
     d_->worker->async([task, block = std::move(block)] { block(task); });
 }
 
+QSet<QString> FirebaseSyncService::Private::knownOnServer(ListKind kind, const QString& user) const {
+    if (defaults.value(kSyncedUserKey).toString() != user)
+        return {};
+    const auto ids = defaults.value(kind == ListKind::favorites ? kKnownFavoritesKey : kKnownHistoryKey).toStringList();
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+void FirebaseSyncService::Private::storeKnown(ListKind kind, const QString& user, const QSet<QString>& ids) {
+    if (defaults.value(kSyncedUserKey).toString() != user) {
+        // What the device knew of another account says nothing about this one's lists.
+        defaults.set(kSyncedUserKey, user);
+        defaults.set(kKnownFavoritesKey, QStringList());
+        defaults.set(kKnownHistoryKey, QStringList());
+    }
+    QStringList list(ids.begin(), ids.end());
+    list.sort();
+    defaults.set(kind == ListKind::favorites ? kKnownFavoritesKey : kKnownHistoryKey, list);
+}
+
+void FirebaseSyncService::Private::setKnownOnServer(ListKind kind, const QString& user, const QSet<QString>& ids) {
+    std::lock_guard lock(knownMutex);
+    storeKnown(kind, user, ids);
+}
+
+void FirebaseSyncService::Private::noteOnServer(ListKind kind, const QString& user, const QSet<QString>& added,
+                                                const QSet<QString>& removed) {
+    std::lock_guard lock(knownMutex);
+    auto ids = knownOnServer(kind, user);
+    ids.unite(added);
+    ids.subtract(removed);
+    storeKnown(kind, user, ids);
+}
+
 std::optional<QString> FirebaseSyncService::currentUserId() const {
     const auto id = d_->session.userId();
     return id ? std::optional<QString>(QString::number(*id)) : std::nullopt;
@@ -312,6 +345,8 @@ void FirebaseSyncService::syncFavoriteChange(const QString& showId, bool added) 
             Log::line(
                 (added ? QStringLiteral("✅ 同步收藏成功: videoId=") : QStringLiteral("✅ 同步取消收藏成功: videoId=")) +
                 maskedIdForLog(showId));
+            data->noteOnServer(ListKind::favorites, ref.key(), added ? QSet<QString>{showId} : QSet<QString>{},
+                               added ? QSet<QString>{} : QSet<QString>{showId});
             if (data->currentRef() != std::optional<DatabaseReference>(ref))
                 return;
             const auto version = data->q->bumpLocalFavoritesVersion();

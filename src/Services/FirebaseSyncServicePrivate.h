@@ -37,6 +37,13 @@ namespace corvale {
 inline const QString kSyncSwitchKey = QStringLiteral("sync_data_enabled");
 inline const QString kFavoritesVersionKey = QStringLiteral("firebase_favorites_version");
 inline const QString kHistoryVersionKey = QStringLiteral("firebase_history_version");
+// What this device last saw of the server's lists (ids read there or written there), and the account they belong
+// to. An id the device knew on the server that is gone from it was removed by another device of the viewer.
+inline const QString kSyncedUserKey = QStringLiteral("firebase_synced_user_id");
+inline const QString kKnownFavoritesKey = QStringLiteral("firebase_synced_favorite_ids");
+inline const QString kKnownHistoryKey = QStringLiteral("firebase_synced_history_ids");
+
+enum class ListKind { favorites, history };
 inline constexpr int kMaxUploadedHistory = 50;
 
 template <typename T>
@@ -117,6 +124,17 @@ struct ServerHistory {
     }
 };
 
+// The shows a server history node holds: every child's key (the show id) and every valid child's "videoId".
+inline QSet<QString> serverHistoryIds(const QJsonObject& children) {
+    QSet<QString> ids;
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        ids.insert(it.key());
+        if (const auto h = ServerHistory::from(it.value(), false))
+            ids.insert(h->videoId);
+    }
+    return ids;
+}
+
 // What the detail answer gives a completed entry.
 struct ShowFields {
     QString title;
@@ -187,6 +205,8 @@ struct FirebaseSyncService::Private {
     std::vector<quint64> listeners;
     std::optional<AnyCancellable> initialFullSyncTask;
     quint64 initialFullSyncId = 0;
+
+    std::mutex knownMutex; // the known ids in the defaults: read-modify-write
 
     std::atomic<quint64> generation{1};
     std::shared_ptr<std::atomic<bool>> shuttingDown = std::make_shared<std::atomic<bool>>(false);
@@ -332,12 +352,36 @@ struct FirebaseSyncService::Private {
     struct ServerFavorites {
         QMap<QString, qint64> addedAt; // videoId → seconds
         QSet<QString> unreadableKeys;  // keys of children that could not be read
+
+        [[nodiscard]] QSet<QString> ids() const {
+            QSet<QString> all = unreadableKeys;
+            for (auto it = addedAt.begin(); it != addedAt.end(); ++it)
+                all.insert(it.key());
+            return all;
+        }
     };
 
     // Reads the favourites node's children; absent when the value is not an object.
     static std::optional<ServerFavorites> parseFavorites(const DataSnapshot& snapshot);
 
     Result<std::monostate> mergeFavorites(const Task& task, bool stamp, MergeCounts* counts);
+
+    // --- what the device knows of the server's lists ---
+
+    // The ids this device last knew to be in the server's list of account `user` (none for another account).
+    [[nodiscard]] QSet<QString> knownOnServer(ListKind kind, const QString& user) const;
+    // A whole list read or written: `ids` is what the server holds now.
+    void setKnownOnServer(ListKind kind, const QString& user, const QSet<QString>& ids);
+    // Single writes: `added` is on the server now, `removed` no longer.
+    void noteOnServer(ListKind kind, const QString& user, const QSet<QString>& added, const QSet<QString>& removed);
+    void storeKnown(ListKind kind, const QString& user, const QSet<QString>& ids); // holding knownMutex
+
+    // The server's list (`serverIds`, at `serverVersion`) lacks entries this device knew there: another device of
+    // the viewer removed them (a deletion, a clear). They go here too, unless changed here after that version; an
+    // entry the server never had is the viewer's own news and stays. Then the known ids become the server's. False
+    // when the session ended meanwhile.
+    bool dropEntriesRemovedElsewhere(const Task& task, const DatabaseReference& ref, ListKind kind,
+                                     const QSet<QString>& serverIds, qint64 serverVersion);
 
     // The end of a merge: the local version becomes the server's when asked and nothing is left to complete.
     // Otherwise it stays different, so the next sync merges again and retries what is missing.

@@ -25,6 +25,7 @@ auto FirebaseSyncService::Private::uploadHistoryEntry(const Task& task, const QS
                   .arg(showId, oneDecimal(position), oneDecimal(duration)));
     if (auto error = write(task, ref->child(QStringLiteral("history")).child(showId), object))
         return failure<WriteOutcome>(*error);
+    noteOnServer(ListKind::history, ref->key(), {showId}, {});
     const auto version = q->bumpLocalHistoryVersion();
     if (auto error = write(task, ref->child(QStringLiteral("meta/historyVersion")), version))
         return failure<WriteOutcome>(*error);
@@ -49,13 +50,16 @@ auto FirebaseSyncService::Private::uploadFavorites(const Task& task, bool wholeN
                                      {QStringLiteral("addedAt"), f.favoritedAt.toSecsSinceEpoch()}});
     }
     const auto node = ref->child(QStringLiteral("favorites"));
+    const auto keys = map.keys();
     if (wholeNode) {
         if (auto error = write(task, node, map))
             return failure<WriteOutcome>(*error);
+        setKnownOnServer(ListKind::favorites, ref->key(), QSet<QString>(keys.begin(), keys.end()));
     } else {
         for (auto it = map.begin(); it != map.end(); ++it) {
             if (auto error = write(task, node.child(it.key()), it.value()))
                 return failure<WriteOutcome>(*error);
+            noteOnServer(ListKind::favorites, ref->key(), {it.key()}, {});
         }
     }
     const auto version = equalise ? q->bumpLocalFavoritesVersion() : unequalisedVersion(kFavoritesVersionKey);
@@ -101,13 +105,16 @@ auto FirebaseSyncService::Private::uploadHistoryList(const Task& task, bool whol
     }
     Log::line(QStringLiteral("📤 [FirebaseSyncService] 正在上传历史数据到服务器..."));
     const auto node = ref->child(QStringLiteral("history"));
+    const auto keys = map.keys();
     if (wholeNode) {
         if (auto error = write(task, node, map))
             return failure<WriteOutcome>(*error);
+        setKnownOnServer(ListKind::history, ref->key(), QSet<QString>(keys.begin(), keys.end()));
     } else {
         for (auto it = map.begin(); it != map.end(); ++it) {
             if (auto error = write(task, node.child(it.key()), it.value()))
                 return failure<WriteOutcome>(*error);
+            noteOnServer(ListKind::history, ref->key(), {it.key()}, {});
         }
     }
     const auto version = equalise ? q->bumpLocalHistoryVersion() : unequalisedVersion(kHistoryVersionKey);
@@ -146,6 +153,10 @@ auto FirebaseSyncService::Private::removeHistoryNode(const Task& task, const std
     });
     if (removed.second)
         return failure<WriteOutcome>(*removed.second);
+    if (showId)
+        noteOnServer(ListKind::history, ref->key(), {}, {*showId});
+    else
+        setKnownOnServer(ListKind::history, ref->key(), {});
     const auto version = q->bumpLocalHistoryVersion();
     if (auto error = write(task, ref->child(QStringLiteral("meta/historyVersion")), version))
         return failure<WriteOutcome>(*error);

@@ -408,7 +408,19 @@ void VideoPlayerView::layoutSubviews() {
         QRectF((w - fast.width()) / 2, (h - fast.height()) / 2, fast.width(), fast.height()));
     downloadSpeedIndicator_->setFrame(QRectF((w - 100) / 2, (h - 35) / 2, 100, 35));
 
-    subtitleView_->setFrame(QRectF(16, h - 20 - subtitleViewHeight_, std::max<qreal>(0, w - 32), subtitleViewHeight_));
+    // While the controls show, the cue sits above them instead of behind the progress bar; it drops back to the
+    // bottom once they fade out.
+    qreal subtitleBottom = h - 20;
+    if (isControlsVisible_) {
+        for (const View* control :
+             {static_cast<const View*>(controlsContainer_), static_cast<const View*>(fullscreenButton_)}) {
+            if (!control->isHidden()) {
+                subtitleBottom = std::min(subtitleBottom, control->frame().top() - 4);
+            }
+        }
+    }
+    subtitleView_->setFrame(
+        QRectF(16, subtitleBottom - subtitleViewHeight_, std::max<qreal>(0, w - 32), subtitleViewHeight_));
     // The cap is kept for the fullscreen player's use of the same overlay.
     subtitleView_->maxBottomOffset = h > 0 ? std::optional<qreal>(std::max<qreal>(0, h - 20 - 30)) : std::nullopt;
     subtitleView_->applyStyle();
@@ -684,6 +696,7 @@ void VideoPlayerView::showControls(bool autoHide) {
     }
     Animator::animate(fadeMs, {{controlsContainer_, "alpha", 1.0}, {playPauseButton_, "alpha", 1.0}});
     isControlsVisible_ = true;
+    setNeedsLayout();
     if (autoHide && isPlaying_) {
         scheduleControlsAutoHide();
     } else if (hideControlsTimer_) {
@@ -695,6 +708,7 @@ void VideoPlayerView::showControls(bool autoHide) {
 void VideoPlayerView::hideControlsAnimated() {
     Animator::animate(fadeMs, {{controlsContainer_, "alpha", 0.0}, {playPauseButton_, "alpha", 0.0}});
     isControlsVisible_ = false;
+    setNeedsLayout();
 }
 
 void VideoPlayerView::scheduleControlsAutoHide() {

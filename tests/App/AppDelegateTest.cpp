@@ -92,6 +92,12 @@ TEST_F(AppDelegateTest, StartsSyncOneSecondAfterLaunchOnlyWhenTheSwitchIsStoredO
             test::spin(int(qMax<qint64>(0, AppDelegate::startSyncDelayMs + 400 - sinceLaunch.elapsed())));
         }
         EXPECT_EQ(log.lines().filter(QStringLiteral("多设备同步已启动")).size(), c.starts ? 1 : 0);
+        // Started, it also brings down what changed on the viewer's other devices.
+        if (c.starts)
+            EXPECT_TRUE(
+                test::waitFor([&] { return log.contains(QStringLiteral("开始完整同步，策略: merge")); }, 10000));
+        else
+            EXPECT_FALSE(log.contains(QStringLiteral("开始完整同步")));
         EXPECT_EQ(log.contains(QStringLiteral("跳过启动同步")), c.skipLogged);
     }
 }

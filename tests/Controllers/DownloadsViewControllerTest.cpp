@@ -228,7 +228,15 @@ TEST_F(DownloadsViewControllerTest, SegmentsCannotChangeWhileEditingAndChangingT
 TEST(DownloadCellsTest, SizeAndStatusTexts) {
     Localization::apply(QStringLiteral("en"));
     const std::pair<qint64, const char*> sizes[] = {
-        {0, "0.0MB"}, {1610612736, "1.5GB"}, {1073217536, "1023.5MB"}, {1073741824, "1.0GB"}};
+        {0, "0.0MB"},
+        {1610612736, "1.5GB"},
+        {1073217536, "1023.5MB"},
+        {1073741824, "1.0GB"},
+        // An episode of a few segments, as the devserver serves them, is not "0.0MB".
+        {45344, "44KB"},
+        {300, "1KB"},
+        {104857, "102KB"},
+        {104858, "0.1MB"}};
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(BaseDownloadCell::sizeText(bytes), QString::fromLatin1(text)) << bytes;
 

@@ -736,6 +736,37 @@ TEST_F(FullscreenPlayerTest, ThePreviewNeverRisesIntoTheTopControls) {
     Screen::setSafeAreaInsetsOverride({}, false);
 }
 
+// With the landscape side panel open the style preview shows in the picture left beside the panel, clear of the
+// progress bar and the buttons row.
+TEST_F(FullscreenPlayerTest, TheLandscapePreviewStaysBesideThePanelAndClearOfTheControls) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    window.setOrientation(PhoneWindow::Orientation::landscape);
+    window.resize(844, 390);
+    Screen::setSafeAreaInsetsOverride(QMarginsF());
+    showFrame(QSize(1920, 1080));
+    present();
+    subtitles.currentSubtitleText.send(QStringLiteral("I waited at the station all night."));
+    fullscreen->showControls(false);
+    fullscreen->showSubtitleSelection();
+    auto* panel = qobject_cast<SubtitleStylePanelViewController*>(fullscreen->presentedViewController());
+    ASSERT_NE(panel, nullptr);
+    test::spin(20);
+    ASSERT_TRUE(fullscreen->isControlsVisible());
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect preview = onWindow(fullscreen->subtitlePreviewLabel());
+    EXPECT_TRUE(window.rect().contains(preview));
+    EXPECT_FALSE(preview.intersects(onWindow(fullscreen->controlsContainer())))
+        << "preview " << preview.top() << "-" << preview.bottom() << ", controls from "
+        << onWindow(fullscreen->controlsContainer()).top();
+    EXPECT_FALSE(preview.intersects(onWindow(panel->panelView())));
+    EXPECT_FALSE(fullscreen->subtitleView()->isVisible()) << "the preview stands in for the cue";
+    test::saveScreenshot(&window, QStringLiteral("fullscreen_landscape_panel_preview"));
+    panel->dismiss(false);
+    fullscreen->subtitlePanelDidDismiss();
+    EXPECT_TRUE(fullscreen->subtitleView()->isVisible());
+    Screen::setSafeAreaInsetsOverride({}, false);
+}
+
 // MARK: stall indicator
 
 TEST_F(FullscreenPlayerTest, StallShowsTheSpeedAndPlayingHidesIt) {

@@ -2,6 +2,7 @@
 // screenshot at every step, and at every step what the viewer would see checked.
 #include "JourneyFixture.h"
 
+#include "Services/FirebaseSyncService.h"
 #include "Views/EpisodeCell.h"
 #include "Views/SubtitleView.h"
 #include "platform/ui/Label.h"
@@ -403,6 +404,15 @@ TEST_F(JourneyFixture, SearchFavouriteDownloadThreeAndWatchOneOffline) {
     step(QStringLiteral("deleted-one"));
 }
 
+// Whether a label on screen reads `text`.
+bool showsLabel(QWidget* window, const QString& text) {
+    for (auto* label : window->findChildren<Label*>()) {
+        if (label->isVisible() && !label->visibleRegion().isEmpty() && label->text() == text)
+            return true;
+    }
+    return false;
+}
+
 // The realtime tree's node of the one user in it (favourites, history, meta), or an empty object.
 QJsonObject onlyUserNode(const std::string& usersJson) {
     const QJsonObject users = QJsonDocument::fromJson(QByteArray::fromStdString(usersJson)).object();
@@ -496,45 +506,67 @@ TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
         << "the history did not reach the second device";
     step(QStringLiteral("second-device-history"));
 
-    // Cleared there: select all, delete, confirm.
-    tapNamed(QStringLiteral("navigationRightButton"));  // Edit
-    tapNamed(QStringLiteral("navigationRightButton1")); // Select all
-    tapNamed(QStringLiteral("navigationRightButton"));  // Delete (n)
-    AlertController* confirm = nullptr;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (auto* alert : window()->findChildren<AlertController*>())
-                if (alert->isVisible() && alertButton(alert, Localization::text("commonDelete")))
-                    confirm = alert;
-            return confirm != nullptr;
-        },
-        kJourneyWait))
-        << "no confirmation";
-    step(QStringLiteral("second-device-clear-confirmation"));
-    tap(alertButton(confirm, Localization::text("commonDelete")));
-    EXPECT_TRUE(
-        waitFor([&] { return visibleIn(window(), QStringLiteral("historyCardCell")).isEmpty(); }, kJourneyWait));
-    EXPECT_TRUE(waitFor(
-        [&] {
-            return onlyUserNode(control("/devserver/realtime?path=users"))
-                .value(QStringLiteral("history"))
-                .toObject()
-                .isEmpty();
-        },
-        kJourneyWait))
+    // Cleared there through the list's own edit mode: Edit, select all, delete, confirm.
+    const auto clearThroughEditMode = [&](const QString& cellName, const QString& screen) {
+        tapNamed(QStringLiteral("navigationRightButton"));  // Edit
+        tapNamed(QStringLiteral("navigationRightButton1")); // Select all
+        tapNamed(QStringLiteral("navigationRightButton"));  // Delete (n)
+        AlertController* confirm = nullptr;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                for (auto* alert : window()->findChildren<AlertController*>())
+                    if (alert->isVisible() && !alert->isBeingDismissed() &&
+                        alertButton(alert, Localization::text("commonDelete")))
+                        confirm = alert;
+                return confirm != nullptr;
+            },
+            kJourneyWait))
+            << "no confirmation";
+        step(screen + QStringLiteral("-clear-confirmation"));
+        tap(alertButton(confirm, Localization::text("commonDelete")));
+        EXPECT_TRUE(waitFor([&] { return visibleIn(window(), cellName).isEmpty(); }, kJourneyWait));
+    };
+    // The realtime tree's list `kind` of the viewer: what every other device of theirs syncs from.
+    const auto inTree = [&](const char* kind) {
+        return onlyUserNode(control("/devserver/realtime?path=users")).value(QLatin1String(kind)).toObject();
+    };
+    clearThroughEditMode(QStringLiteral("historyCardCell"), QStringLiteral("second-device-history"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitFor([&] { return inTree("history").isEmpty(); }, kJourneyWait))
         << "the clear did not reach the realtime tree";
+    EXPECT_FALSE(inTree("favorites").isEmpty()) << "clearing the history took the favourites with it";
     step(QStringLiteral("second-device-cleared"));
+    tapNamed(QStringLiteral("navigationBackButton"));
+    openLibraryRow("profileFavorites");
+    ASSERT_NE(waitForWidget(QStringLiteral("favoriteCardCell")), nullptr);
+    clearThroughEditMode(QStringLiteral("favoriteCardCell"), QStringLiteral("second-device-favourites"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitFor([&] { return inTree("favorites").isEmpty(); }, kJourneyWait))
+        << "the cleared favourites did not leave the realtime tree";
+    step(QStringLiteral("second-device-favourites-cleared"));
 
-    // The first device, started again, still holds its favourite.
+    // The first device, started again, syncs: both lists are empty there too, and stay empty in the tree. The
+    // screens' empty states show only once the store is empty, so a list that has not loaded yet cannot pass.
     switchHome(firstHome());
     launch();
     ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr);
     tapNamed(QStringLiteral("tabButton3"));
     openLibraryRow("profileFavorites");
-    EXPECT_TRUE(waitFor(
-        [&] { return cellReading(visibleIn(window(), QStringLiteral("favoriteCardCell")), showName) != nullptr; },
-        kJourneyWait));
-    step(QStringLiteral("first-device-favourites"));
+    EXPECT_TRUE(
+        waitFor([&] { return showsLabel(window(), Localization::text("favoritesEmptyMessage")); }, kJourneyWait))
+        << "favourites cleared on the second device are still on the first";
+    EXPECT_TRUE(visibleIn(window(), QStringLiteral("favoriteCardCell")).isEmpty());
+    step(QStringLiteral("first-device-favourites-cleared"));
+    tapNamed(QStringLiteral("navigationBackButton"));
+    openLibraryRow("profileHistory");
+    EXPECT_TRUE(waitFor([&] { return showsLabel(window(), Localization::text("historyEmptyMessage")); }, kJourneyWait))
+        << "history cleared on the second device is still on the first";
+    EXPECT_TRUE(visibleIn(window(), QStringLiteral("historyCardCell")).isEmpty());
+    step(QStringLiteral("first-device-history-cleared"));
+    // Its sync over, the first device has sent nothing of the old lists back.
+    EXPECT_TRUE(waitFor([] { return !FirebaseSyncService::shared().isInitialFullSyncRunning(); }, kJourneyWait));
+    EXPECT_TRUE(inTree("favorites").isEmpty()) << "the first device put the cleared favourites back";
+    EXPECT_TRUE(inTree("history").isEmpty()) << "the first device put the cleared history back";
 }
 
 } // namespace

@@ -394,6 +394,106 @@ TEST_F(FirebaseSyncServiceTest, UnionUploadNeverDeletesServerEntriesThatCouldNot
     EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
 }
 
+// Another device of the viewer removed entries from both lists (a clear, a deletion) and the server's versions moved.
+// What this device had seen on the server goes here too, instead of coming back with the union; what the server
+// never had (made here and not sent yet) is the viewer's own and stays however old it is; an entry changed here after
+// the removal stays; a device that only knew another account's lists drops nothing.
+TEST_F(FirebaseSyncServiceTest, EntriesRemovedOnAnotherDeviceStayRemoved) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 removedAt = now + 100; // after this device's first sync
+    const qint64 base = now - 10000;
+    const QJsonObject clearedMeta{{"favoritesVersion", removedAt}, {"historyVersion", removedAt}};
+    struct Case {
+        const char* name;
+        qint64 firstSyncUser;     // the account this device synced shows 1 and 2 with
+        QJsonObject elsewhere;    // user 7's node after the other device's change
+        bool watchedOneAgainHere; // show 1 watched here after the removal
+        QStringList favourites;   // after the sync, here and on the server
+        QStringList history;
+    };
+    const Case cases[] = {
+        {"cleared there", 7, {{"meta", clearedMeta}}, false, {"4"}, {"4"}},
+        {"one removed there",
+         7,
+         {{"meta", clearedMeta},
+          {"favorites", QJsonObject{{"2", favoriteChild("2", base + 1)}}},
+          {"history", QJsonObject{{"2", historyChild("2", base + 1, 10)}}}},
+         false,
+         {"2", "4"},
+         {"2", "4"}},
+        {"cleared there, then a new show there",
+         7,
+         {{"meta", clearedMeta},
+          {"favorites", QJsonObject{{"3", favoriteChild("3", removedAt)}}},
+          {"history", QJsonObject{{"3", historyChild("3", removedAt, 10)}}}},
+         false,
+         {"3", "4"},
+         {"3", "4"}},
+        {"cleared there, watched here since", 7, {{"meta", clearedMeta}}, true, {"4"}, {"1", "4"}},
+        {"this device only knew another account", 8, {{"meta", clearedMeta}}, false, {"1", "2", "4"}, {"1", "2", "4"}},
+    };
+    details.add(1, "One");
+    details.add(2, "Two");
+    details.add(3, "Three");
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        favorites->saveFavorites({}, false);
+        history->saveHistory({}, false);
+        server->setValue(QStringLiteral("users"), QJsonValue());
+        for (const char* key : {"firebase_favorites_version", "firebase_history_version", "firebase_synced_user_id",
+                                "firebase_synced_favorite_ids", "firebase_synced_history_ids"})
+            defaults().remove(QLatin1String(key));
+
+        // Shows 1 and 2, kept here and synced.
+        signIn(c.firstSyncUser);
+        favorites->addFavoriteWithDate(show("1"), QDateTime::fromSecsSinceEpoch(base), false);
+        favorites->addFavoriteWithDate(show("2"), QDateTime::fromSecsSinceEpoch(base + 1), false);
+        history->saveHistory({watched("2", base + 1), watched("1", base)}, false);
+        ASSERT_FALSE(run(sync->fullSync(Strategy::merge)));
+
+        // The other device's change; here, show 4 kept long ago and never sent, and perhaps show 1 watched again.
+        signIn(7);
+        server->setValue(QStringLiteral("users/7"), c.elsewhere);
+        favorites->addFavoriteWithDate(show("4"), QDateTime::fromSecsSinceEpoch(base - 5000), false);
+        auto here = history->loadHistory();
+        here.append(watched("4", base - 5000));
+        if (c.watchedOneAgainHere)
+            for (auto& h : here)
+                if (h.id == QLatin1String("1"))
+                    h.watchedAt = QDateTime::fromSecsSinceEpoch(removedAt + 100);
+        history->saveHistory(here, false);
+
+        EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+        EXPECT_EQ(sorted(ids(favorites->loadFavorites())), c.favourites);
+        EXPECT_EQ(sorted(ids(history->loadHistory())), c.history);
+        EXPECT_EQ(onServer("favorites").toObject().keys(), c.favourites) << "the server lost or regained a favourite";
+        EXPECT_EQ(onServer("history").toObject().keys(), c.history) << "the server lost or regained a show";
+        // Both sides agree, so the next sync has nothing to do.
+        EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
+        EXPECT_EQ(onServer("meta/historyVersion").toInteger(), localVersion("firebase_history_version"));
+    }
+}
+
+// A deletion this device sends up is remembered as gone from the server; a favourite it sends is remembered there,
+// so a removal of it on another device later applies here too.
+TEST_F(FirebaseSyncServiceTest, SingleChangesSentFromHereAreRemembered) {
+    details.add(5, "Five");
+    favorites->addFavorite(show("5"), true);
+    ASSERT_TRUE(waitFor([&] { return onServer("favorites/5").isObject(); }));
+    ASSERT_TRUE(waitFor([&] { return onServer("meta/favoritesVersion").isDouble(); }));
+    // Removed on another device, a little later.
+    server->setValue(QStringLiteral("users/7/favorites"), QJsonValue());
+    server->setValue(QStringLiteral("users/7/meta/favoritesVersion"), QDateTime::currentSecsSinceEpoch() + 100);
+    favorites->addFavoriteWithDate(show("6"), QDateTime::fromSecsSinceEpoch(1600000000), false); // never sent
+    EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+    EXPECT_EQ(ids(favorites->loadFavorites()), QStringList{"6"});
+    EXPECT_EQ(onServer("favorites").toObject().keys(), QStringList{"6"});
+}
+
 // --- keep-server replacements ---
 
 TEST_F(FirebaseSyncServiceTest, KeepServerFavourites) {

@@ -375,6 +375,44 @@ TEST_F(VideoPlayerViewTest, SubtitleHeightRequestsAreCapped) {
     }
 }
 
+// The cue is read above the controls while they show, and sits at the bottom once they have faded out; it never
+// lies on the progress bar or the fullscreen button.
+TEST_F(VideoPlayerViewTest, TheSubtitleSitsAboveTheControlsWhileTheyShow) {
+    play();
+    view->subtitleManager().currentSubtitleText.send(QStringLiteral("I waited at the station all night."));
+    flush();
+    Label* cue = view->subtitleView()->label();
+    ASSERT_TRUE(waitFor([&] { return cue->isVisibleTo(view) && !cue->text().isEmpty(); }));
+    const auto cueRect = [&] { return QRectF(cue->mapTo(view, QPoint(0, 0)), QSizeF(cue->size())); };
+    const auto rectOf = [&](QWidget* w) { return QRectF(w->mapTo(view, QPoint(0, 0)), QSizeF(w->size())); };
+    const QRectF bounds(0, 0, view->width(), view->height());
+
+    for (const bool hideFullscreenButton : {false, true}) {
+        SCOPED_TRACE(hideFullscreenButton ? "without the fullscreen button" : "with the fullscreen button");
+        view->fullscreenButton()->setHidden(hideFullscreenButton);
+        view->showControls(false);
+        view->layoutIfNeeded();
+        ASSERT_TRUE(view->isControlsVisible());
+        EXPECT_FALSE(cueRect().intersects(rectOf(view->controlsContainer())))
+            << "cue " << cueRect().top() << "-" << cueRect().bottom() << ", controls from "
+            << rectOf(view->controlsContainer()).top();
+        if (!hideFullscreenButton) {
+            EXPECT_FALSE(cueRect().intersects(rectOf(view->fullscreenButton())));
+        }
+        EXPECT_TRUE(bounds.contains(cueRect()));
+
+        view->viewTapped(); // a tap on the picture hides them
+        view->layoutIfNeeded();
+        ASSERT_FALSE(view->isControlsVisible());
+        EXPECT_EQ(view->subtitleView()->geometry().bottom() + 1, view->height() - 20) << "back at the bottom";
+        EXPECT_TRUE(bounds.contains(cueRect()));
+    }
+    test::saveScreenshot(&host, QStringLiteral("embedded-player-subtitle-controls-hidden"));
+    view->showControls(false);
+    view->layoutIfNeeded();
+    test::saveScreenshot(&host, QStringLiteral("embedded-player-subtitle-above-controls"));
+}
+
 TEST_F(VideoPlayerViewTest, EpisodeIdsAreIntegersOrDecimalText) {
     EXPECT_EQ(VideoPlayerView::episodeId(42), 42);
     EXPECT_EQ(VideoPlayerView::episodeId(QStringLiteral("42")), 42);

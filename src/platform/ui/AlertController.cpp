@@ -3,11 +3,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SystemColor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace corvale {
 
@@ -17,9 +20,20 @@ constexpr qreal kAlertWidth = 270;
 constexpr qreal kAlertButtonHeight = 44;
 constexpr qreal kSheetRowHeight = 57;
 constexpr qreal kSheetMargin = 8;
+constexpr qreal kAlertMargin = 24;
 
 DynamicColor cardColor() {
     return {QColor(242, 242, 242, 250), QColor(44, 44, 46, 250)};
+}
+
+void revealInScrollView(QWidget* widget) {
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* scroll = qobject_cast<ScrollView*>(parent)) {
+            const QPoint at = widget->mapTo(scroll->contentView(), QPoint(0, 0));
+            scroll->scrollRectToVisible(QRectF(at, QSizeF(widget->size())));
+            return;
+        }
+    }
 }
 
 // An action row that can show a check mark on its right.
@@ -29,6 +43,11 @@ public:
     bool checked = false;
 
 protected:
+    // Tab walks the rows: a row scrolled out of a long list comes into view when it takes the focus.
+    void focusInEvent(QFocusEvent* event) override {
+        Button::focusInEvent(event);
+        revealInScrollView(this);
+    }
     void paintEvent(QPaintEvent* event) override {
         Button::paintEvent(event);
         if (!checked) {
@@ -75,16 +94,23 @@ void AlertController::build() {
     delete cancelCard_;
     cancelCard_ = nullptr;
     buttons_.clear();
+    revealedCheckedAction_ = false;
     separators_.clear();
     card_ = new View(this);
     card_->setBackgroundColor(cardColor());
     card_->setCornerRadius(style_ == Style::alert ? 14 : 13);
     card_->setClipsToBounds(true);
-    titleLabel_ = new Label(card_);
+    // A list longer than the window (the app's 22 languages) scrolls inside the card instead of running off the
+    // top of the window.
+    scroll_ = new ScrollView(card_);
+    scroll_->setBackgroundColor(DynamicColor::clear());
+    scroll_->setShowsHorizontalScrollIndicator(false);
+    View* content = scroll_->contentView();
+    titleLabel_ = new Label(content);
     titleLabel_->setText(alertTitle_);
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    messageLabel_ = new Label(card_);
+    messageLabel_ = new Label(content);
     messageLabel_->setText(message_);
     messageLabel_->setNumberOfLines(0);
     messageLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -109,7 +135,7 @@ void AlertController::build() {
             cancelCard_->setCornerRadius(13);
             cancelCard_->setClipsToBounds(true);
         }
-        auto* button = new ActionButton(separateCancel ? cancelCard_ : card_);
+        auto* button = new ActionButton(separateCancel ? cancelCard_ : content);
         button->setObjectName(QStringLiteral("alertActionButton"));
         button->setTitle(action.title);
         button->checked = action.isChecked;
@@ -125,7 +151,7 @@ void AlertController::build() {
         connect(button, &Button::clicked, this, [this, index] { tapAction(index); });
         buttons_ << button;
         if (!separateCancel) {
-            auto* separator = new View(card_);
+            auto* separator = new View(content);
             separator->setBackgroundColor(SystemColor::separator());
             separators_ << separator;
         }
@@ -263,7 +289,25 @@ void AlertController::layoutAlert() {
             y += kAlertButtonHeight;
         }
     }
-    card_->setFrame(QRectF((width() - kAlertWidth) / 2, (height() - y) / 2, kAlertWidth, y));
+    const qreal cardHeight = std::min(y, std::max<qreal>(kAlertButtonHeight, height() - 2 * kAlertMargin));
+    card_->setFrame(QRectF((width() - kAlertWidth) / 2, (height() - cardHeight) / 2, kAlertWidth, cardHeight));
+    placeScrolledContent(kAlertWidth, y);
+}
+
+void AlertController::placeScrolledContent(qreal contentWidth, qreal contentHeight) {
+    scroll_->setFrame(QRectF(0, 0, card_->frame().width(), card_->frame().height()));
+    scroll_->setContentSize(QSizeF(contentWidth, contentHeight));
+    if (revealedCheckedAction_ || contentHeight <= card_->frame().height()) {
+        return;
+    }
+    // Opened on a long list, the current choice is in view.
+    for (size_t i = 0; i < actions_.size() && int(i) < buttons_.size(); ++i) {
+        if (actions_[i].isChecked && buttons_[int(i)]->parentWidget() == scroll_->contentView()) {
+            revealedCheckedAction_ = true;
+            scroll_->scrollRectToVisible(buttons_[int(i)]->frame());
+            return;
+        }
+    }
 }
 
 void AlertController::layoutSheet() {
@@ -304,8 +348,11 @@ void AlertController::layoutSheet() {
         cancelCard_->setFrame(QRectF(x, bottom - kSheetRowHeight, cardWidth, kSheetRowHeight));
         bottom -= kSheetRowHeight + kSheetMargin;
     }
-    card_->setFrame(QRectF(x, bottom - y, cardWidth, y));
+    const qreal top = std::max(kSheetMargin, safe.top() + kSheetMargin);
+    const qreal cardHeight = std::min(y, std::max<qreal>(kSheetRowHeight, bottom - top));
+    card_->setFrame(QRectF(x, bottom - cardHeight, cardWidth, cardHeight));
     card_->setVisible(y > 0);
+    placeScrolledContent(cardWidth, y);
 }
 
 } // namespace corvale

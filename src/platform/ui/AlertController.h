@@ -9,6 +9,7 @@ namespace corvale {
 
 class Button;
 class Label;
+class ScrollView;
 
 // An alert (a centred card) or an action sheet (a list over the bottom edge with its cancel action apart), shown
 // inside the window over a dim backdrop. A tap on an action closes the alert and then runs the action's handler.
@@ -57,6 +58,7 @@ private:
     void build();
     void layoutAlert();
     void layoutSheet();
+    void placeScrolledContent(qreal contentWidth, qreal contentHeight);
 
     QString alertTitle_;
     QString message_;
@@ -64,6 +66,8 @@ private:
     std::vector<Action> actions_;
     View* card_ = nullptr;
     View* cancelCard_ = nullptr;
+    ScrollView* scroll_ = nullptr;
+    bool revealedCheckedAction_ = false;
     Label* titleLabel_ = nullptr;
     Label* messageLabel_ = nullptr;
     QList<Button*> buttons_;

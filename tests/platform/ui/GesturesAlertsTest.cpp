@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,45 @@ TEST_F(GesturesAlertsTest, AlertActionsCloseThenRunAndTheSheetsBackdropCancels) 
     root->present(sheet, true);
     test::Finger(&window).tap(QPointF(195, 100));
     EXPECT_EQ(ran.last(), QStringLiteral("cancel"));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// A sheet with more rows than the window holds (the language list) stays inside the window and scrolls: it opens on
+// the current choice, a wheel brings up the first row, and a tap on a row scrolled into view runs it.
+TEST_F(GesturesAlertsTest, ALongActionSheetScrollsInsideTheWindow) {
+    PhoneWindow window;
+    auto* root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    QStringList ran;
+    auto* sheet = new AlertController(QStringLiteral("Language"), {}, AlertController::Style::actionSheet);
+    for (int i = 0; i < 22; ++i) {
+        sheet->addAction({QStringLiteral("Language %1").arg(i), AlertController::Action::Style::normal,
+                          [&ran, i] { ran << QString::number(i); }, i == 12});
+    }
+    sheet->addAction({QStringLiteral("Cancel"), AlertController::Action::Style::cancel, [&] { ran << "cancel"; }});
+    root->present(sheet, true);
+    test::spin(10);
+
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect card = onWindow(sheet->card());
+    EXPECT_TRUE(window.rect().contains(card)) << card.top() << "-" << card.bottom();
+    const auto shown = [&](int row) { return card.contains(onWindow(sheet->actionButtons().at(row))); };
+    EXPECT_TRUE(shown(12)) << "the current choice is in view";
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(window.rect().contains(onWindow(sheet->actionButtons().last()))) << "cancel stays in the window";
+
+    QWidget* rows = sheet->actionButtons().first()->parentWidget()->parentWidget(); // the scroll view
+    for (int i = 0; i < 30 && !shown(0); ++i) {
+        QWheelEvent wheel(QPointF(rows->width() / 2.0, rows->height() / 2.0),
+                          rows->mapToGlobal(QPointF(rows->width() / 2.0, rows->height() / 2.0)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(rows, &wheel);
+        test::spin(5);
+    }
+    ASSERT_TRUE(shown(0));
+    test::Finger(&window).tap(QPointF(onWindow(sheet->actionButtons().first()).center()));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("0")});
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
