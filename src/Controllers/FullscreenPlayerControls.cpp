@@ -487,8 +487,10 @@ void FullscreenPlayerViewController::layoutButtonsRow(qreal width) {
         } else if (view == nextEpisodeButton_) {
             itemWidth = fullscreenNextButtonWidth;
         } else {
-            itemWidth = std::clamp<qreal>(std::ceil(view->sizeHint().width()), fullscreenRowButtonMinWidth,
-                                          fullscreenRowButtonMaxWidth);
+            const qreal natural = std::ceil(view->sizeHint().width());
+            itemWidth = std::clamp<qreal>(natural, fullscreenRowButtonMinWidth, fullscreenRowButtonMaxWidth);
+            // A title longer than usual (Japanese "Feedback" is seven wide characters) takes the room it needs.
+            itemWidth = std::max(itemWidth, natural);
         }
         widths << itemWidth;
         fixed += itemWidth;

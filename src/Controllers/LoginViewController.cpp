@@ -25,6 +25,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace corvale {
 
 namespace {
@@ -206,8 +209,18 @@ void LoginViewController::updateLayoutForMode() {
     viewDidLayoutSubviews();
 }
 
+// The send-code buttons keep their usual width unless their title needs more ("Code senden" in German).
+qreal LoginViewController::codeButtonWidth(Button* button, qreal usual) {
+    return std::max(usual, std::ceil(button->sizeHint().width()));
+}
+
 void LoginViewController::viewDidLayoutSubviews() {
     ViewController::viewDidLayoutSubviews();
+    // A frame given before the screen is first shown (as the root of a window) comes before its fields exist; the
+    // screen lays itself out again once they are built.
+    if (!isViewLoaded()) {
+        return;
+    }
     const QRectF area = bounds().adjusted(0, safeAreaInsets().top(), 0, 0);
     scrollView_->setFrame(area);
     const qreal width = area.width();
@@ -244,7 +257,7 @@ void LoginViewController::viewDidLayoutSubviews() {
         break;
     case LoginMode::register_:
         place(registerEmailTextField_, 0);
-        placeCodeRow(verificationCodeTextField_, sendCodeButton_, 80);
+        placeCodeRow(verificationCodeTextField_, sendCodeButton_, codeButtonWidth(sendCodeButton_, 80));
         place(registerPasswordTextField_, 16);
         place(confirmPasswordTextField_, 16);
         place(primaryButton_, 24);
@@ -252,7 +265,7 @@ void LoginViewController::viewDidLayoutSubviews() {
         break;
     case LoginMode::forgotPassword:
         place(forgotEmailTextField_, 0);
-        placeCodeRow(forgotCodeTextField_, sendForgotCodeButton_, 100);
+        placeCodeRow(forgotCodeTextField_, sendForgotCodeButton_, codeButtonWidth(sendForgotCodeButton_, 100));
         place(newPasswordTextField_, 16);
         place(confirmNewPasswordTextField_, 16);
         place(primaryButton_, 24);

@@ -77,6 +77,7 @@ private:
     void setupUI();
     void setupActions();
     void updateLayoutForMode();
+    [[nodiscard]] static qreal codeButtonWidth(Button* button, qreal usual);
     void performLogin();
     void performRegister();
     void signInThrough(const Publisher<QVariantMap>& request);

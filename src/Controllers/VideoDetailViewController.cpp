@@ -151,6 +151,7 @@ VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, 
     fullscreenEntryButton_->setObjectName(QStringLiteral("showPageFullscreenButton"));
     episodesCollectionView_->setObjectName(QStringLiteral("showPageEpisodes"));
     titleLabel_->setObjectName(QStringLiteral("showPageTitle"));
+    customNavTitleLabel_->setObjectName(QStringLiteral("showPageEpisodeTitle"));
     favoriteButton_->setObjectName(QStringLiteral("showPageFavoriteButton"));
     downloadButton_->setObjectName(QStringLiteral("showPageDownloadButton"));
 }
@@ -389,6 +390,7 @@ void VideoDetailViewController::setupEpisodesSection() {
     episodesTitleLabel_->setTextColor(SystemColor::label());
     auto* spacer = new View;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    episodesArrowIcon_->setObjectName(QStringLiteral("showPageEpisodesChevron"));
     episodesArrowIcon_->setImage(
         Image::systemNamed(isRightToLeft() ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), 17));
     episodesArrowIcon_->setTintColor(SystemColor::white());

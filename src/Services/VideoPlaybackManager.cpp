@@ -187,6 +187,8 @@ void VideoPlaybackManager::startPlayback(qint64 showId, qint64 episodeId, int re
     // A late answer or retry for the episode played before must never replace the one started now, whichever
     // source it comes from.
     withdrawOnlineRequest();
+    if (interruptedPosition_ && interruptedPosition_->episode != EpisodeKey{showId, episodeId})
+        interruptedPosition_.reset();
     startLoadingIndicator();
 
     const QString label = ResolutionLabel::label(resolution);
@@ -252,6 +254,14 @@ double VideoPlaybackManager::fetchResumePosition(qint64 showId, qint64 episodeId
         return 0;
     Log::line(QStringLiteral("✅ 从历史记录恢复播放进度: %1秒").arg(it->watchTime));
     return it->watchTime;
+}
+
+double VideoPlaybackManager::startPosition(qint64 showId, qint64 episodeId) const {
+    if (interruptedPosition_ && interruptedPosition_->episode == EpisodeKey{showId, episodeId}) {
+        Log::line(QStringLiteral("✅ 从中断位置继续播放: %1秒").arg(interruptedPosition_->seconds));
+        return interruptedPosition_->seconds;
+    }
+    return fetchResumePosition(showId, episodeId);
 }
 
 // --- offline ---
@@ -350,7 +360,7 @@ void VideoPlaybackManager::playOffline(qint64 showId, qint64 episodeId, const QS
         view->setCurrentResolution(code);
         // The outgoing source's position is saved inside playVideo under the outgoing show, so the new show's id
         // is set only once the new source has been taken.
-        if (!view->playVideo(playbackURL, true, fetchResumePosition(showId, episodeId))) {
+        if (!view->playVideo(playbackURL, true, startPosition(showId, episodeId))) {
             Log::line(QStringLiteral("❌ 播放器拒绝了离线播放地址: ") + playbackURL);
             pendingSubtitleOnlyRequest_.reset();
             serverDown();
@@ -359,6 +369,7 @@ void VideoPlaybackManager::playOffline(qint64 showId, qint64 episodeId, const QS
         view->setCurrentVideoId(videoId);
         view->setProgressManagerVideoId(videoId);
     }
+    interruptedPosition_.reset();
     currentPlaybackContext_ = PlaybackContext{showId, episodeId, resolution, true};
     Log::line(QStringLiteral("✅ 开始播放离线视频"));
     updateWatchHistory(showId, episodeId, selectedEpisodeIndex, createVideoFromData);
@@ -560,7 +571,7 @@ void VideoPlaybackManager::handleOnlineEpisodeResponse(qint64 showId, qint64 epi
     }
 
     const QString label = ResolutionLabel::label(resolution);
-    const double start = resumeTime ? *resumeTime : fetchResumePosition(showId, episodeId);
+    const double start = resumeTime ? *resumeTime : startPosition(showId, episodeId);
     Log::line(QStringLiteral("📍 [handleOnlineEpisodeResponse] 播放起始时间: %1秒（override=%2）")
                   .arg(start)
                   .arg(boolText(resumeTime.has_value())));
@@ -582,6 +593,7 @@ void VideoPlaybackManager::handleOnlineEpisodeResponse(qint64 showId, qint64 epi
         view->setCurrentVideoId(videoId);
         view->setProgressManagerVideoId(videoId);
     }
+    interruptedPosition_.reset();
     currentPlaybackContext_ = PlaybackContext{showId, episodeId, label, false};
     isOnlineRecovering_ = false;
 
@@ -623,6 +635,8 @@ void VideoPlaybackManager::recoverOnlinePlayback(double resumeTime) {
         return;
     }
     const auto params = *lastOnlinePlayParams_;
+    if (resumeTime > 0 && std::isfinite(resumeTime))
+        interruptedPosition_ = InterruptedPosition{{params.showId, params.episodeId}, resumeTime};
     if (!dependencies_.isConnected()) {
         Log::line(QStringLiteral("❌ [recoverOnlinePlayback] 网络不可用，放弃恢复"));
         isOnlineRecovering_ = false;

@@ -128,6 +128,9 @@ public:
                                                                           const QString& resolution) const;
     // Where the episode resumes from the watch history, in seconds; 0 from the beginning.
     [[nodiscard]] double fetchResumePosition(qint64 showId, qint64 episodeId) const;
+    // Where a start of the episode begins: where its playback broke off when that is known (a recovery asked to
+    // resume there and did not get to play), else the watch history's position.
+    [[nodiscard]] double startPosition(qint64 showId, qint64 episodeId) const;
 
     // State, for the host and for tests.
     [[nodiscard]] const std::optional<PlaybackContext>& currentPlaybackContext() const {
@@ -139,6 +142,11 @@ public:
         return pendingSubtitleOnlyRequest_;
     }
     [[nodiscard]] bool isOnlineRecovering() const { return isOnlineRecovering_; }
+    struct InterruptedPosition {
+        EpisodeKey episode;
+        double seconds = 0;
+    };
+    [[nodiscard]] const std::optional<InterruptedPosition>& interruptedPosition() const { return interruptedPosition_; }
     [[nodiscard]] const std::optional<TranslationRequest>& pendingTranslationRequest() const {
         return pendingTranslationRequest_;
     }
@@ -179,6 +187,10 @@ private:
     std::optional<EpisodeKey> pendingOnlineRequest_;
     std::optional<EpisodeKey> pendingSubtitleOnlyRequest_;
     bool isOnlineRecovering_ = false;
+    // Kept from a recovery's request until an answer for that episode plays: the viewer's Retry after a failed
+    // recovery goes through startPlayback, and the watch history holds no position for the first ten seconds
+    // (nor one newer than its last ten-second save).
+    std::optional<InterruptedPosition> interruptedPosition_;
     std::optional<TranslationRequest> pendingTranslationRequest_;
 };
 

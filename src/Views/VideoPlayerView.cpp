@@ -512,9 +512,15 @@ bool VideoPlayerView::playVideo(const QString& urlString, bool isOffline, double
     addPlayerObservers();
     MainQueue::async(this, [this] { setupPictureInPicture(); });
 
+    pendingStartTime_.reset();
     if (startTime > 0 && std::isfinite(startTime)) {
+        pendingStartTime_ = startTime;
         QPointer<VideoPlayerView> self(this);
-        player_->seek(startTime, [self](bool) {
+        QPointer<MediaPlayer> seeking(player_);
+        player_->seek(startTime, [self, seeking](bool) {
+            if (self && seeking && self->player_ == seeking) {
+                self->pendingStartTime_.reset();
+            }
             MainQueue::async(self, [self] {
                 if (self) {
                     self->play();
@@ -565,6 +571,7 @@ void VideoPlayerView::releasePlayerItem() {
     stopSpeedMonitor();
     MediaPlayer* old = player_;
     player_ = nullptr;
+    pendingStartTime_.reset();
     if (pipController_ && pipController_->player() == old) {
         pipController_->setDelegate(nullptr);
         pipController_->stopPictureInPicture();
@@ -929,6 +936,9 @@ void VideoPlayerView::showToast(const QString& text) {
 double VideoPlayerView::resumePosition() const {
     if (!player_) {
         return 0;
+    }
+    if (pendingStartTime_) {
+        return *pendingStartTime_;
     }
     const double time = player_->currentTime();
     return std::isfinite(time) ? time : 0;

@@ -272,6 +272,9 @@ private:
     bool isSliderDragging_ = false;
     qint64 lastTimeUISecond_ = -1;
     qint64 lastProgressSaveSecond_ = -1;
+    // The start position asked of the current source until its seek has been applied: the player still reports 0
+    // then, and a recovery must not resume from there.
+    std::optional<double> pendingStartTime_;
     bool hasMarkedForRating_ = false;
     VideoGravity videoGravity_ = VideoGravity::resizeAspect;
     QPointer<FullscreenPlayerViewController> currentFullscreenViewController_;

@@ -3,9 +3,11 @@
 #include "JourneyFixture.h"
 
 #include "Services/FirebaseSyncService.h"
+#include "Views/EpisodeCell.h"
 #include "Views/SubtitleView.h"
 #include "platform/ui/Label.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -166,10 +168,19 @@ int shownSeconds(QWidget* label) {
     return match.hasMatch() ? match.captured(1).toInt() * 60 + match.captured(2).toInt() : -1;
 }
 
+// The number on the highlighted chip of the show page's episode strip; empty when none is highlighted.
+QString highlightedEpisode(QWidget* strip) {
+    for (QWidget* chip : visibleIn(strip, QStringLiteral("episodeCell"))) {
+        if (auto* cell = qobject_cast<EpisodeCell*>(chip); cell && cell->isChipHighlighted())
+            return shownText(cell);
+    }
+    return {};
+}
+
 TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
     launch();
-    // The last segment of every episode is held back, so that the server goes away with the episode part
-    // loaded rather than after it has all arrived.
+    // The last segment of every episode is held back, so that the server goes away while the episode is in its
+    // last segment: the stream breaks off there, which must not read as the end of the episode.
     ASSERT_TRUE(controlPost("/devserver/media/faults", R"({"match": "seg2.ts", "fault": "stall"})"));
     QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
     ASSERT_NE(banner, nullptr) << "the home tab did not fill";
@@ -178,31 +189,61 @@ TEST_F(JourneyFixture, NetworkLossMidEpisodeAndRetryWhenTheServerIsBack) {
     ASSERT_NE(player, nullptr);
     QWidget* surface = player->findChild<QWidget*>(QStringLiteral("playerSurface"));
     QWidget* time = player->findChild<QWidget*>(QStringLiteral("playerTimeLabel"));
+    QWidget* cues = player->findChild<QWidget*>(QStringLiteral("playerSubtitleView"));
     ASSERT_TRUE(waitFor([&] { return showsPicture(surface) && shownSeconds(time) >= 0; }, kJourneyWait))
         << "the episode does not play";
+    auto* episodeTitle = find<Label>(QStringLiteral("showPageEpisodeTitle"));
+    QWidget* strip = find(QStringLiteral("showPageEpisodes"));
+    ASSERT_NE(episodeTitle, nullptr);
+    ASSERT_NE(strip, nullptr);
+    const QString firstEpisode = Localization::text("videoDetailEpisodeTitle").arg(1);
+    EXPECT_EQ(episodeTitle->text(), firstEpisode);
+    EXPECT_EQ(highlightedEpisode(strip), QStringLiteral("1"));
     step(QStringLiteral("playing"));
 
-    // The server goes away: once what was loaded has played, the viewer is told, with a way to try again.
+    // The server goes away: once what was loaded has played, the viewer is told, with a way to try again, and the
+    // page stays on the episode that broke off.
     server().stop();
     AlertController* alert = waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 3 * kJourneyWait);
     ASSERT_NE(alert, nullptr) << "no failure alert after the server went away";
     QWidget* retry = alertButton(alert, Localization::text("commonRetry"));
     ASSERT_NE(retry, nullptr) << "the failure alert has no Retry";
-    const int stoppedAt = shownSeconds(time);
+    // The second cue (from 4.2 s) is the last one shown: the stream broke off in the last segment (4 s to 6 s).
+    const QString resumedCue = QStringLiteral(" · 1 2");
+    EXPECT_TRUE(cueOf(cues).contains(resumedCue)) << cueOf(cues).toStdString();
+    EXPECT_EQ(episodeTitle->text(), firstEpisode) << "the broken-off stream counted as the end of the episode";
+    EXPECT_EQ(highlightedEpisode(strip), QStringLiteral("1"));
     step(QStringLiteral("failure-alert"));
 
-    // The server is back: Retry plays on from where the episode stopped.
+    // The server is back: Retry plays the same episode on from where it stopped, with its second cue and the
+    // clock past 4 s; the first cue would mean it started over. The last segment lasts 2 s, so what the viewer sees
+    // is checked while it plays, held for half a second.
     ASSERT_TRUE(server().restart()) << server().output().toStdString();
     tap(retry);
     EXPECT_TRUE(
         waitFor([&] { return waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0) == nullptr; }, 10000));
-    QWidget* cues = player->findChild<QWidget*>(QStringLiteral("playerSubtitleView"));
-    // Which episode plays on depends on where the stream broke: in the middle, the same one; in its last
-    // segment, the next one, whose start had failed while the server was away.
-    EXPECT_TRUE(waitFor([&] { return showsPicture(surface) && cueOf(cues).startsWith(QStringLiteral("[English]")); },
-                        kJourneyWait))
-        << "nothing played again after Retry (it stopped at " << stoppedAt << " s; shows "
-        << qobject_cast<Label*>(time)->text().toStdString() << ", " << cueOf(cues).toStdString() << ")";
+    bool startedOver = false;
+    QElapsedTimer held;
+    const bool playsOn = waitFor(
+        [&] {
+            const QString cue = cueOf(cues);
+            startedOver = startedOver || cue.contains(QStringLiteral(" · 1 1"));
+            const bool sameEpisodeOnward = cue.contains(resumedCue) && episodeTitle->text() == firstEpisode &&
+                                           highlightedEpisode(strip) == QStringLiteral("1") &&
+                                           shownSeconds(time) >= 4 && showsPicture(surface);
+            if (!sameEpisodeOnward) {
+                held.invalidate();
+                return false;
+            }
+            if (!held.isValid())
+                held.start();
+            return held.elapsed() >= 500;
+        },
+        kJourneyWait);
+    EXPECT_TRUE(playsOn) << "episode 1 did not play on after Retry (shows " << episodeTitle->text().toStdString()
+                         << ", " << qobject_cast<Label*>(time)->text().toStdString() << ", "
+                         << cueOf(cues).toStdString() << ")";
+    EXPECT_FALSE(startedOver) << "Retry started the episode over";
     step(QStringLiteral("playing-again"));
 }
 

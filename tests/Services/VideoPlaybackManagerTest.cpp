@@ -678,6 +678,58 @@ TEST_F(VideoPlaybackManagerTest, RecoveryWhileOfflineFailsOnce) {
     EXPECT_EQ(api.requests.size(), 1);
 }
 
+// A recovery that could not fetch the stream again (the server was away) leaves the episode where it broke off:
+// the viewer's Retry starts it there, not from the beginning, whose history position is none for the first ten
+// seconds. Starting another episode forgets that position.
+TEST_F(VideoPlaybackManagerTest, TheRetryAfterAFailedRecoveryResumesWhereTheEpisodeBrokeOff) {
+    struct Case {
+        const char* name;
+        bool offlineAtRecovery;
+        bool anotherEpisodeInBetween;
+        double expectedStart;
+    };
+    for (const Case& c : {Case{"server away", false, false, 4.9}, Case{"network down", true, false, 4.9},
+                          Case{"another episode in between", false, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        connected = true;
+        const auto latest = [this] { return static_cast<int>(api.requests.size()) - 1; };
+        start(1, 2);
+        api.answerAndFinish(latest(), FakeEpisodeDetailAPI::episode(QStringLiteral("https://cdn.example/a.m3u8")));
+        EXPECT_EQ(view.plays.last().startTime, 0);
+
+        connected = !c.offlineAtRecovery;
+        const auto sent = api.requests.size();
+        view.requestOnlineRecovery(4.9);
+        if (!c.offlineAtRecovery) {
+            ASSERT_EQ(api.requests.size(), sent + 1);
+            api.fail(latest(), retryableError());
+            clock.advance(VideoPlaybackManager::retryDelayMs);
+            ASSERT_EQ(api.requests.size(), sent + 2);
+            api.fail(latest(), retryableError());
+        }
+        EXPECT_EQ(failures, QStringList{qtTrId("networkUnavailable")});
+        connected = true;
+
+        if (c.anotherEpisodeInBetween) {
+            start(1, 3);
+            api.answerAndFinish(latest(), FakeEpisodeDetailAPI::episode(QStringLiteral("https://cdn.example/c.m3u8")));
+        }
+        // Retry on the page starts the episode again.
+        start(1, 2);
+        api.answerAndFinish(latest(), FakeEpisodeDetailAPI::episode(QStringLiteral("https://cdn.example/b.m3u8")));
+        const auto& replay = view.plays.last();
+        EXPECT_EQ(replay.urlString, QStringLiteral("https://cdn.example/b.m3u8"));
+        EXPECT_EQ(replay.startTime, c.expectedStart);
+        EXPECT_FALSE(replay.wasRecoveryReplay); // a fresh start: the player's recovery attempts count anew
+
+        // Once it has played on from there, a later start takes the history's position again.
+        start(1, 2);
+        api.answerAndFinish(latest(), FakeEpisodeDetailAPI::episode(QStringLiteral("https://cdn.example/b.m3u8")));
+        EXPECT_EQ(view.plays.last().startTime, 0);
+    }
+}
+
 // --- analytics ---
 
 TEST_F(VideoPlaybackManagerTest, PlayerReportsBecomeEventsOfTheCurrentEpisode) {

@@ -285,6 +285,32 @@ TEST_F(VideoPlayerViewTest, TheStallWatchdogAsksForOneOnlineRecovery) {
     EXPECT_FALSE(view->isSpeedMonitorRunning());
 }
 
+// A replay that fails before its start seek has been applied resumes from where it was to start, not from the 0 its
+// player still reports; once the seek is done, the position reached counts.
+TEST_F(VideoPlayerViewTest, ARecoveryBeforeTheStartSeekResumesFromTheStartPosition) {
+    QList<double> asked;
+    view->setOnOnlineRecoveryNeeded([&](double position) { asked << position; });
+    const MediaError gone{QStringLiteral("Media.Player Error"), 2, QStringLiteral("gone"), {}, {}};
+    // Its seek is held: the item never gets to load.
+    MediaPlayerFactory::setFactory([](const QUrl& url, QObject* parent) {
+        auto* player = new FakeMediaPlayer(url, parent);
+        player->holdSeeks = true;
+        return player;
+    });
+    FakeMediaPlayer* held = play(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 4.9);
+    held->failMidway(gone);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], 4.9);
+
+    // Applied: the player's own position from here on.
+    FakeMediaPlayer::install();
+    FakeMediaPlayer* applied = play(QStringLiteral("https://cdn.example.com/b.m3u8"), false, 4.9);
+    applied->setTime(5.6);
+    applied->failMidway(gone);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1], 5.6);
+}
+
 TEST_F(VideoPlayerViewTest, OnlineRecoveryIsSkippedWithoutNetworkOrHandler) {
     FakeMediaPlayer* player = play();
     EXPECT_FALSE(view->attemptOnlineRecovery(QStringLiteral("x"))) << "no handler";

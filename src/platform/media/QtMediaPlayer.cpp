@@ -78,6 +78,15 @@ MediaError QtMediaPlayer::mapError(QMediaPlayer::Error error, const QString& tex
     return result;
 }
 
+bool QtMediaPlayer::isBrokenOffEnd(double position, double duration, double startedAt) {
+    if (!std::isfinite(position) || !std::isfinite(duration) || duration <= 0) {
+        return false;
+    }
+    // A replay that cannot get past the point it started from ends there: a playlist whose stated durations are
+    // longer than its media would otherwise fail, recover and replay at that point without end.
+    return position < duration - endToleranceSeconds && position - startedAt > endToleranceSeconds;
+}
+
 QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     : MediaPlayer(parent)
     , url_(url)
@@ -94,7 +103,13 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     }
     player_->setVideoSink(hub_->videoSink());
     periodic_.setInterval(periodicIntervalMs);
-    connect(&periodic_, &QTimer::timeout, this, [this] { emit periodicTime(currentTime()); });
+    connect(&periodic_, &QTimer::timeout, this, [this] {
+        // Until a start seek is taken, the clock reports the start of the stream, not where playback begins.
+        if (!pendingSeek_) {
+            emit periodicTime(currentTime());
+        }
+    });
+    connect(player_, &QMediaPlayer::positionChanged, this, &QtMediaPlayer::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &QtMediaPlayer::updateTimeControl);
@@ -151,8 +166,42 @@ void QtMediaPlayer::seek(double seconds, SeekCompletion completion) {
     pendingSeek_ = std::max(0.0, seconds);
     seekCompletion_ = std::move(completion);
     if (loaded_) {
-        applyPendingSeek();
+        takePendingSeek();
     }
+}
+
+void QtMediaPlayer::takePendingSeek() {
+    if (running_) {
+        applyPendingSeek();
+        return;
+    }
+    // GStreamer drops a seek made before its pipeline has run (and Qt's first play seeks back to 0): the pipeline
+    // runs silently until its clock moves, takes the seek then, and pauses again unless playback was asked for.
+    if (!pendingSeek_ || priming_) {
+        return;
+    }
+    priming_ = true;
+    if (audio_) {
+        audio_->setMuted(true);
+    }
+    player_->play();
+}
+
+void QtMediaPlayer::positionChanged(qint64 ms) {
+    if (running_ || ms <= 0) {
+        return;
+    }
+    running_ = true;
+    applyPendingSeek();
+    if (std::exchange(priming_, false)) {
+        if (rate_ == 0) {
+            player_->pause();
+        }
+        if (audio_) {
+            audio_->setMuted(false);
+        }
+    }
+    updateTimeControl();
 }
 
 void QtMediaPlayer::applyPendingSeek() {
@@ -160,6 +209,7 @@ void QtMediaPlayer::applyPendingSeek() {
         return;
     }
     const auto ms = static_cast<qint64>(std::llround(*pendingSeek_ * 1000.0));
+    startedAt_ = *pendingSeek_;
     pendingSeek_.reset();
     ended_ = false;
     player_->setPosition(ms);
@@ -208,7 +258,7 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
     case QMediaPlayer::BufferedMedia:
         if (!loaded_) {
             loaded_ = true;
-            applyPendingSeek();
+            takePendingSeek();
         }
         if (status_ == ItemStatus::unknown) {
             setStatus(ItemStatus::readyToPlay);
@@ -218,6 +268,19 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
         emit playbackStalled();
         break;
     case QMediaPlayer::EndOfMedia:
+        // GStreamer's HLS source ends the stream, without an error, when its last segment cannot be fetched (the
+        // server went away, the connection broke, an error status): short of the duration, that is a failure.
+        if (isBrokenOffEnd(currentTime(), duration(), startedAt_)) {
+            const QString text = QStringLiteral("The stream broke off at %1 s of %2 s")
+                                     .arg(currentTime(), 0, 'f', 1)
+                                     .arg(duration(), 0, 'f', 1);
+            fail(MediaError{QStringLiteral("Media.Player Error"),
+                            static_cast<int>(QMediaPlayer::NetworkError),
+                            text,
+                            {},
+                            URLError{URLError::networkConnectionLost, text}});
+            break;
+        }
         ended_ = true;
         emit didPlayToEndTime();
         // The platform's player stops at the end of its item; so does the rate.
@@ -241,8 +304,12 @@ void QtMediaPlayer::errorOccurred(QMediaPlayer::Error error, const QString& text
     if (error == QMediaPlayer::NoError) {
         return;
     }
+    fail(mapError(error, text));
+}
+
+void QtMediaPlayer::fail(const MediaError& error) {
     const bool firstError = !error_;
-    error_ = mapError(error, text);
+    error_ = error;
     finishSeek(false);
     if (status_ == ItemStatus::readyToPlay) {
         if (firstError) {
@@ -258,7 +325,7 @@ void QtMediaPlayer::updateTimeControl() {
     TimeControlStatus next = TimeControlStatus::paused;
     if (rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_) {
         const auto media = player_->mediaStatus();
-        const bool flowing = player_->playbackState() == QMediaPlayer::PlayingState &&
+        const bool flowing = !pendingSeek_ && player_->playbackState() == QMediaPlayer::PlayingState &&
                              (media == QMediaPlayer::BufferedMedia || media == QMediaPlayer::LoadedMedia);
         next = flowing ? TimeControlStatus::playing : TimeControlStatus::waitingToPlayAtSpecifiedRate;
     }

@@ -32,13 +32,21 @@ public:
 
     // How a Qt Multimedia failure reads as a media error: network failures carry the URL error they stand for.
     [[nodiscard]] static MediaError mapError(QMediaPlayer::Error error, const QString& text);
+    // Whether an end of media at `position` is the stream breaking off rather than its end: it stops clearly short
+    // of `duration`, after playing on from `startedAt` (where it last started or was sought to).
+    [[nodiscard]] static bool isBrokenOffEnd(double position, double duration, double startedAt);
+    static constexpr double endToleranceSeconds = 0.5;
 
 private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void errorOccurred(QMediaPlayer::Error error, const QString& text);
+    // A failure while loading fails the item; once it has played, it is a failure to play to the end.
+    void fail(const MediaError& error);
     void updateTimeControl();
     void setStatus(ItemStatus status);
+    void takePendingSeek();
     void applyPendingSeek();
+    void positionChanged(qint64 ms);
     void finishSeek(bool finished);
 
     QUrl url_;
@@ -51,8 +59,13 @@ private:
     TimeControlStatus timeControl_ = TimeControlStatus::paused;
     float rate_ = 0;
     bool loaded_ = false;
+    // The pipeline's clock has moved since the source was set: only from then on does a seek take.
+    bool running_ = false;
+    // Run silently to take a start seek.
+    bool priming_ = false;
     bool ended_ = false;
     std::optional<double> pendingSeek_;
+    double startedAt_ = 0;
     SeekCompletion seekCompletion_;
     quint64 seekGeneration_ = 0;
     BytesSource bytesSource_;

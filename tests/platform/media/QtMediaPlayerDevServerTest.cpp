@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace corvale;
 using corvale::test::waitFor;
@@ -67,14 +70,31 @@ TEST_F(QtMediaPlayerDevServerTest, PlainAndEncryptedEpisodesPlayThroughToTheEnd)
     }
 }
 
-// A seek asked before the item has loaded waits for it instead of being lost.
+// A seek asked before the item has loaded waits for it instead of being lost, whether playback was asked for at
+// once or, as the player view does, only once the seek is done: playback then goes on from there, not from 0.
 TEST_F(QtMediaPlayerDevServerTest, ASeekBeforeLoadingIsAppliedOnceLoaded) {
-    QtMediaPlayer player(episode(7, 3));
-    bool finished = false;
-    player.seek(4.0, [&](bool f) { finished = f; });
-    player.play();
-    ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
-    ASSERT_TRUE(waitFor([&] { return player.currentTime() >= 4.0; }, 20000));
+    for (const bool playAtOnce : {true, false}) {
+        SCOPED_TRACE(playAtOnce ? "playing at once" : "playing after the seek");
+        QtMediaPlayer player(episode(7, playAtOnce ? 3 : 4));
+        QList<double> ticks;
+        QObject::connect(&player, &MediaPlayer::periodicTime, [&](double seconds) { ticks << seconds; });
+        bool finished = false;
+        player.seek(4.0, [&](bool f) {
+            finished = f;
+            if (!playAtOnce) {
+                player.play();
+            }
+        });
+        if (playAtOnce) {
+            player.play();
+        }
+        ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
+        EXPECT_NEAR(player.currentTime(), 4.0, 0.3);
+        ASSERT_TRUE(waitFor([&] { return player.currentTime() >= 4.5; }, 20000));
+        EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::playing);
+        ASSERT_FALSE(ticks.isEmpty());
+        EXPECT_GE(*std::min_element(ticks.begin(), ticks.end()), 3.9) << "a tick from before the seek";
+    }
 }
 
 // Sources that cannot play end as failures with the error the analytics read.
@@ -93,6 +113,74 @@ TEST_F(QtMediaPlayerDevServerTest, MissingAndHTMLSourcesFail) {
         ASSERT_TRUE(waitFor(
             [&] { return player.status() == MediaPlayer::ItemStatus::failed || player.error().has_value(); }, 20000));
         EXPECT_EQ(player.videoOutput()->frameCount(), 0U);
+    }
+}
+
+// The HLS source ends the stream without an error when the last segment cannot be fetched; that stream broke off
+// and must not read as the episode's end (the show page would move on to the next episode).
+TEST_F(QtMediaPlayerDevServerTest, ALastSegmentThatCannotBeFetchedFailsInsteadOfEnding) {
+    struct Case {
+        const char* fault;
+        int episode;
+    };
+    // (A segment cut off halfway is left out: how much of it plays varies, at times to within the tolerance.)
+    for (const Case& c : {Case{"reset", 3}, Case{"404", 5}}) {
+        SCOPED_TRACE(c.fault);
+        addFault(QStringLiteral("/media/7/%1/720p/seg2.ts").arg(c.episode), QString::fromLatin1(c.fault));
+        QtMediaPlayer player(episode(7, c.episode));
+        int ended = 0;
+        std::optional<MediaError> failure;
+        QObject::connect(&player, &MediaPlayer::didPlayToEndTime, [&] { ++ended; });
+        QObject::connect(&player, &MediaPlayer::failedToPlayToEndTime, [&](const MediaError& e) { failure = e; });
+        player.play();
+        ASSERT_TRUE(waitFor([&] { return failure || ended > 0; }, 30000));
+        EXPECT_EQ(ended, 0) << "ended at " << player.currentTime() << " s of " << player.duration();
+        ASSERT_TRUE(failure.has_value());
+        ASSERT_TRUE(failure->underlying.has_value());
+        EXPECT_EQ(failure->underlying->code, URLError::networkConnectionLost);
+        EXPECT_EQ(player.status(), MediaPlayer::ItemStatus::readyToPlay);
+        EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::paused);
+        // The position stays where the picture stopped: a recovery resumes from there.
+        EXPECT_GT(player.currentTime(), 3.0);
+        EXPECT_LT(player.currentTime(), player.duration());
+    }
+}
+
+// The server goes away while the last segment is on its way.
+TEST_F(QtMediaPlayerDevServerTest, AServerGoneDuringTheLastSegmentIsAFailure) {
+    addFault(QStringLiteral("seg2.ts"), QStringLiteral("stall"));
+    QtMediaPlayer player(episode(7, 3));
+    int ended = 0;
+    int failed = 0;
+    QObject::connect(&player, &MediaPlayer::didPlayToEndTime, [&] { ++ended; });
+    QObject::connect(&player, &MediaPlayer::failedToPlayToEndTime, [&] { ++failed; });
+    player.play();
+    ASSERT_TRUE(waitFor([&] { return player.currentTime() > 1.0; }, 20000));
+    server.stop();
+    ASSERT_TRUE(waitFor([&] { return failed > 0 || ended > 0; }, 60000));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST(QtMediaPlayerEndTest, TellsARealEndFromAStreamThatBrokeOff) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double position, duration, startedAt;
+        bool brokeOff;
+    };
+    for (const Case& c : {
+             Case{6.0, 6.0, 0, false},   // the end
+             Case{6.9, 6.0, 0, false},   // a clock that runs a little past the stated duration
+             Case{5.6, 6.0, 0, false},   // within the tolerance of a rounded duration
+             Case{4.9, 6.0, 0, true},    // a segment short
+             Case{4.9, 6.0, 2.0, true},  // after a seek, having played on
+             Case{4.9, 6.0, 4.8, false}, // a replay that got nowhere: the stream ends there
+             Case{4.9, nan, 0, false},   // no duration to compare with
+             Case{nan, 6.0, 0, false},   // no position
+             Case{4.9, 0, 0, false},     // a duration of 0 is none
+         }) {
+        SCOPED_TRACE(testing::Message() << c.position << " of " << c.duration << " from " << c.startedAt);
+        EXPECT_EQ(QtMediaPlayer::isBrokenOffEnd(c.position, c.duration, c.startedAt), c.brokeOff);
     }
 }
 
