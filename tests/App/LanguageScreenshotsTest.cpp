@@ -419,11 +419,7 @@ TEST_P(LanguageScreenshotsTest, TheFullscreenPlayerFitsItsTexts) {
     fullscreen->showControls(false);
     test::spin(30);
     EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
-    // Not yet checked right to left: the window turning under a presented screen still leaves it shifted by the
-    // portrait width in Arabic.
-    if (GetParam().direction == Qt::LeftToRight) {
-        EXPECT_EQ(overlappingTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
-    }
+    EXPECT_EQ(overlappingTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("fullscreen-landscape"));
 
     fullscreen->showSubtitleSelection();
