@@ -53,7 +53,10 @@ void SearchBar::layoutSubviews() {
     background_->setFrame(QRectF(16, 8, qMax<qreal>(0, width() - 32), qMax<qreal>(0, height() - 16)));
     const qreal h = background_->height();
     icon_->setFrame(QRectF(10, (h - 18) / 2, 18, 18));
-    field_->setGeometry(QRect(36, 0, qMax(0, background_->width() - 42), int(h)));
+    // The icon's frame mirrors itself right to left; the line edit is placed physically, so it keeps clear of
+    // the icon on whichever side the icon stands.
+    const int fieldWidth = qMax(0, background_->width() - 42);
+    field_->setGeometry(QRect(background_->isRightToLeft() ? 6 : 36, 0, fieldWidth, int(h)));
 }
 
 } // namespace corvale

@@ -41,14 +41,18 @@ void TableViewCell::paintEvent(QPaintEvent* event) {
         return;
     }
     const bool disclosure = accessory_ == AccessoryType::disclosureIndicator;
-    const QString name = disclosure ? QStringLiteral("chevron.right") : QStringLiteral("checkmark");
+    // Right to left the content view stands on the right (its frame is mirrored), so the accessory goes on the
+    // left, the chevron pointing the way the row leads.
+    const bool rightToLeft = isRightToLeft();
+    const QString name = !disclosure   ? QStringLiteral("checkmark")
+                         : rightToLeft ? QStringLiteral("chevron.left")
+                                       : QStringLiteral("chevron.right");
     const qreal size = disclosure ? 14 : 18;
     const DynamicColor color = disclosure ? SystemColor::tertiaryLabel() : SystemColor::systemBlue();
+    const qreal inset = (accessoryWidth - 16 - size) / 2 + 4;
+    const qreal x = rightToLeft ? accessoryWidth - inset - size : width() - accessoryWidth + inset;
     Image::systemNamed(name, size, Font::Weight::semibold)
-        .draw(
-            painter,
-            QRectF(width() - accessoryWidth + (accessoryWidth - 16 - size) / 2 + 4, (height() - size) / 2, size, size),
-            color.resolved());
+        .draw(painter, QRectF(x, (height() - size) / 2, size, size), color.resolved());
 }
 
 void TableViewCell::mousePressEvent(QMouseEvent* event) {
