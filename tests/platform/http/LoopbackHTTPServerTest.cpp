@@ -106,6 +106,9 @@ TEST(LoopbackHTTPServerTest, AKeptAliveConnectionServesEveryRequest) {
         ASSERT_TRUE(answer) << i;
         EXPECT_EQ(answer->body, "ok");
     }
+    // Under the handler's lock: the answer came over a socket that cpp-httplib's client read, and a sanitizer that
+    // ignores that library sees no order between the handler's write and this read.
+    std::lock_guard guard(running.mutex);
     EXPECT_EQ(running.remotePorts.size(), 1u) << "all fifty requests on one connection";
 }
 
