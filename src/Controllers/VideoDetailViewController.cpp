@@ -151,6 +151,7 @@ VideoDetailViewController::VideoDetailViewController(Dependencies dependencies, 
     fullscreenEntryButton_->setObjectName(QStringLiteral("showPageFullscreenButton"));
     episodesCollectionView_->setObjectName(QStringLiteral("showPageEpisodes"));
     titleLabel_->setObjectName(QStringLiteral("showPageTitle"));
+    descriptionLabel_->setObjectName(QStringLiteral("showPageDescription"));
     customNavTitleLabel_->setObjectName(QStringLiteral("showPageEpisodeTitle"));
     favoriteButton_->setObjectName(QStringLiteral("showPageFavoriteButton"));
     downloadButton_->setObjectName(QStringLiteral("showPageDownloadButton"));

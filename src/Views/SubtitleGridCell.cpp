@@ -52,13 +52,15 @@ void SubtitleGridCell::layoutSubviews() {
     CollectionViewCell::layoutSubviews();
     const QRectF bounds = contentView()->bounds();
     const qreal available = qMax<qreal>(0, bounds.width() - 8);
-    // The title shrinks to 80 % of its size before it is cut, so long language names still fit four abreast.
+    // The title shrinks to 80 % of its size, so long language names still fit four abreast; one still too wide
+    // ("Português (Brasil)") takes a second line rather than losing its end.
     const Font::Weight weight = marked_ ? Font::Weight::semibold : Font::Weight::medium;
-    QFont font = Font::system(13, weight);
-    languageLabel_->setFont(font);
+    languageLabel_->setNumberOfLines(1);
+    languageLabel_->setFont(Font::system(13, weight));
     if (languageLabel_->sizeThatFits(-1).width() > available) {
-        font = Font::system(13 * 0.8, weight);
-        languageLabel_->setFont(font);
+        languageLabel_->setFont(Font::system(13 * 0.8, weight));
+        if (languageLabel_->sizeThatFits(-1).width() > available)
+            languageLabel_->setNumberOfLines(2);
     }
     const qreal height = languageLabel_->sizeThatFits(available).height();
     languageLabel_->setFrame(QRectF(4, (bounds.height() - height) / 2, available, height));

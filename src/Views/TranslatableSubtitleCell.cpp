@@ -74,10 +74,13 @@ void TranslatableSubtitleCell::layoutSubviews() {
     aiIcon_->setFrame(QRectF(8, (bounds.height() - kIconSide) / 2, kIconSide, kIconSide));
     const qreal labelLeft = 8 + kIconSide + 4;
     const qreal available = qMax<qreal>(0, bounds.width() - labelLeft - 8);
-    QFont font = Font::system(13);
-    languageLabel_->setFont(font);
+    // As in the plain language cells: shrink first, then a second line rather than a cut name.
+    languageLabel_->setNumberOfLines(1);
+    languageLabel_->setFont(Font::system(13));
     if (languageLabel_->sizeThatFits(-1).width() > available) {
         languageLabel_->setFont(Font::system(13 * 0.8));
+        if (languageLabel_->sizeThatFits(-1).width() > available)
+            languageLabel_->setNumberOfLines(2);
     }
     const qreal height = languageLabel_->sizeThatFits(available).height();
     languageLabel_->setFrame(QRectF(labelLeft, (bounds.height() - height) / 2, available, height));

@@ -2,6 +2,8 @@
 #include "Controllers/SubtitleStyleBaseViewController.h"
 
 #include "PanelTestSupport.h"
+#include "Views/SubtitleGridCell.h"
+#include "Views/TranslatableSubtitleCell.h"
 #include "platform/core/Localization.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
@@ -114,6 +116,43 @@ TEST_F(SubtitlePanelScreenshotsTest, StyleSheetPortrait) {
     ASSERT_TRUE(sheet);
     test::spin(50);
     test::saveScreenshot(&window, QStringLiteral("subtitle-style-sheet-portrait"));
+}
+
+// Four names abreast in the sheet and three in the side panel: a long one shrinks, then wraps, and is never cut
+// ("Português (B…", "Bahasa I…").
+TEST_F(SubtitlePanelScreenshotsTest, EveryLanguageNameFitsItsCell) {
+    player->tracks << track("pt_BR", subtitles.baseUrl() + QStringLiteral("/pt.srt"));
+    for (const auto orientation : {PhoneWindow::Orientation::portrait, PhoneWindow::Orientation::landscape}) {
+        window.setOrientation(orientation);
+        auto* panel = SubtitlePanelPresenter::presentForFullscreenPlayer(player, player);
+        ASSERT_TRUE(panel);
+        test::spin(50);
+        CollectionView* grid = panel->subtitleSelectionCollectionView();
+        ASSERT_TRUE(test::waitFor([&] { return grid->width() > 100; }, 5000)) << "the grid is never laid out";
+        QStringList seen;
+        for (int i = 0; i < panel->numberOfItems(grid, 0); ++i) {
+            CollectionViewCell* cell = panel->cellForItem(grid, {0, i});
+            Label* name = nullptr;
+            if (auto* plain = qobject_cast<SubtitleGridCell*>(cell))
+                name = plain->languageLabel();
+            else if (auto* translatable = qobject_cast<TranslatableSubtitleCell*>(cell))
+                name = translatable->languageLabel();
+            ASSERT_NE(name, nullptr);
+            ASSERT_GT(name->width(), 20) << name->text().toStdString() << " is not laid out";
+            seen << name->text();
+            EXPECT_LE(name->sizeThatFits(name->width()).height(), name->height() + 0.5)
+                << name->text().toStdString() << " loses a line";
+            EXPECT_LE(name->geometry().bottom(), cell->height()) << name->text().toStdString();
+            if (name->numberOfLines() == 1) {
+                EXPECT_LE(name->sizeThatFits(-1).width(), name->width() + 0.5)
+                    << name->text().toStdString() << " is cut";
+            }
+        }
+        EXPECT_TRUE(seen.contains(QStringLiteral("Português (Brasil)"))) << seen.join(", ").toStdString();
+        // The sheet comes in a navigation controller: close whatever the player presents.
+        player->presentedViewController()->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

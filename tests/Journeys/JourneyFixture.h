@@ -15,6 +15,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -114,6 +115,45 @@ protected:
     T* waitForWidget(const QString& name, int ms = kJourneyWait) const {
         T* found = nullptr;
         test::waitFor([&] { return (found = find<T>(name)) != nullptr; }, ms);
+        return found;
+    }
+
+    // The label or button on screen reading `text` that a finger there would reach (not one under a sheet), or
+    // null: what a viewer taps when the screen says "Settings".
+    [[nodiscard]] QWidget* reading(const QString& text) const {
+        QWidget* found = nullptr;
+        for (QWidget* widget : window()->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<Label*>(widget);
+            const auto* button = qobject_cast<Button*>(widget);
+            if (!(label && label->text() == text) && !(button && button->title() == text))
+                continue;
+            if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+                continue;
+            QWidget* hit = window()->childAt(widget->mapTo(window(), widget->rect().center()));
+            if (hit && (hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget)))
+                found = widget;
+        }
+        return found;
+    }
+    void tapText(const QString& text) {
+        QWidget* widget = nullptr;
+        test::waitFor([&] { return (widget = reading(text)) != nullptr; }, kJourneyWait);
+        ASSERT_NE(widget, nullptr) << "nothing on screen reads " << text.toStdString();
+        tap(widget);
+    }
+    // The visible controller of type T on screen, waited for.
+    template <typename T>
+    T* waitForScreen(int ms = kJourneyWait) const {
+        T* found = nullptr;
+        test::waitFor(
+            [&] {
+                for (T* screen : window()->findChildren<T*>()) {
+                    if (screen->isVisible() && !screen->visibleRegion().isEmpty())
+                        found = screen;
+                }
+                return found != nullptr;
+            },
+            ms);
         return found;
     }
 

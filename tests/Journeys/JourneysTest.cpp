@@ -2,8 +2,19 @@
 // screenshot at every step, and at every step what the viewer would see checked.
 #include "JourneyFixture.h"
 
+#include "Controllers/AccountSettingsViewController.h"
+#include "Controllers/ChangePasswordViewController.h"
+#include "Controllers/ContactSupportViewController.h"
+#include "Controllers/DescriptionViewController.h"
+#include "Controllers/EpisodeSelectionViewController.h"
+#include "Controllers/LoginViewController.h"
+#include "Controllers/SettingsViewController.h"
+#include "Controllers/SubtitleStyleViewController.h"
 #include "Services/FirebaseSyncService.h"
+#include "Views/Base/MenuGridSheetViewController.h"
 #include "Views/EpisodeCell.h"
+#include "Views/EpisodeNumberCell.h"
+#include "Views/FilterChipCell.h"
 #include "Views/SubtitleView.h"
 #include "platform/ui/Label.h"
 
@@ -570,3 +581,141 @@ TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
 }
 
 } // namespace
+
+// The screens the five journeys above pass by: each opened as a viewer opens it, its content checked, and a
+// screenshot of it, so that every screen of the app is seen.
+TEST_F(JourneyFixture, EveryOtherScreenOpensWithItsContent) {
+    launch();
+    QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
+    ASSERT_NE(banner, nullptr) << "the home tab did not fill";
+
+    // The show page's description, its episode list, its menu and its subtitle sheet.
+    tap(banner);
+    auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
+    const QString showName = title->text();
+    QWidget* cues = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerSubtitleView"));
+    ASSERT_TRUE(waitFor([&] { return cueOf(cues).contains(QStringLiteral(" · 1 ")); }, kJourneyWait));
+
+    tapNamed(QStringLiteral("showPageDescription"));
+    auto* description = waitForScreen<DescriptionViewController>();
+    ASSERT_NE(description, nullptr) << "tapping the description opened nothing";
+    EXPECT_TRUE(
+        waitFor([&] { return reading(showName) && shownText(description).size() > showName.size(); }, kJourneyWait))
+        << "the description screen shows: " << shownText(description).toStdString();
+    step(QStringLiteral("description"));
+    key(description, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return waitForScreen<DescriptionViewController>(0) == nullptr; }, kJourneyWait));
+
+    tapNamed(QStringLiteral("showPageEpisodesChevron"));
+    auto* episodeList = waitForScreen<EpisodeSelectionViewController>();
+    ASSERT_NE(episodeList, nullptr) << "no episode list";
+    QWidget* third = nullptr;
+    for (auto* cell : episodeList->findChildren<EpisodeNumberCell*>()) {
+        if (cell->isVisible() && shownText(cell) == QStringLiteral("3"))
+            third = cell;
+    }
+    ASSERT_NE(third, nullptr) << "no episode 3 in the list";
+    step(QStringLiteral("episode-list"));
+    tap(third);
+    EXPECT_TRUE(waitFor([&] { return cueOf(cues).contains(QStringLiteral(" · 3 ")); }, kJourneyWait))
+        << "episode 3 does not play: " << cueOf(cues).toStdString();
+    EXPECT_TRUE(waitFor([&] { return waitForScreen<EpisodeSelectionViewController>(0) == nullptr; }, kJourneyWait));
+
+    tapNamed(QStringLiteral("showPageMenuButton"));
+    auto* menu = waitForScreen<MenuGridSheetViewController>();
+    ASSERT_NE(menu, nullptr) << "no menu";
+    step(QStringLiteral("show-page-menu"));
+    tapText(Localization::text("subtitleSelectionTitle"));
+    auto* subtitles = waitForScreen<SubtitleStyleViewController>();
+    ASSERT_NE(subtitles, nullptr) << "no subtitle sheet";
+    EXPECT_TRUE(
+        waitFor([&] { return !visibleIn(subtitles, QStringLiteral("subtitleTrackCell")).isEmpty(); }, kJourneyWait))
+        << "the subtitle sheet lists no language";
+    step(QStringLiteral("subtitle-sheet"));
+    key(subtitles, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return waitForScreen<SubtitleStyleViewController>(0) == nullptr; }, kJourneyWait));
+    tapNamed(QStringLiteral("showPageBackButton"));
+
+    // The For You feed plays a show of its own.
+    tapNamed(QStringLiteral("tabButton1"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (QWidget* surface : visibleIn(window(), QStringLiteral("playerSurface"))) {
+                if (showsPicture(surface))
+                    return true;
+            }
+            return false;
+        },
+        kJourneyWait))
+        << "the feed plays nothing";
+    step(QStringLiteral("for-you"));
+
+    // Categories: the grid, and a sort order chosen from its row.
+    tapNamed(QStringLiteral("tabButton2"));
+    ASSERT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("videoGridCell")).size() >= 4; }, kJourneyWait))
+        << "the categories grid is empty";
+    const auto chips = [&] {
+        QList<QWidget*> found;
+        for (auto* chip : window()->findChildren<FilterChipCell*>()) {
+            if (chip->isVisible() && !chip->visibleRegion().isEmpty())
+                found << chip;
+        }
+        return found;
+    };
+    tapText(Localization::text("categorySort"));
+    ASSERT_TRUE(waitFor([&] { return chips().size() >= 2; }, kJourneyWait)) << "no sort orders";
+    step(QStringLiteral("categories-sort-orders"));
+    // The first order of the open row; the row closes and the Sort button names the order.
+    QWidget* order = chips().first();
+    for (QWidget* chip : chips()) {
+        if (chip->mapTo(window(), QPoint()).x() < order->mapTo(window(), QPoint()).x())
+            order = chip;
+    }
+    const QString orderName = shownText(order);
+    tap(order);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return chips().isEmpty() &&
+                   reading(Localization::text("categorySort") + QStringLiteral(": ") + orderName) != nullptr;
+        },
+        kJourneyWait))
+        << "the Sort button does not name " << orderName.toStdString();
+    EXPECT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("videoGridCell")).size() >= 2; }, kJourneyWait))
+        << "sorting emptied the grid";
+    step(QStringLiteral("categories-sorted"));
+
+    // Me: Settings with its sheets, and the support form.
+    tapNamed(QStringLiteral("tabButton3"));
+    tapText(Localization::text("profileSettings"));
+    ASSERT_NE(waitForScreen<SettingsViewController>(), nullptr) << "no settings";
+    EXPECT_NE(reading(Localization::text("profileClearCache")), nullptr);
+    step(QStringLiteral("settings"));
+    tapText(Localization::text("languageTitle"));
+    AlertController* languages = waitForAlert(QStringLiteral("languageTitle"));
+    ASSERT_NE(languages, nullptr) << "no language sheet";
+    step(QStringLiteral("language-sheet"));
+    tap(alertButton(languages, Localization::text("commonCancel")));
+    ASSERT_TRUE(waitFor([&] { return waitForAlert(QStringLiteral("languageTitle"), 0) == nullptr; }, kJourneyWait));
+    tapText(Localization::text("profileContactSupport"));
+    ASSERT_NE(waitForScreen<ContactSupportViewController>(), nullptr) << "no support form";
+    step(QStringLiteral("contact-support"));
+    tapNamed(QStringLiteral("navigationBackButton"));
+    ASSERT_TRUE(waitFor([&] { return waitForScreen<ContactSupportViewController>(0) == nullptr; }, kJourneyWait));
+    tapNamed(QStringLiteral("navigationBackButton"));
+
+    // Signed in: the sign-in screen, then account settings and the password change.
+    tapNamed(QStringLiteral("profileLoginButton"));
+    ASSERT_NE(waitForScreen<LoginViewController>(), nullptr) << "no sign-in screen";
+    step(QStringLiteral("sign-in"));
+    registerAccount(QStringLiteral("tourist@example.com"), QStringLiteral("Secret-pass1"));
+    ASSERT_FALSE(HasFatalFailure());
+    tapText(Localization::text("accountSettings"));
+    ASSERT_NE(waitForScreen<AccountSettingsViewController>(), nullptr) << "no account settings";
+    EXPECT_TRUE(waitFor([&] { return reading(Localization::text("accountChangePassword")) != nullptr; }, kJourneyWait));
+    step(QStringLiteral("account-settings"));
+    tapText(Localization::text("accountChangePassword"));
+    ASSERT_NE(waitForScreen<ChangePasswordViewController>(), nullptr) << "no password change";
+    step(QStringLiteral("change-password"));
+}

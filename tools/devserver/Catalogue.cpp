@@ -25,10 +25,15 @@ struct Seed {
     int episodes;
 };
 
-// Titles mix scripts on purpose: the app has to show CJK and Latin titles alike.
+// Titles mix scripts on purpose: the app has to show CJK and Latin titles alike. One overview is long enough to be
+// cut on the show page.
 const Seed seeds[] = {
     {"总裁的契约新娘", "一纸契约，两颗心的较量。", "都市", 8.6, 5, 2024, 11, 10},
-    {"Midnight Heiress", "A night-shift nurse learns she is heir to a shipping empire.", "Romance", 9, 5, 2023, 11, 8},
+    {"Midnight Heiress",
+     "A night-shift nurse learns she is heir to a shipping empire. Her late grandfather's will gives her one year to "
+     "run the company, and his three stepchildren have sworn she will not last a month. The only one who believes in "
+     "her is the captain who once pulled her out of the harbour, and he has secrets of his own.",
+     "Romance", 9, 5, 2023, 11, 8},
     {"重生之逆袭人生", "重回十八岁，她决定改写命运。", "重生", 8.2, 5, 2024, 12, 9},
     {"The Wolf King's Mate", "Rejected by her pack, she finds the king who was waiting for her.", "Fantasy", 7.9, 5,
      2022, 13, 7},

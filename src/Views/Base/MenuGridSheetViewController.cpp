@@ -7,6 +7,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemColor.h"
 
+#include <cmath>
+
 namespace corvale {
 
 namespace {
@@ -14,6 +16,31 @@ const QString kCellIdentifier = QStringLiteral("MenuGridCell");
 constexpr qreal kGridSideInset = 20;
 constexpr qreal kBottomInset = 30;
 constexpr qreal kMinimumPanelHeight = 300;
+constexpr qreal kMenuTileHeight = 80;
+constexpr qreal kMenuIconTop = 12;
+constexpr qreal kMenuIconSize = 36;
+constexpr qreal kMenuCaptionGap = 8;
+constexpr qreal kMenuCaptionBottom = 6;
+
+QFont menuCaptionFont() {
+    return Font::system(13, Font::Weight::medium);
+}
+
+// Three tiles to a row, 80 high unless a caption needs more lines than one: "Playback speed" or "Picture in
+// picture" wrap on a narrow tile, and in some languages every caption does; the row grows rather than cut them.
+QSizeF menuTileSize(const std::vector<MenuGridSheetViewController::MenuItem>& items) {
+    const qreal width = (Screen::bounds().width() - 60) * 0.25;
+    qreal height = kMenuTileHeight;
+    Label measure;
+    measure.setFont(menuCaptionFont());
+    measure.setNumberOfLines(0);
+    for (const auto& item : items) {
+        measure.setText(item.title);
+        const qreal caption = measure.sizeThatFits(qMax<qreal>(0, width - 16)).height();
+        height = qMax(height, kMenuIconTop + kMenuIconSize + kMenuCaptionGap + caption + kMenuCaptionBottom);
+    }
+    return {width, std::ceil(height)};
+}
 } // namespace
 
 MenuGridCell::MenuGridCell(QWidget* parent)
@@ -22,7 +49,7 @@ MenuGridCell::MenuGridCell(QWidget* parent)
     , titleLabel_(new Label) {
     imageView_->setContentMode(ImageView::ContentMode::aspectFit);
     imageView_->setTintColor(SystemColor::label());
-    titleLabel_->setFont(Font::system(13, Font::Weight::medium));
+    titleLabel_->setFont(menuCaptionFont());
     titleLabel_->setTextColor(SystemColor::label());
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titleLabel_->setNumberOfLines(0);
@@ -41,10 +68,10 @@ void MenuGridCell::setupUI() {
 void MenuGridCell::layoutSubviews() {
     CollectionViewCell::layoutSubviews();
     const qreal w = width();
-    imageView_->setFrame(QRectF((w - 36) / 2, 12, 36, 36));
-    // The caption hangs from the icon (8 below it) and keeps 8 from the sides and the bottom.
-    const qreal top = imageView_->frame().bottom() + 8;
-    titleLabel_->setFrame(QRectF(8, top, qMax<qreal>(0, w - 16), qMax<qreal>(0, height() - 8 - top)));
+    imageView_->setFrame(QRectF((w - kMenuIconSize) / 2, kMenuIconTop, kMenuIconSize, kMenuIconSize));
+    // The caption hangs from the icon (8 below it) and keeps 8 from the sides and 6 from the bottom.
+    const qreal top = imageView_->frame().bottom() + kMenuCaptionGap;
+    titleLabel_->setFrame(QRectF(8, top, qMax<qreal>(0, w - 16), qMax<qreal>(0, height() - kMenuCaptionBottom - top)));
 }
 
 MenuGridSheetViewController::MenuGridSheetViewController(std::vector<MenuItem> menuItems, QWidget* parent)
@@ -60,7 +87,7 @@ void MenuGridSheetViewController::viewDidLoad() {
 void MenuGridSheetViewController::setupCollectionView() {
     CollectionViewFlowLayout layout;
     layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::vertical;
-    layout.itemSize = QSizeF((Screen::bounds().width() - 60) * 0.25, 80);
+    layout.itemSize = menuTileSize(menuItems_);
     layout.minimumInteritemSpacing = 10;
     layout.minimumLineSpacing = 20;
     collectionView_ = new CollectionView(layout, containerView());
@@ -75,7 +102,7 @@ void MenuGridSheetViewController::setupCollectionView() {
 
 qreal MenuGridSheetViewController::preferredPanelHeight(qreal width) const {
     CollectionViewFlowLayout layout;
-    layout.itemSize = QSizeF((Screen::bounds().width() - 60) * 0.25, 80);
+    layout.itemSize = menuTileSize(menuItems_);
     layout.minimumInteritemSpacing = 10;
     layout.minimumLineSpacing = 20;
     CollectionViewFlowLayout::Source source;

@@ -122,6 +122,40 @@ TEST_F(SheetsTest, MenuGridLaysOutThreeTilesARowAndKeepsTheIconPlace) {
     EXPECT_GE(sheet->containerView()->height(), 300);
 }
 
+// A caption that wraps makes its row taller instead of losing its second line under the tile's edge; one-line
+// captions keep the 80-high tiles.
+TEST_F(SheetsTest, MenuTilesAreTallEnoughForTheirCaptions) {
+    struct Case {
+        QStringList titles;
+        bool grows;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Subtitles"), QStringLiteral("Download")}, false},
+        {{QStringLiteral("Subtitles"), QStringLiteral("Playback speed"), QStringLiteral("Picture in picture")}, true},
+        {{QStringLiteral("Wiedergabegeschwindigkeit und Bild im Bild")}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<MenuGridSheetViewController::MenuItem> items;
+        for (const QString& title : c.titles)
+            items.push_back({title, Image::systemNamed(QStringLiteral("star.fill")), {}, true});
+        auto* sheet = new MenuGridSheetViewController(items);
+        root->present(sheet, false);
+        CollectionView* grid = sheet->collectionView();
+        const qreal height = grid->frameForItem({0, 0}).height();
+        EXPECT_EQ(height > 80, c.grows) << c.titles.join(", ").toStdString() << ": " << height;
+        for (int i = 0; i < int(c.titles.size()); ++i) {
+            auto* cell = static_cast<MenuGridCell*>(grid->cellForItem({0, i}));
+            ASSERT_NE(cell, nullptr);
+            Label* caption = cell->titleLabel();
+            EXPECT_LE(caption->sizeThatFits(caption->width()).height(), caption->height() + 0.5)
+                << c.titles[i].toStdString() << " is cut";
+            EXPECT_LE(caption->geometry().bottom(), cell->height());
+        }
+        sheet->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SheetsTest, MenuTileClosesTheSheetThenRunsItsAction) {
     for (bool animated : {true, false}) {
         QStringList order;
