@@ -5,6 +5,7 @@ option(CORVALE_WERROR "Treat compiler warnings in the project's own code as erro
 option(CORVALE_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 option(CORVALE_DEBUG_INFO "Compile with full debug information (CI's normal build leaves it out: a fifth of the compile time and most of the link time)" ON)
 option(CORVALE_PCH "Precompile the Qt, standard library and test framework headers" ON)
+option(CORVALE_TEST_PER_EXECUTABLE "One CTest test per test executable, running all its cases in one process, instead of one per case" OFF)
 set(CORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

@@ -32,6 +32,8 @@ namespace corvale {
 namespace {
 
 constexpr qreal fullscreenTopBarHeight = 60;
+// The least room between the lock button and the seek buttons.
+constexpr qreal fullscreenLockGap = 16;
 constexpr qreal fullscreenRowButtonHeight = 30;
 constexpr qreal fullscreenRowButtonMinWidth = 70;
 constexpr qreal fullscreenRowButtonMaxWidth = 90;
@@ -419,7 +421,14 @@ void FullscreenPlayerViewController::layoutControls() {
     playPauseButton_->setFrame(QRectF((w - 80) / 2, (h - 80) / 2, 80, 80));
     backward10Button_->setFrame(QRectF(playPauseButton_->frame().left() - seekSpacing_ - 56, (h - 56) / 2, 56, 56));
     forward10Button_->setFrame(QRectF(playPauseButton_->frame().right() + seekSpacing_, (h - 56) / 2, 56, 56));
-    lockButton_->setFrame(QRectF(safe.left() + 20, (h - 40) / 2, 40, 40));
+    // The lock stands at the leading edge beside the seek buttons. A portrait window is too narrow for a clear gap
+    // between them, so there it stands above the row, still at the leading edge, instead of touching back-10.
+    QRectF lock(safe.left() + 20, (h - 40) / 2, 40, 40);
+    if (backward10Button_->frame().left() - lock.right() < fullscreenLockGap) {
+        const qreal belowTopBar = topControlsContainer_->frame().bottom() + 8;
+        lock.moveTop(std::max(belowTopBar, playPauseButton_->frame().top() - fullscreenLockGap - lock.height()));
+    }
+    lockButton_->setFrame(lock);
 
     const qreal hintWidth = std::max<qreal>(100, gestureHintLabel_->sizeThatFits(-1).width() + 32);
     gestureHintLabel_->setFrame(QRectF((w - hintWidth) / 2, (h - 50) / 2, hintWidth, 50));

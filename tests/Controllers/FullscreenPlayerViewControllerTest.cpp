@@ -332,6 +332,43 @@ TEST_F(FullscreenPlayerTest, ControlsClearTheBottomEdgeWhateverTheInset) {
     Screen::setSafeAreaInsetsOverride({}, false);
 }
 
+// In portrait the lock button and the seek buttons keep a clear gap, down to the narrowest window, in either
+// reading direction; the lock stays at the leading edge.
+TEST_F(FullscreenPlayerTest, TheLockButtonKeepsClearOfTheSeekButtons) {
+    struct Case {
+        Qt::LayoutDirection direction;
+        int width;
+    };
+    for (const auto& c : {Case{Qt::LeftToRight, 390}, Case{Qt::RightToLeft, 390}, Case{Qt::LeftToRight, 320},
+                          Case{Qt::RightToLeft, 320}, Case{Qt::LeftToRight, 430}}) {
+        SCOPED_TRACE(testing::Message() << (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") << c.width);
+        window.setLayoutDirection(c.direction);
+        window.resize(c.width, 844);
+        showFrame(QSize(1080, 1920));
+        present();
+        ASSERT_TRUE(fullscreen->isCurrentlyPortrait());
+        fullscreen->showControls(false);
+        const auto onWindow = [this](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        const QRect lock = onWindow(fullscreen->lockButton());
+        EXPECT_TRUE(window.rect().contains(lock));
+        for (const auto& [name, neighbour] :
+             {std::pair<const char*, QWidget*>{"back 10", fullscreen->backward10Button()},
+              {"play", fullscreen->playPauseButton()},
+              {"forward 10", fullscreen->forward10Button()}}) {
+            const QRect beside = onWindow(neighbour);
+            EXPECT_FALSE(lock.adjusted(-12, -12, 12, 12).intersects(beside))
+                << "lock at " << lock.x() << "," << lock.y() << ", " << name << " at " << beside.x() << ","
+                << beside.y();
+        }
+        EXPECT_FALSE(lock.intersects(onWindow(fullscreen->topControlsContainer())));
+        const bool leadingIsRight = c.direction == Qt::RightToLeft;
+        EXPECT_EQ(lock.center().x() > c.width / 2, leadingIsRight) << "at the leading edge";
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+    }
+    window.setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(FullscreenPlayerTest, TheLastEpisodeHasNoNextButton) {
     showFrame(QSize(1920, 1080));
     present(episodeList(2), 1);

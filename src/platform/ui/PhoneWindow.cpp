@@ -46,6 +46,7 @@ void PhoneWindow::setOrientation(Orientation target) {
     if (target == orientation()) {
         return;
     }
+    takeHiddenChildPlacements();
     resize(height(), width());
     emit orientationChanged(target);
 }

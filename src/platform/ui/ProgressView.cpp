@@ -43,8 +43,11 @@ void ProgressView::paintEvent(QPaintEvent*) {
     painter.setBrush(track_.resolved());
     painter.drawRoundedRect(bar, radius, radius);
     if (progress_ > 0) {
+        // The done part grows from the leading edge: the right one when the interface reads right to left.
+        const qreal done = bar.width() * progress_;
+        const qreal left = isRightToLeft() ? bar.width() - done : 0;
         painter.setBrush(tint_.resolved());
-        painter.drawRoundedRect(QRectF(0, 0, bar.width() * progress_, bar.height()), radius, radius);
+        painter.drawRoundedRect(QRectF(left, 0, done, bar.height()), radius, radius);
     }
 }
 

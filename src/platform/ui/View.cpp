@@ -25,6 +25,7 @@ View::View(QWidget* parent)
     // A view starts with a zero frame, as a platform view does, not with a widget's default size.
     setGeometry(0, 0, 0, 0);
     frame_ = QRectF();
+    placed_ = geometry();
 }
 
 View::~View() = default;
@@ -118,14 +119,20 @@ QRect View::mirroredInParent(const QRect& rect) const {
 }
 
 void View::applyGeometry() {
+    const QRect target = mirroredInParent(pixelAligned(frame_.translated(translation_)));
+    if (target.width() != width()) {
+        // Children placed by geometry while hidden were placed in the width this view has now.
+        takeHiddenChildPlacements();
+    }
     applyingGeometry_ = true;
     const QSize before = size();
-    setGeometry(mirroredInParent(pixelAligned(frame_.translated(translation_))));
+    setGeometry(target);
+    placed_ = geometry();
     applyingGeometry_ = false;
     if (!isVisible() && size() != before) {
         // A hidden widget gets its resize event only when shown; views lay out on every frame change.
         if (isRightToLeft()) {
-            reapplyChildGeometry(before.width());
+            reapplyChildGeometry();
         }
         runLayout();
     }
@@ -217,10 +224,11 @@ void View::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!applyingGeometry_) {
         frame_ = QRectF(QPointF(mirroredInParent(geometry()).topLeft()) - translation_, QSizeF(event->size()));
+        placed_ = geometry();
     }
     // Mirrored children are placed from this view's right edge, which has just moved.
     if (isRightToLeft()) {
-        reapplyChildGeometry(event->oldSize().width());
+        reapplyChildGeometry();
     }
     runLayout();
 }
@@ -229,27 +237,37 @@ void View::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!applyingGeometry_) {
         frame_.moveTopLeft(QPointF(mirroredInParent(geometry()).topLeft()) - translation_);
+        placed_ = geometry();
     }
 }
 
-void View::reapplyChildGeometry(int oldWidth) {
+void View::adoptPlacedGeometry() {
+    frame_ = QRectF(QPointF(mirroredInParent(geometry()).topLeft()) - translation_, QSizeF(size()));
+    placed_ = geometry();
+}
+
+void View::takeHiddenChildPlacements() {
+    if (!isRightToLeft()) {
+        return;
+    }
+    for (auto* child : findChildren<View*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->geometry() != child->placed_) {
+            child->adoptPlacedGeometry();
+        }
+    }
+}
+
+void View::reapplyChildGeometry() {
     for (auto* child : findChildren<View*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) {
             continue;
         }
-        // A hidden child placed by geometry rather than by frame has not told its frame yet (it gets no move or
-        // resize event until shown): its place, measured from the right edge this view had, is its frame. The
-        // resize a view gets on showing has no old size; its children were placed at the width it has.
-        if (!child->isVisible()) {
-            const int placedIn = oldWidth >= 0 ? oldWidth : width();
-            const QRect placed = child->geometry();
-            QRect expected = pixelAligned(child->frame_.translated(child->translation_));
-            expected.moveLeft(placedIn - expected.x() - expected.width());
-            if (placed != expected) {
-                child->frame_ =
-                    QRectF(QPointF(placedIn - placed.x() - placed.width(), placed.y()) - child->translation_,
-                           QSizeF(placed.size()));
-            }
+        // A hidden child gets no move or resize event until shown, so one placed by geometry has not told its frame
+        // yet. Placements made before this view's width changed were taken then (applyGeometry, setOrientation);
+        // one still untold was made since, in the width this view has now (a screen laid over the whole window by
+        // a filter of the window's resize, or the resize a view gets on showing, which has no old size).
+        if (child->geometry() != child->placed_) {
+            child->adoptPlacedGeometry();
         }
         child->applyGeometry();
     }

@@ -84,13 +84,19 @@ protected:
     void paintChildShadows(QPainter& painter);
     // Clips to the rounded shapes of every enclosing View that clips to its bounds.
     void applyAncestorClip(QPainter& painter) const;
+    // Right to left, a child's frame is measured from this view's right edge: before that edge moves, hidden
+    // children placed by geometry (which tells a hidden widget nothing) take their places as frames, in the width
+    // they were placed in. Call it before resizing a view other than through its frame.
+    void takeHiddenChildPlacements();
 
 private:
     void applyGeometry();
     // `rect` as placed in the parent: mirrored from its right edge when the parent reads right to left.
     [[nodiscard]] QRect mirroredInParent(const QRect& rect) const;
-    // Places every child View from its frame again, after this view's width changed from `oldWidth` (-1: not known).
-    void reapplyChildGeometry(int oldWidth);
+    // Places every child View from its frame again, after this view's width changed.
+    void reapplyChildGeometry();
+    // Takes the place it has now as its frame: it was placed by geometry while hidden, and told no one.
+    void adoptPlacedGeometry();
     void runLayout();
 
     DynamicColor background_ = DynamicColor::clear();
@@ -105,6 +111,9 @@ private:
     QGraphicsOpacityEffect* opacity_ = nullptr;
     QPointF translation_;
     QRectF frame_;
+    // The geometry the frame was last placed at or told of: a hidden view whose geometry differs was moved by
+    // geometry since.
+    QRect placed_;
     bool applyingGeometry_ = false;
     bool layoutPending_ = false;
 };

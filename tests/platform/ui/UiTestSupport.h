@@ -27,6 +27,12 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline void PrintTo(const QPointF& point, std::ostream* out) {
     *out << '(' << point.x() << ", " << point.y() << ')';
 }
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
+}
 QT_END_NAMESPACE
 
 namespace corvale::test {
