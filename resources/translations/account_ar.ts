@@ -136,7 +136,7 @@
         <translation>المعرّف: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>مفضلتي</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>حذف الحساب</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>سيُحذف حسابك وطرق تسجيل الدخول إليه والمفضلة وسجل المشاهدة المتزامنان من خوادمنا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>المزامنة بين الأجهزة</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>اجعل المفضلة وسجل المشاهدة متطابقين على كل جهاز تسجّل الدخول عليه.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>مسح ذاكرة التخزين المؤقت؟</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>ستُزال الصفحات والصور والترجمات المخزنة مؤقتًا وسجل البحث وسجل المشاهدة على هذا الجهاز. تبقى التنزيلات.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>ستُزال الصفحات والصور والترجمات المخزنة مؤقتًا وسجل البحث وسجل المشاهدة؛ وعند تشغيل المزامنة يُزال سجل المشاهدة من أجهزتك الأخرى أيضًا. تبقى التنزيلات.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

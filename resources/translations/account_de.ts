@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Meine Favoriten</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Konto löschen</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Dein Konto, seine Anmeldungen sowie deine synchronisierten Favoriten und dein Verlauf werden von unseren Servern gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Geräteübergreifend synchronisieren</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Favoriten und Verlauf bleiben auf jedem Gerät gleich, auf dem du angemeldet bist.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Cache leeren?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Zwischengespeicherte Seiten, Bilder, Übersetzungen, dein Suchverlauf und der Wiedergabeverlauf dieses Geräts werden entfernt. Downloads bleiben erhalten.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Zwischengespeicherte Seiten, Bilder, Übersetzungen, dein Suchverlauf und dein Wiedergabeverlauf werden entfernt; bei aktiver Synchronisierung verschwindet der Wiedergabeverlauf auch auf deinen anderen Geräten. Downloads bleiben erhalten.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

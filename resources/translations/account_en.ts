@@ -136,8 +136,8 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
-        <translation>My Favourites</translation>
+        <source>My Favorites</source>
+        <translation>My Favorites</translation>
     </message>
     <message id="profileHistory">
         <source>Watch History</source>
@@ -204,8 +204,8 @@
         <translation>Delete Account</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
-        <translation>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</translation>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
+        <translation>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
         <source>Your account has been deleted.</source>
@@ -252,8 +252,8 @@
         <translation>Sync across devices</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
-        <translation>Keep favourites and watch history the same on every device you sign in on.</translation>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
+        <translation>Keep favorites and watch history the same on every device you sign in on.</translation>
     </message>
     <message id="commonSuccess">
         <source>Done</source>
@@ -332,8 +332,8 @@
         <translation>Clear cache?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Mis favoritos</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Eliminar cuenta</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Se borrarán de nuestros servidores tu cuenta, sus inicios de sesión y tus favoritos e historial sincronizados. No se puede deshacer.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Sincronizar entre dispositivos</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Mantén iguales tus favoritos y tu historial en cada dispositivo donde inicies sesión.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>¿Borrar la caché?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Se borrarán las páginas, imágenes y traducciones en caché, tu historial de búsqueda y el historial de este dispositivo. Las descargas se conservan.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Se borrarán las páginas, imágenes y traducciones en caché, tu historial de búsqueda y tu historial de reproducción; con la sincronización activada, el historial también desaparece de tus otros dispositivos. Las descargas se conservan.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

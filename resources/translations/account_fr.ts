@@ -136,7 +136,7 @@
         <translation>ID : %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Mes favoris</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Supprimer le compte</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Votre compte, ses connexions, vos favoris et votre historique synchronisés seront supprimés de nos serveurs. Cette action est irréversible.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Synchroniser entre appareils</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Gardez les mêmes favoris et historique sur chaque appareil où vous êtes connecté.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Vider le cache ?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Les pages, images et traductions en cache, votre historique de recherche et l'historique de visionnage de cet appareil seront supprimés. Les téléchargements restent.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Les pages, images et traductions en cache, votre historique de recherche et votre historique de visionnage seront supprimés ; si la synchronisation est activée, l’historique de visionnage disparaît aussi de vos autres appareils. Les téléchargements restent.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

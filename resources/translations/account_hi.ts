@@ -136,7 +136,7 @@
         <translation>आईडी: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>मेरी पसंदीदा</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>खाता हटाएँ</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>आपका खाता, उसके साइन-इन और सिंक किए गए पसंदीदा व इतिहास हमारे सर्वर से हटा दिए जाएँगे। यह वापस नहीं हो सकता।</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>सभी डिवाइस पर सिंक करें</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>जिन डिवाइस पर आप साइन इन करें, उन सब पर पसंदीदा और देखने का इतिहास एक जैसा रखें।</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>कैश साफ़ करें?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>कैश किए गए पेज, तस्वीरें, अनुवाद, आपका खोज इतिहास और इस डिवाइस का देखने का इतिहास हटा दिया जाएगा। डाउनलोड बने रहेंगे।</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>कैश किए गए पेज, तस्वीरें, अनुवाद, आपका खोज इतिहास और देखने का इतिहास हटा दिया जाएगा; सिंक चालू होने पर देखने का इतिहास आपके दूसरे डिवाइस से भी हट जाएगा। डाउनलोड बने रहेंगे।</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

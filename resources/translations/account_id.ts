@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Favorit saya</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Hapus akun</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Akun Anda, cara masuknya, serta favorit dan riwayat yang disinkronkan akan dihapus dari server kami. Tindakan ini tidak dapat dibatalkan.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Sinkronkan antarperangkat</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Favorit dan riwayat tontonan tetap sama di setiap perangkat tempat Anda masuk.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Hapus cache?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Halaman, gambar, dan terjemahan dalam cache, riwayat pencarian, serta riwayat tontonan di perangkat ini akan dihapus. Unduhan tetap ada.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Halaman, gambar, dan terjemahan dalam cache, riwayat pencarian, serta riwayat tontonan akan dihapus; jika sinkronisasi aktif, riwayat tontonan juga hilang dari perangkat Anda yang lain. Unduhan tetap ada.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>I miei preferiti</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Elimina account</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Il tuo account, i suoi accessi e i preferiti e la cronologia sincronizzati verranno eliminati dai nostri server. L'operazione è irreversibile.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Sincronizza tra dispositivi</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Preferiti e cronologia restano uguali su ogni dispositivo in cui accedi.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Svuotare la cache?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Pagine, immagini e traduzioni in cache, la cronologia delle ricerche e quella di visione di questo dispositivo verranno rimosse. I download restano.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Pagine, immagini e traduzioni in cache, la cronologia delle ricerche e quella di visione verranno rimosse; con la sincronizzazione attiva, la cronologia di visione sparisce anche dagli altri tuoi dispositivi. I download restano.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

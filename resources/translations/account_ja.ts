@@ -136,7 +136,7 @@
         <translation>ID：%1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>お気に入り</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>アカウントを削除</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>アカウント、そのログイン方法、同期したお気に入りと視聴履歴がサーバーから削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>デバイス間で同期</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>ログインしているすべてのデバイスで、お気に入りと視聴履歴をそろえます。</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>キャッシュを削除しますか？</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>キャッシュしたページ・画像・翻訳、検索履歴、この端末の視聴履歴が削除されます。ダウンロードは残ります。</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>キャッシュしたページ・画像・翻訳、検索履歴、視聴履歴が削除されます。同期がオンの場合は、ほかのデバイスの視聴履歴も削除されます。ダウンロードは残ります。</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>찜 목록</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>계정 삭제</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>계정과 로그인 정보, 동기화된 즐겨찾기와 시청 기록이 서버에서 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>기기 간 동기화</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>로그인한 모든 기기에서 즐겨찾기와 시청 기록을 똑같이 유지합니다.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>캐시를 지울까요?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>캐시된 페이지, 이미지, 번역, 검색 기록과 이 기기의 시청 기록이 삭제됩니다. 다운로드는 유지됩니다.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>캐시된 페이지, 이미지, 번역, 검색 기록과 시청 기록이 삭제됩니다. 동기화가 켜져 있으면 다른 기기의 시청 기록도 삭제됩니다. 다운로드는 유지됩니다.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Kegemaran saya</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Padam akaun</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Akaun anda, cara log masuknya serta kegemaran dan sejarah yang disegerakkan akan dipadam daripada pelayan kami. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Segerakkan merentas peranti</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Kekalkan kegemaran dan sejarah tontonan yang sama pada setiap peranti yang anda log masuk.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Kosongkan cache?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Halaman, gambar dan terjemahan dalam cache, sejarah carian serta sejarah tontonan peranti ini akan dibuang. Muat turun kekal.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Halaman, gambar dan terjemahan dalam cache, sejarah carian serta sejarah tontonan akan dibuang; jika penyegerakan dihidupkan, sejarah tontonan turut dibuang daripada peranti anda yang lain. Muat turun kekal.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

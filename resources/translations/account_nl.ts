@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Mijn favorieten</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Account verwijderen</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Je account, de inlogmethoden en je gesynchroniseerde favorieten en geschiedenis worden van onze servers verwijderd. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Synchroniseren tussen apparaten</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Houd favorieten en kijkgeschiedenis gelijk op elk apparaat waarop je inlogt.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Cache wissen?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Gecachte pagina's, afbeeldingen, vertalingen, je zoekgeschiedenis en de kijkgeschiedenis van dit apparaat worden verwijderd. Downloads blijven staan.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Gecachte pagina's, afbeeldingen, vertalingen, je zoekgeschiedenis en je kijkgeschiedenis worden verwijderd; met synchronisatie aan verdwijnt de kijkgeschiedenis ook van je andere apparaten. Downloads blijven staan.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

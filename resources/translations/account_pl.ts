@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Moje ulubione</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Usuń konto</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Twoje konto, jego metody logowania oraz zsynchronizowane ulubione i historia zostaną usunięte z naszych serwerów. Tej operacji nie można cofnąć.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Synchronizuj między urządzeniami</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Ulubione i historia oglądania będą takie same na każdym urządzeniu, na którym się zalogujesz.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Wyczyścić pamięć podręczną?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Zostaną usunięte strony, obrazy i tłumaczenia z pamięci podręcznej, historia wyszukiwania oraz historia oglądania na tym urządzeniu. Pobrane pliki zostaną.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Zostaną usunięte strony, obrazy i tłumaczenia z pamięci podręcznej, historia wyszukiwania oraz historia oglądania; przy włączonej synchronizacji historia oglądania zniknie też z innych Twoich urządzeń. Pobrane pliki zostaną.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Os meus favoritos</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Eliminar conta</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>A sua conta, os respetivos inícios de sessão e os favoritos e o histórico sincronizados serão eliminados dos nossos servidores. Não é possível anular.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Sincronizar entre dispositivos</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Mantenha os favoritos e o histórico iguais em todos os dispositivos onde inicia sessão.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Limpar a cache?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>As páginas, imagens e traduções em cache, o histórico de pesquisa e o histórico deste dispositivo serão removidos. As transferências ficam.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>As páginas, imagens e traduções em cache, o histórico de pesquisa e o histórico de visualização serão removidos; com a sincronização ativada, o histórico de visualização desaparece também dos seus outros dispositivos. As transferências ficam.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Избранное</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Удалить аккаунт</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Ваш аккаунт, способы входа, синхронизированное избранное и история будут удалены с наших серверов. Это действие нельзя отменить.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Синхронизация между устройствами</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Избранное и история просмотра одинаковы на всех устройствах, где вы вошли.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Очистить кэш?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Будут удалены сохранённые страницы, изображения, переводы, история поиска и история просмотра на этом устройстве. Загрузки останутся.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Будут удалены сохранённые страницы, изображения, переводы, история поиска и история просмотра; при включённой синхронизации история просмотра исчезнет и на других ваших устройствах. Загрузки останутся.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

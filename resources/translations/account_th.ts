@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>รายการโปรดของฉัน</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>ลบบัญชี</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>บัญชีของคุณ วิธีลงชื่อเข้าใช้ รายการโปรดและประวัติที่ซิงค์ไว้จะถูกลบออกจากเซิร์ฟเวอร์ของเรา และไม่สามารถกู้คืนได้</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>ซิงค์ข้ามอุปกรณ์</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>ให้รายการโปรดและประวัติการดูตรงกันในทุกอุปกรณ์ที่คุณลงชื่อเข้าใช้</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>ล้างแคชหรือไม่</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>หน้า รูปภาพ และคำแปลที่แคชไว้ ประวัติการค้นหา และประวัติการดูในอุปกรณ์นี้จะถูกลบ ส่วนรายการดาวน์โหลดยังอยู่</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>หน้า รูปภาพ และคำแปลที่แคชไว้ ประวัติการค้นหา และประวัติการดูจะถูกลบ หากเปิดการซิงค์ไว้ ประวัติการดูในอุปกรณ์อื่นของคุณจะถูกลบด้วย ส่วนรายการดาวน์โหลดยังอยู่</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

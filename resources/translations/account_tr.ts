@@ -136,7 +136,7 @@
         <translation>Kimlik: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Favorilerim</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Hesabı sil</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Hesabınız, giriş yöntemleriniz ve eşitlenen favorileriniz ile geçmişiniz sunucularımızdan silinir. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Cihazlar arasında eşitle</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Favorileriniz ve izleme geçmişiniz giriş yaptığınız her cihazda aynı kalır.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Önbellek temizlensin mi?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Önbellekteki sayfalar, görseller, çeviriler, arama geçmişiniz ve bu cihazın izleme geçmişi silinir. İndirilenler kalır.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Önbellekteki sayfalar, görseller, çeviriler, arama geçmişiniz ve izleme geçmişiniz silinir; eşitleme açıksa izleme geçmişi diğer cihazlarınızdan da silinir. İndirilenler kalır.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

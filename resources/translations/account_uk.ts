@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Моє обране</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Видалити акаунт</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Ваш акаунт, способи входу, синхронізоване обране та історію буде видалено з наших серверів. Цю дію не можна скасувати.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Синхронізація між пристроями</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Обране та історія переглядів однакові на всіх пристроях, де ви ввійшли.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Очистити кеш?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Буде видалено збережені сторінки, зображення, переклади, історію пошуку та історію переглядів на цьому пристрої. Завантаження залишаться.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Буде видалено збережені сторінки, зображення, переклади, історію пошуку та історію переглядів; якщо синхронізацію ввімкнено, історія переглядів зникне й на інших ваших пристроях. Завантаження залишаться.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID: %1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>Yêu thích của tôi</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>Xóa tài khoản</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>Tài khoản, các cách đăng nhập cùng mục yêu thích và lịch sử đã đồng bộ sẽ bị xóa khỏi máy chủ của chúng tôi. Không thể hoàn tác.</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>Đồng bộ giữa các thiết bị</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>Giữ mục yêu thích và lịch sử xem giống nhau trên mọi thiết bị bạn đăng nhập.</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>Xóa bộ nhớ đệm?</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>Trang, hình ảnh, bản dịch đã lưu đệm, lịch sử tìm kiếm và lịch sử xem trên thiết bị này sẽ bị xóa. Nội dung tải xuống vẫn giữ lại.</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>Trang, hình ảnh, bản dịch đã lưu đệm, lịch sử tìm kiếm và lịch sử xem sẽ bị xóa; khi bật đồng bộ, lịch sử xem trên các thiết bị khác của bạn cũng bị xóa. Nội dung tải xuống vẫn giữ lại.</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

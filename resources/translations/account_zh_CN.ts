@@ -136,7 +136,7 @@
         <translation>ID：%1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>我的收藏</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>注销账号</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>您的账号、登录方式以及同步的收藏和观看历史将从服务器删除，且无法恢复。</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>多设备同步</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>在登录的所有设备上同步收藏和观看历史。</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>清除缓存？</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>将删除缓存的页面、图片、翻译、搜索历史以及本设备的观看历史。下载内容会保留。</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>将删除缓存的页面、图片、翻译、搜索历史和观看历史；开启同步时，你其他设备上的观看历史也会被删除。下载内容会保留。</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

@@ -136,7 +136,7 @@
         <translation>ID：%1</translation>
     </message>
     <message id="profileFavorites">
-        <source>My Favourites</source>
+        <source>My Favorites</source>
         <translation>我的收藏</translation>
     </message>
     <message id="profileHistory">
@@ -204,7 +204,7 @@
         <translation>刪除帳號</translation>
     </message>
     <message id="accountDeleteAccountDesc">
-        <source>Your account, its sign-ins and its synced favourites and history are deleted from our servers. This cannot be undone.</source>
+        <source>Your account, its sign-ins and its synced favorites and history are deleted from our servers. This cannot be undone.</source>
         <translation>你的帳號、登入方式以及已同步的收藏和觀看紀錄將從伺服器刪除，且無法復原。</translation>
     </message>
     <message id="accountDeleteAccountSuccess">
@@ -252,7 +252,7 @@
         <translation>多裝置同步</translation>
     </message>
     <message id="settingsSyncDataDescription">
-        <source>Keep favourites and watch history the same on every device you sign in on.</source>
+        <source>Keep favorites and watch history the same on every device you sign in on.</source>
         <translation>在所有登入的裝置上同步收藏和觀看紀錄。</translation>
     </message>
     <message id="commonSuccess">
@@ -332,8 +332,8 @@
         <translation>要清除快取嗎？</translation>
     </message>
     <message id="profileClearCacheMessage">
-        <source>Cached pages, pictures, translations, your search history and this device's watch history are removed. Downloads stay.</source>
-        <translation>將刪除快取的頁面、圖片、翻譯、搜尋紀錄以及本裝置的觀看紀錄。下載內容會保留。</translation>
+        <source>Cached pages, pictures, translations, your search history and your watch history are removed; with sync on, the watch history goes from your other devices too. Downloads stay.</source>
+        <translation>將刪除快取的頁面、圖片、翻譯、搜尋紀錄和觀看紀錄；開啟同步時，你其他裝置上的觀看紀錄也會被刪除。下載內容會保留。</translation>
     </message>
     <message id="profileClearCacheSuccess">
         <source>The cache has been cleared.</source>

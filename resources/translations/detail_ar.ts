@@ -3,9 +3,16 @@
 <TS version="2.1" language="ar">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>%1 حلقة</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقتان</numerusform>
+            <numerusform>%n حلقات</numerusform>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقة</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -3,9 +3,11 @@
 <TS version="2.1" language="ja">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>全%1話</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>全%n話</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -3,9 +3,13 @@
 <TS version="2.1" language="pl">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>Odcinki: %1</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>%n odcinek</numerusform>
+            <numerusform>%n odcinki</numerusform>
+            <numerusform>%n odcinków</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -3,9 +3,13 @@
 <TS version="2.1" language="ru">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>Серий: %1</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>%n серия</numerusform>
+            <numerusform>%n серии</numerusform>
+            <numerusform>%n серий</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -3,9 +3,13 @@
 <TS version="2.1" language="uk">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>Серій: %1</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>%n серія</numerusform>
+            <numerusform>%n серії</numerusform>
+            <numerusform>%n серій</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -3,9 +3,11 @@
 <TS version="2.1" language="vi">
 <context>
     <name>detail</name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>%1 tập</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>%n tập</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

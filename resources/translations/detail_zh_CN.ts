@@ -3,9 +3,11 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-    <message id="videoDetailTotalEpisodes">
-        <source>%1 episodes</source>
-        <translation>全%1集</translation>
+    <message id="videoDetailTotalEpisodes" numerus="yes">
+        <source>%n episodes</source>
+        <translation>
+            <numerusform>全%n集</numerusform>
+        </translation>
     </message>
     <message id="videoDetailNoDescription">
         <source>No description yet</source>

@@ -32,11 +32,11 @@
         <translation>البحث عن إصدارات أخرى</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>أُضيف إلى المفضلة</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>أُزيل من المفضلة</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Andere Fassungen suchen</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Zu Favoriten hinzugefügt</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Aus Favoriten entfernt</translation>
     </message>
     <message id="episodeOrderAscending">

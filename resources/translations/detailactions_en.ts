@@ -32,12 +32,12 @@
         <translation>Search other versions</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
-        <translation>Added to favourites</translation>
+        <source>Added to favorites</source>
+        <translation>Added to favorites</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
-        <translation>Removed from favourites</translation>
+        <source>Removed from favorites</source>
+        <translation>Removed from favorites</translation>
     </message>
     <message id="episodeOrderAscending">
         <source>Ascending</source>

@@ -32,11 +32,11 @@
         <translation>Buscar otras versiones</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Añadido a favoritos</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Quitado de favoritos</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Chercher d'autres versions</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Ajouté aux favoris</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Retiré des favoris</translation>
     </message>
     <message id="episodeOrderAscending">

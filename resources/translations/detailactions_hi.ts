@@ -32,11 +32,11 @@
         <translation>दूसरे संस्करण खोजें</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>पसंदीदा में जोड़ा गया</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>पसंदीदा से हटाया गया</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Cari versi lain</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Ditambahkan ke favorit</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Dihapus dari favorit</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Cerca altre versioni</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Aggiunto ai preferiti</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Rimosso dai preferiti</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>他のバージョンを探す</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>お気に入りに追加しました</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>お気に入りから削除しました</translation>
     </message>
     <message id="episodeOrderAscending">

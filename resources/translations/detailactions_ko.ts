@@ -32,11 +32,11 @@
         <translation>다른 버전 찾기</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>즐겨찾기에 추가했습니다</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>즐겨찾기에서 삭제했습니다</translation>
     </message>
     <message id="episodeOrderAscending">

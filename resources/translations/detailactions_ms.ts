@@ -32,11 +32,11 @@
         <translation>Cari versi lain</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Ditambah ke kegemaran</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Dibuang daripada kegemaran</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Andere versies zoeken</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Toegevoegd aan favorieten</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Verwijderd uit favorieten</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Szukaj innych wersji</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Dodano do ulubionych</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Usunięto z ulubionych</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Procurar outras versões</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Adicionado aos favoritos</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Removido dos favoritos</translation>
     </message>
     <message id="episodeOrderAscending">

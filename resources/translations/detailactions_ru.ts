@@ -32,11 +32,11 @@
         <translation>Искать другие версии</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Добавлено в избранное</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Удалено из избранного</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>ค้นหาเวอร์ชันอื่น</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>เพิ่มในรายการโปรดแล้ว</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>นำออกจากรายการโปรดแล้ว</translation>
     </message>
     <message id="episodeOrderAscending">

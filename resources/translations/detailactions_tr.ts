@@ -32,11 +32,11 @@
         <translation>Diğer sürümleri ara</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Favorilere eklendi</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Favorilerden çıkarıldı</translation>
     </message>
     <message id="episodeOrderAscending">

@@ -32,11 +32,11 @@
         <translation>Шукати інші версії</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Додано до обраного</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Видалено з обраного</translation>
     </message>
     <message id="episodeOrderAscending">

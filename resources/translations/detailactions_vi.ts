@@ -32,11 +32,11 @@
         <translation>Tìm phiên bản khác</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>Đã thêm vào yêu thích</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>Đã xóa khỏi yêu thích</translation>
     </message>
     <message id="episodeOrderAscending">

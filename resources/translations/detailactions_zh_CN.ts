@@ -32,11 +32,11 @@
         <translation>搜索其他版本</translation>
     </message>
     <message id="favoritesAddSuccess">
-        <source>Added to favourites</source>
+        <source>Added to favorites</source>
         <translation>已加入收藏</translation>
     </message>
     <message id="favoritesRemoveSuccess">
-        <source>Removed from favourites</source>
+        <source>Removed from favorites</source>
         <translation>已取消收藏</translation>
     </message>
     <message id="episodeOrderAscending">

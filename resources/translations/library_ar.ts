@@ -31,13 +31,27 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>هل تريد حذف هذا التنزيل؟ ستُزال الملفات المنزّلة.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>هل تريد حذف هذه التنزيلات (%1)؟ ستُزال الملفات المنزّلة.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+            <numerusform>هل تريد حذف هذه التنزيلات (%n)؟ ستُزال الملفات المنزّلة.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 حلقة</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقتان</numerusform>
+            <numerusform>%n حلقات</numerusform>
+            <numerusform>%n حلقة</numerusform>
+            <numerusform>%n حلقة</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +69,16 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>تعذّر العثور على الملف المنزّل. يُرجى تنزيله مرة أخرى.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>تم تحديد %1</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>تم تحديد %n</numerusform>
+            <numerusform>تم تحديد %n</numerusform>
+            <numerusform>تم تحديد %n</numerusform>
+            <numerusform>تم تحديد %n</numerusform>
+            <numerusform>تم تحديد %n</numerusform>
+            <numerusform>تم تحديد %n</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +112,16 @@
         <source>Remove this show from your favorites?</source>
         <translation>هل تريد إزالة هذا المسلسل من المفضلة؟</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>هل تريد إزالة هذه المسلسلات (%1) من المفضلة؟</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+            <numerusform>هل تريد إزالة هذه المسلسلات (%n) من المفضلة؟</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +159,16 @@
         <source>Delete this entry from your watch history?</source>
         <translation>هل تريد حذف هذا العنصر من سجل المشاهدة؟</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>هل تريد حذف هذه العناصر (%1) من سجل المشاهدة؟</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+            <numerusform>هل تريد حذف هذه العناصر (%n) من سجل المشاهدة؟</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

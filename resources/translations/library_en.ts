@@ -31,13 +31,19 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Delete this download? The downloaded files will be removed.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Delete these %1 downloads? The downloaded files will be removed.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Delete %n download? The downloaded files will be removed.</numerusform>
+            <numerusform>Delete these %n downloads? The downloaded files will be removed.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 ep.</source>
-        <translation>%1 ep.</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n ep.</numerusform>
+            <numerusform>%n ep.</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +61,12 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>The downloaded file could not be found. Please download it again.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 selected</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +100,12 @@
         <source>Remove this show from your favorites?</source>
         <translation>Remove this show from your favorites?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Remove these %1 shows from your favorites?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Remove %n show from your favorites?</numerusform>
+            <numerusform>Remove these %n shows from your favorites?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +143,12 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Delete this entry from your watch history?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Delete these %1 entries from your watch history?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Delete %n entry from your watch history?</numerusform>
+            <numerusform>Delete these %n entries from your watch history?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,19 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>¿Eliminar esta descarga? Se borrarán los archivos descargados.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>¿Eliminar estas %1 descargas? Se borrarán los archivos descargados.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>¿Eliminar %n descarga? Se borrarán los archivos descargados.</numerusform>
+            <numerusform>¿Eliminar estas %n descargas? Se borrarán los archivos descargados.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 episodios</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n episodio</numerusform>
+            <numerusform>%n episodios</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +61,12 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>No se encontró el archivo descargado. Vuelve a descargarlo.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 seleccionados</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +100,12 @@
         <source>Remove this show from your favorites?</source>
         <translation>¿Quitar esta serie de tus favoritos?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>¿Quitar estas %1 series de tus favoritos?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>¿Quitar %n serie de tus favoritos?</numerusform>
+            <numerusform>¿Quitar estas %n series de tus favoritos?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +143,12 @@
         <source>Delete this entry from your watch history?</source>
         <translation>¿Eliminar esta entrada del historial?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>¿Eliminar estas %1 entradas del historial?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>¿Eliminar %n entrada del historial?</numerusform>
+            <numerusform>¿Eliminar estas %n entradas del historial?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,19 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Supprimer ce téléchargement ? Les fichiers téléchargés seront effacés.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Supprimer ces %1 téléchargements ? Les fichiers téléchargés seront effacés.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Supprimer %n téléchargement ? Les fichiers téléchargés seront effacés.</numerusform>
+            <numerusform>Supprimer ces %n téléchargements ? Les fichiers téléchargés seront effacés.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 épisodes</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n épisode</numerusform>
+            <numerusform>%n épisodes</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +61,12 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Le fichier téléchargé est introuvable. Veuillez le télécharger à nouveau.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 sélectionné(s)</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +100,12 @@
         <source>Remove this show from your favorites?</source>
         <translation>Retirer cette série de vos favoris ?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Retirer ces %1 séries de vos favoris ?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Retirer %n série de vos favoris ?</numerusform>
+            <numerusform>Retirer ces %n séries de vos favoris ?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +143,12 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Supprimer cette entrée de l’historique ?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Supprimer ces %1 entrées de l’historique ?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Supprimer %n entrée de l’historique ?</numerusform>
+            <numerusform>Supprimer ces %n entrées de l’historique ?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

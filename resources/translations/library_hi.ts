@@ -31,13 +31,19 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>यह डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइलें हटा दी जाएँगी।</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>ये %1 डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइलें हटा दी जाएँगी।</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>यह %n डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइल हटा दी जाएगी।</numerusform>
+            <numerusform>ये %n डाउनलोड हटाएँ? डाउनलोड की गई फ़ाइलें हटा दी जाएँगी।</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 एपिसोड</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n एपिसोड</numerusform>
+            <numerusform>%n एपिसोड</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +61,12 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>डाउनलोड की गई फ़ाइल नहीं मिली। कृपया इसे फिर से डाउनलोड करें।</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 चुने गए</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n चुना गया</numerusform>
+            <numerusform>%n चुने गए</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +100,12 @@
         <source>Remove this show from your favorites?</source>
         <translation>इस शो को पसंदीदा से हटाएँ?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>इन %1 शो को पसंदीदा से हटाएँ?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>इन %n शो को पसंदीदा से हटाएँ?</numerusform>
+            <numerusform>इन %n शो को पसंदीदा से हटाएँ?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +143,12 @@
         <source>Delete this entry from your watch history?</source>
         <translation>इस प्रविष्टि को देखने के इतिहास से हटाएँ?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>इन %1 प्रविष्टियों को देखने के इतिहास से हटाएँ?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>इस %n प्रविष्टि को देखने के इतिहास से हटाएँ?</numerusform>
+            <numerusform>इन %n प्रविष्टियों को देखने के इतिहास से हटाएँ?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Hapus unduhan ini? File yang diunduh akan dihapus.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Hapus %1 unduhan ini? File yang diunduh akan dihapus.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Hapus %n unduhan ini? File yang diunduh akan dihapus.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 episode</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n episode</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>File unduhan tidak ditemukan. Silakan unduh ulang.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 dipilih</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n dipilih</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>Hapus serial ini dari favorit?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Hapus %1 serial ini dari favorit?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Hapus %n serial ini dari favorit?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Hapus entri ini dari riwayat tontonan?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Hapus %1 entri ini dari riwayat tontonan?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Hapus %n entri ini dari riwayat tontonan?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

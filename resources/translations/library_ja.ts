@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>このダウンロードを削除しますか？ダウンロードしたファイルは消去されます。</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>この%1件のダウンロードを削除しますか？ダウンロードしたファイルは消去されます。</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>この%n件のダウンロードを削除しますか？ダウンロードしたファイルは消去されます。</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>全%1話</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>全%n話</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>ダウンロードしたファイルが見つかりません。もう一度ダウンロードしてください。</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1件選択中</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n件選択中</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>この作品をお気に入りから削除しますか？</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>この%1作品をお気に入りから削除しますか？</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>この%n作品をお気に入りから削除しますか？</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>この項目を視聴履歴から削除しますか？</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>この%1件を視聴履歴から削除しますか？</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>この%n件を視聴履歴から削除しますか？</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

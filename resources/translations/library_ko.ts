@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>이 다운로드를 삭제할까요? 다운로드한 파일이 제거됩니다.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>다운로드 %1개를 삭제할까요? 다운로드한 파일이 제거됩니다.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>다운로드 %n개를 삭제할까요? 다운로드한 파일이 제거됩니다.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>총 %1화</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>총 %n화</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>다운로드한 파일을 찾을 수 없습니다. 다시 다운로드하세요.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1개 선택됨</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>이 작품을 찜 목록에서 삭제할까요?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>작품 %1개를 찜 목록에서 삭제할까요?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>작품 %n개를 찜 목록에서 삭제할까요?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>이 항목을 시청 기록에서 삭제할까요?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>항목 %1개를 시청 기록에서 삭제할까요?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>항목 %n개를 시청 기록에서 삭제할까요?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Padam muat turun ini? Fail yang dimuat turun akan dibuang.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Padam %1 muat turun ini? Fail yang dimuat turun akan dibuang.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Padam %n muat turun ini? Fail yang dimuat turun akan dibuang.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 episod</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n episod</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Fail yang dimuat turun tidak ditemui. Sila muat turun semula.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 dipilih</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n dipilih</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>Buang rancangan ini daripada kegemaran?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Buang %1 rancangan ini daripada kegemaran?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Buang %n rancangan ini daripada kegemaran?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Padam entri ini daripada sejarah tontonan?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Padam %1 entri ini daripada sejarah tontonan?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Padam %n entri ini daripada sejarah tontonan?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,21 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Usunąć to pobranie? Pobrane pliki zostaną usunięte.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Usunąć te pobrania (%1)? Pobrane pliki zostaną usunięte.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Usunąć te pobrania (%n)? Pobrane pliki zostaną usunięte.</numerusform>
+            <numerusform>Usunąć te pobrania (%n)? Pobrane pliki zostaną usunięte.</numerusform>
+            <numerusform>Usunąć te pobrania (%n)? Pobrane pliki zostaną usunięte.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>Odcinki: %1</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n odcinek</numerusform>
+            <numerusform>%n odcinki</numerusform>
+            <numerusform>%n odcinków</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +63,13 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Nie znaleziono pobranego pliku. Pobierz go ponownie.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>Zaznaczono: %1</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Zaznaczono: %n</numerusform>
+            <numerusform>Zaznaczono: %n</numerusform>
+            <numerusform>Zaznaczono: %n</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +103,13 @@
         <source>Remove this show from your favorites?</source>
         <translation>Usunąć ten serial z ulubionych?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Usunąć te seriale (%1) z ulubionych?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Usunąć te seriale (%n) z ulubionych?</numerusform>
+            <numerusform>Usunąć te seriale (%n) z ulubionych?</numerusform>
+            <numerusform>Usunąć te seriale (%n) z ulubionych?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +147,13 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Usunąć ten wpis z historii oglądania?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Usunąć te wpisy (%1) z historii oglądania?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Usunąć te wpisy (%n) z historii oglądania?</numerusform>
+            <numerusform>Usunąć te wpisy (%n) z historii oglądania?</numerusform>
+            <numerusform>Usunąć te wpisy (%n) z historii oglądania?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,19 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Eliminar esta transferência? Os ficheiros transferidos serão removidos.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Eliminar estas %1 transferências? Os ficheiros transferidos serão removidos.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Eliminar %n transferência? Os ficheiros transferidos serão removidos.</numerusform>
+            <numerusform>Eliminar estas %n transferências? Os ficheiros transferidos serão removidos.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 episódios</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n episódio</numerusform>
+            <numerusform>%n episódios</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +61,12 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>O ficheiro transferido não foi encontrado. Transfira-o novamente.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>%1 selecionados</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +100,12 @@
         <source>Remove this show from your favorites?</source>
         <translation>Remover esta série dos favoritos?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Remover estas %1 séries dos favoritos?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Remover %n série dos favoritos?</numerusform>
+            <numerusform>Remover estas %n séries dos favoritos?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +143,12 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Eliminar esta entrada do histórico?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Eliminar estas %1 entradas do histórico?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Eliminar %n entrada do histórico?</numerusform>
+            <numerusform>Eliminar estas %n entradas do histórico?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

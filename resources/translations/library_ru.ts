@@ -31,13 +31,21 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Удалить эту загрузку? Загруженные файлы будут стёрты.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Удалить загрузки (%1)? Загруженные файлы будут стёрты.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Удалить загрузки (%n)? Загруженные файлы будут стёрты.</numerusform>
+            <numerusform>Удалить загрузки (%n)? Загруженные файлы будут стёрты.</numerusform>
+            <numerusform>Удалить загрузки (%n)? Загруженные файлы будут стёрты.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>Серий: %1</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n серия</numerusform>
+            <numerusform>%n серии</numerusform>
+            <numerusform>%n серий</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +63,13 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Загруженный файл не найден. Скачайте его снова.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>Выбрано: %1</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Выбрано: %n</numerusform>
+            <numerusform>Выбрано: %n</numerusform>
+            <numerusform>Выбрано: %n</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +103,13 @@
         <source>Remove this show from your favorites?</source>
         <translation>Удалить этот сериал из избранного?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Удалить сериалы (%1) из избранного?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Удалить сериалы (%n) из избранного?</numerusform>
+            <numerusform>Удалить сериалы (%n) из избранного?</numerusform>
+            <numerusform>Удалить сериалы (%n) из избранного?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +147,13 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Удалить эту запись из истории просмотра?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Удалить записи (%1) из истории просмотра?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Удалить записи (%n) из истории просмотра?</numerusform>
+            <numerusform>Удалить записи (%n) из истории просмотра?</numerusform>
+            <numerusform>Удалить записи (%n) из истории просмотра?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

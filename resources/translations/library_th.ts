@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>ลบรายการดาวน์โหลดนี้ไหม ไฟล์ที่ดาวน์โหลดจะถูกลบออก</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>ลบรายการดาวน์โหลด %1 รายการนี้ไหม ไฟล์ที่ดาวน์โหลดจะถูกลบออก</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>ลบรายการดาวน์โหลด %n รายการนี้ไหม ไฟล์ที่ดาวน์โหลดจะถูกลบออก</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 ตอน</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n ตอน</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>ไม่พบไฟล์ที่ดาวน์โหลด โปรดดาวน์โหลดอีกครั้ง</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>เลือกแล้ว %1 รายการ</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>เลือกแล้ว %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>นำซีรีส์นี้ออกจากรายการโปรดไหม</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>นำซีรีส์ %1 เรื่องนี้ออกจากรายการโปรดไหม</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>นำซีรีส์ %n เรื่องนี้ออกจากรายการโปรดไหม</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>ลบรายการนี้ออกจากประวัติการดูไหม</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>ลบ %1 รายการนี้ออกจากประวัติการดูไหม</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>ลบ %n รายการนี้ออกจากประวัติการดูไหม</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,13 +31,21 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Видалити це завантаження? Завантажені файли буде стерто.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Видалити завантаження (%1)? Завантажені файли буде стерто.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Видалити завантаження (%n)? Завантажені файли буде стерто.</numerusform>
+            <numerusform>Видалити завантаження (%n)? Завантажені файли буде стерто.</numerusform>
+            <numerusform>Видалити завантаження (%n)? Завантажені файли буде стерто.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>Серій: %1</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n серія</numerusform>
+            <numerusform>%n серії</numerusform>
+            <numerusform>%n серій</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +63,13 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Завантажений файл не знайдено. Завантажте його ще раз.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>Вибрано: %1</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Вибрано: %n</numerusform>
+            <numerusform>Вибрано: %n</numerusform>
+            <numerusform>Вибрано: %n</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +103,13 @@
         <source>Remove this show from your favorites?</source>
         <translation>Прибрати цей серіал з обраного?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Прибрати серіали (%1) з обраного?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Прибрати серіали (%n) з обраного?</numerusform>
+            <numerusform>Прибрати серіали (%n) з обраного?</numerusform>
+            <numerusform>Прибрати серіали (%n) з обраного?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +147,13 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Видалити цей запис з історії переглядів?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Видалити записи (%1) з історії переглядів?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Видалити записи (%n) з історії переглядів?</numerusform>
+            <numerusform>Видалити записи (%n) з історії переглядів?</numerusform>
+            <numerusform>Видалити записи (%n) з історії переглядів?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

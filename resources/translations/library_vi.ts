@@ -31,13 +31,17 @@
         <source>Delete this download? The downloaded files will be removed.</source>
         <translation>Xóa mục tải xuống này? Các tệp đã tải sẽ bị xóa.</translation>
     </message>
-    <message id="downloadDeleteGroupMessage">
-        <source>Delete these %1 downloads? The downloaded files will be removed.</source>
-        <translation>Xóa %1 mục tải xuống này? Các tệp đã tải sẽ bị xóa.</translation>
+    <message id="downloadDeleteGroupMessage" numerus="yes">
+        <source>Delete these %n downloads? The downloaded files will be removed.</source>
+        <translation>
+            <numerusform>Xóa %n mục tải xuống này? Các tệp đã tải sẽ bị xóa.</numerusform>
+        </translation>
     </message>
-    <message id="videoDetailEpisodeCount">
-        <source>%1 episodes</source>
-        <translation>%1 tập</translation>
+    <message id="videoDetailEpisodeCount" numerus="yes">
+        <source>%n ep.</source>
+        <translation>
+            <numerusform>%n tập</numerusform>
+        </translation>
     </message>
     <message id="downloadPending">
         <source>Waiting</source>
@@ -55,9 +59,11 @@
         <source>The downloaded file could not be found. Please download it again.</source>
         <translation>Không tìm thấy tệp đã tải. Vui lòng tải lại.</translation>
     </message>
-    <message id="downloadSelectedCount">
-        <source>%1 selected</source>
-        <translation>Đã chọn %1</translation>
+    <message id="downloadSelectedCount" numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Đã chọn %n</numerusform>
+        </translation>
     </message>
     <message id="downloadStart">
         <source>Download</source>
@@ -91,9 +97,11 @@
         <source>Remove this show from your favorites?</source>
         <translation>Xóa phim này khỏi mục yêu thích?</translation>
     </message>
-    <message id="favoritesDeleteMultipleMessage">
-        <source>Remove these %1 shows from your favorites?</source>
-        <translation>Xóa %1 phim này khỏi mục yêu thích?</translation>
+    <message id="favoritesDeleteMultipleMessage" numerus="yes">
+        <source>Remove these %n shows from your favorites?</source>
+        <translation>
+            <numerusform>Xóa %n phim này khỏi mục yêu thích?</numerusform>
+        </translation>
     </message>
     <message id="favoritesClearAll">
         <source>Clear All</source>
@@ -131,9 +139,11 @@
         <source>Delete this entry from your watch history?</source>
         <translation>Xóa mục này khỏi lịch sử xem?</translation>
     </message>
-    <message id="historyDeleteMultipleMessage">
-        <source>Delete these %1 entries from your watch history?</source>
-        <translation>Xóa %1 mục này khỏi lịch sử xem?</translation>
+    <message id="historyDeleteMultipleMessage" numerus="yes">
+        <source>Delete these %n entries from your watch history?</source>
+        <translation>
+            <numerusform>Xóa %n mục này khỏi lịch sử xem?</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -24,11 +24,11 @@
         <translation>هل تريد المزامنة بين الأجهزة؟</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>اجعل المفضلة وسجل المشاهدة متطابقين على كل جهاز تسجّل الدخول منه.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>يحتوي هذا الجهاز بالفعل على مفضلة أو سجل مشاهدة. فعّل المزامنة لتبقى متطابقة مع حسابك على كل جهاز.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>دمج بياناتك</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>يحتوي هذا الجهاز وحسابك كلاهما على مفضلة أو سجل مشاهدة. كيف تريد دمجهما؟</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>تم تسجيل خروجك</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>انتهت جلستك. هل تريد الاحتفاظ بالمفضلة وسجل المشاهدة على هذا الجهاز أم مسحهما؟</translation>
     </message>
     <message id="syncKeepLocalData">

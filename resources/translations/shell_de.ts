@@ -24,11 +24,11 @@
         <translation>Geräteübergreifend synchronisieren?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Halte deine Favoriten und deinen Wiedergabeverlauf auf jedem Gerät aktuell, auf dem du angemeldet bist.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Auf diesem Gerät gibt es bereits Favoriten oder einen Verlauf. Schalte die Synchronisierung ein, um sie auf jedem Gerät mit deinem Konto abzugleichen.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Daten zusammenführen</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Dieses Gerät und dein Konto enthalten beide Favoriten oder einen Verlauf. Wie sollen sie zusammengeführt werden?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Du wurdest abgemeldet</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Deine Sitzung ist abgelaufen. Favoriten und Verlauf auf diesem Gerät behalten oder löschen?</translation>
     </message>
     <message id="syncKeepLocalData">

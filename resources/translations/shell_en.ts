@@ -24,20 +24,20 @@
         <translation>Sync across devices?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
-        <translation>Keep your favourites and watch history in step on every device you sign in on.</translation>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
+        <translation>Keep your favorites and watch history in step on every device you sign in on.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
-        <translation>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</translation>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <translation>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</translation>
     </message>
     <message id="syncConflictTitle">
         <source>Combine your data</source>
         <translation>Combine your data</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
-        <translation>This device and your account both hold favourites or watch history. How should they be combined?</translation>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
+        <translation>This device and your account both hold favorites or watch history. How should they be combined?</translation>
     </message>
     <message id="syncMergeData">
         <source>Merge both</source>
@@ -56,8 +56,8 @@
         <translation>You have been signed out</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
-        <translation>Your session has ended. Keep the favourites and watch history on this device, or clear them?</translation>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Your session has ended. Keep the favorites and watch history on this device, or clear them?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

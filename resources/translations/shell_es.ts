@@ -24,11 +24,11 @@
         <translation>¿Sincronizar entre dispositivos?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Mantén tus favoritos y tu historial al día en todos los dispositivos donde inicies sesión.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Este dispositivo ya tiene favoritos o historial. Activa la sincronización para mantenerlos al día con tu cuenta en todos tus dispositivos.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Combinar tus datos</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Este dispositivo y tu cuenta tienen favoritos o historial. ¿Cómo quieres combinarlos?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Se ha cerrado tu sesión</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Tu sesión ha terminado. ¿Quieres conservar los favoritos y el historial de este dispositivo o borrarlos?</translation>
     </message>
     <message id="syncKeepLocalData">

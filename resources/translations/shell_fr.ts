@@ -24,11 +24,11 @@
         <translation>Synchroniser entre vos appareils ?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Gardez vos favoris et votre historique à jour sur chaque appareil où vous êtes connecté.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Cet appareil contient déjà des favoris ou un historique. Activez la synchronisation pour les garder à jour avec votre compte sur tous vos appareils.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Combiner vos données</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Cet appareil et votre compte contiennent tous deux des favoris ou un historique. Comment les combiner ?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Vous avez été déconnecté</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Votre session a expiré. Garder les favoris et l’historique sur cet appareil, ou les effacer ?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>सभी डिवाइस पर सिंक करें?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>जिस भी डिवाइस पर आप साइन इन करें, वहाँ अपनी पसंदीदा और देखने का इतिहास एक जैसा रखें।</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>इस डिवाइस पर पहले से पसंदीदा या देखने का इतिहास है। इन्हें हर डिवाइस पर अपने खाते के साथ एक जैसा रखने के लिए सिंक चालू करें।</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>अपना डेटा मिलाएँ</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>इस डिवाइस और आपके खाते, दोनों में पसंदीदा या देखने का इतिहास है। इन्हें कैसे मिलाया जाए?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>आपको साइन आउट कर दिया गया है</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>आपका सत्र समाप्त हो गया है। इस डिवाइस पर पसंदीदा और देखने का इतिहास रखें या हटाएँ?</translation>
     </message>
     <message id="syncKeepLocalData">

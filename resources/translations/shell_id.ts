@@ -24,11 +24,11 @@
         <translation>Sinkronkan antarperangkat?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Jaga favorit dan riwayat tontonan tetap sama di setiap perangkat tempat Anda masuk.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Perangkat ini sudah memiliki favorit atau riwayat tontonan. Aktifkan sinkronisasi agar selalu sama dengan akun Anda di setiap perangkat.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Gabungkan data Anda</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Perangkat ini dan akun Anda sama-sama memiliki favorit atau riwayat tontonan. Bagaimana cara menggabungkannya?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Anda telah dikeluarkan</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Sesi Anda telah berakhir. Simpan favorit dan riwayat tontonan di perangkat ini, atau hapus?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Sincronizzare tra i dispositivi?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Mantieni preferiti e cronologia allineati su ogni dispositivo su cui accedi.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Questo dispositivo ha già preferiti o una cronologia. Attiva la sincronizzazione per mantenerli allineati al tuo account su ogni dispositivo.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Unisci i tuoi dati</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Sia questo dispositivo sia il tuo account hanno preferiti o una cronologia. Come vuoi unirli?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Sei stato disconnesso</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>La sessione è scaduta. Vuoi mantenere preferiti e cronologia su questo dispositivo o cancellarli?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>デバイス間で同期しますか？</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>ログインしたすべてのデバイスで、お気に入りと視聴履歴をそろえます。</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>このデバイスにはお気に入りや視聴履歴がすでにあります。同期をオンにすると、すべてのデバイスでアカウントとそろいます。</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>データをまとめる</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>このデバイスとアカウントの両方にお気に入りや視聴履歴があります。どのようにまとめますか？</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>ログアウトされました</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>セッションが終了しました。このデバイスのお気に入りと視聴履歴を残しますか、それとも消去しますか？</translation>
     </message>
     <message id="syncKeepLocalData">

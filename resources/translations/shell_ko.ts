@@ -24,11 +24,11 @@
         <translation>여러 기기에서 동기화할까요?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>로그인한 모든 기기에서 찜 목록과 시청 기록을 똑같이 유지합니다.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>이 기기에 이미 찜 목록이나 시청 기록이 있습니다. 동기화를 켜면 모든 기기에서 계정과 똑같이 유지됩니다.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>데이터 합치기</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>이 기기와 계정 모두에 찜 목록이나 시청 기록이 있습니다. 어떻게 합칠까요?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>로그아웃되었습니다</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>세션이 만료되었습니다. 이 기기의 찜 목록과 시청 기록을 유지할까요, 삭제할까요?</translation>
     </message>
     <message id="syncKeepLocalData">

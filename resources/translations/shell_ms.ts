@@ -24,11 +24,11 @@
         <translation>Segerakkan merentas peranti?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Pastikan kegemaran dan sejarah tontonan anda sama pada setiap peranti yang anda log masuk.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Peranti ini sudah mempunyai kegemaran atau sejarah tontonan. Hidupkan penyegerakan supaya ia sama dengan akaun anda pada setiap peranti.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Gabungkan data anda</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Peranti ini dan akaun anda kedua-duanya mempunyai kegemaran atau sejarah tontonan. Bagaimana ia patut digabungkan?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Anda telah dilog keluar</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Sesi anda telah tamat. Simpan kegemaran dan sejarah tontonan pada peranti ini, atau padamkannya?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Synchroniseren tussen apparaten?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Houd je favorieten en kijkgeschiedenis gelijk op elk apparaat waarop je inlogt.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Dit apparaat heeft al favorieten of kijkgeschiedenis. Zet synchronisatie aan om ze op elk apparaat gelijk te houden met je account.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Je gegevens samenvoegen</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Zowel dit apparaat als je account heeft favorieten of kijkgeschiedenis. Hoe wil je ze samenvoegen?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Je bent uitgelogd</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Je sessie is verlopen. Favorieten en kijkgeschiedenis op dit apparaat bewaren of wissen?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Synchronizować między urządzeniami?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Ulubione i historia oglądania będą takie same na każdym urządzeniu, na którym się zalogujesz.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>To urządzenie ma już ulubione lub historię oglądania. Włącz synchronizację, aby były zgodne z Twoim kontem na każdym urządzeniu.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Połącz swoje dane</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Zarówno to urządzenie, jak i konto mają ulubione lub historię oglądania. Jak je połączyć?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Wylogowano Cię</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Sesja wygasła. Zachować ulubione i historię oglądania na tym urządzeniu czy je usunąć?</translation>
     </message>
     <message id="syncKeepLocalData">

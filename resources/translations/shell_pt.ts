@@ -24,11 +24,11 @@
         <translation>Sincronizar entre dispositivos?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Mantenha os favoritos e o histórico iguais em todos os dispositivos onde iniciar sessão.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Este dispositivo já tem favoritos ou histórico. Ative a sincronização para os manter iguais à sua conta em todos os dispositivos.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Combinar os seus dados</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Este dispositivo e a sua conta têm favoritos ou histórico. Como os quer combinar?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>A sua sessão foi terminada</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>A sua sessão terminou. Manter os favoritos e o histórico neste dispositivo ou apagá-los?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Синхронизировать между устройствами?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Избранное и история просмотра будут одинаковыми на всех устройствах, где вы вошли в аккаунт.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>На этом устройстве уже есть избранное или история просмотра. Включите синхронизацию, чтобы они совпадали с аккаунтом на всех устройствах.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Объединение данных</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>И на устройстве, и в аккаунте есть избранное или история просмотра. Как их объединить?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Вы вышли из аккаунта</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Сеанс завершён. Сохранить избранное и историю просмотра на этом устройстве или удалить их?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>ซิงค์ข้ามอุปกรณ์ไหม</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>ให้รายการโปรดและประวัติการดูตรงกันในทุกอุปกรณ์ที่คุณลงชื่อเข้าใช้</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>อุปกรณ์นี้มีรายการโปรดหรือประวัติการดูอยู่แล้ว เปิดการซิงค์เพื่อให้ตรงกับบัญชีของคุณในทุกอุปกรณ์</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>รวมข้อมูลของคุณ</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>ทั้งอุปกรณ์นี้และบัญชีของคุณมีรายการโปรดหรือประวัติการดู ต้องการรวมอย่างไร</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>คุณออกจากระบบแล้ว</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>เซสชันของคุณสิ้นสุดแล้ว ต้องการเก็บหรือล้างรายการโปรดและประวัติการดูในอุปกรณ์นี้</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Cihazlar arasında eşitlensin mi?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Oturum açtığınız her cihazda favorileriniz ve izleme geçmişiniz aynı kalsın.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Bu cihazda zaten favoriler veya izleme geçmişi var. Her cihazda hesabınızla aynı kalmaları için eşitlemeyi açın.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Verilerinizi birleştirin</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Hem bu cihazda hem hesabınızda favoriler veya izleme geçmişi var. Nasıl birleştirilsin?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Oturumunuz kapatıldı</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Oturumunuz sona erdi. Bu cihazdaki favoriler ve izleme geçmişi korunsun mu, silinsin mi?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Синхронізувати між пристроями?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Обране та історія переглядів будуть однаковими на кожному пристрої, де ви ввійшли.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>На цьому пристрої вже є обране або історія переглядів. Увімкніть синхронізацію, щоб вони збігалися з вашим акаунтом на кожному пристрої.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Об’єднання даних</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>І на пристрої, і в акаунті є обране або історія переглядів. Як їх об’єднати?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Ви вийшли з акаунта</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Сеанс завершився. Залишити обране та історію переглядів на цьому пристрої чи очистити їх?</translation>
     </message>
     <message id="syncKeepLocalData">

@@ -24,11 +24,11 @@
         <translation>Đồng bộ giữa các thiết bị?</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>Giữ danh sách yêu thích và lịch sử xem giống nhau trên mọi thiết bị bạn đăng nhập.</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>Thiết bị này đã có danh sách yêu thích hoặc lịch sử xem. Hãy bật đồng bộ để giữ chúng khớp với tài khoản trên mọi thiết bị.</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>Kết hợp dữ liệu của bạn</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>Cả thiết bị này và tài khoản của bạn đều có danh sách yêu thích hoặc lịch sử xem. Bạn muốn kết hợp thế nào?</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>Bạn đã bị đăng xuất</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Phiên của bạn đã kết thúc. Giữ hay xóa danh sách yêu thích và lịch sử xem trên thiết bị này?</translation>
     </message>
     <message id="syncKeepLocalData">

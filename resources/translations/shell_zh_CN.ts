@@ -24,11 +24,11 @@
         <translation>开启多设备同步？</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>在你登录的每台设备上同步收藏和观看历史。</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>此设备上已有收藏或观看历史。开启同步后，它们将与你的账号在所有设备上保持一致。</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>合并数据</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>此设备和你的账号中都有收藏或观看历史，要如何处理？</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>你已退出登录</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>登录已失效。要保留此设备上的收藏和观看历史，还是清除？</translation>
     </message>
     <message id="syncKeepLocalData">

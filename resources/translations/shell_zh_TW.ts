@@ -24,11 +24,11 @@
         <translation>要在裝置間同步嗎？</translation>
     </message>
     <message id="syncEnableSyncMessage">
-        <source>Keep your favourites and watch history in step on every device you sign in on.</source>
+        <source>Keep your favorites and watch history in step on every device you sign in on.</source>
         <translation>在您登入的每部裝置上保持收藏與觀看紀錄一致。</translation>
     </message>
     <message id="syncEnableSyncWithLocalDataMessage">
-        <source>This device already has favourites or watch history. Turn on sync to keep them in step with your account on every device.</source>
+        <source>This device already has favorites or watch history. Turn on sync to keep them in step with your account on every device.</source>
         <translation>此裝置已有收藏或觀看紀錄。開啟同步，即可在每部裝置上與帳號保持一致。</translation>
     </message>
     <message id="syncConflictTitle">
@@ -36,7 +36,7 @@
         <translation>合併您的資料</translation>
     </message>
     <message id="syncConflictMessage">
-        <source>This device and your account both hold favourites or watch history. How should they be combined?</source>
+        <source>This device and your account both hold favorites or watch history. How should they be combined?</source>
         <translation>此裝置與您的帳號都有收藏或觀看紀錄，要如何合併？</translation>
     </message>
     <message id="syncMergeData">
@@ -56,7 +56,7 @@
         <translation>您已登出</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favourites and watch history on this device, or clear them?</source>
+        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>您的登入已失效。要保留還是清除此裝置上的收藏與觀看紀錄？</translation>
     </message>
     <message id="syncKeepLocalData">

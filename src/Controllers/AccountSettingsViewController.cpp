@@ -90,6 +90,8 @@ void AccountSettingsViewController::setupUI() {
     tableView_->registerCell<SettingsItemCell>(QStringLiteral("DefaultCell"));
     sizingCell_ = new SettingsItemCell(this);
     sizingCell_->hide();
+    bindingSizingCell_ = new AccountBindingCell(this);
+    bindingSizingCell_->hide();
     QPointer<AccountSettingsViewController> self(this);
     const auto syncModel = [] {
         SettingsItemCell::ViewModel model;
@@ -113,7 +115,8 @@ void AccountSettingsViewController::setupUI() {
             return AccountActionCell::rowHeight;
         case AccountRow::emailBinding:
         case AccountRow::appleBinding:
-            return AccountBindingCell::rowHeight;
+            self->configureBindingCell(self->bindingSizingCell_, row);
+            return self->bindingSizingCell_->preferredHeight(width);
         case AccountRow::syncToggle:
             self->sizingCell_->configure(syncModel(), {});
             return self->sizingCell_->preferredHeight(width);
@@ -152,17 +155,8 @@ void AccountSettingsViewController::setupUI() {
             case AccountRow::appleBinding: {
                 auto* binding = static_cast<AccountBindingCell*>(
                     view->dequeueReusableCell(AccountBindingCell::reuseIdentifier, path));
-                if (row == AccountRow::emailBinding) {
-                    const auto email = boundEmail();
-                    binding->configure(QStringLiteral("envelope.fill"), Localization::text("accountEmailBinding"),
-                                       email && !email->isEmpty()
-                                           ? std::optional<QString>(ValidationUtils::maskEmail(*email))
-                                           : std::nullopt,
-                                       self && self->isBound(QStringLiteral("email")), blue);
-                } else {
-                    binding->configure(QStringLiteral("applelogo"), Localization::text("accountAppleBinding"),
-                                       std::nullopt, self && self->isBound(QStringLiteral("apple")), blue);
-                }
+                if (self)
+                    self->configureBindingCell(binding, row);
                 cell = binding;
                 break;
             }
@@ -188,6 +182,20 @@ void AccountSettingsViewController::setupUI() {
             return cell;
         });
     tableView_->setDataSource(dataSource_.get());
+}
+
+void AccountSettingsViewController::configureBindingCell(AccountBindingCell* cell, AccountRow row) const {
+    const auto& blue = SystemColor::systemBlue();
+    if (row == AccountRow::emailBinding) {
+        const auto email = boundEmail();
+        cell->configure(QStringLiteral("envelope.fill"), Localization::text("accountEmailBinding"),
+                        email && !email->isEmpty() ? std::optional<QString>(ValidationUtils::maskEmail(*email))
+                                                   : std::nullopt,
+                        isBound(QStringLiteral("email")), blue);
+    } else {
+        cell->configure(QStringLiteral("applelogo"), Localization::text("accountAppleBinding"), std::nullopt,
+                        isBound(QStringLiteral("apple")), blue);
+    }
 }
 
 QList<AccountSettingsViewController::AccountRow> AccountSettingsViewController::rows() const {

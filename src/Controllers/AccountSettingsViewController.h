@@ -10,6 +10,7 @@
 
 namespace corvale {
 
+class AccountBindingCell;
 class ActivityIndicatorView;
 class DiffableDataSource;
 class SettingsItemCell;
@@ -62,12 +63,14 @@ private:
     void bindAppleID(const QString& identityToken);
     void showAlert(const QString& message);
     [[nodiscard]] static QString rowId(AccountRow row);
+    void configureBindingCell(AccountBindingCell* cell, AccountRow row) const;
 
     CancellableSet cancellables_;
     std::unique_ptr<DiffableDataSource> dataSource_;
     TableView* tableView_;
     ActivityIndicatorView* activityIndicator_;
     SettingsItemCell* sizingCell_ = nullptr;
+    AccountBindingCell* bindingSizingCell_ = nullptr;
     QHash<QString, bool> bindingStatus_;
     AppleAuthorizationPurpose appleAuthorizationPurpose_ = AppleAuthorizationPurpose::none;
 };

@@ -175,7 +175,7 @@ void CompletedEpisodesViewController::deleteSelected() {
     if (count == 0)
         return;
     const QString message = count == 1 ? Localization::text("downloadDeleteMessage")
-                                       : Localization::text("downloadDeleteGroupMessage").arg(count);
+                                       : Localization::text("downloadDeleteGroupMessage", int(count));
     auto* alert =
         new AlertController(Localization::text("downloadDeleteTitle"), message, AlertController::Style::alert);
     alert->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});

@@ -253,7 +253,7 @@ void DownloadSelectionViewController::refreshDownloadedMarks() {
 }
 
 void DownloadSelectionViewController::updateSelectionLabels() {
-    selectedCountLabel_->setText(Localization::text("downloadSelectedCount").arg(selectedEpisodeIds_.size()));
+    selectedCountLabel_->setText(Localization::text("downloadSelectedCount", int(selectedEpisodeIds_.size())));
 }
 
 int DownloadSelectionViewController::numberOfItems(CollectionView*, int) {

@@ -236,7 +236,7 @@ void FavoritesViewController::deleteSelectedTapped() {
     if (count == 0)
         return;
     const QString message = count == 1 ? Localization::text("favoritesDeleteMessage")
-                                       : Localization::text("favoritesDeleteMultipleMessage").arg(count);
+                                       : Localization::text("favoritesDeleteMultipleMessage", int(count));
     auto* alert = new AlertController(Localization::text("commonDelete"), message, AlertController::Style::alert);
     alert->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
     QPointer<FavoritesViewController> self(this);

@@ -246,7 +246,7 @@ void HistoryViewController::deleteSelected() {
     if (count == 0)
         return;
     const QString message = count == 1 ? Localization::text("historyDeleteMessage")
-                                       : Localization::text("historyDeleteMultipleMessage").arg(count);
+                                       : Localization::text("historyDeleteMultipleMessage", int(count));
     auto* alert = new AlertController(Localization::text("historyDeleteTitle"), message, AlertController::Style::alert);
     alert->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
     QPointer<HistoryViewController> self(this);

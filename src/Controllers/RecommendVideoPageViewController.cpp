@@ -300,7 +300,7 @@ void RecommendVideoPageViewController::updateInfoCard(const QVariantMap& show) {
     const QVariant episodes = show.value(QStringLiteral("number_of_episodes"));
     const auto episodeCount = ModelValue::wholeNumber(episodes);
     episodeCountLabel_->setText(episodeCount && episodes.typeId() != QMetaType::QString
-                                    ? Localization::text("videoDetailTotalEpisodes").arg(*episodeCount)
+                                    ? Localization::text("videoDetailTotalEpisodes", int(*episodeCount))
                                     : QString());
 
     const QVariant scoreValue = show.value(QStringLiteral("score"));

@@ -409,8 +409,9 @@ void SettingsViewController::clearCache() {
     }
     auto& defaults = UserDefaults::standard();
     defaults.remove(QStringLiteral("search_history"));
-    // Only this device's history goes: the copy in the cloud, which the viewer's other devices read, stays.
-    HistoryService::shared().clearHistory(false);
+    // The cloud copy goes too (signed in with sync on): a history emptied here only would come back with the next
+    // merge from the viewer's other devices.
+    HistoryService::shared().clearHistory(true);
     cacheSizeString_ = QStringLiteral("0 KB");
     applySnapshot();
     presentMessageAlert(this, Localization::text("profileClearCacheSuccess"), {}, Localization::text("commonSuccess"));

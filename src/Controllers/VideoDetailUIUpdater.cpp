@@ -119,7 +119,7 @@ void VideoDetailUIUpdater::updateShowInfo(const QVariantMap& show) {
     }
     if (const auto count = ModelValue::wholeNumber(show.value(QStringLiteral("number_of_episodes")));
         count && episodeCountLabel_)
-        episodeCountLabel_->setText(Localization::text("videoDetailTotalEpisodes").arg(*count));
+        episodeCountLabel_->setText(Localization::text("videoDetailTotalEpisodes", int(*count)));
     updateScore(show);
     updateGenreTags(show);
     updateOverview(show);

@@ -583,7 +583,7 @@ void VideoDetailViewController::showInitialVideoInfo() {
     if (const auto name = ModelValue::text(videoData.value(QStringLiteral("name"))))
         titleLabel_->setText(*name);
     if (const auto count = ModelValue::wholeNumber(videoData.value(QStringLiteral("number_of_episodes"))))
-        episodeCountLabel_->setText(Localization::text("videoDetailTotalEpisodes").arg(*count));
+        episodeCountLabel_->setText(Localization::text("videoDetailTotalEpisodes", int(*count)));
     if (detailData_) {
         uiUpdater_->updateShowInfo(*detailData_);
         return;

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace corvale {
 
 AccountUserInfoCell::AccountUserInfoCell(QWidget* parent)
@@ -36,6 +38,8 @@ AccountUserInfoCell::AccountUserInfoCell(QWidget* parent)
     avatarLabel_->setTextColor(UIColor::appPrimary());
     avatarLabel_->setAlignment(Qt::AlignCenter);
     emailLabel_->setFont(Font::system(15));
+    // A long address on a narrow window takes a second line rather than losing its domain.
+    emailLabel_->setNumberOfLines(2);
     emailLabel_->setTextColor(SystemColor::secondaryLabel());
     userIdLabel_->setFont(Font::system(13));
     userIdLabel_->setTextColor(SystemColor::tertiaryLabel());
@@ -67,7 +71,9 @@ void AccountUserInfoCell::layoutSubviews() {
     infoContainerView_->setFrame(QRectF(106, 20, infoWidth, qMax<qreal>(0, card.height() - 40)));
     const qreal centre = infoContainerView_->frame().height() / 2;
     if (emailLabel_->isVisibleTo(this)) {
-        emailLabel_->setFrame(QRectF(0, centre - 10 - 10, infoWidth, 20));
+        // The address sits just above the middle (on one line, centred 10 pt above it), the id 6 pt below it.
+        const qreal emailHeight = qMax<qreal>(20, emailLabel_->sizeThatFits(infoWidth).height());
+        emailLabel_->setFrame(QRectF(0, centre - emailHeight, infoWidth, emailHeight));
         userIdLabel_->setFrame(QRectF(0, centre + 6, infoWidth, 18));
     } else {
         // Without an e-mail the id stands alone in the middle of the card.
@@ -93,6 +99,9 @@ AccountBindingCell::AccountBindingCell(QWidget* parent)
     iconImageView_->setContentMode(ImageView::ContentMode::aspectFit);
     titleLabel_->setFont(Font::system(16, Font::Weight::semibold));
     titleLabel_->setTextColor(SystemColor::label());
+    // Beside a pill sized to its word, a long title or address takes a second line rather than losing its end.
+    titleLabel_->setNumberOfLines(0);
+    subtitleLabel_->setNumberOfLines(0);
     subtitleLabel_->setFont(Font::system(13));
     subtitleLabel_->setTextColor(SystemColor::systemGreen());
     statusView_->setCornerRadius(12);
@@ -129,20 +138,52 @@ void AccountBindingCell::configure(const QString& iconName, const QString& title
     layoutSubviews();
 }
 
+namespace {
+
+constexpr qreal kBindingPillMinimumWidth = 70;
+constexpr qreal kBindingPillPadding = 8;
+constexpr qreal kBindingTextLeading = 16 + 48 + 16;
+constexpr qreal kBindingTextTop = 16;
+constexpr qreal kBindingSubtitleGap = 4;
+
+} // namespace
+
+qreal AccountBindingCell::statusPillWidth() const {
+    // The pill grows with its word ("Verknüpfen", "Прив'язати") instead of cutting it.
+    const qreal text = std::ceil(statusLabel_->sizeThatFits(-1).width());
+    return qMax(kBindingPillMinimumWidth, text + 2 * kBindingPillPadding);
+}
+
+qreal AccountBindingCell::textWidth(qreal contentWidth) const {
+    return qMax<qreal>(0, contentWidth - 16 - statusPillWidth() - 12 - kBindingTextLeading);
+}
+
+qreal AccountBindingCell::preferredHeight(qreal width) const {
+    const qreal w = textWidth(width);
+    qreal height = kBindingTextTop + titleLabel_->sizeThatFits(w).height();
+    if (!subtitleLabel_->isHidden())
+        height += kBindingSubtitleGap + subtitleLabel_->sizeThatFits(w).height();
+    return qMax(rowHeight, std::ceil(height + 16));
+}
+
 void AccountBindingCell::layoutSubviews() {
     TableViewCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
     iconContainer_->setFrame(QRectF(16, (b.height() - 48) / 2, 48, 48));
     iconImageView_->setFrame(QRectF(12, 12, 24, 24));
-    statusView_->setFrame(QRectF(b.width() - 16 - 70, (b.height() - 32) / 2, 70, 32));
-    statusLabel_->setFrame(QRectF(8, 4, 54, 24));
-    const qreal textX = 16 + 48 + 16;
-    const qreal textWidth = qMax<qreal>(0, statusView_->frame().left() - 12 - textX);
+    const qreal pillWidth = statusPillWidth();
+    statusView_->setFrame(QRectF(b.width() - 16 - pillWidth, (b.height() - 32) / 2, pillWidth, 32));
+    statusLabel_->setFrame(QRectF(kBindingPillPadding, 4, pillWidth - 2 * kBindingPillPadding, 24));
+    const qreal w = textWidth(b.width());
+    const qreal titleHeight = titleLabel_->sizeThatFits(w).height();
     if (subtitleLabel_->isVisibleTo(this)) {
-        titleLabel_->setFrame(QRectF(textX, 16, textWidth, 22));
-        subtitleLabel_->setFrame(QRectF(textX, 16 + 22 + 4, textWidth, 18));
+        const qreal subtitleHeight = subtitleLabel_->sizeThatFits(w).height();
+        const qreal top = qMax(kBindingTextTop, (b.height() - titleHeight - kBindingSubtitleGap - subtitleHeight) / 2);
+        titleLabel_->setFrame(QRectF(kBindingTextLeading, top, w, titleHeight));
+        subtitleLabel_->setFrame(
+            QRectF(kBindingTextLeading, top + titleHeight + kBindingSubtitleGap, w, subtitleHeight));
     } else {
-        titleLabel_->setFrame(QRectF(textX, (b.height() - 22) / 2, textWidth, 22));
+        titleLabel_->setFrame(QRectF(kBindingTextLeading, (b.height() - titleHeight) / 2, w, titleHeight));
     }
 }
 

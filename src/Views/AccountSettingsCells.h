@@ -50,11 +50,16 @@ public:
     [[nodiscard]] Label* subtitleLabel() const { return subtitleLabel_; }
     [[nodiscard]] Label* statusLabel() const { return statusLabel_; }
     [[nodiscard]] View* statusView() const { return statusView_; }
+    // At least `rowHeight`; taller when the title or the address wraps.
+    [[nodiscard]] qreal preferredHeight(qreal width) const override;
 
 protected:
     void layoutSubviews() override;
 
 private:
+    [[nodiscard]] qreal statusPillWidth() const;
+    [[nodiscard]] qreal textWidth(qreal contentWidth) const;
+
     View* iconContainer_;
     ImageView* iconImageView_;
     Label* titleLabel_;

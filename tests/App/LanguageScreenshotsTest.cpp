@@ -25,6 +25,7 @@
 #include "Services/LanguageService.h"
 #include "Services/SubtitleManager.h"
 #include "Views/Base/ViewGradientLayer.h"
+#include "platform/core/DateFormatting.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/Localization.h"
@@ -278,7 +279,7 @@ TEST_P(LanguageScreenshotsTest, TheShowPageSpeaksTheLanguage) {
         << "visible " << page->isVisible() << ", count \"" << page->episodeCountLabel()->text().toStdString() << "\"";
     test::spin(50);
 
-    EXPECT_EQ(page->episodeCountLabel()->text(), Localization::text("videoDetailTotalEpisodes").arg(12));
+    EXPECT_EQ(page->episodeCountLabel()->text(), Localization::text("videoDetailTotalEpisodes", 12));
     EXPECT_EQ(page->episodesTitleLabel()->text(), Localization::text("videoDetailEpisodes"));
     EXPECT_NE(page->episodesTitleLabel()->text(), QStringLiteral("Episodes"));
     EXPECT_EQ(page->customNavTitleLabel()->text(), Localization::text("videoDetailEpisodeTitle").arg(1));
@@ -373,7 +374,7 @@ TEST_P(LanguageScreenshotsTest, TheAccountScreensFitTheirTexts) {
     // The profile refresh on appearance has answered.
     ASSERT_TRUE(test::waitFor([&] { return !settings->activityIndicator()->isAnimating(); }, 15000));
     test::spin(30);
-    // Not yet checked for cut texts: in German the sync row's title and the binding states are still cut short.
+    EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(overlappingTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
     test::saveScreenshot(window.get(), shotName("account-settings"));
     window.reset();
@@ -492,19 +493,32 @@ TEST_P(LanguageScreenshotsTest, TheLibraryScreensFitTheirTexts) {
     window.reset();
     EXPECT_TRUE(FavoriteService::shared().clearFavorites(false));
 
+    // Watched now (still watching), just now, yesterday and five days ago: the history titles its days "Today",
+    // "Yesterday" and with a date, and its cards say how long ago, all in the language's own words.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime watched[] = {now, now.addSecs(-30), QDateTime(now.date().addDays(-1), QTime(12, 0)),
+                                 QDateTime(now.date().addDays(-5), QTime(12, 0))};
     QList<LocalHistoryVideo> history;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         LocalHistoryVideo entry;
         entry.id = QString::number(301 + i);
         entry.title = QStringList{QStringLiteral("Moonlit Vows"), QStringLiteral("The Heir Returns"),
-                                  QStringLiteral("Second Chance")}[i];
-        entry.watchedAt = QDateTime::currentDateTimeUtc().addSecs(-3600 * 20 * i);
+                                  QStringLiteral("Second Chance"), QStringLiteral("Silent Vows")}[i];
+        entry.watchedAt = watched[i].toUTC();
         entry.watchProgress = i == 0 ? 0.4 : 1.0;
         entry.lastEpisodeIndex = i;
         history << entry;
     }
     ASSERT_TRUE(HistoryService::shared().saveHistory(history, false));
-    host(new HistoryViewController);
+    auto* historyScreen = new HistoryViewController;
+    host(historyScreen);
+    ASSERT_TRUE(test::waitFor([&] { return historyScreen->sections().size() == 4; }));
+    EXPECT_EQ(historyScreen->sections().at(1).title, Localization::text("dateToday"));
+    EXPECT_EQ(historyScreen->sections().at(2).title, Localization::text("dateYesterday"));
+    EXPECT_EQ(historyScreen->sections().at(3).title, DateFormatting::mediumDate(now.date().addDays(-5)));
+    EXPECT_NE(Localization::text("dateToday"), QStringLiteral("Today"));
+    EXPECT_NE(Localization::text("dateYesterday"), QStringLiteral("Yesterday"));
+    EXPECT_FALSE(DateFormatting::relativeShort(watched[2], now).contains(QStringLiteral("ago")));
     check("history");
     window.reset();
     EXPECT_TRUE(HistoryService::shared().clearHistory(false));
@@ -549,6 +563,38 @@ TEST(LanguageClippingTest, NoAppLanguageCutsSettingsShort) {
         EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "");
     }
     Localization::apply(QStringLiteral("en"));
+}
+
+// The account settings of a signed-in e-mail account on the narrowest window: the sync row's title and description
+// and the binding rows' titles and state pills read whole in every language, and nothing overlaps.
+TEST(LanguageClippingTest, NoAppLanguageCutsTheAccountSettingsShort) {
+    test::NoAnimations noAnimations;
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>());
+    APIEnvironmentSetup::install();
+    const auto [user, token] = registerOnDevServer(server.baseUrl(), QStringLiteral("every-language@example.com"));
+    ASSERT_FALSE(token.isEmpty());
+    UserService::shared().login(user, token);
+    for (const auto& option : LanguageService::supportedLanguages()) {
+        SCOPED_TRACE(option.code.toStdString());
+        Localization::apply(option.code);
+        PhoneWindow window;
+        window.resize(window.minimumSize().width(), window.height());
+        auto* settings = new AccountSettingsViewController;
+        window.setRootViewController(new NavigationController(settings));
+        window.show();
+        ASSERT_TRUE(test::waitFor([&] { return settings->isVisibleOnScreen(); }));
+        ASSERT_TRUE(test::waitFor([&] { return !settings->activityIndicator()->isAnimating(); }, 15000));
+        test::spin(10);
+        ASSERT_EQ(settings->width(), window.minimumSize().width());
+        EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(overlappingTexts(&window).join(QLatin1Char('\n')).toStdString(), "");
+        if (option.code == QLatin1String("de-DE"))
+            test::saveScreenshot(&window, QStringLiteral("lang-de-account-settings-narrow"));
+    }
+    Localization::apply(QStringLiteral("en"));
+    UserService::shared().logout(false, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotsTest, testing::ValuesIn(kScreenLanguages),

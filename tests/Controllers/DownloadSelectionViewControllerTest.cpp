@@ -84,7 +84,7 @@ TEST_F(DownloadSelectionViewControllerTest, MarksFollowTheResolutionFromOneQuery
     tap(6); // a second tap deselects
     EXPECT_EQ(sheet->selectedEpisodeIds(), (QSet<qint64>{103}));
     EXPECT_EQ(cell(2)->state(), State::selected);
-    EXPECT_EQ(sheet->selectedCountLabel()->text(), Localization::text("downloadSelectedCount").arg(1));
+    EXPECT_EQ(sheet->selectedCountLabel()->text(), Localization::text("downloadSelectedCount", 1));
     EXPECT_EQ(sheet->downloadedLookupCount(), 1);
     host->screenshot(QStringLiteral("download-picker"));
 

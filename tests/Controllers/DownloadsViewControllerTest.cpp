@@ -203,7 +203,7 @@ TEST_F(DownloadsViewControllerTest, DeletingASelectedShowDeletesEveryEpisodeOfIt
     tapRow(2);
     screen->deleteSelected();
     ASSERT_TRUE(host->alert());
-    EXPECT_EQ(host->alert()->message(), Localization::text("downloadDeleteGroupMessage").arg(2));
+    EXPECT_EQ(host->alert()->message(), Localization::text("downloadDeleteGroupMessage", 2));
     host->tapAlertAction(Localization::text("commonDelete"));
     ASSERT_TRUE(waitFor([&] { return downloads.ids() == QStringList{QStringLiteral("8_1_720p")}; }));
     ASSERT_TRUE(waitFor([&] { return screen->completedGroups().size() == 1 && !screen->isEditing(); }));

@@ -6,13 +6,19 @@
 #include "Models/LocalHistoryVideo.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/ConfigService.h"
+#include "Services/FavoriteService.h"
+#include "Services/FirebaseSyncService.h"
 #include "Services/HistoryService.h"
 #include "Services/LanguageService.h"
+#include "Services/SyncTestFixture.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Localization.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/URLOpener.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/data/InMemoryRealtimeServer.h"
+#include "platform/data/RealtimeDatabase.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TableView.h"
@@ -131,26 +137,72 @@ TEST_F(SettingsViewControllerTest, PagesOpenUnderTheConfiguredSite) {
                                           QUrl(QStringLiteral("https://corvale.example/terms-of-service"))}));
 }
 
-TEST_F(SettingsViewControllerTest, ClearingTheCacheEmptiesThisDevicesHistoryOnly) {
-    LocalHistoryVideo entry;
-    entry.id = QStringLiteral("7");
-    entry.title = QStringLiteral("A show");
-    entry.watchedAt = QDateTime::currentDateTimeUtc();
-    HistoryService::shared().saveHistory({entry}, false);
-    UserDefaults::standard().set(QStringLiteral("search_history"), QStringList{QStringLiteral("query")});
-    UserDefaults::standard().remove(QStringLiteral("firebase_history_version"));
-    open();
-    settings->confirmClearCache();
-    auto* confirm = test::waitForAlert(settings);
-    ASSERT_TRUE(confirm);
-    test::tapAlertAction(settings, confirm, Localization::text("commonConfirm"));
-    auto* done = test::waitForAlert(settings);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->message(), Localization::text("profileClearCacheSuccess"));
-    EXPECT_TRUE(HistoryService::shared().loadHistory().isEmpty());
-    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("search_history")));
-    // No new history version is stamped: nothing tells the other devices to drop theirs.
-    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("firebase_history_version")));
+// Clearing the cache empties the watch history; for a signed-in viewer with sync on the cloud copy goes as well,
+// or the next merge would bring the history back from the viewer's other devices.
+TEST_F(SettingsViewControllerTest, ClearingTheCacheEmptiesTheHistoryHereAndInTheCloud) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+        bool syncOn;
+        bool cloudCleared;
+    };
+    const Case cases[] = {
+        {"signed in, sync on", true, true, true},
+        {"signed in, sync off", true, false, false},
+        {"signed out", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults::standard().set(QStringLiteral("sync_data_enabled"), c.syncOn);
+        test::FakeSession session;
+        test::FakeShowDetails details;
+        auto server = std::make_shared<InMemoryRealtimeServer>();
+        auto database =
+            std::make_shared<RealtimeDatabase>(QUrl(QStringLiteral("https://sync.test")), server->makeTransport());
+        std::unique_ptr<FirebaseSyncService> sync;
+        // The screen reaches the history through its shared instance: one that mirrors to this test's tree.
+        SharedSlot<HistoryService>::set(std::make_unique<HistoryService>(SyncDefaults::standard(), session.session(),
+                                                                         [&sync] { return sync.get(); }));
+        sync = std::make_unique<FirebaseSyncService>(
+            SyncDefaults::standard(), session.session(), FavoriteService::shared(), HistoryService::shared(),
+            [database] { return database; }, details.fetcher());
+        if (c.signedIn) {
+            session.signIn(7);
+            sync->setupUserReference();
+        }
+        server->setValue(QStringLiteral("users/7/history"),
+                         QJsonObject{{"7", QJsonObject{{"videoId", "7"}, {"title", "A show"}}}});
+        LocalHistoryVideo entry;
+        entry.id = QStringLiteral("7");
+        entry.title = QStringLiteral("A show");
+        entry.watchedAt = QDateTime::currentDateTimeUtc();
+        ASSERT_TRUE(HistoryService::shared().saveHistory({entry}, false));
+        UserDefaults::standard().set(QStringLiteral("search_history"), QStringList{QStringLiteral("query")});
+
+        Log::Capture log;
+        open();
+        settings->confirmClearCache();
+        auto* confirm = test::waitForAlert(settings);
+        ASSERT_TRUE(confirm);
+        EXPECT_EQ(confirm->message(), Localization::text("profileClearCacheMessage"));
+        test::tapAlertAction(settings, confirm, Localization::text("commonConfirm"));
+        auto* done = test::waitForAlert(settings);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->message(), Localization::text("profileClearCacheSuccess"));
+        EXPECT_TRUE(HistoryService::shared().loadHistory().isEmpty());
+        EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("search_history")));
+        if (c.cloudCleared) {
+            EXPECT_TRUE(test::waitFor([&] { return server->value(QStringLiteral("users/7/history")).isNull(); }));
+            // The clear reports its end; waiting for it leaves nothing running when the services go.
+            EXPECT_TRUE(
+                test::waitFor([&] { return log.contains(QStringLiteral("✅ [HistoryService] 云端清空历史完成")); }));
+        } else {
+            test::spin(50);
+            EXPECT_FALSE(server->value(QStringLiteral("users/7/history")).isNull());
+        }
+        window.setRootViewController(nullptr);
+        SharedSlot<HistoryService>::set(nullptr);
+    }
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(VideoDetailUIUpdaterTest, TitleCountAndScore) {
             show.insert(QStringLiteral("score"), c.score);
         updater.updateShowInfo(show);
         EXPECT_EQ(title->text(), QStringLiteral("长安夜行录"));
-        EXPECT_EQ(count->text(), Localization::text("videoDetailTotalEpisodes").arg(40));
+        EXPECT_EQ(count->text(), Localization::text("videoDetailTotalEpisodes", 40));
         EXPECT_EQ(!score->isHidden(), c.visible);
         if (c.visible) {
             EXPECT_EQ(score->text(), c.text);
@@ -197,7 +197,7 @@ TEST_F(VideoDetailUIUpdaterTest, TitleCountAndScore) {
     // Keys of another type leave what is shown.
     updater.updateShowInfo({{QStringLiteral("name"), 5}, {QStringLiteral("number_of_episodes"), QStringLiteral("9")}});
     EXPECT_EQ(title->text(), QStringLiteral("长安夜行录"));
-    EXPECT_EQ(count->text(), Localization::text("videoDetailTotalEpisodes").arg(40));
+    EXPECT_EQ(count->text(), Localization::text("videoDetailTotalEpisodes", 40));
 }
 
 TEST_F(VideoDetailUIUpdaterTest, GenreTags) {

@@ -23,7 +23,8 @@ SettingsItemCell::SettingsItemCell(QWidget* parent)
     iconImageView_->setContentMode(ImageView::ContentMode::aspectFit);
     titleLabel_->setFont(Font::system(17, Font::Weight::semibold));
     titleLabel_->setTextColor(SystemColor::label());
-    titleLabel_->setNumberOfLines(1);
+    // A long title (German, French) wraps rather than losing its end.
+    titleLabel_->setNumberOfLines(0);
     subtitleLabel_->setFont(Font::system(13));
     subtitleLabel_->setTextColor(SystemColor::secondaryLabel());
     subtitleLabel_->setNumberOfLines(0);
@@ -47,6 +48,12 @@ void SettingsItemCell::configure(const ViewModel& model, std::function<void(bool
         iconImageView_->setImage(Image());
         iconImageView_->hide();
     }
+    // A row with neither an icon nor a tinted square (the account screen's sync switch) has no icon slot: its text
+    // starts at the margin, where the other rows' icons start, instead of after an empty gap.
+    const bool hasIconSlot = model.iconSystemName ||
+                             model.iconBackgroundColor.resolved(Appearance::Style::light).alpha() > 0 ||
+                             model.iconBackgroundColor.resolved(Appearance::Style::dark).alpha() > 0;
+    iconContainerView_->setVisible(hasIconSlot);
     iconContainerView_->setBackgroundColor(model.iconBackgroundColor);
     iconImageView_->setTintColor(model.iconTintColor);
     titleLabel_->setText(model.title);
@@ -95,9 +102,13 @@ qreal SettingsItemCell::textTrailingLimit(qreal contentWidth) const {
     return limit;
 }
 
+qreal SettingsItemCell::textLeading() const {
+    return iconContainerView_->isHidden() ? 16 : 16 + 34 + 12;
+}
+
 qreal SettingsItemCell::preferredHeight(qreal width) const {
     const qreal contentWidth = width - (accessoryType() == AccessoryType::none ? 0 : accessoryWidth);
-    const qreal textWidth = qMax<qreal>(0, textTrailingLimit(contentWidth) - 62);
+    const qreal textWidth = qMax<qreal>(0, textTrailingLimit(contentWidth) - textLeading());
     return qMax(minimumHeight, textStackView_->heightThatFits(textWidth) + 20);
 }
 
@@ -111,7 +122,7 @@ void SettingsItemCell::layoutSubviews() {
     const qreal valueWidth = valueLabel_->sizeHint().width();
     valueLabel_->setFrame(QRectF(w - 16 - valueWidth, (h - valueLabel_->sizeHint().height()) / 2, valueWidth,
                                  valueLabel_->sizeHint().height()));
-    const qreal textLeft = 16 + 34 + 12;
+    const qreal textLeft = textLeading();
     const qreal textWidth = qMax<qreal>(0, textTrailingLimit(w) - textLeft);
     const qreal textHeight = textStackView_->heightThatFits(textWidth);
     textStackView_->setFrame(QRectF(textLeft, (h - textHeight) / 2, textWidth, textHeight));

@@ -51,6 +51,8 @@ protected:
 
 private:
     [[nodiscard]] qreal textTrailingLimit(qreal contentWidth) const;
+    // Where the title and subtitle start: after the icon slot, or at the margin when the row has no icon.
+    [[nodiscard]] qreal textLeading() const;
 
     View* iconContainerView_;
     ImageView* iconImageView_;

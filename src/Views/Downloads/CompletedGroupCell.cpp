@@ -53,7 +53,7 @@ void CompletedGroupCell::configure(const DownloadGroup& group, bool isLast, bool
     for (const auto& episode : group.episodes)
         total += episode.fileSize;
     detailLabel()->setText(sizeText(total));
-    episodeCountLabel_->setText(Localization::text("videoDetailEpisodeCount").arg(group.completedEpisodeCount()));
+    episodeCountLabel_->setText(Localization::text("videoDetailEpisodeCount", int(group.completedEpisodeCount())));
     episodeCountBadge_->show();
     separatorView()->setHidden(isLast);
     loadCover(group.coverImageURL);

@@ -1,41 +1,40 @@
 #include "platform/core/DateFormatting.h"
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace corvale::DateFormatting {
 
 namespace {
 
-bool isChinese(const QLocale& locale) {
-    return locale.language() == QLocale::Chinese;
-}
+struct RelativeUnit {
+    qint64 seconds;
+    const char* ago;
+    const char* ahead;
+};
+
+// Largest first: a span is told in the largest unit it fills at least once.
+const RelativeUnit kRelativeUnits[] = {
+    {365 * 86400, "dateYearsAgo", "dateInYears"}, {30 * 86400, "dateMonthsAgo", "dateInMonths"},
+    {7 * 86400, "dateWeeksAgo", "dateInWeeks"},   {86400, "dateDaysAgo", "dateInDays"},
+    {3600, "dateHoursAgo", "dateInHours"},        {60, "dateMinutesAgo", "dateInMinutes"},
+    {1, "dateSecondsAgo", "dateInSeconds"},
+};
 
 } // namespace
 
-QString relativeShort(const QDateTime& date, const QDateTime& now, const QLocale& locale) {
+QString relativeShort(const QDateTime& date, const QDateTime& now) {
     const qint64 seconds = date.secsTo(now);
     const bool future = seconds < 0;
-    const qint64 s = qAbs(seconds);
-    struct Unit {
-        qint64 seconds;
-        const char* english;
-        const char* chinese;
-    };
-    static const Unit units[] = {
-        {365 * 86400, "%1 yr.", "%1年"}, {30 * 86400, "%1 mo.", "%1个月"}, {7 * 86400, "%1 wk.", "%1周"},
-        {86400, "%1 day", "%1天"},       {3600, "%1 hr.", "%1小时"},       {60, "%1 min.", "%1分钟"},
-        {1, "%1 sec.", "%1秒"},
-    };
-    if (s == 0)
-        return isChinese(locale) ? QStringLiteral("现在") : QStringLiteral("now");
-    for (const auto& unit : units) {
-        if (s < unit.seconds)
+    const qint64 span = qAbs(seconds);
+    if (span == 0)
+        return Localization::text("dateNow");
+    for (const auto& unit : kRelativeUnits) {
+        if (span < unit.seconds)
             continue;
-        const qint64 count = s / unit.seconds;
-        if (isChinese(locale))
-            return QString::fromUtf8(unit.chinese).arg(count) + (future ? QStringLiteral("后") : QStringLiteral("前"));
-        QString amount = QString::fromUtf8(unit.english).arg(count);
-        if (unit.seconds == 86400 && count != 1)
-            amount += QLatin1Char('s');
-        return future ? QStringLiteral("in ") + amount : amount + QStringLiteral(" ago");
+        const qint64 count = qMin<qint64>(span / unit.seconds, std::numeric_limits<int>::max());
+        return Localization::text(future ? unit.ahead : unit.ago, int(count));
     }
     return {};
 }
@@ -43,12 +42,21 @@ QString relativeShort(const QDateTime& date, const QDateTime& now, const QLocale
 QString relativeDayTitle(const QDate& day, const QDate& today, const QLocale& locale) {
     const qint64 difference = day.daysTo(today);
     if (difference == 0)
-        return isChinese(locale) ? QStringLiteral("今天") : QStringLiteral("Today");
+        return Localization::text("dateToday");
     if (difference == 1)
-        return isChinese(locale) ? QStringLiteral("昨天") : QStringLiteral("Yesterday");
-    if (isChinese(locale))
-        return locale.toString(day, QStringLiteral("yyyy年M月d日"));
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy"));
+        return Localization::text("dateYesterday");
+    return mediumDate(day, locale);
+}
+
+QString mediumDate(const QDate& day, const QLocale& locale) {
+    // The locale's long date names the weekday and spells the month out; the medium date has neither, whichever
+    // side of the date the weekday stands on ("dddd, MMMM d, yyyy", "d MMMM yyyy dddd", "yyyy年M月d日dddd"), with
+    // the word that ties it to the date in Thai ("ddddที่ d MMMM yyyy").
+    static const QRegularExpression weekday(QString::fromUtf8("\\s*[,،]?\\s*dddd(?:ที่)?\\s*[,،]?\\s*"));
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(weekday, QString());
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return locale.toString(day, format.trimmed());
 }
 
 } // namespace corvale::DateFormatting

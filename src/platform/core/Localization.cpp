@@ -23,6 +23,7 @@ struct LocalizationState {
     std::mutex mutex;
     std::vector<std::unique_ptr<QTranslator>> installed;
     QString current;
+    QString requested;
 };
 
 LocalizationState& localizationState() {
@@ -107,6 +108,7 @@ QString Localization::apply(const QString& languageCode) {
         }
     }
     s.current = language;
+    s.requested = languageCode.trimmed();
     // Right-to-left languages mirror the whole interface.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(layoutDirectionOf(language));
@@ -125,6 +127,24 @@ QString Localization::currentLanguage() {
 
 QString Localization::text(const char* id) {
     return qtTrId(id);
+}
+
+QString Localization::text(const char* id, int count) {
+    return qtTrId(id, count);
+}
+
+QLocale Localization::locale() {
+    auto& s = localizationState();
+    std::lock_guard lock(s.mutex);
+    if (s.current.isEmpty())
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    // The code the viewer chose says more than its table ("pt-PT" where the table is "pt"), as long as it names
+    // the same language.
+    const QLocale table(s.current);
+    QString requested = s.requested;
+    requested.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QLocale chosen(requested);
+    return chosen.language() == table.language() ? chosen : table;
 }
 
 QString Localization::text(const QString& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -24,6 +25,12 @@ QString apply(const QString& languageCode);
 // The text for `id` in the applied language (the id itself when no table has it).
 [[nodiscard]] QString text(const char* id);
 [[nodiscard]] QString text(const QString& id);
+// A count text: "%n" in it becomes `count`, in the form the applied language's grammar gives that number ("1 Folge",
+// "2 Folgen"; three forms in Russian and Polish, six in Arabic).
+[[nodiscard]] QString text(const char* id, int count);
+// The locale of the applied language (its date formats and month names); English (United States) before the first
+// apply().
+[[nodiscard]] QLocale locale();
 
 } // namespace Localization
 } // namespace corvale

@@ -301,6 +301,29 @@ TEST_F(ComponentsTest, SettingsRowAppliesEveryFieldOfItsModel) {
     EXPECT_GT(row.preferredHeight(390), 60);
 }
 
+// A switch row with neither icon nor tinted square starts its text at the margin, where an icon row's square
+// starts, and a title too long for one line wraps instead of being cut.
+TEST_F(ComponentsTest, SettingsRowWithoutAnIconLinesUpWithTheIconRows) {
+    SettingsItemCell iconRow;
+    iconRow.setFrame(QRectF(0, 0, 320, 60));
+    iconRow.configure({QStringLiteral("bell"), SystemColor::white(), SystemColor::systemRed(), QStringLiteral("Alerts"),
+                       std::nullopt, std::nullopt, true, true, false},
+                      {});
+    SettingsItemCell plainRow;
+    plainRow.setFrame(QRectF(0, 0, 320, 60));
+    plainRow.configure({std::nullopt, SystemColor::white(), DynamicColor::clear(),
+                        QStringLiteral("Geräteübergreifend synchronisieren und noch mehr"),
+                        QStringLiteral("Favoriten und Verlauf"), std::nullopt, true, false, false},
+                       {});
+    EXPECT_TRUE(plainRow.iconContainerView()->isHidden());
+    EXPECT_EQ(plainRow.textStackView()->frame().left(), iconRow.iconContainerView()->frame().left());
+    EXPECT_GT(plainRow.titleLabel()->displayedLines().size(), 1);
+    for (const auto& line : plainRow.titleLabel()->displayedLines())
+        EXPECT_FALSE(line.endsWith(QChar(0x2026))) << line.toStdString();
+    EXPECT_GT(plainRow.preferredHeight(320), 60);
+    EXPECT_LT(plainRow.textStackView()->frame().right(), plainRow.toggleSwitch()->frame().left());
+}
+
 // ---- Small tools ----
 
 TEST_F(ComponentsTest, CountdownCountsRestartsAndRestoresTheButton) {

@@ -99,3 +99,39 @@ TEST_F(LocalizationTest, AnUnknownIdReadsAsItself) {
     Localization::apply(QStringLiteral("zh_CN"));
     EXPECT_EQ(Localization::text(QStringLiteral("noSuchTextId")), QStringLiteral("noSuchTextId"));
 }
+
+// A count reads in the applied language's own plural form: "1 Folge" and "2 Folgen", three Russian and Polish forms
+// that turn on the last digits, six Arabic ones, one form in Japanese; English keeps its own two.
+TEST_F(LocalizationTest, CountTextsTakeTheLanguagesPluralForm) {
+    struct Case {
+        const char* language;
+        const char* id;
+        int count;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"en-US", "videoDetailTotalEpisodes", 1, "1 episode"},
+        {"en-US", "videoDetailTotalEpisodes", 2, "2 episodes"},
+        {"en-US", "historyDeleteMultipleMessage", 3, "Delete these 3 entries from your watch history?"},
+        {"de-DE", "videoDetailTotalEpisodes", 1, "1 Folge"},
+        {"de-DE", "videoDetailEpisodeCount", 1, "1 Folge"},
+        {"de-DE", "videoDetailEpisodeCount", 4, "4 Folgen"},
+        {"fr-FR", "videoDetailTotalEpisodes", 0, "0 épisode"},
+        {"ru-RU", "videoDetailTotalEpisodes", 1, "1 серия"},
+        {"ru-RU", "videoDetailTotalEpisodes", 3, "3 серии"},
+        {"ru-RU", "videoDetailTotalEpisodes", 11, "11 серий"},
+        {"ru-RU", "videoDetailTotalEpisodes", 21, "21 серия"},
+        {"pl-PL", "videoDetailTotalEpisodes", 22, "22 odcinki"},
+        {"pl-PL", "videoDetailTotalEpisodes", 25, "25 odcinków"},
+        {"uk-UA", "videoDetailTotalEpisodes", 12, "12 серій"},
+        {"ar-AR", "videoDetailTotalEpisodes", 2, "2 حلقتان"},
+        {"ar-AR", "videoDetailTotalEpisodes", 7, "7 حلقات"},
+        {"ar-AR", "videoDetailTotalEpisodes", 40, "40 حلقة"},
+        {"ja-JP", "videoDetailTotalEpisodes", 1, "全1話"},
+        {"ja-JP", "videoDetailTotalEpisodes", 30, "全30話"},
+    };
+    for (const auto& c : cases) {
+        Localization::apply(QString::fromUtf8(c.language));
+        EXPECT_EQ(Localization::text(c.id, c.count), QString::fromUtf8(c.text)) << c.language << " " << c.count;
+    }
+}

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -24,9 +25,28 @@ const QStringList kAppTableLanguages{
     QStringLiteral("zh_TW"),
 };
 
+// How many plural forms each table language's grammar has, as Qt's tools count them (Arabic: zero, one, two, a few,
+// many, other; Russian, Ukrainian, Polish: three; the East Asian languages, Thai, Turkish and the Malay languages:
+// one). A count text with fewer forms reads in English for the numbers its missing forms stand for.
+const QMap<QString, int> kPluralForms{
+    {QStringLiteral("en"), 2},    {QStringLiteral("ar"), 6}, {QStringLiteral("de"), 2}, {QStringLiteral("es"), 2},
+    {QStringLiteral("fr"), 2},    {QStringLiteral("hi"), 2}, {QStringLiteral("id"), 1}, {QStringLiteral("it"), 2},
+    {QStringLiteral("ja"), 1},    {QStringLiteral("ko"), 1}, {QStringLiteral("ms"), 1}, {QStringLiteral("nl"), 2},
+    {QStringLiteral("pl"), 3},    {QStringLiteral("pt"), 2}, {QStringLiteral("ru"), 3}, {QStringLiteral("th"), 1},
+    {QStringLiteral("tr"), 1},    {QStringLiteral("uk"), 3}, {QStringLiteral("vi"), 1}, {QStringLiteral("zh_CN"), 1},
+    {QStringLiteral("zh_TW"), 1},
+};
+
+// One text of a table: a plain text, or the forms of a count text (numerus="yes").
+struct TsText {
+    QString id;
+    QStringList forms;
+    bool plural = false;
+};
+
 struct TsTable {
     QString error;
-    QList<QPair<QString, QString>> texts; // id -> translation, in file order
+    QList<TsText> texts; // in file order
 };
 
 TsTable readTsTable(const QString& path) {
@@ -37,15 +57,24 @@ TsTable readTsTable(const QString& path) {
         return table;
     }
     QXmlStreamReader xml(&file);
-    QString id;
+    TsText current;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("message"))
-            id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("translation"))
-            table.texts.append({id, xml.readElementText()});
+        if (xml.name() == QLatin1String("message")) {
+            current = TsText{xml.attributes().value(QLatin1String("id")).toString(),
+                             {},
+                             xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (current.plural) {
+                while (xml.readNextStartElement())
+                    current.forms.append(xml.readElementText());
+            } else {
+                current.forms.append(xml.readElementText());
+            }
+            table.texts.append(current);
+        }
     }
     if (xml.hasError())
         table.error = xml.errorString();
@@ -71,6 +100,7 @@ QStringList tableFaults(const QString& dir, const QStringList& languages) {
         areas.append(f.chopped(englishSuffix.size()));
 
     QMap<QString, QString> areaOfId;
+    QStringList englishWords;
     for (const auto& area : areas) {
         const auto englishName = area + englishSuffix;
         const auto source = readTsTable(dir + QLatin1Char('/') + englishName);
@@ -78,13 +108,18 @@ QStringList tableFaults(const QString& dir, const QStringList& languages) {
             faults.append(QStringLiteral("%1: %2").arg(englishName, source.error));
             continue;
         }
-        QMap<QString, QString> englishTexts;
-        for (const auto& [id, text] : source.texts) {
-            if (areaOfId.contains(id))
-                faults.append(QStringLiteral("%1 is in %2 and %3").arg(id, areaOfId.value(id), area));
+        QMap<QString, TsText> englishTexts;
+        for (const auto& text : source.texts) {
+            if (text.plural && text.forms.size() != kPluralForms.value(english, 2))
+                faults.append(
+                    QStringLiteral("%1: %2 has %3 plural forms").arg(englishName, text.id).arg(text.forms.size()));
+            for (const auto& form : text.forms)
+                englishWords += form.toLower();
+            if (areaOfId.contains(text.id))
+                faults.append(QStringLiteral("%1 is in %2 and %3").arg(text.id, areaOfId.value(text.id), area));
             else
-                areaOfId.insert(id, area);
-            englishTexts.insert(id, text);
+                areaOfId.insert(text.id, area);
+            englishTexts.insert(text.id, text);
         }
         for (const auto& language : languages.mid(1)) {
             const auto name = QStringLiteral("%1_%2.ts").arg(area, language);
@@ -93,22 +128,53 @@ QStringList tableFaults(const QString& dir, const QStringList& languages) {
                 faults.append(QStringLiteral("%1: %2").arg(name, table.error));
                 continue;
             }
-            QMap<QString, QString> texts;
-            for (const auto& [id, text] : table.texts) {
-                if (texts.contains(id))
-                    faults.append(QStringLiteral("%1: %2 twice").arg(name, id));
-                texts.insert(id, text);
-                if (!englishTexts.contains(id))
-                    faults.append(QStringLiteral("%1: %2 is not in English").arg(name, id));
-                else if (text.trimmed().isEmpty())
-                    faults.append(QStringLiteral("%1: %2 is empty").arg(name, id));
-                else if (placeholdersOf(text) != placeholdersOf(englishTexts.value(id)))
-                    faults.append(QStringLiteral("%1: %2 reads \"%3\"").arg(name, id, text));
+            QSet<QString> seen;
+            for (const auto& text : table.texts) {
+                if (seen.contains(text.id))
+                    faults.append(QStringLiteral("%1: %2 twice").arg(name, text.id));
+                seen.insert(text.id);
+                if (!englishTexts.contains(text.id)) {
+                    faults.append(QStringLiteral("%1: %2 is not in English").arg(name, text.id));
+                    continue;
+                }
+                const auto& englishText = englishTexts[text.id];
+                if (englishText.plural && !text.plural) {
+                    faults.append(QStringLiteral("%1: %2 has no plural forms").arg(name, text.id));
+                    continue;
+                }
+                if (englishText.plural && kPluralForms.contains(language) &&
+                    text.forms.size() != kPluralForms.value(language))
+                    faults.append(QStringLiteral("%1: %2 has %3 plural forms, %4 needs %5")
+                                      .arg(name, text.id)
+                                      .arg(text.forms.size())
+                                      .arg(language)
+                                      .arg(kPluralForms.value(language)));
+                const auto expected = placeholdersOf(englishText.forms.value(englishText.forms.size() - 1));
+                for (const auto& form : text.forms) {
+                    if (form.trimmed().isEmpty())
+                        faults.append(QStringLiteral("%1: %2 is empty").arg(name, text.id));
+                    else if (placeholdersOf(form) != expected)
+                        faults.append(QStringLiteral("%1: %2 reads \"%3\"").arg(name, text.id, form));
+                }
             }
             for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it)
-                if (!texts.contains(it.key()))
+                if (!seen.contains(it.key()))
                     faults.append(QStringLiteral("%1: lacks %2").arg(name, it.key()));
         }
+    }
+
+    // The English tables speak one English: a word spelt both ways reads as two products (a title "My Favourites"
+    // over "No favorites yet").
+    static const std::pair<const char*, const char*> spellings[] = {
+        {"favorite", "favourite"}, {"color", "colour"},       {"center", "centre"},
+        {"behavior", "behaviour"}, {"canceled", "cancelled"}, {"license", "licence"},
+    };
+    const auto allEnglish = englishWords.join(QLatin1Char('\n'));
+    for (const auto& [american, british] : spellings) {
+        const QRegularExpression us(QStringLiteral("\\b%1").arg(QLatin1String(american)));
+        if (allEnglish.contains(us) && allEnglish.contains(QLatin1String(british)))
+            faults.append(QStringLiteral("English spells both \"%1\" and \"%2\"")
+                              .arg(QLatin1String(american), QLatin1String(british)));
     }
 
     // A table of an area without English, or of a language the app does not offer, is never complete nor loaded.
@@ -154,12 +220,20 @@ TEST(TranslationTablesTest, TheCheckFindsEveryKindOfFault) {
         QStringList languages;
         QStringList faults;
     };
+    // A count text with too few plural forms, one without plural forms where English has them, and a form
+    // without its number.
+    const QStringList germanCountFaults{
+        QStringLiteral("beta_de.ts: betaEpisodes has 1 plural forms, de needs 2"),
+        QStringLiteral("beta_de.ts: betaSelected has no plural forms"),
+        QStringLiteral("beta_de.ts: betaEntries reads \"Einträge\""),
+        QStringLiteral("beta_de.ts: lacks betaOnly"),
+    };
+    const QString mixedSpelling = QStringLiteral("English spells both \"favorite\" and \"favourite\"");
     const std::vector<Case> cases{
         {{en, de},
-         germanFaults +
+         germanFaults + QStringList{QStringLiteral("sharedClose is in alpha and beta")} + germanCountFaults +
              QStringList{
-                 QStringLiteral("sharedClose is in alpha and beta"),
-                 QStringLiteral("beta_de.ts: lacks betaOnly"),
+                 mixedSpelling,
                  QStringLiteral("alpha_xx.ts: not an app language"),
                  QStringLiteral("gamma_de.ts: no English table"),
              }},
@@ -170,8 +244,11 @@ TEST(TranslationTablesTest, TheCheckFindsEveryKindOfFault) {
                  QStringLiteral("alpha_xx.ts: lacks alphaCount"),
                  QStringLiteral("alpha_xx.ts: lacks sharedClose"),
                  QStringLiteral("sharedClose is in alpha and beta"),
-                 QStringLiteral("beta_de.ts: lacks betaOnly"),
+             } +
+             germanCountFaults +
+             QStringList{
                  QStringLiteral("beta_xx.ts: missing"),
+                 mixedSpelling,
                  QStringLiteral("gamma_de.ts: no English table"),
              }},
     };
