@@ -65,17 +65,13 @@ TEST(BarrierQueueTest, AReadSubmittedAfterABarrierWriteSeesIt) {
 TEST(BarrierQueueTest, AWriteRunsAloneWhileReadsRunTogether) {
     BarrierQueue queue(QStringLiteral("q"));
     std::atomic<int> readers{0};
-    std::atomic<int> maxReaders{0};
     std::atomic<bool> writeSawReader{false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 20; ++i) {
                 queue.read([&] {
-                    const int now = ++readers;
-                    int expected = maxReaders;
-                    while (now > expected && !maxReaders.compare_exchange_weak(expected, now)) {
-                    }
+                    ++readers;
                     std::this_thread::sleep_for(std::chrono::microseconds(300));
                     --readers;
                 });
@@ -91,7 +87,23 @@ TEST(BarrierQueueTest, AWriteRunsAloneWhileReadsRunTogether) {
         th.join();
     queue.syncBarrier([] {});
     EXPECT_FALSE(writeSawReader);
-    EXPECT_GT(maxReaders, 1);
+
+    // Reads run together: two of them meet inside the queue, each waiting there for the other (on two slow cores
+    // the reads above need not overlap by chance, so this is shown by construction).
+    std::atomic<int> inside{0};
+    const auto meet = [&] {
+        ++inside;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (inside < 2 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return inside >= 2;
+    };
+    std::atomic<bool> firstMet{false}, secondMet{false};
+    std::thread first([&] { queue.read([&] { firstMet = meet(); }); });
+    std::thread second([&] { queue.read([&] { secondMet = meet(); }); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(firstMet && secondMet) << "two reads never ran at the same time";
 }
 
 TEST(BarrierQueueTest, DestructionRunsTheQueuedWrites) {
