@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -237,6 +239,8 @@ bool ChildProcess::endedBySignal() const {
 struct DevServer::Private {
     QStringList args;
     ChildProcess child;
+    // Whether the test itself stopped the server; it is running (or meant to be) otherwise.
+    bool stopped = false;
 
     // Starts the server with `args` and waits for the address it listens on; empty when it did not come up.
     QString launch() {
@@ -269,14 +273,29 @@ DevServer::DevServer(const QStringList& extraArgs)
 }
 
 DevServer::~DevServer() {
+    // Its output, a sanitizer's report say, goes with it unless it is shown here; the test itself saw only refused
+    // connections.
+    if (!baseUrl_.isEmpty() && !d_->stopped && !d_->child.isRunning()) {
+        const auto code = d_->child.exitCode();
+        ADD_FAILURE() << "the devserver ended during the test ("
+                      << (code ? "exit status " + std::to_string(*code) : std::string("killed by a signal"))
+                      << "); its output:\n"
+                      << output().toStdString();
+    }
     d_->child.terminate();
 }
 
 void DevServer::stop() {
+    d_->stopped = true;
     d_->child.terminate();
 }
 
+void DevServer::sendSignal(int signal) {
+    d_->child.sendSignal(signal);
+}
+
 bool DevServer::restart() {
+    d_->stopped = true;
     d_->child.terminate();
     if (baseUrl_.isEmpty())
         return false;
@@ -284,8 +303,10 @@ bool DevServer::restart() {
     // The port was just given up; another process may hold it for a moment.
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
-        if (d_->launch() == baseUrl_)
+        if (d_->launch() == baseUrl_) {
+            d_->stopped = false;
             return true;
+        }
         d_->child.terminate();
         QThread::msleep(200);
     }

@@ -80,7 +80,8 @@ private:
 };
 
 // The devserver as a child process on a free port; writes its corvale.conf into the test home and points
-// CORVALE_CONFIG at it. `extraArgs` are passed through.
+// CORVALE_CONFIG at it. `extraArgs` are passed through. A server that ends during the test without stop() (a
+// crash, a sanitizer's report) fails the test with its output: every request after it would only be refused.
 class DevServer final {
 public:
     explicit DevServer(const QStringList& extraArgs = {});
@@ -91,6 +92,8 @@ public:
     [[nodiscard]] bool isRunning() const;
     // Stops the server, as a server that went away: its port refuses connections until restart().
     void stop();
+    // Sends `signal` to the server, as a crash or an outside kill would: unlike stop(), the test hears of its end.
+    void sendSignal(int signal);
     // Starts it again on the same port with the same data; whether it listens again. Pass "--keys FILE" (and a
     // fixed "--translator-key") at construction so that the restarted server accepts what the client holds.
     bool restart();

@@ -109,6 +109,9 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
             emit periodicTime(currentTime());
         }
     });
+    frameHold_.setSingleShot(true);
+    frameHold_.setInterval(resumedFrameWaitMs);
+    connect(&frameHold_, &QTimer::timeout, hub_, &VideoFrameHub::releaseHeldFrames);
     connect(player_, &QMediaPlayer::positionChanged, this, &QtMediaPlayer::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
@@ -165,6 +168,11 @@ void QtMediaPlayer::seek(double seconds, SeekCompletion completion) {
     }
     pendingSeek_ = std::max(0.0, seconds);
     seekCompletion_ = std::move(completion);
+    if (!running_) {
+        // Until the seek is taken the stream shows its opening frames, which are not where playback begins: the
+        // picture is held, as the sound is muted, until a frame of the position asked for arrives.
+        hub_->holdFramesBefore(*pendingSeek_);
+    }
     if (loaded_) {
         takePendingSeek();
     }
@@ -209,6 +217,11 @@ void QtMediaPlayer::applyPendingSeek() {
         return;
     }
     const auto ms = static_cast<qint64>(std::llround(*pendingSeek_ * 1000.0));
+    if (hub_->isHoldingFrames()) {
+        // Its first frame ends the hold; should none come, the picture shows what there is after a while.
+        hub_->holdFramesBefore(*pendingSeek_);
+        frameHold_.start();
+    }
     startedAt_ = *pendingSeek_;
     pendingSeek_.reset();
     ended_ = false;
@@ -311,6 +324,8 @@ void QtMediaPlayer::fail(const MediaError& error) {
     const bool firstError = !error_;
     error_ = error;
     finishSeek(false);
+    hub_->releaseHeldFrames();
+    frameHold_.stop();
     if (status_ == ItemStatus::readyToPlay) {
         if (firstError) {
             emit failedToPlayToEndTime(*error_);

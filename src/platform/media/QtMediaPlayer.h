@@ -36,6 +36,7 @@ public:
     // of `duration`, after playing on from `startedAt` (where it last started or was sought to).
     [[nodiscard]] static bool isBrokenOffEnd(double position, double duration, double startedAt);
     static constexpr double endToleranceSeconds = 0.5;
+    static constexpr int resumedFrameWaitMs = 1500;
 
 private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
@@ -54,6 +55,9 @@ private:
     QAudioOutput* audio_ = nullptr;
     VideoFrameHub* hub_ = nullptr;
     QTimer periodic_;
+    // How long a start from a resumed position keeps its picture held once the seek is taken, when no frame of
+    // that position comes: the picture then shows whatever it is rather than staying black.
+    QTimer frameHold_;
     ItemStatus status_ = ItemStatus::unknown;
     std::optional<MediaError> error_;
     TimeControlStatus timeControl_ = TimeControlStatus::paused;

@@ -3,7 +3,13 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <cmath>
+
 namespace corvale {
+
+namespace {
+constexpr double kHeldFrameSlackSeconds = 0.1;
+}
 
 struct VideoFrameHub::Pending {
     QVideoFrame frame;
@@ -18,9 +24,25 @@ VideoFrameHub::VideoFrameHub(QObject* parent)
 
 VideoFrameHub::~VideoFrameHub() = default;
 
+void VideoFrameHub::holdFramesBefore(double seconds) {
+    // A decoded frame can start a little before the position asked for.
+    holdBeforeUs_ = static_cast<qint64>(std::llround((seconds - kHeldFrameSlackSeconds) * 1e6));
+}
+
+void VideoFrameHub::releaseHeldFrames() {
+    holdBeforeUs_.reset();
+}
+
 void VideoFrameHub::takeFrame(const QVideoFrame& frame) {
     if (!frame.isValid()) {
         return;
+    }
+    if (holdBeforeUs_) {
+        // A frame without a time (-1) cannot show that it belongs to the resumed position: it is held too.
+        if (frame.startTime() < *holdBeforeUs_) {
+            return;
+        }
+        holdBeforeUs_.reset();
     }
     pending_->frame = frame;
     frameSize_ = frame.size();

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QObject>
 
+#include <memory>
+#include <optional>
+
 class QVideoFrame;
 class QVideoSink;
 
@@ -29,6 +32,14 @@ public:
     [[nodiscard]] quint64 frameCount() const { return frameCount_; }
     [[nodiscard]] quint64 conversionCount() const { return conversions_; }
 
+    // Holds back the sink's frames that start before `seconds` into the stream (a start from a resumed position
+    // whose seek is still on its way): they are not shown, and what shows stays. The first frame at or after it
+    // ends the hold.
+    void holdFramesBefore(double seconds);
+    // Ends a hold: the next frame shows whatever its time.
+    void releaseHeldFrames();
+    [[nodiscard]] bool isHoldingFrames() const { return holdBeforeUs_.has_value(); }
+
 signals:
     void frameChanged();
 
@@ -43,6 +54,7 @@ private:
     mutable quint64 conversions_ = 0;
     QSize frameSize_;
     quint64 frameCount_ = 0;
+    std::optional<qint64> holdBeforeUs_;
 };
 
 } // namespace corvale

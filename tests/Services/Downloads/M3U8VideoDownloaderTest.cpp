@@ -68,6 +68,8 @@ struct Harness {
             states.append(s);
         };
         downloader->onCompletion = [this](std::optional<Error> e) {
+            // A failure's completion comes on the loop's thread as well, just after its state.
+            std::lock_guard lock(mutex);
             ++completions;
             lastError = e;
         };
@@ -76,9 +78,12 @@ struct Harness {
         for (int n = 0; n < count; ++n)
             http->script(base + QStringLiteral("seg%1.ts").arg(n), {{segment(fill)}});
     }
+    // The final state and the completion that follows it: a test that read the error as soon as the state was
+    // final could find none yet.
     bool finished() {
         const auto kind = downloader->state().kind;
-        return kind == Kind::completed || kind == Kind::failed;
+        std::lock_guard lock(mutex);
+        return (kind == Kind::completed || kind == Kind::failed) && completions > 0;
     }
     std::mutex mutex;
 };

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <set>
@@ -105,7 +106,44 @@ TEST(LoopbackHTTPServerTest, AKeptAliveConnectionServesEveryRequest) {
         ASSERT_TRUE(answer) << i;
         EXPECT_EQ(answer->body, "ok");
     }
+    // Under the handler's lock: the answer came over a socket that cpp-httplib's client read, and a sanitizer that
+    // ignores that library sees no order between the handler's write and this read.
+    std::lock_guard guard(running.mutex);
     EXPECT_EQ(running.remotePorts.size(), 1u) << "all fifty requests on one connection";
+}
+
+TEST(LoopbackHTTPServerTest, TheFirstRequestsOfTwoClientsAreServedAtTheSameTime) {
+    // Two downloads start together: the fresh server's first two requests are parsed and answered on two workers
+    // at once. Each answer waits until both requests are inside, so one worker serving both in turn never answers.
+    LoopbackHTTPServer server;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int inside = 0;
+    server.Get("/together", [&](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        ++inside;
+        arrived.notify_all();
+        const bool both = arrived.wait_for(lock, 20s, [&] { return inside >= 2; });
+        response.set_content(both ? "both" : "alone", "text/plain");
+    });
+    const int port = server.bindLoopback(0);
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listenAfterBind(); });
+    while (!server.is_running())
+        std::this_thread::sleep_for(1ms);
+
+    const auto fetch = [port] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(30);
+        const auto answer = client.Get("/together");
+        return answer ? answer->body : std::string("no answer");
+    };
+    auto first = std::async(std::launch::async, fetch);
+    auto second = std::async(std::launch::async, fetch);
+    EXPECT_EQ(first.get(), "both");
+    EXPECT_EQ(second.get(), "both");
+    server.shutdown();
+    serving.join();
 }
 
 TEST(LoopbackHTTPServerTest, ASecondServerCannotTakeALivePort) {

@@ -97,6 +97,71 @@ TEST_F(QtMediaPlayerDevServerTest, ASeekBeforeLoadingIsAppliedOnceLoaded) {
     }
 }
 
+// The share of pixels whose grey differs clearly between two pictures of one size (1 when the sizes differ).
+double differingShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) {
+        return 1.0;
+    }
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qsizetype differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            if (std::abs(qGray(x.pixel(column, row)) - qGray(y.pixel(column, row))) > 24) {
+                ++differing;
+            }
+        }
+    }
+    return double(differing) / double(x.width() * x.height());
+}
+
+// A start from a resumed position shows that position's picture first: the stream's opening frame, decoded while
+// the start seek waits for the clock to move, never flashes up before it. A start from 0 shows its opening frame.
+TEST_F(QtMediaPlayerDevServerTest, AResumedStartShowsNoPictureFromTheStreamsOpening) {
+    const auto firstPictureOf = [](QtMediaPlayer& player, QImage& picture) {
+        QObject::connect(player.videoOutput(), &VideoFrameHub::frameChanged, &player, [&player, &picture] {
+            if (picture.isNull()) {
+                picture = player.videoOutput()->currentImage();
+            }
+        });
+    };
+    QImage opening;
+    {
+        QtMediaPlayer player(episode(7, 5));
+        firstPictureOf(player, opening);
+        player.play();
+        ASSERT_TRUE(waitFor([&] { return !opening.isNull(); }, 20000));
+    }
+    struct Case {
+        const char* name;
+        double from;
+        bool playAtOnce;
+        bool opensWithTheFirstPicture;
+    };
+    for (const Case& c : {Case{"from 0", 0.0, true, true}, Case{"resumed, playing at once", 4.0, true, false},
+                          Case{"resumed, playing once the seek is done", 4.0, false, false}}) {
+        SCOPED_TRACE(c.name);
+        QtMediaPlayer player(episode(7, 5));
+        QImage shown;
+        firstPictureOf(player, shown);
+        player.seek(c.from, [&](bool) {
+            if (!c.playAtOnce) {
+                player.play();
+            }
+        });
+        if (c.playAtOnce) {
+            player.play();
+        }
+        ASSERT_TRUE(waitFor([&] { return !shown.isNull(); }, 20000));
+        const double share = differingShare(shown, opening);
+        EXPECT_EQ(share < 0.01, c.opensWithTheFirstPicture) << share * 100 << "% of the pixels differ";
+        // The pictures go on as it plays.
+        const quint64 frames = player.videoOutput()->frameCount();
+        EXPECT_TRUE(waitFor([&] { return player.videoOutput()->frameCount() > frames + 3; }, 20000));
+        EXPECT_GE(player.currentTime(), c.from);
+    }
+}
+
 // Sources that cannot play end as failures with the error the analytics read.
 TEST_F(QtMediaPlayerDevServerTest, MissingAndHTMLSourcesFail) {
     {
