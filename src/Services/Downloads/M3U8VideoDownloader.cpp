@@ -699,8 +699,14 @@ void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const
             QFile::remove(path);
             self->retrySegment(run, url, index, retriesLeft, completion);
         });
-    std::lock_guard lock(segmentRequestLock_);
-    currentSegmentRequest_ = std::move(cancel);
+    {
+        std::lock_guard lock(segmentRequestLock_);
+        currentSegmentRequest_ = std::move(cancel);
+    }
+    // A pause between sending the request and keeping its handle found nothing to cancel: a stalled request would
+    // hold the loop until the segment's time-out.
+    if (isCancelled(run))
+        cancelCurrentSegmentRequest(false);
 }
 
 void M3U8VideoDownloader::retrySegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,

@@ -72,6 +72,8 @@ DownloadHTTPClient::Cancel FakeDownloadHTTPClient::download(const QUrl& url, con
             finish(std::nullopt);
         });
     }
+    if (onDownload)
+        onDownload(url);
     return [finish] { MainQueue::async([finish] { finish(Error::from(Cancelled{})); }); };
 }
 

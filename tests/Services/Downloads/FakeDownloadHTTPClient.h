@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace corvale::test {
@@ -28,6 +29,8 @@ public:
     };
 
     void script(const QString& url, std::deque<Reply> replies);
+    // Runs in download() once the request is out and before its cancel handle is returned. Set before use.
+    std::function<void(const QUrl&)> onDownload;
     [[nodiscard]] QStringList requested() const;
     [[nodiscard]] int count(const QString& urlPart) const;
 

@@ -223,6 +223,30 @@ TEST(M3U8VideoDownloaderTest, AStalledSegmentTimesOut) {
     EXPECT_TRUE(capture.contains(QStringLiteral("⏱️ [M3U8Downloader] 分片 0 等待超时")));
 }
 
+TEST(M3U8VideoDownloaderTest, APauseWhileASegmentRequestGoesOutCancelsIt) {
+    // The pause comes after the request is sent and before the downloader keeps its handle: the stalled request is
+    // cancelled all the same, and the loop stops at once instead of waiting out the segment's time-out.
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(3)}});
+    h.scriptSegments(3);
+    h.http->script(base + QStringLiteral("seg1.ts"), {{QByteArray(), 200, true}});
+    h.make(base + QStringLiteral("index.m3u8"), 60);
+    h.http->onDownload = [&h](const QUrl& url) {
+        if (url.toString().endsWith(QLatin1String("seg1.ts")))
+            h.downloader->pause();
+    };
+    Log::Capture capture;
+    h.downloader->start();
+    EXPECT_TRUE(test::waitFor(
+        [&] {
+            return capture.contains(
+                QStringLiteral("⏸️ [M3U8Downloader] 分片 1 下载时已取消，停止下载"));
+        },
+        20000));
+    EXPECT_EQ(h.downloader->state().kind, Kind::paused);
+    EXPECT_FALSE(QFileInfo::exists(segmentFile(1)));
+}
+
 TEST(M3U8VideoDownloaderTest, PauseMidSegmentThenResumeWithANewDownloader) {
     Harness h;
     h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(10)}});
