@@ -110,6 +110,16 @@ protected:
         test::spin(1);
         return fullscreen;
     }
+    // A wide picture in a landscape window without safe-area insets, one subtitle track, the player presented.
+    void presentLandscapeWithOneTrack() {
+        tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+        window.setOrientation(PhoneWindow::Orientation::landscape);
+        window.resize(844, 390);
+        Screen::setSafeAreaInsetsOverride(QMarginsF());
+        showFrame(QSize(1920, 1080));
+        present();
+    }
+
     void showFrame(const QSize& size) {
         player->videoOutput()->presentImage(pictureOf(size));
         test::spin(1);
@@ -757,12 +767,7 @@ TEST_F(FullscreenPlayerTest, NoSubtitlesShowsTheAlertAndTheSearchKeywordIsTheSho
 }
 
 TEST_F(FullscreenPlayerTest, ThePreviewNeverRisesIntoTheTopControls) {
-    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
-    window.setOrientation(PhoneWindow::Orientation::landscape);
-    window.resize(844, 390);
-    Screen::setSafeAreaInsetsOverride(QMarginsF());
-    showFrame(QSize(1920, 1080));
-    present();
+    presentLandscapeWithOneTrack();
     UserDefaults::standard().set(QStringLiteral("subtitle_bottom_offset_landscape"), 300.0);
     fullscreen->showSubtitleSelection();
     EXPECT_EQ(fullscreen->subtitlePreviewBottomConstant(), -300) << "room is 390 - 60 - 30 - 40 = 260";
@@ -776,12 +781,7 @@ TEST_F(FullscreenPlayerTest, ThePreviewNeverRisesIntoTheTopControls) {
 // With the landscape side panel open the style preview shows in the picture left beside the panel, clear of the
 // progress bar and the buttons row.
 TEST_F(FullscreenPlayerTest, TheLandscapePreviewStaysBesideThePanelAndClearOfTheControls) {
-    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
-    window.setOrientation(PhoneWindow::Orientation::landscape);
-    window.resize(844, 390);
-    Screen::setSafeAreaInsetsOverride(QMarginsF());
-    showFrame(QSize(1920, 1080));
-    present();
+    presentLandscapeWithOneTrack();
     subtitles.currentSubtitleText.send(QStringLiteral("I waited at the station all night."));
     fullscreen->showControls(false);
     fullscreen->showSubtitleSelection();
