@@ -109,6 +109,7 @@ auto FirebaseSyncService::Private::favoritesKeepServer(const Task& task) -> Resu
 
 auto FirebaseSyncService::Private::historyKeepServer(const Task& task) -> Result<std::monostate> {
     Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步历史（保留服务器策略）"));
+    const auto removalMark = history.removalMark();
     std::optional<Error> error;
     const auto opening = open(task, true, false, error);
     if (!opening)
@@ -167,7 +168,7 @@ auto FirebaseSyncService::Private::historyKeepServer(const Task& task) -> Result
         }
         lock.unlock();
         Log::line(QStringLiteral("📥 [FirebaseSyncService] 需要从API获取视频信息: videoId=%1").arg(server->videoId));
-        const auto completed = completeHistory(task, ref, *server, texts);
+        const auto completed = completeHistory(task, ref, *server, texts, removalMark);
         counts.count(completed);
         if (completed == Completed::stored)
             ++added;

@@ -37,8 +37,8 @@ auto FirebaseSyncService::Private::detailFor(const Task& task, const QString& vi
 }
 
 auto FirebaseSyncService::Private::completeHistory(const Task& task, const DatabaseReference& ref,
-                                                   const ServerHistory& server, const CompletionTexts& texts)
-    -> Completed {
+                                                   const ServerHistory& server, const CompletionTexts& texts,
+                                                   quint64 removalMark) -> Completed {
     bool unavailable = false;
     auto show = detailFor(task, server.videoId, texts, false, &unavailable);
     if (!show.first)
@@ -60,6 +60,9 @@ auto FirebaseSyncService::Private::completeHistory(const Task& task, const Datab
     {
         std::lock_guard lock(history.lock());
         if (!sessionCurrent(task, ref))
+            return Completed::failed;
+        // Removed here while the detail was out: the removal's own cloud write follows this merge.
+        if (history.removedSince(entry.id, removalMark))
             return Completed::failed;
         auto list = history.loadHistory();
         // Playback may have added the show while the request was out.
@@ -152,6 +155,7 @@ auto FirebaseSyncService::Private::open(const Task& task, bool historyKind, bool
 auto FirebaseSyncService::Private::mergeHistory(const Task& task, bool stamp, MergeCounts* counts)
     -> Result<std::monostate> {
     Log::line(QStringLiteral("🔄 [FirebaseSyncService] 开始同步历史（下载并合并）"));
+    const auto removalMark = history.removalMark();
     std::optional<Error> error;
     const auto opening = open(task, true, true, error);
     if (!opening)
@@ -201,7 +205,7 @@ auto FirebaseSyncService::Private::mergeHistory(const Task& task, bool stamp, Me
             continue;
         }
         lock.unlock();
-        const auto completed = completeHistory(task, opening->ref, *server, texts);
+        const auto completed = completeHistory(task, opening->ref, *server, texts, removalMark);
         mine.count(completed);
         if (completed == Completed::stored)
             ++added;

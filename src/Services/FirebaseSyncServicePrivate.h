@@ -315,8 +315,9 @@ struct FirebaseSyncService::Private {
     Result<QJsonObject> detailFor(const Task& task, const QString& videoId, const CompletionTexts& texts,
                                   bool favouriteShape, bool* unavailable);
 
+    // `removalMark`: the history's removals when the merge began; a show the viewer removed since is not stored.
     Completed completeHistory(const Task& task, const DatabaseReference& ref, const ServerHistory& server,
-                              const CompletionTexts& texts);
+                              const CompletionTexts& texts, quint64 removalMark);
 
     Completed completeFavorite(const Task& task, const DatabaseReference& ref, const QString& videoId, qint64 addedAt,
                                const CompletionTexts& texts);

@@ -79,10 +79,21 @@ bool HistoryService::mayMirror() const {
     return session_.isLoggedIn() && isSyncSwitchOn();
 }
 
+quint64 HistoryService::removalMark() {
+    std::lock_guard lock(mutex_);
+    return removals_;
+}
+
+bool HistoryService::removedSince(const QString& id, quint64 mark) {
+    std::lock_guard lock(mutex_);
+    return clearedAt_ > mark || removedAt_.value(id) > mark;
+}
+
 bool HistoryService::removeHistory(const QString& id, bool sync) {
     bool saved = false;
     {
         std::lock_guard lock(mutex_);
+        removedAt_.insert(id, ++removals_);
         auto history = loadHistory();
         history.removeIf([&](const auto& h) { return h.id == id; });
         saved = saveHistory(history, sync);
@@ -167,7 +178,13 @@ bool HistoryService::applyServerProgress(const QString& id, double position, std
 }
 
 bool HistoryService::clearHistory(bool sync) {
-    const bool saved = saveHistory({}, sync);
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        clearedAt_ = ++removals_;
+        removedAt_.clear();
+        saved = saveHistory({}, sync);
+    }
     auto* cloud = saved && sync && mayMirror() && cloud_ ? cloud_() : nullptr;
     if (cloud) {
         auto subscription = std::make_shared<AnyCancellable>();

@@ -6,6 +6,7 @@
 #include "Services/SyncSession.h"
 #include "platform/core/Publisher.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -73,6 +74,11 @@ public:
     bool applyServerProgress(const QString& id, double position, std::optional<double> duration, double progress,
                              std::optional<qint64> episodeId, std::optional<qint64> episodeIndex);
 
+    // Where the viewer's removals stand now; removedSince() tells whether `id` was removed (or the whole list
+    // cleared) after that mark. A merge that started before a removal must not bring the removed show back.
+    [[nodiscard]] quint64 removalMark();
+    [[nodiscard]] bool removedSince(const QString& id, quint64 mark);
+
     [[nodiscard]] std::recursive_mutex& lock() { return mutex_; }
 
 private:
@@ -85,6 +91,9 @@ private:
     CloudMirror cloud_;
     PassthroughSubject<std::monostate> historyDidChange_;
     std::recursive_mutex mutex_;
+    quint64 removals_ = 0;               // under mutex_, as the two below
+    quint64 clearedAt_ = 0;              // the removal that cleared the list
+    QHash<QString, quint64> removedAt_;  // the last removal of each show since then
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -694,6 +694,63 @@ TEST_F(FirebaseSyncServiceTest, FailedUnionUploadKeepsTheSyncUnfinished) {
     EXPECT_EQ(onServer("meta/favoritesVersion").toInteger(), localVersion("firebase_favorites_version"));
 }
 
+// The viewer clears the history while a merge is out fetching a show the device lacks: the show must not come
+// back when the detail arrives, nor go up again with the next sync. A single removal of that show meanwhile holds it
+// back the same way, while another server-only show is still brought down.
+TEST_F(FirebaseSyncServiceTest, HistoryRemovedDuringAMergeStaysRemoved) {
+    struct Case {
+        const char* name;
+        bool clearAll;       // "Clear history", else the one show removed from the list
+        QStringList here;    // after the merge and the next sync
+        QStringList onServer;
+    };
+    const Case cases[] = {
+        {"cleared", true, {}, {}},
+        {"the fetched show removed", false, {"1", "4"}, {"1", "4"}},
+    };
+    details.add(3, "Three");
+    details.add(4, "Four");
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setValue(QStringLiteral("users"), QJsonValue());
+        for (const char* key : {"firebase_favorites_version", "firebase_history_version", "firebase_synced_user_id",
+                                "firebase_synced_favorite_ids", "firebase_synced_history_ids"})
+            defaults().remove(QLatin1String(key));
+        history->saveHistory({watched("1", 1700000000, 10)}, false);
+        serverMeta(std::nullopt, 5);
+        server->setValue(QStringLiteral("users/7/history"),
+                         QJsonObject{{"1", historyChild("1", 1600000000, 10)},
+                                     {"3", historyChild("3", 1700000100, 20)},
+                                     {"4", historyChild("4", 1700000200, 30)}});
+        details.held = {3};
+        bool done = false;
+        auto subscription =
+            sync->fullSync(Strategy::merge).sink([&](Completion) { done = true; }, [](std::monostate) {});
+        ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
+        // Playback put show 3 on the list meanwhile, and the viewer removes it (or everything).
+        if (c.clearAll) {
+            history->clearHistory(true);
+        } else {
+            auto list = history->loadHistory();
+            list.prepend(watched("3", QDateTime::currentSecsSinceEpoch(), 5));
+            history->saveHistory(list, true);
+            history->removeHistory("3", true);
+        }
+        details.release();
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        // The removal's own cloud write is queued behind the merge; a read after it waits for it.
+        ASSERT_FALSE(run(sync->readSnapshot(*sync->userRef())));
+        EXPECT_EQ(sorted(ids(history->loadHistory())), c.here) << "a removed show came back";
+        EXPECT_FALSE(run(sync->fullSync(Strategy::merge)));
+        EXPECT_EQ(sorted(ids(history->loadHistory())), c.here);
+        EXPECT_EQ(sorted(onServer("history").toObject().keys()), c.onServer) << "a removed show went up again";
+    }
+}
+
 TEST_F(FirebaseSyncServiceTest, SignOutAndClearIsNotRefilledByAFinishingSync) {
     // The app's own wiring: the sync sees the user the user service holds, and the sign-out empties these stores.
     sync.reset();
