@@ -69,6 +69,7 @@ void FirebaseSyncService::prepareAtLaunch() {
         [] { HistoryService::shared().saveHistory({}, false); },
         [database](qint64 userId) {
             database->dropUserData(QString::number(userId), QStringLiteral("users/%1").arg(userId));
+            FirebaseSyncService::shared().forgetServerLists(QString::number(userId));
         },
     });
     // Created now, so that it hears the first sign-in.
@@ -121,6 +122,8 @@ QSet<QString> FirebaseSyncService::Private::knownOnServer(ListKind kind, const Q
 }
 
 void FirebaseSyncService::Private::storeKnown(ListKind kind, const QString& user, const QSet<QString>& ids) {
+    if (const auto id = session.userId(); !id || QString::number(*id) != user)
+        return;
     if (defaults.value(kSyncedUserKey).toString() != user) {
         // What the device knew of another account says nothing about this one's lists.
         defaults.set(kSyncedUserKey, user);
@@ -144,6 +147,14 @@ void FirebaseSyncService::Private::noteOnServer(ListKind kind, const QString& us
     ids.unite(added);
     ids.subtract(removed);
     storeKnown(kind, user, ids);
+}
+
+void FirebaseSyncService::forgetServerLists(const QString& user) {
+    std::lock_guard lock(d_->knownMutex);
+    if (d_->defaults.value(kSyncedUserKey).toString() != user)
+        return;
+    for (const auto& key : {kSyncedUserKey, kKnownFavoritesKey, kKnownHistoryKey})
+        d_->defaults.remove(key);
 }
 
 std::optional<QString> FirebaseSyncService::currentUserId() const {
@@ -212,7 +223,7 @@ void FirebaseSyncService::setupUserReference() {
     auto database = makeDatabase();
     std::lock_guard lock(d_->mutex);
     if (database)
-        d_->userRef = database->reference().child(QStringLiteral("users")).child(*id);
+        d_->userRef = database->reference().child(QStringLiteral("users")).child(*id).writingFor(*id);
     else
         d_->userRef.reset();
 }

@@ -92,6 +92,9 @@ public:
     Publisher<std::monostate> syncHistoryKeepServer();
     Publisher<QJsonObject> fetchShowDetailForSync(qint64 showId);
 
+    // Forgets which entries of `user`'s lists this device knew on the server (their show ids): "sign out and clear".
+    void forgetServerLists(const QString& user);
+
     [[nodiscard]] std::optional<QString> currentUserId() const;
     std::shared_ptr<RealtimeDatabase> makeDatabase();
     [[nodiscard]] bool isSyncSwitchOn() const;

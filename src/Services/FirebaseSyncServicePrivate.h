@@ -228,6 +228,9 @@ struct FirebaseSyncService::Private {
             std::condition_variable done;
             std::optional<Result<T>> result;
         };
+        // A task of an ended session starts nothing more (a write would outlive the sign-out).
+        if (task.isCancelled())
+            return failure<T>(cancelledError());
         auto box = std::make_shared<Box>();
         start([box](Result<T> r) {
             std::lock_guard lock(box->mutex);
@@ -375,7 +378,8 @@ struct FirebaseSyncService::Private {
     void setKnownOnServer(ListKind kind, const QString& user, const QSet<QString>& ids);
     // Single writes: `added` is on the server now, `removed` no longer.
     void noteOnServer(ListKind kind, const QString& user, const QSet<QString>& added, const QSet<QString>& removed);
-    void storeKnown(ListKind kind, const QString& user, const QSet<QString>& ids); // holding knownMutex
+    // Holding knownMutex; only for the signed-in user, so that nothing of a user who left is kept.
+    void storeKnown(ListKind kind, const QString& user, const QSet<QString>& ids);
 
     // The server's list (`serverIds`, at `serverVersion`) lacks entries this device knew there: another device of
     // the viewer removed them (a deletion, a clear). They go here too, unless changed here after that version; an

@@ -6,7 +6,12 @@
 #include "Services/UserService.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/SharedInstances.h"
+#include "platform/core/SharedSlot.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/data/RealtimeDatabaseError.h"
+
+#include <QDirIterator>
 
 namespace corvale::test {
 namespace {
@@ -785,6 +790,73 @@ TEST_F(FirebaseSyncServiceTest, SignOutAndClearIsNotRefilledByAFinishingSync) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(history->loadHistory().isEmpty()) << "a finishing sync refilled the cleared history";
     EXPECT_EQ(localVersion("firebase_history_version"), 0);
+}
+
+
+// "Sign out and clear" while a sync is out fetching a show, with a favourite tapped behind it: the favourite never
+// goes out (the sign-out ended its session), and no file of the app keeps anything of the user's lists. The app's
+// own wiring: the shared client with offline persistence, the stores, and the user service's sign-out.
+TEST_F(FirebaseSyncServiceTest, SignOutAndClearLeavesNothingOfTheUserOnDisk) {
+    sync.reset();
+    const QUrl url(FirebaseSyncService::databaseURL());
+    RealtimeDatabase::registerDatabase(url, database);
+    SharedSlot<FirebaseSyncService>::set(std::make_unique<FirebaseSyncService>(
+        defaults(), SyncSession::standard(), FavoriteService::shared(), HistoryService::shared(),
+        [url] { return RealtimeDatabase::database(url); }, details.fetcher()));
+    FirebaseSyncService::prepareAtLaunch();
+    UserInfo user;
+    user.id = 7;
+    user.email = QStringLiteral("viewer@example.com");
+    UserService::shared().login(user, QStringLiteral("token-7"));
+    switchOn();
+    auto& appSync = FirebaseSyncService::shared();
+    ASSERT_TRUE(appSync.userRef().has_value());
+
+    // Synced before: a favourite and a watched show, in the mirror and the known ids.
+    FavoriteService::shared().addFavorite(show("161803"), false);
+    HistoryService::shared().saveHistory({watched("141421", 1700000000, 10)}, false);
+    ASSERT_FALSE(run(appSync.fullSync(Strategy::merge)));
+    ASSERT_TRUE(server->value(QStringLiteral("users/7/history/141421")).isObject());
+    // The server has a show this device lacks, and its detail is slow.
+    serverMeta(std::nullopt, 5);
+    server->setValue(QStringLiteral("users/7/history/271828"), historyChild("271828", 1700000000, 10));
+    details.add(271828, "Slow");
+    details.held.insert(271828);
+    bool done = false;
+    auto subscription = appSync.syncHistory().sink([&](Completion) { done = true; }, [](std::monostate) {});
+    ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
+    FavoriteService::shared().addFavorite(show("314159"), true);
+    UserService::shared().logout(false, false);
+    details.release();
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    // A task queued now runs after the favourite's.
+    ASSERT_FALSE(run(appSync.readSnapshot(database->reference().child(QStringLiteral("probe")))));
+    EXPECT_FALSE(server->requests().contains(QStringLiteral("PUT users/7/favorites/314159")))
+        << "the favourite went out after the sign-out";
+
+    // Everything written out, as when the app quits.
+    subscription.cancel();
+    ASSERT_TRUE(UserDefaults::standard().flush());
+    SharedInstances::resetAll();
+    database.reset();
+    QStringList holding;
+    for (QDirIterator it(testHome(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const auto path = it.next();
+        if (path.contains(QStringLiteral("/devserver")))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const auto bytes = file.readAll();
+        for (const char* id : {"161803", "141421", "271828", "314159"}) {
+            // As text, and as the defaults' binary stream writes a string (UTF-16, big-endian).
+            QByteArray wide;
+            for (const char* c = id; *c; ++c)
+                wide.append('\0').append(*c);
+            if (bytes.contains(id) || bytes.contains(wide))
+                holding << QStringLiteral("%1 holds %2").arg(path, QLatin1String(id));
+        }
+    }
+    EXPECT_TRUE(holding.isEmpty()) << holding.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -25,7 +25,15 @@ DatabaseReference DatabaseReference::child(const QString& path) const {
 }
 
 DatabaseReference DatabaseReference::root() const {
-    return DatabaseReference(database_, {});
+    DatabaseReference ref(database_, {});
+    ref.writer_ = writer_;
+    return ref;
+}
+
+DatabaseReference DatabaseReference::writingFor(const QString& user) const {
+    DatabaseReference ref = *this;
+    ref.writer_ = user;
+    return ref;
 }
 
 QString DatabaseReference::key() const {
@@ -51,7 +59,7 @@ void DatabaseReference::setValue(const QJsonValue& value, Completion completion)
             MainQueue::async([completion, error] { completion(error); });
         return;
     }
-    database_->enqueueWrite(segments_, value, std::move(completion));
+    database_->enqueueWrite(segments_, value, writer_, std::move(completion));
 }
 
 void DatabaseReference::removeValue(Completion completion) const {

@@ -36,6 +36,11 @@ public:
     [[nodiscard]] const QStringList& segments() const { return segments_; }
     [[nodiscard]] bool isValid() const { return database_ != nullptr && invalidPath_.isEmpty(); }
     [[nodiscard]] const std::shared_ptr<RealtimeDatabase>& database() const { return database_; }
+    // This node (and every child of it) with its writes belonging to `user`, who made them now: a write that
+    // reaches the client once another user (or nobody) is signed in is refused, not sent with that session's token.
+    // Without it a write belongs to whoever is signed in when it reaches the client.
+    [[nodiscard]] DatabaseReference writingFor(const QString& user) const;
+    [[nodiscard]] const std::optional<QString>& writer() const { return writer_; }
 
     // Replaces the node's value; null or an empty object removes it. The completion reports the server's answer,
     // or the offline error at once when the server cannot be reached (the write stays queued for it).
@@ -47,13 +52,15 @@ public:
     void removeObserver(quint64 handle) const;
 
     friend bool operator==(const DatabaseReference& a, const DatabaseReference& b) {
-        return a.database_ == b.database_ && a.segments_ == b.segments_ && a.invalidPath_ == b.invalidPath_;
+        return a.database_ == b.database_ && a.segments_ == b.segments_ && a.invalidPath_ == b.invalidPath_ &&
+               a.writer_ == b.writer_;
     }
 
 private:
     std::shared_ptr<RealtimeDatabase> database_;
     QStringList segments_;
     QString invalidPath_;
+    std::optional<QString> writer_;
 };
 
 } // namespace corvale

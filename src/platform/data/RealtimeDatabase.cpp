@@ -183,11 +183,19 @@ struct RealtimeDatabase::Private {
 
     [[nodiscard]] QString currentUser() const { return userProvider ? userProvider() : QString(); }
 
-    void write(const QStringList& path, const QJsonValue& value, DatabaseReference::Completion completion) {
+    void write(const QStringList& path, const QJsonValue& value, const std::optional<QString>& writer,
+               DatabaseReference::Completion completion) {
+        const auto signedIn = currentUser();
+        // Made for a user whose session has ended since: it would leave with another session's token, or stay
+        // in the mirror and the journal after that user cleared the device.
+        if (writer && userProvider && *writer != signedIn) {
+            deliverCompletion(completion, makeError(RealtimeDatabaseError::Code::cancelled));
+            return;
+        }
         Op op;
         op.id = nextId++;
         op.isWrite = true;
-        op.owner = currentUser();
+        op.owner = writer.value_or(signedIn);
         op.path = path;
         op.value = RealtimeTree::storedForm(value);
         mirror = RealtimeTree::withValueAt(mirror, path, op.value);
@@ -532,9 +540,9 @@ QJsonValue RealtimeDatabase::mirroredValue(const QString& path) const {
 }
 
 void RealtimeDatabase::enqueueWrite(const QStringList& path, const QJsonValue& value,
-                                    DatabaseReference::Completion completion) {
-    d_->onMain([this, path, value, completion = std::move(completion)]() mutable {
-        d_->write(path, value, std::move(completion));
+                                    const std::optional<QString>& writer, DatabaseReference::Completion completion) {
+    d_->onMain([this, path, value, writer, completion = std::move(completion)]() mutable {
+        d_->write(path, value, writer, std::move(completion));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace corvale {
 
@@ -54,7 +55,8 @@ public:
 
 private:
     friend class DatabaseReference;
-    void enqueueWrite(const QStringList& path, const QJsonValue& value, DatabaseReference::Completion completion);
+    void enqueueWrite(const QStringList& path, const QJsonValue& value, const std::optional<QString>& writer,
+                      DatabaseReference::Completion completion);
     quint64 enqueueRead(const QStringList& path, DatabaseReference::ValueBlock onValue,
                         DatabaseReference::CancelBlock onCancel);
     void dropRead(quint64 handle);

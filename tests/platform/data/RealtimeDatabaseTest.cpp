@@ -248,6 +248,26 @@ TEST_F(RealtimeDatabaseTest, QueuedWritesBelongToTheirUser) {
     EXPECT_TRUE(server->value(QStringLiteral("users/3/favorites/9")).isObject());
 }
 
+// A write made for user 3 that reaches the client once 3 has left (a task queued before the sign-out) is refused:
+// it neither leaves with the next session's token nor stays in the mirror or the journal.
+TEST_F(RealtimeDatabaseTest, WriteMadeForAUserWhoLeftIsRefused) {
+    QString user;
+    database->setUserProvider([&] { return user; });
+    const auto forThree = database->reference().child(QStringLiteral("users/3")).writingFor(QStringLiteral("3"));
+    for (const auto& signedIn : {QString(), QStringLiteral("4")}) {
+        SCOPED_TRACE(signedIn.toStdString());
+        user = signedIn;
+        EXPECT_EQ(codeOf(finished(write(forThree.child(QStringLiteral("favorites/9")), 1))->error),
+                  RealtimeDatabaseError::Code::cancelled);
+        EXPECT_EQ(database->pendingWriteCount(), 0);
+        EXPECT_TRUE(database->mirroredValue(QStringLiteral("users/3/favorites/9")).isNull());
+        EXPECT_TRUE(server->requests().isEmpty());
+    }
+    user = QStringLiteral("3");
+    EXPECT_FALSE(finished(write(forThree.child(QStringLiteral("favorites/9")), 1))->error);
+    EXPECT_EQ(server->requests(), QStringList{"PUT users/3/favorites/9"});
+}
+
 TEST_F(RealtimeDatabaseTest, SignOutAndClearDropsTheUsersJournalAndMirror) {
     const QUrl url(QStringLiteral("https://owned.test"));
     {
