@@ -1,7 +1,7 @@
 // The realtime-database REST tree: GET, PUT and DELETE of "/realtime/<path>.json?auth=<token>", kept in
 // "realtime-database.json" of the data folder. A signed-in user reads and writes only below its own
-// "users/<id>" node; every client reads the shared translation caches, a signed-in user writes them; an unknown
-// token is refused. For tests, GET "/devserver/realtime?path=<path>" reads any node without a token (the server
+// "users/<id>" node; every client reads the shared translation caches, a signed-in user adds or replaces one entry
+// of them (never removes entries or replaces a whole cache); an unknown token is refused. For tests, GET "/devserver/realtime?path=<path>" reads any node without a token (the server
 // listens on the loopback interface only).
 #include "DevTokens.h"
 #include "RealtimeStore.h"
@@ -64,6 +64,11 @@ bool isSharedCache(const QString& top) {
     return top == QLatin1String("subtitleTranslations") || top == QLatin1String("descriptionTranslations");
 }
 
+// A write of `value` at `path` that would remove shared cache entries (an empty value removes its node).
+bool removesSharedEntries(const QStringList& path, const QJsonValue& value) {
+    return !path.isEmpty() && isSharedCache(path.first()) && storedForm(value).isNull();
+}
+
 // Whether the caller may read (or, with `write`, change) `path`; answers the refusal itself when not.
 bool authorize(const httplib::Request& req, httplib::Response& res, const QStringList& path, bool write) {
     const auto token = QString::fromStdString(req.get_param_value("auth"));
@@ -75,7 +80,8 @@ bool authorize(const httplib::Request& req, httplib::Response& res, const QStrin
             return false;
         }
     }
-    if (!path.isEmpty() && isSharedCache(path.first()) && (!write || user))
+    // Writes reach one entry ("<cache>/<key>") at a time: one request must not replace everyone's cache.
+    if (!path.isEmpty() && isSharedCache(path.first()) && (!write || (user && path.size() == 2)))
         return true;
     if (user && path.size() >= 2 && path[0] == QLatin1String("users") && path[1] == QString::number(*user))
         return true;
@@ -141,6 +147,10 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
             answerError(res, 400, "Invalid data; a key holds a forbidden character.");
             return;
         }
+        if (removesSharedEntries(*path, value)) {
+            answerError(res, 403, "Permission denied");
+            return;
+        }
         std::lock_guard lock(tree->mutex);
         tree->root = withValueAt(tree->root, *path, value);
         tree->saveLocked();
@@ -151,6 +161,10 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
         const auto path = parse(req, res);
         if (!path || !authorize(req, res, *path, true))
             return;
+        if (removesSharedEntries(*path, QJsonValue(QJsonValue::Null))) {
+            answerError(res, 403, "Permission denied");
+            return;
+        }
         std::lock_guard lock(tree->mutex);
         tree->root = withValueAt(tree->root, *path, QJsonValue(QJsonValue::Null));
         tree->saveLocked();

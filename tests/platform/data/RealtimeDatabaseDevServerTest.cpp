@@ -12,6 +12,7 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 namespace corvale {
 namespace {
@@ -112,12 +113,12 @@ TEST_F(RealtimeDatabaseDevServerTest, UnknownOrMissingTokenIsRefused) {
 TEST_F(RealtimeDatabaseDevServerTest, TranslationCachesAreReadByEveryoneAndWrittenBySignedInUsers) {
     auto anonymous = clientWithToken(QString());
     auto alice = clientWithToken(QStringLiteral("alice-token"));
-    for (const auto* node : {"subtitleTranslations/abc/zh-Hans", "descriptionTranslations/1001/en"}) {
+    const QJsonObject entry{{"text", "text"}, {"updatedAt", 1700000000}};
+    for (const auto* node : {"subtitleTranslations/abc_1_zh-Hans", "descriptionTranslations/1001_en"}) {
         const auto path = QString::fromLatin1(node);
-        EXPECT_TRUE(denied(put(anonymous->reference().child(path), QStringLiteral("forged")))) << node;
-        EXPECT_FALSE(put(alice->reference().child(path), QStringLiteral("text"))) << node;
-        EXPECT_EQ(get(clientWithToken(QString())->reference().child(path))->snapshot.value().toString(),
-                  QStringLiteral("text"))
+        EXPECT_TRUE(denied(put(anonymous->reference().child(path), QJsonObject{{"text", "forged"}}))) << node;
+        EXPECT_FALSE(put(alice->reference().child(path), entry)) << node;
+        EXPECT_EQ(get(clientWithToken(QString())->reference().child(path))->snapshot.value(), QJsonValue(entry))
             << node;
         // Nor may an anonymous client remove what a user wrote.
         auto anonymousRemove = std::make_shared<Result>();
@@ -128,6 +129,45 @@ TEST_F(RealtimeDatabaseDevServerTest, TranslationCachesAreReadByEveryoneAndWritt
         });
         ASSERT_TRUE(test::waitFor([anonymousRemove] { return anonymousRemove->done; }));
         EXPECT_TRUE(denied(anonymousRemove->error)) << node;
+    }
+}
+
+// A signed-in user may add or replace one entry of a shared cache, never remove entries or replace the whole cache:
+// the requests as a hostile client sends them.
+TEST_F(RealtimeDatabaseDevServerTest, SignedInUserCannotWipeTheSharedCaches) {
+    auto alice = clientWithToken(QStringLiteral("alice-token"));
+    const QJsonObject entry{{"text", "kept"}, {"updatedAt", 1700000000}};
+    for (const auto* cache : {"subtitleTranslations", "descriptionTranslations"})
+        ASSERT_FALSE(put(alice->reference().child(QLatin1String(cache) + QStringLiteral("/kept")), entry));
+    struct Case {
+        const char* method;
+        const char* path; // below the cache
+        const char* body;
+        int status;
+    };
+    const Case cases[] = {
+        {"PUT", "", R"({"k":{"text":"x","updatedAt":1}})", 403},
+        {"PUT", "", "null", 403},
+        {"PUT", "", "{}", 403},
+        {"DELETE", "", "", 403},
+        {"DELETE", "/kept", "", 403},
+        {"PUT", "/kept", "null", 403},
+        {"PUT", "/kept", "{}", 403},
+        {"PUT", "/kept/text", R"("x")", 403},
+        {"PUT", "/new", R"({"text":"new","updatedAt":2})", 200},
+    };
+    httplib::Client http(server->baseUrl().toStdString());
+    for (const auto* cache : {"subtitleTranslations", "descriptionTranslations"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.method) + " " + cache + c.path + " " + c.body);
+            const auto target = std::string("/realtime/") + cache + c.path + ".json?auth=alice-token";
+            const auto res = std::string(c.method) == "PUT" ? http.Put(target, c.body, "application/json")
+                                                            : http.Delete(target);
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, c.status);
+        }
+        const auto kept = get(alice->reference().child(QLatin1String(cache) + QStringLiteral("/kept")));
+        EXPECT_EQ(kept->snapshot.value(), QJsonValue(entry)) << cache;
     }
 }
 
