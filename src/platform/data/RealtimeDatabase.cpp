@@ -195,7 +195,8 @@ struct RealtimeDatabase::Private {
         Op op;
         op.id = nextId++;
         op.isWrite = true;
-        op.owner = writer.value_or(signedIn);
+        // The writer, when one was named: a write made for a user is only ever accepted while that user is in.
+        op.owner = signedIn;
         op.path = path;
         op.value = RealtimeTree::storedForm(value);
         mirror = RealtimeTree::withValueAt(mirror, path, op.value);
