@@ -46,6 +46,7 @@ packages=(
   libbenchmark-dev                 # the benchmarks are built (not run) with everything else
   ffmpeg                           # ffprobe checks the downloaded episodes in the end-to-end test
   dbus-daemon                      # a private session bus for the keychain test
+  xvfb                             # the end-to-end tests run the real app on an X server of their own
   fonts-noto-core
   fonts-noto-extra                 # the heavier weights the type scale uses
   fonts-noto-cjk
