@@ -46,14 +46,14 @@ CollectionViewFlowLayout hitLayout(const HitLayout& shape) {
 }
 
 const HitLayout kHitLayouts[] = {
-    {"a grid of three columns", CollectionViewFlowLayout::ScrollDirection::vertical, QSizeF(100, 60),
-     QSizeF(390, 400), QPointF(0, 0)},
+    {"a grid of three columns", CollectionViewFlowLayout::ScrollDirection::vertical, QSizeF(100, 60), QSizeF(390, 400),
+     QPointF(0, 0)},
     {"a grid scrolled down", CollectionViewFlowLayout::ScrollDirection::vertical, QSizeF(100, 60), QSizeF(390, 400),
      QPointF(0, 250)},
     {"a strip", CollectionViewFlowLayout::ScrollDirection::horizontal, QSizeF(80, 120), QSizeF(390, 120),
      QPointF(0, 0)},
-    {"a strip scrolled along", CollectionViewFlowLayout::ScrollDirection::horizontal, QSizeF(80, 120),
-     QSizeF(390, 120), QPointF(500, 0)},
+    {"a strip scrolled along", CollectionViewFlowLayout::ScrollDirection::horizontal, QSizeF(80, 120), QSizeF(390, 120),
+     QPointF(500, 0)},
 };
 
 class RightToLeftInputTest : public testing::TestWithParam<Qt::LayoutDirection> {
