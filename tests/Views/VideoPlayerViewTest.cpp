@@ -149,13 +149,27 @@ TEST_F(VideoPlayerViewTest, TheProgressDisplayFollowsTheTicks) {
     EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("01:01 / 1:02:05")) << "hidden controls are not refreshed";
 }
 
-TEST_F(VideoPlayerViewTest, TicksOfNonFiniteOrHugeTimesAreHarmless) {
+// A tick or duration that is not a real time leaves the display on the last sound one and seeks nowhere; a huge but
+// finite one reads capped at its end, not overflowed.
+TEST_F(VideoPlayerViewTest, TicksOfNonFiniteOrHugeTimesKeepTheDisplaySound) {
     FakeMediaPlayer* player = play();
-    for (const double t : {nan, inf, -inf, 1e300, -5.0}) {
+    player->setDuration(120);
+    player->tick(30);
+    ASSERT_EQ(view->timeLabel()->text(), QStringLiteral("00:30 / 02:00"));
+    for (const double t : {nan, inf, -inf, -5.0}) {
+        SCOPED_TRACE(t);
         player->setDuration(t);
         player->tick(t);
+        EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("00:30 / 02:00"));
+        EXPECT_DOUBLE_EQ(view->progressSlider()->value(), 0.25);
+        EXPECT_DOUBLE_EQ(view->playbackProgress(), 0);
     }
-    SUCCEED();
+    player->setDuration(1e300);
+    player->tick(1e300);
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("833333:20:00 / 833333:20:00"));
+    EXPECT_DOUBLE_EQ(view->progressSlider()->value(), 1);
+    EXPECT_TRUE(player->seeks.isEmpty());
+    EXPECT_TRUE(view->isPlaying());
 }
 
 // A slider drag previews the target and seeks only on release.

@@ -151,8 +151,7 @@ TEST(DownloadEndToEndTest, DownloadsPlainAndEncryptedEpisodesAndServesThemToAPro
     ASSERT_TRUE(base);
     for (const auto& id : {plain.id, encrypted.id}) {
         const auto duration = probeDuration(*base + QStringLiteral("/m3u8/") + id);
-        if (!duration)
-            GTEST_SKIP() << "ffprobe is not installed";
+        CORVALE_REQUIRE_TOOL(duration.has_value(), "ffprobe");
         EXPECT_NEAR(*duration, 6.0, 0.2) << id.toStdString();
     }
 }
