@@ -24,6 +24,7 @@
 #include "Services/HistoryService.h"
 #include "Services/LanguageService.h"
 #include "Services/SubtitleManager.h"
+#include "Services/UserService.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "platform/core/DateFormatting.h"
 #include "platform/core/InMemoryKeychainBackend.h"
