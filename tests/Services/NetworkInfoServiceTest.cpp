@@ -1,5 +1,6 @@
 #include "Services/NetworkInfoService.h"
 #include "Services/AppStartupCoordinator.h"
+#include "Services/ConfigService.h"
 #include "platform/core/FakeNetworkPathSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -285,8 +286,9 @@ TEST_F(NetworkInfoServiceTest, OfOverlappingChecksOnlyTheNewestApplies) {
 TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
     storeCache(R"({"ip":"1","country":"India","country_code":"IN"})", 10);
     auto service = make();
-    // The reader runs all through the changes and sees both VPN states: the reads really overlap the writes, so
-    // an unguarded flag is a race the thread-sanitizer run reports.
+    // The reader runs all through the changes and sees both VPN states: the reads really overlap the writes (of
+    // the path and of the remote configuration's region lists), so an unguarded flag or list is a race the
+    // thread-sanitizer run reports.
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
     std::atomic<int> withVPN{0};
@@ -302,6 +304,11 @@ TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
     ASSERT_TRUE(test::waitFor([&] { return reads > 0; }));
     for (int i = 0; i < 20; ++i) {
         report(path(true, {{i % 2 ? QStringLiteral("tun0") : QStringLiteral("en0"), Type::other}}));
+        // A new remote configuration, with the region lists rebuilt (the viewer's region still unsupported).
+        blocked = QStringList{QStringLiteral("TH")} + QStringList(i % 3, QStringLiteral("SG"));
+        unsupported = QStringList{QStringLiteral("IN")} + QStringList(i % 3, QStringLiteral("CN"));
+        NotificationCenter::defaultCenter().post(ConfigService::configDidUpdate);
+        test::spin(5);
         const int before = reads;
         ASSERT_TRUE(test::waitFor([&] { return reads > before; }));
     }
