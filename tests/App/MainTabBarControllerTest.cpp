@@ -144,6 +144,20 @@ TEST_F(MainTabBarControllerTest, RegionBlockFollowsTheBlockedFlagBothWays) {
     EXPECT_EQ(tabs->presentedViewController(), tabs->regionBlockViewController());
 }
 
+// The flag turns back while the block is leaving: once it has left, it comes back.
+TEST_F(MainTabBarControllerTest, ABlockThatTurnsBackWhileLeavingIsShownAgain) {
+    show();
+    setBlocked(true);
+    ASSERT_TRUE(test::waitFor([&] { return tabs->regionBlockViewController() != nullptr; }));
+    QPointer<RegionBlockViewController> first = tabs->regionBlockViewController();
+    // Reported lifted, while the service already holds blocked again.
+    emit network->isBlockedChanged(false);
+    ASSERT_TRUE(test::waitFor([&] { return first.isNull(); }));
+    ASSERT_TRUE(test::waitFor([&] { return tabs->regionBlockViewController() != nullptr; }))
+        << "the block did not come back";
+    EXPECT_EQ(test::topPresented(tabs), tabs->regionBlockViewController());
+}
+
 TEST_F(MainTabBarControllerTest, ABlockedFlagAtLoadIsPresentedOnceTheTabBarIsOnScreen) {
     setBlocked(true);
     show(false);

@@ -7,12 +7,18 @@
 #include "Services/AppNotificationNames.h"
 #include "Services/FavoriteService.h"
 #include "Services/FirebaseSyncService.h"
+#include "Services/HistoryService.h"
+#include "Services/SyncDefaults.h"
+#include "Services/SyncSession.h"
 #include "Services/UserService.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedSlot.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/data/InMemoryRealtimeServer.h"
+#include "platform/data/RealtimeDatabase.h"
 #include "platform/ui/PhoneWindow.h"
 
 using namespace corvale;
@@ -171,6 +177,54 @@ TEST_F(SyncPromptsTest, PendingPromptsComeBackAtLoad) {
             EXPECT_EQ(alert->message(), Localization::text(c.expectedMessage));
         }
         window.reset();
+    }
+}
+
+// Each way out of the conflict sheet runs the full sync it names; the mirror starts only after one that succeeded.
+TEST_F(SyncPromptsTest, ConflictChoiceRunsItsStrategyAndStartsTheMirrorOnlyOnSuccess) {
+    struct Case {
+        const char* action;
+        const char* strategy;
+        bool serverRefuses;
+        const char* failureLine;
+    };
+    const Case cases[] = {
+        {"syncMergeData", "merge", false, nullptr},
+        {"syncKeepLocal", "keepLocal", false, nullptr},
+        {"syncKeepServer", "keepServer", false, nullptr},
+        {"syncKeepServer", "keepServer", true, "❌ [MainTabBarController] 保留云端数据失败: "},
+        {"syncKeepLocal", "keepLocal", true, "❌ [MainTabBarController] 保留本地数据失败: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.serverRefuses ? ", refused" : ""));
+        auto server = std::make_shared<InMemoryRealtimeServer>();
+        auto database =
+            std::make_shared<RealtimeDatabase>(QUrl(QStringLiteral("https://prompts.test")), server->makeTransport());
+        if (c.serverRefuses) {
+            server->denyReadsBelow(QStringLiteral("users"));
+            server->failWritesAfter(0);
+        }
+        SharedSlot<FirebaseSyncService>::set(std::make_unique<FirebaseSyncService>(
+            SyncDefaults::standard(), SyncSession::standard(), FavoriteService::shared(), HistoryService::shared(),
+            [database] { return database; }, [](qint64) { return Publisher<QJsonObject>::fail(Error()); }));
+        addLocalFavourite();
+        UserService::shared().login(viewer(), QStringLiteral("token"));
+        show();
+        int settled = 0;
+        QObject::connect(tabs, &MainTabBarController::syncPromptSettled, tabs, [&settled] { ++settled; });
+        Log::Capture log;
+        test::tapAlertAction(tabs, QStringLiteral("syncEnableSync"), QStringLiteral("commonOK"));
+        test::tapAlertAction(tabs, QStringLiteral("syncConflictTitle"), QLatin1String(c.action));
+        ASSERT_TRUE(test::waitFor([&] { return settled == 1; }));
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("🔄 [FirebaseSyncService] 开始完整同步，策略: ") + QLatin1String(c.strategy)));
+        if (c.failureLine) {
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.failureLine)));
+        }
+        EXPECT_EQ(log.contains(QStringLiteral("✅ 多设备同步已启动")), !c.serverRefuses)
+            << "the mirror started after a failed full sync";
+        window.reset();
+        UserService::shared().logout(true, false);
     }
 }
 

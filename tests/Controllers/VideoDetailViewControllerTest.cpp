@@ -150,6 +150,12 @@ TEST_F(VideoDetailViewControllerTest, TheNextEpisodeFollowsTheEndOfOne) {
     page->playerView()->onPlaybackFinished();
     EXPECT_EQ(page->selectedEpisodeIndex(), 1);
     EXPECT_EQ(page->customNavTitleLabel()->text(), Localization::text("videoDetailEpisodeTitle").arg(2));
+    // The player (whose index the history and the fullscreen player take) and the strip's highlight follow.
+    EXPECT_EQ(page->playerView()->selectedEpisodeIndex, 1);
+    test::spin(20);
+    for (auto* cell : page->episodesCollectionView()->visibleCells())
+        EXPECT_EQ(qobject_cast<EpisodeCell*>(cell)->isChipHighlighted(),
+                  cell == page->episodesCollectionView()->cellForItem({0, 1}));
     page->playerView()->onPlaybackFinished();
     EXPECT_EQ(requestedEpisodes(), (std::vector<std::optional<qint64>>{301, 302, 303}));
 

@@ -16,9 +16,12 @@
 #include "Views/EpisodeNumberCell.h"
 #include "Views/FilterChipCell.h"
 #include "Views/SubtitleView.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/Label.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -449,19 +452,25 @@ TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
         << emailLabel->text().toStdString();
     step(QStringLiteral("signed-in"));
 
+    // The banner's show opened from the home tab and marked a favourite (its first episode starts playing).
+    const auto favouriteTheBannerShow = [&] {
+        tapNamed(QStringLiteral("tabButton0"));
+        QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
+        ASSERT_NE(banner, nullptr);
+        tap(banner);
+        auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+        ASSERT_NE(favourite, nullptr);
+        tap(favourite);
+        ASSERT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
+    };
+
     // A favourite and an episode watched.
-    tapNamed(QStringLiteral("tabButton0"));
-    QWidget* banner = waitForWidget(QStringLiteral("bannerCell"));
-    ASSERT_NE(banner, nullptr);
-    tap(banner);
+    favouriteTheBannerShow();
+    ASSERT_FALSE(HasFatalFailure());
     auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
     const QString showName = title->text();
-    auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
-    ASSERT_NE(favourite, nullptr);
-    tap(favourite);
-    ASSERT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
     QWidget* surface = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerSurface"));
     QWidget* time = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerTimeLabel"));
     ASSERT_TRUE(waitFor([&] { return showsPicture(surface) && shownSeconds(time) >= 2; }, kJourneyWait));
@@ -578,6 +587,53 @@ TEST_F(JourneyFixture, RegisterSyncAndFindItAllOnASecondDevice) {
     EXPECT_TRUE(waitFor([] { return !FirebaseSyncService::shared().isInitialFullSyncRunning(); }, kJourneyWait));
     EXPECT_TRUE(inTree("favorites").isEmpty()) << "the first device put the cleared favourites back";
     EXPECT_TRUE(inTree("history").isEmpty()) << "the first device put the cleared history back";
+
+    // A favourite again on the first device (and the episode it plays), then "sign out and clear": once the app
+    // has quit, none of its files holds the viewer's lists, their cloud mirror or writes waiting for the server.
+    tapNamed(QStringLiteral("navigationBackButton"));
+    favouriteTheBannerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitFor([&] { return !inTree("favorites").isEmpty(); }, kJourneyWait));
+    const QStringList users =
+        QJsonDocument::fromJson(QByteArray::fromStdString(control("/devserver/realtime?path=users"))).object().keys();
+    ASSERT_EQ(users.size(), 1);
+    tapNamed(QStringLiteral("showPageBackButton"));
+    tapNamed(QStringLiteral("tabButton3"));
+    tapText(Localization::text("accountSettings"));
+    ASSERT_NE(waitForScreen<AccountSettingsViewController>(), nullptr) << "no account settings";
+    tapText(Localization::text("authLogout"));
+    AlertController* signOut = waitForAlert(QStringLiteral("authLogout"));
+    ASSERT_NE(signOut, nullptr) << "no sign-out confirmation";
+    step(QStringLiteral("first-device-sign-out"));
+    tap(alertButton(signOut, Localization::text("syncClearLocalData")));
+    EXPECT_NE(waitForWidget(QStringLiteral("profileLoginButton")), nullptr) << "still signed in";
+    quitApp();
+    QStringList left;
+    for (QDirIterator it(firstHome() + QStringLiteral("/Documents/RealtimeDatabase"), QDir::Files); it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+        if (!state.value(QStringLiteral("journal")).toArray().isEmpty())
+            left << QStringLiteral("writes waiting for the server");
+        const auto mirrored = state.value(QStringLiteral("mirror"))
+                                  .toObject()
+                                  .value(QStringLiteral("users"))
+                                  .toObject()
+                                  .value(users.first());
+        if (!mirrored.isNull() && !mirrored.isUndefined())
+            left << QStringLiteral("the mirror of the user's node");
+    }
+    // The app's defaults, as the next start reads them.
+    auto& defaults = UserDefaults::standard();
+    for (const char* key : {"localFavoriteVideos", "localHistoryVideos"}) {
+        const auto stored = QJsonDocument::fromJson(defaults.data(QLatin1String(key)).value_or("[]"));
+        if (!stored.array().isEmpty())
+            left << QLatin1String(key);
+    }
+    for (const auto& key : defaults.allKeys())
+        if (key.startsWith(QLatin1String("firebase_synced")))
+            left << key;
+    EXPECT_TRUE(left.isEmpty()) << "after sign out and clear the device keeps: " << left.join(", ").toStdString();
 }
 
 } // namespace

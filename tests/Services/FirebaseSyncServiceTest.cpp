@@ -610,33 +610,47 @@ TEST_F(FirebaseSyncServiceTest, SecondInitialSyncStartsNothing) {
     EXPECT_EQ(server->requests().count(QStringLiteral("GET users/7/meta")), 1);
 }
 
+// A sign-out while a merge is out: the ended session's merge stops and writes nothing into the stores, also when
+// the same viewer is straight back in (and has not chosen to sync yet: the sign-in asks anew).
 TEST_F(FirebaseSyncServiceTest, SignOutDuringASyncNeverRefillsTheStores) {
-    serverMeta(std::nullopt, 5);
-    server->setValue(QStringLiteral("users/7/history/1"), historyChild("1", 1, 10));
     details.add(1, "One");
-    details.held.insert(1);
-    bool done = false;
-    std::optional<Error> error;
-    auto subscription = sync->syncHistory().sink(
-        [&](Completion c) {
-            error = c.error;
-            done = true;
-        },
-        [](std::monostate) {});
-    // The sign-out flow empties the stores, clears the user, then announces it.
-    ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
-    history->saveHistory({}, false);
-    session.signOut();
-    sync->handleUserLogout();
-    details.release();
-    ASSERT_TRUE(waitFor([&] { return done; }));
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->is<SyncCancelledError>());
-    EXPECT_TRUE(history->loadHistory().isEmpty());
-    EXPECT_FALSE(sync->userRef().has_value());
-    Log::Capture log;
-    EXPECT_FALSE(run(sync->uploadAllHistory()));
-    EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 用户引用为空，无法上传历史")));
+    for (const bool backAgain : {false, true}) {
+        SCOPED_TRACE(backAgain ? "the same viewer back at once" : "signed out");
+        switchOn();
+        signIn(7);
+        serverMeta(std::nullopt, 5);
+        server->setValue(QStringLiteral("users/7/history/1"), historyChild("1", 1, 10));
+        details.held.insert(1);
+        bool done = false;
+        std::optional<Error> error;
+        auto subscription = sync->syncHistory().sink(
+            [&](Completion c) {
+                error = c.error;
+                done = true;
+            },
+            [](std::monostate) {});
+        // The sign-out flow empties the stores, clears the user, then announces it.
+        ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
+        history->saveHistory({}, false);
+        session.signOut();
+        sync->handleUserLogout();
+        if (backAgain) {
+            defaults().remove(QStringLiteral("sync_data_enabled"));
+            session.signIn(7);
+            sync->handleUserLogin();
+        }
+        details.release();
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->is<SyncCancelledError>());
+        EXPECT_TRUE(history->loadHistory().isEmpty()) << "the ended session's merge filled the stores";
+        if (!backAgain) {
+            EXPECT_FALSE(sync->userRef().has_value());
+            Log::Capture log;
+            EXPECT_FALSE(run(sync->uploadAllHistory()));
+            EXPECT_TRUE(log.contains(QStringLiteral("❌ [FirebaseSyncService] 用户引用为空，无法上传历史")));
+        }
+    }
 }
 
 TEST_F(FirebaseSyncServiceTest, FavouriteVersionGoesToTheUserTheChangeWasMadeFor) {
@@ -705,8 +719,8 @@ TEST_F(FirebaseSyncServiceTest, FailedUnionUploadKeepsTheSyncUnfinished) {
 TEST_F(FirebaseSyncServiceTest, HistoryRemovedDuringAMergeStaysRemoved) {
     struct Case {
         const char* name;
-        bool clearAll;       // "Clear history", else the one show removed from the list
-        QStringList here;    // after the merge and the next sync
+        bool clearAll;    // "Clear history", else the one show removed from the list
+        QStringList here; // after the merge and the next sync
         QStringList onServer;
     };
     const Case cases[] = {
@@ -727,10 +741,9 @@ TEST_F(FirebaseSyncServiceTest, HistoryRemovedDuringAMergeStaysRemoved) {
             defaults().remove(QLatin1String(key));
         history->saveHistory({watched("1", 1700000000, 10)}, false);
         serverMeta(std::nullopt, 5);
-        server->setValue(QStringLiteral("users/7/history"),
-                         QJsonObject{{"1", historyChild("1", 1600000000, 10)},
-                                     {"3", historyChild("3", 1700000100, 20)},
-                                     {"4", historyChild("4", 1700000200, 30)}});
+        server->setValue(QStringLiteral("users/7/history"), QJsonObject{{"1", historyChild("1", 1600000000, 10)},
+                                                                        {"3", historyChild("3", 1700000100, 20)},
+                                                                        {"4", historyChild("4", 1700000200, 30)}});
         details.held = {3};
         bool done = false;
         auto subscription =
@@ -791,7 +804,6 @@ TEST_F(FirebaseSyncServiceTest, SignOutAndClearIsNotRefilledByAFinishingSync) {
     EXPECT_TRUE(history->loadHistory().isEmpty()) << "a finishing sync refilled the cleared history";
     EXPECT_EQ(localVersion("firebase_history_version"), 0);
 }
-
 
 // "Sign out and clear" while a sync is out fetching a show, with a favourite tapped behind it: the favourite never
 // goes out (the sign-out ended its session), and no file of the app keeps anything of the user's lists. The app's

@@ -146,6 +146,19 @@ TEST_F(HistoryServiceTest, UploadingPendingWhileSignedOutOrUndecidedDoesNothing)
     EXPECT_TRUE(server->requests().isEmpty());
 }
 
+// Signed in with sync on, but the mirror has no node of the user yet (the database could not be opened): the upload
+// is skipped, and the entries stay pending for the next try instead of counting as sent.
+TEST_F(HistoryServiceTest, AnUploadTheMirrorSkippedLeavesTheEntryPending) {
+    switchOn();
+    session.signIn(7);
+    ASSERT_FALSE(sync->userRef().has_value());
+    seed({watched(QStringLiteral("1"), 1700000000, 10)});
+    Log::Capture log;
+    run(history->uploadPendingHistory());
+    EXPECT_TRUE(log.contains(QStringLiteral("成功: 0 条，失败: 1 条")));
+    EXPECT_EQ(ids(history->pendingUploadHistory()), QStringList{"1"});
+}
+
 // Answers like the fake server, but lets the test act while one write is on its way.
 class InterceptingTransport final : public RealtimeTransport {
 public:

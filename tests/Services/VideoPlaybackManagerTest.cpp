@@ -714,6 +714,7 @@ TEST_F(VideoPlaybackManagerTest, TheRetryAfterAFailedRecoveryResumesWhereTheEpis
         if (c.anotherEpisodeInBetween) {
             start(1, 3);
             api.answerAndFinish(latest(), FakeEpisodeDetailAPI::episode(QStringLiteral("https://cdn.example/c.m3u8")));
+            EXPECT_EQ(view.plays.last().startTime, 0) << "the other episode started at the broken one's position";
         }
         // Retry on the page starts the episode again.
         start(1, 2);
@@ -868,17 +869,21 @@ TEST_F(VideoPlaybackManagerTest, TheSubtitleManagersRequestsArePassedOnOncePerLa
     ASSERT_EQ(translationRequests.size(), 1);
     EXPECT_EQ(translationRequests[0].videoId, 3);
     EXPECT_EQ(translationRequests[0].episodeId, 4);
+    // The same language for another episode of the show is another request.
+    trigger(QStringLiteral("fr"), 3, 5);
+    ASSERT_EQ(translationRequests.size(), 2);
+    EXPECT_EQ(translationRequests[1].episodeId, 5);
     trigger(QStringLiteral("de"), std::nullopt, std::nullopt);
-    EXPECT_EQ(translationRequests.size(), 2);
+    EXPECT_EQ(translationRequests.size(), 3);
     // A code that would leave the translation folder goes nowhere.
     trigger(QStringLiteral("../evil"), std::nullopt, std::nullopt);
     trigger(QStringLiteral("en/x"), std::nullopt, std::nullopt);
-    EXPECT_EQ(translationRequests.size(), 2);
+    EXPECT_EQ(translationRequests.size(), 3);
     // The next start resets the state: the same language is passed on again.
     start(3, 4, 3);
     trigger = view.subtitleManager().onTranslationNeeded;
     trigger(QStringLiteral("fr"), std::nullopt, std::nullopt);
-    EXPECT_EQ(translationRequests.size(), 3);
+    EXPECT_EQ(translationRequests.size(), 4);
 }
 
 TEST_F(VideoPlaybackManagerTest, AnEmptySubtitleListIsRecordedButNotPassedOn) {

@@ -161,8 +161,8 @@ TEST_F(RealtimeDatabaseDevServerTest, SignedInUserCannotWipeTheSharedCaches) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.method) + " " + cache + c.path + " " + c.body);
             const auto target = std::string("/realtime/") + cache + c.path + ".json?auth=alice-token";
-            const auto res = std::string(c.method) == "PUT" ? http.Put(target, c.body, "application/json")
-                                                            : http.Delete(target);
+            const auto res =
+                std::string(c.method) == "PUT" ? http.Put(target, c.body, "application/json") : http.Delete(target);
             ASSERT_TRUE(res);
             EXPECT_EQ(res->status, c.status);
         }
