@@ -91,9 +91,9 @@ private:
     CloudMirror cloud_;
     PassthroughSubject<std::monostate> historyDidChange_;
     std::recursive_mutex mutex_;
-    quint64 removals_ = 0;               // under mutex_, as the two below
-    quint64 clearedAt_ = 0;              // the removal that cleared the list
-    QHash<QString, quint64> removedAt_;  // the last removal of each show since then
+    quint64 removals_ = 0;              // under mutex_, as the two below
+    quint64 clearedAt_ = 0;             // the removal that cleared the list
+    QHash<QString, quint64> removedAt_; // the last removal of each show since then
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

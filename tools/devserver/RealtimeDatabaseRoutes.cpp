@@ -1,8 +1,8 @@
 // The realtime-database REST tree: GET, PUT and DELETE of "/realtime/<path>.json?auth=<token>", kept in
 // "realtime-database.json" of the data folder. A signed-in user reads and writes only below its own
 // "users/<id>" node; every client reads the shared translation caches, a signed-in user adds or replaces one entry
-// of them (never removes entries or replaces a whole cache); an unknown token is refused. For tests, GET "/devserver/realtime?path=<path>" reads any node without a token (the server
-// listens on the loopback interface only).
+// of them (never removes entries or replaces a whole cache); an unknown token is refused. For tests, GET
+// "/devserver/realtime?path=<path>" reads any node without a token (the server listens on the loopback interface only).
 #include "DevTokens.h"
 #include "RealtimeStore.h"
 #include "RouteGroup.h"
