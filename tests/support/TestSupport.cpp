@@ -71,6 +71,10 @@ QString screenshotsDirectory() {
     return dir;
 }
 
+bool skipsAllowed() {
+    return qEnvironmentVariable("CORVALE_ALLOW_SKIP") == QStringLiteral("1");
+}
+
 LocalServer::LocalServer()
     : server_(std::make_unique<httplib::Server>()) {}
 

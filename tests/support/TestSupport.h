@@ -29,6 +29,11 @@ void spin(int ms);
 // Where a test writes screenshots: $CORVALE_SCREENSHOTS, or empty when unset.
 [[nodiscard]] QString screenshotsDirectory();
 
+// Whether a test may skip for want of a tool (Xvfb, dbus-daemon, ffprobe): only when the run asks for it with
+// CORVALE_ALLOW_SKIP=1. scripts/install-deps.sh installs every such tool, and a skipped end-to-end test would
+// otherwise leave the run reading as all passed.
+[[nodiscard]] bool skipsAllowed();
+
 // A cpp-httplib server on 127.0.0.1 and a free port, listening on its own thread until destroyed.
 class LocalServer final {
 public:
@@ -116,3 +121,16 @@ private:
 };
 
 } // namespace corvale::test
+
+// Ends the current test when `tool` is missing here: a skip when the run allows skips, else a failure naming the
+// tool and the switch.
+#define CORVALE_REQUIRE_TOOL(available, tool)                                                                          \
+    do {                                                                                                               \
+        if (!(available)) {                                                                                            \
+            if (corvale::test::skipsAllowed())                                                                         \
+                GTEST_SKIP() << (tool) << " is not installed";                                                         \
+            FAIL() << (tool)                                                                                           \
+                   << " is not installed (scripts/install-deps.sh installs it; CORVALE_ALLOW_SKIP=1 lets "             \
+                      "the tests that need it skip)";                                                                  \
+        }                                                                                                              \
+    } while (false)
