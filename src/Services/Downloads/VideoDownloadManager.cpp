@@ -1,5 +1,6 @@
 #include "Services/Downloads/VideoDownloadManager.h"
 
+#include "Networking/APIResponseCode.h"
 #include "Services/Downloads/ApplicationNotifications.h"
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
@@ -111,12 +112,28 @@ bool VideoDownloadManager::hasLiveWork(const QString& taskId) const {
 }
 
 void VideoDownloadManager::forget(const QString& taskId) {
+    savedProgress_.remove(taskId);
     {
         std::lock_guard lock(progressCacheLock_);
         progressCache_.remove(taskId);
     }
     std::lock_guard lock(taskCacheLock_);
     taskCache_.remove(taskId);
+}
+
+QList<DownloadTask> VideoDownloadManager::withLiveProgress(QList<DownloadTask> tasks) const {
+    std::lock_guard lock(progressCacheLock_);
+    for (auto& task : tasks) {
+        if (task.status != Status::downloading || !progressCache_.contains(task.id))
+            continue;
+        const auto& live = progressCache_[task.id];
+        task.progress = live.progress;
+        task.downloadedSegments = live.downloadedSegments;
+        task.totalSegments = live.totalSegments;
+        task.downloadedSize = live.downloadedSize;
+        task.downloadSpeed = live.speed;
+    }
+    return tasks;
 }
 
 void VideoDownloadManager::writeProgress(const QString& taskId, const ProgressEntry& entry) {
@@ -183,14 +200,8 @@ void VideoDownloadManager::fetchFreshDownloadURL(const DownloadTask& task) {
                 const auto videos = data.toMap().value(QStringLiteral("videos")).toList();
                 const auto first = videos.isEmpty() ? QVariantMap() : videos.first().toMap();
                 const auto path = first.value(QStringLiteral("video_path"));
-                const auto code = reply.value(QStringLiteral("code"));
-                // The envelope's code is text; a server that sends the number means the same.
-                const bool codeOk =
-                    (code.typeId() == QMetaType::QString && code.toString() == QLatin1String("100000")) ||
-                    ((code.typeId() == QMetaType::LongLong || code.typeId() == QMetaType::Int) &&
-                     code.toLongLong() == 100000);
-                const bool usable = codeOk && data.typeId() == QMetaType::QVariantMap && !videos.isEmpty() &&
-                                    videos.first().typeId() == QMetaType::QVariantMap &&
+                const bool usable = APIResponseCode::isSuccess(reply) && data.typeId() == QMetaType::QVariantMap &&
+                                    !videos.isEmpty() && videos.first().typeId() == QMetaType::QVariantMap &&
                                     path.typeId() == QMetaType::QString;
                 if (!usable) {
                     self->fallBackToStoredURL(task);
@@ -294,10 +305,17 @@ void VideoDownloadManager::handleDownloaderProgress(const M3U8VideoDownloader::P
                   .arg(progress.totalSegments)
                   .arg(progress.downloadedBytes)
                   .arg(QString::asprintf("%.2f", progress.speed / 1024 / 1024)));
+    const ProgressEntry entry{progress.overallProgress, progress.downloadedSegments, progress.totalSegments,
+                              progress.downloadedBytes, progress.speed};
     {
         std::lock_guard lock(progressCacheLock_);
-        progressCache_.insert(task.id, {progress.overallProgress, progress.downloadedSegments, progress.totalSegments,
-                                        progress.downloadedBytes, progress.speed});
+        progressCache_.insert(task.id, entry);
+    }
+    const auto nowMs = QDateTime::currentMSecsSinceEpoch();
+    const auto saved = savedProgress_.value(task.id);
+    if (progress.overallProgress - saved.progress >= progressSaveStep || nowMs - saved.atMs >= progressSaveIntervalMs) {
+        savedProgress_.insert(task.id, {progress.overallProgress, nowMs});
+        writeProgress(task.id, entry);
     }
     std::optional<DownloadTask> cached;
     {
