@@ -3,6 +3,7 @@
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Services/HistoryService.h"
 #include "Services/NetworkInfoService.h"
+#include "Services/SubtitleManager.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/SubtitleView.h"
 #include "platform/core/Log.h"

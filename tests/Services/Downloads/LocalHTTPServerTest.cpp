@@ -163,7 +163,7 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
     ASSERT_TRUE(
         QFile::link(serverDocs(QStringLiteral("outside/0.ts")), serverDocs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
 
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     server.start();
     Client client(server.baseURL().value());
     Log::Capture quiet;
@@ -177,7 +177,7 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
 TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
     const QByteArray segment = "0123456789";
     writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), segment);
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     server.start();
     Client client(server.baseURL().value());
     struct Case {
@@ -219,7 +219,7 @@ TEST(LocalHTTPServerTest, ClientsTricklingARequestBodyHoldNoWorker) {
     // More clients than workers start a POST and trickle its body: each is refused from its head and closed, and a
     // player's request is answered meanwhile.
     writeDoc(QStringLiteral("Downloads/1_2_720p.m3u8"), "#EXTM3U\n#EXT-X-ENDLIST");
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     server.start();
     const auto port = QUrl(server.baseURL().value()).port();
     std::vector<int> posting;
@@ -262,7 +262,7 @@ TEST(LocalHTTPServerTest, StopDoesNotWaitForAClientThatStoppedReading) {
     // A client asks for a large segment and reads nothing: its worker waits out its write time-out, but a stop (and
     // so a restart from the GUI thread) does not wait with it.
     writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), QByteArray(32 * 1024 * 1024, 'G'));
-    LocalHTTPServer server(freePort());
+    LocalHTTPServer server(freeServerPort());
     server.start();
     const auto port = QUrl(server.baseURL().value()).port();
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
