@@ -36,6 +36,7 @@ packages=(
   libsoup2.4-1                     # the HTTP source of playback runs on libsoup 2 (see QtMediaPlayer.cpp)
   gstreamer1.0-plugins-bad
   gstreamer1.0-libav
+  libgstreamer1.0-dev              # the media framework is started early, off the GUI thread (MediaWarmup.cpp)
   libssl-dev
   libsqlite3-dev
   libcpp-httplib-dev
@@ -46,12 +47,13 @@ packages=(
   libbenchmark-dev                 # the benchmarks are built (not run) with everything else
   ffmpeg                           # ffprobe checks the downloaded episodes in the end-to-end test
   dbus-daemon                      # a private session bus for the keychain test
+  xvfb                             # the end-to-end tests run the real app on an X server of their own
   fonts-noto-core
   fonts-noto-extra                 # the heavier weights the type scale uses
   fonts-noto-cjk
   fonts-noto-color-emoji           # emoji in titles and descriptions, not empty boxes
 )
-bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
+bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools gstreamer1.0-x)
 fuzz_packages=(clang libclang-rt-14-dev)
 format_packages=(clang-format)
 
@@ -74,18 +76,33 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install_command="apt-get install --no-install-recommends ${missing[*]}"
+# One command that installs them, for whoever has the rights (apt's lists may be missing on a fresh machine).
+install_command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+tell_missing() {
+  echo "install-deps: $1" >&2
+  echo "missing packages (${why}): ${missing[*]}" >&2
+  echo "as root, run:  $install_command" >&2
+}
 if [ "$check_only" = 1 ]; then
   echo "missing packages (${why}): ${missing[*]}"
-  echo "install them with: sudo $install_command   (or scripts/install-deps.sh)"
+  echo "install them with: sudo sh -c '$install_command'   (or scripts/install-deps.sh)"
   exit 1
 fi
 
+mkdir -p build
+log=build/install-deps.log
+# Said before sudo asks for a password, so that the user knows what the password is for.
+echo "Installing ${#missing[@]} package(s) for ${why}: ${missing[*]} (log: $log)"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "missing packages (${why}): ${missing[*]}" >&2
-    echo "sudo is not available; as root, run:  $install_command" >&2
+    tell_missing "sudo is not available"
+    exit 1
+  fi
+  # Asked once, up front: a user sudo refuses (not in sudoers, no terminal to ask on, a wrong password) learns
+  # what is missing and how to install it, not only sudo's own complaint.
+  if ! sudo -v; then
+    tell_missing "sudo did not allow the install"
     exit 1
   fi
   as_root=(sudo)
@@ -107,15 +124,12 @@ if [ ! -e "$policy" ]; then
 fi
 before=$(installed_packages)
 
-mkdir -p build
-log=build/install-deps.log
-echo "Installing ${#missing[@]} package(s) for ${why}: ${missing[*]} (log: $log)"
 apt_env=(env DEBIAN_FRONTEND=noninteractive)
 apt_options=(-y -q --no-install-recommends -o DPkg::Lock::Timeout=600)
 if ! { "${as_root[@]}" "${apt_env[@]}" apt-get update -q -o DPkg::Lock::Timeout=600 &&
   "${as_root[@]}" "${apt_env[@]}" apt-get install "${apt_options[@]}" "${missing[@]}"; } >"$log" 2>&1; then
   tail -n 20 "$log" >&2
-  echo "install-deps: the install failed; the whole output is in $log" >&2
+  tell_missing "the install failed; the whole output is in $log"
   exit 1
 fi
 

@@ -3,6 +3,8 @@
 #include "App/SceneDelegate.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
+#include "platform/media/MediaWarmup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,18 +28,9 @@ void onSignal(int) {
 // How long a running background upload may hold up quitting.
 constexpr int quitGraceMs = 5000;
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvale"));
-    QApplication::setOrganizationName(QStringLiteral("Corvale"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("corvale"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
-
-    QCommandLineParser parser;
+// The options the app answers. Set up before any application object exists, so that --help and --version can be
+// answered without a display.
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("A player for short drama series.\n\n"
                        "Settings (server address and keys) are read from $CORVALE_CONFIG, else\n"
@@ -45,7 +38,38 @@ int main(int argc, char** argv) {
                        "or all under $CORVALE_HOME when it is set."));
     parser.addHelpOption();
     parser.addVersionOption();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    corvale::limitAllocatorArenas();
+    QApplication::setApplicationName(QStringLiteral("Corvale"));
+    QApplication::setOrganizationName(QStringLiteral("Corvale"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    {
+        // Help and version need no window: answered by a console application, which opens no display. Anything
+        // else (Qt's own options such as -platform among it) waits for the widget application below.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        parser.parse(arguments);
+        if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+            QCoreApplication console(argc, argv);
+            parser.process(console); // prints and exits
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("corvale"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
     parser.process(app);
+    // The first episode tapped should not wait for the media framework to start: it starts while the home loads.
+    corvale::warmUpMediaPlayback();
 
     using namespace corvale;
     auto& lifecycle = AppLifecycle::shared();

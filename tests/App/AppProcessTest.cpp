@@ -69,7 +69,9 @@ public:
             env.insert(QStringLiteral("DISPLAY"), display);
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         } else {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            // As on a server or in a plain console: no display of any kind, not even the suite's offscreen one.
+            for (const auto* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(name));
         }
 #if defined(__SANITIZE_ADDRESS__)
         // The app's own objects are leak-checked in-process by the wiring tests; in a child process under Xvfb the
@@ -170,22 +172,30 @@ void signIn(const test::DevServer& server) {
     UserDefaults::standard().synchronize();
 }
 
-TEST(AppProcessTest, HelpAndVersionAnswerWithoutStartingTheApp) {
-    Program help(appPath, {QStringLiteral("--help")}, {});
-    ASSERT_TRUE(help.waitForExit(10000));
-    EXPECT_EQ(help.exitCode(), 0);
-    EXPECT_TRUE(help.output().contains(QStringLiteral("Usage:")));
-    EXPECT_TRUE(help.output().contains(QStringLiteral("CORVALE_CONFIG")));
-    Program version(appPath, {QStringLiteral("--version")}, {});
-    ASSERT_TRUE(version.waitForExit(10000));
-    EXPECT_EQ(version.exitCode(), 0);
-    EXPECT_TRUE(version.output().contains(QRegularExpression(QStringLiteral("Corvale \\d+\\.\\d+\\.\\d+"))));
+TEST(AppProcessTest, TheCommandLineIsAnsweredWithoutADisplay) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QString pattern;
+    };
+    const QList<Case> cases = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage:[\\s\\S]*CORVALE_CONFIG")},
+        {{QStringLiteral("-h")}, 0, QStringLiteral("Usage:")},
+        {{QStringLiteral("--version")}, 0, QStringLiteral("Corvale \\d+\\.\\d+\\.\\d+")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        Program app(appPath, c.args, {});
+        ASSERT_TRUE(app.waitForExit(10000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << app.output().toStdString();
+        EXPECT_EQ(app.exitCode(), c.exitCode) << app.output().toStdString();
+        EXPECT_TRUE(app.output().contains(QRegularExpression(c.pattern))) << app.output().toStdString();
+    }
 }
 
 TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
     Xvfb x;
-    if (x.display().isEmpty())
-        GTEST_SKIP() << "Xvfb is not available";
+    CORVALE_REQUIRE_TOOL(!x.display().isEmpty(), "Xvfb");
     test::DevServer server;
     ASSERT_TRUE(server.isRunning());
     Program app(appPath, {}, x.display());
@@ -204,8 +214,7 @@ TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
 
 TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill) {
     Xvfb x;
-    if (x.display().isEmpty())
-        GTEST_SKIP() << "Xvfb is not available";
+    CORVALE_REQUIRE_TOOL(!x.display().isEmpty(), "Xvfb");
     test::DevServer server;
     ASSERT_TRUE(server.isRunning());
     signIn(server);
@@ -241,8 +250,7 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
     if (QDir(QStringLiteral(CORVALE_BINARY_DIR)) != QDir(QStringLiteral(CORVALE_SOURCE_DIR "/build")))
         GTEST_SKIP() << "scripts/run uses build/, not this build folder";
     Xvfb x;
-    if (x.display().isEmpty())
-        GTEST_SKIP() << "Xvfb is not available";
+    CORVALE_REQUIRE_TOOL(!x.display().isEmpty(), "Xvfb");
     {
         Program help(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"), {QStringLiteral("--help")}, {});
         ASSERT_TRUE(help.waitForExit(10000));

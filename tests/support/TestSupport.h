@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ void spin(int ms);
 [[nodiscard]] QString fixturePath(const QString& name);
 // Where a test writes screenshots: $CORVALE_SCREENSHOTS, or empty when unset.
 [[nodiscard]] QString screenshotsDirectory();
+
+// Whether a test may skip for want of a tool (Xvfb, dbus-daemon, ffprobe): only when the run asks for it with
+// CORVALE_ALLOW_SKIP=1. scripts/install-deps.sh installs every such tool, and a skipped end-to-end test would
+// otherwise leave the run reading as all passed.
+[[nodiscard]] bool skipsAllowed();
 
 // A cpp-httplib server on 127.0.0.1 and a free port, listening on its own thread until destroyed.
 class LocalServer final {
@@ -79,6 +85,12 @@ private:
     std::unique_ptr<Private> d_;
 };
 
+// The digest under which the devserver keeps a session token in its data folder.
+[[nodiscard]] QString devServerTokenDigest(const QString& token);
+// Gives the devserver this test starts afterwards an account for each user id of `sessions` (token → user id) and
+// that session, as if each user had registered and signed in.
+void seedDevServerSessions(const QMap<QString, qint64>& sessions);
+
 // The devserver as a child process on a free port; writes its corvale.conf into the test home and points
 // CORVALE_CONFIG at it. `extraArgs` are passed through. A server that ends during the test without stop() (a
 // crash, a sanitizer's report) fails the test with its output: every request after it would only be refused.
@@ -109,3 +121,16 @@ private:
 };
 
 } // namespace corvale::test
+
+// Ends the current test when `tool` is missing here: a skip when the run allows skips, else a failure naming the
+// tool and the switch.
+#define CORVALE_REQUIRE_TOOL(available, tool)                                                                          \
+    do {                                                                                                               \
+        if (!(available)) {                                                                                            \
+            if (corvale::test::skipsAllowed())                                                                         \
+                GTEST_SKIP() << (tool) << " is not installed";                                                         \
+            FAIL() << (tool)                                                                                           \
+                   << " is not installed (scripts/install-deps.sh installs it; CORVALE_ALLOW_SKIP=1 lets "             \
+                      "the tests that need it skip)";                                                                  \
+        }                                                                                                              \
+    } while (false)

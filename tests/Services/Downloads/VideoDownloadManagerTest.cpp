@@ -7,6 +7,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -246,6 +247,26 @@ TEST(VideoDownloadManagerTest, RefreshFallbacks) {
     ASSERT_TRUE(test::waitFor([&] { return h.status(QStringLiteral("5_1_720p")) == Status::completed; }));
 }
 
+TEST(VideoDownloadManagerTest, TheSuccessCodeCountsInEveryFormAServerSendsIt) {
+    ManagerHarness h;
+    h.open();
+    h.scriptEpisode();
+    int episode = 0;
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        // No stored address to fall back on: only an answer taken as success gives the task one.
+        const auto id = QStringLiteral("5_%1_720p").arg(++episode);
+        h.add({makeTask(episode, Status::pending, episode, QString())});
+        h.manager->processQueue();
+        ASSERT_EQ(h.fetches.size(), episode);
+        auto reply = ManagerHarness::downloadReply(cdn + QStringLiteral("index.m3u8"));
+        reply.insert(QStringLiteral("code"), form.code);
+        h.fetches.last()(reply, std::nullopt);
+        const auto expected = form.success ? Status::completed : Status::failed;
+        EXPECT_TRUE(test::waitFor([&] { return h.status(id) == expected; }));
+    }
+}
+
 TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
     ManagerHarness h;
     h.open();
@@ -350,7 +371,8 @@ TEST(VideoDownloadManagerTest, VerifyOfflinePlayable) {
     write(QStringLiteral("Downloads/5_1_720p.m3u8"), plain + "#EXT-X-ENDLIST");
     write(QStringLiteral("Downloads/5_2_720p.m3u8"),
           "#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/5_2_720p/key_0.key\"\n/segments/5_2_720p/0.ts\n");
-    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + tsSegment());
+    // Ciphertext: whole AES blocks, any first byte.
+    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + tsSegment().mid(1));
     write(QStringLiteral("Downloads/5_3_720p.m3u8"), plain);
     EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
     EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_3_720p")));

@@ -142,8 +142,7 @@ TEST(KeychainTest, SharedUsesTheFileUnderTheTestHomeAndAcceptsAFake) {
 // reports the keychain as unavailable, never as an absent item.
 TEST(KeychainTest, SecretServiceWithoutAServiceOnTheBusIsUnavailable) {
     const auto daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
+    CORVALE_REQUIRE_TOOL(!daemon.isEmpty(), "dbus-daemon");
     QFile config(test::testHome() + QStringLiteral("/bus.conf"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     // The bus's socket goes into the test's home, which is removed with it.
