@@ -470,6 +470,7 @@ void VideoDetailViewController::setupBottomButtons() {
     };
     favoriteButton_->setTitle(QStringLiteral("  ") + Localization::text("videoDetailFavorite"));
     favoriteButton_->setImage(Image::systemNamed(QStringLiteral("heart")));
+    favoriteButton_->setSelectedImage(Image::systemNamed(QStringLiteral("heart.fill")));
     style(favoriteButton_);
     favoriteButton_->setBackgroundColor(SystemColor::systemGray5());
     favoriteButton_->setTintColor(SystemColor::label());

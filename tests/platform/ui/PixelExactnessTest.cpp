@@ -56,6 +56,7 @@ TEST(PixelExactnessTest, FramesRoundTheirEdgesSoNeighboursKeepTheirGaps) {
         {{290.5, 0, 83.5, 10}, {291, 0, 83, 10}}, // ends at 374, where its container's inset begins
         {{0.4, 0.6, 10.2, 10.2}, {0, 1, 11, 10}}, // edges 0.4..10.6 and 0.6..10.8
         {{5, 5, 0.3, 0.3}, {5, 5, 0, 0}},         // never negative
+        {{0, 59.5, 390, 0.5}, {0, 59, 390, 1}},   // a half-point hairline at a half-pixel offset still shows
     };
     for (const auto& c : cases) {
         EXPECT_EQ(View::pixelAligned(c.frame), c.pixels) << c.frame.x() << "," << c.frame.width();

@@ -142,6 +142,48 @@ TEST_F(ViewControllerTest, PageSheetTakesDetentsAndABackdropTapDismissesIt) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A sheet opens at the smallest height it allows, and one that asks for its grabber while loading gets it.
+TEST_F(ViewControllerTest, ASheetOpensAtItsSmallestDetentWithTheGrabberItAskedForOnLoading) {
+    class LateGrabberSheet final : public ViewController {
+    protected:
+        void viewDidLoad() override { setPrefersGrabberVisible(true); }
+    };
+    const struct {
+        const char* name;
+        std::vector<ViewController::Detent> detents;
+        int top;
+    } cases[] = {
+        {"medium and large", {ViewController::Detent::medium, ViewController::Detent::large}, 422},
+        {"large and medium", {ViewController::Detent::large, ViewController::Detent::medium}, 422},
+        {"large", {ViewController::Detent::large}, -1},
+        {"medium", {ViewController::Detent::medium}, 422},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhoneWindow window;
+        auto* root = new ViewController;
+        window.setRootViewController(root);
+        window.show();
+        auto* sheet = new LateGrabberSheet;
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::pageSheet);
+        sheet->setSheetDetents(c.detents);
+        root->present(sheet, false);
+        test::spin(1);
+        const int top = sheet->mapTo(&window, QPoint(0, 0)).y();
+        if (c.top >= 0) {
+            EXPECT_EQ(top, c.top);
+        } else {
+            EXPECT_LT(top, 100) << "a large sheet reaches near the top";
+        }
+        // The grabber: a small grey bar centred at the sheet's top, drawn over the sheet's own background.
+        const QImage shot = window.grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QColor middle = shot.pixelColor(int(195 * dpr), int((top + 7) * dpr));
+        const QColor beside = shot.pixelColor(int(100 * dpr), int((top + 7) * dpr));
+        EXPECT_NE(middle, beside) << "no grabber";
+    }
+}
+
 TEST_F(ViewControllerTest, NavigationStackPushesPopsAndHidesItsBar) {
     QStringList log;
     PhoneWindow window;
