@@ -1,10 +1,13 @@
 #include "Views/VideoPlayerView.h"
 
+#include "Services/PlaybackErrorClassifier.h"
+
 #include "Controllers/FullscreenPlayerViewController.h"
 #include "Services/AppRatingService.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Services/NetworkInfoService.h"
+#include "Services/PlaybackErrorClassifier.h"
 #include "Services/SubtitleManager.h"
 #include "Views/Base/ResolutionUtil.h"
 #include "Views/BrightnessIndicatorView.h"
@@ -1053,7 +1056,9 @@ void VideoPlayerView::unrepairedFailure(const QString& message, const Error& err
     if (onPlaybackStatusChanged_) {
         onPlaybackStatusChanged_(currentIsOffline_, false, message, error);
     }
-    MainQueue::async(this, [this, message] { showPlaybackFailedAlert(message); });
+    // The viewer reads the app's words; the pipeline's own text (with its source paths) went to the log.
+    const QString text = PlaybackErrorClassifier::userMessage(error);
+    MainQueue::async(this, [this, text] { showPlaybackFailedAlert(text); });
 }
 
 void VideoPlayerView::handleItemStatusChange() {

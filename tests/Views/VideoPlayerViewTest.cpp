@@ -5,6 +5,7 @@
 #include "Services/NetworkInfoService.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/SubtitleView.h"
+#include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
@@ -331,6 +332,50 @@ TEST_F(VideoPlayerViewTest, OfflineFailuresAreRepairedTwiceThenReported) {
     auto* alert = qobject_cast<AlertController*>(host.presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->actions().size(), 1U) << "offline: only OK";
+}
+
+// The alert says what went wrong in the app's own words; GStreamer's text, with its source paths and element names,
+// stays in the log and in the report to the playback manager.
+TEST_F(VideoPlayerViewTest, TheFailureAlertShowsTheAppsMessageNotThePipelinesText) {
+    struct Case {
+        const char* name;
+        MediaError error;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a segment the server refused",
+         MediaError{QStringLiteral("Media.Player Error"),
+                    1,
+                    QStringLiteral("../ext/soup/gstsouphttpsrc.c(1948): gst_soup_http_src_parse_status (): "
+                                   "/GstPlayBin:playbin/GstURIDecodeBin:uridecodebin0/GstSoupHTTPSrc:source:\n"
+                                   "Not Found (404), URL: https://cdn.example.com/a/720p/seg3.ts"),
+                    {},
+                    URLError{URLError::badServerResponse, QStringLiteral("Not Found (404)")}},
+         "playbackConnectionFailed"},
+        {"an HTML page served as the playlist",
+         MediaError{QStringLiteral("Media.Player Error"),
+                    2,
+                    QStringLiteral("Your GStreamer installation is missing a plug-in."),
+                    {},
+                    std::nullopt},
+         "playbackCannotPlay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        FakeMediaPlayer* player = play();
+        player->fail(c.error);
+        ASSERT_TRUE(waitFor([&] { return host.presentedViewController() != nullptr; }));
+        auto* alert = qobject_cast<AlertController*>(host.presentedViewController());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), Localization::text(c.expected));
+        EXPECT_FALSE(alert->message().contains(QStringLiteral("GStreamer")));
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(reports[0].message, c.error.description) << "the raw text goes to the manager's log and analytics";
+        bool dismissed = false;
+        host.dismiss(false, [&] { dismissed = true; });
+        ASSERT_TRUE(waitFor([&] { return dismissed && host.presentedViewController() == nullptr; }));
+    }
 }
 
 TEST_F(VideoPlayerViewTest, AFailureWithoutAnErrorReportsUnknownError) {
