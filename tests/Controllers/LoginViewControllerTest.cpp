@@ -162,7 +162,7 @@ TEST_F(LoginViewControllerTest, PlatformSignInCancelledOrUnreadableShowsTheFixed
         login->appleLoginTapped();
         auto* alert = test::waitForAlert(login);
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->message(), QStringLiteral("Apple登录失败"));
+        EXPECT_EQ(alert->message(), loginText("authLoginFailed"));
         test::tapAlertAction(login, alert, loginText("commonOK"));
     }
     EXPECT_EQ(signIn->requests, 3);

@@ -337,7 +337,7 @@ TEST_F(APIServiceDevServerTest, EveryFailureArrivesTyped) {
     const auto refused = run(APIService::create(std::make_shared<DefaultHTTPClient>(), config)->fetchBanners(1, 10));
     ASSERT_TRUE(refused.apiError());
     EXPECT_EQ(refused.apiError()->kind, APIError::Kind::networkError);
-    EXPECT_TRUE(refused.apiError()->localizedDescription().startsWith(QStringLiteral("网络请求失败: ")));
+    EXPECT_TRUE(refused.apiError()->localizedDescription().startsWith(QStringLiteral("Network request failed: ")));
     config.baseURL.clear();
     const auto noURL = run(APIService::create(std::make_shared<DefaultHTTPClient>(), config)->fetchBanners(1, 10));
     ASSERT_TRUE(noURL.apiError());
