@@ -11,6 +11,7 @@
 #include "Services/APIEnvironmentSetup.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
@@ -226,6 +227,8 @@ BENCHMARK(BM_FeedSwipeToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does, so memory is measured as the app would use it.
+    corvale::limitAllocatorArenas();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -15,6 +15,7 @@
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
@@ -204,6 +205,8 @@ std::vector<double> timeLayout(int episodes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does, so memory is measured as the app would use it.
+    corvale::limitAllocatorArenas();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

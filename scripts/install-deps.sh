@@ -36,6 +36,7 @@ packages=(
   libsoup2.4-1                     # the HTTP source of playback runs on libsoup 2 (see QtMediaPlayer.cpp)
   gstreamer1.0-plugins-bad
   gstreamer1.0-libav
+  libgstreamer1.0-dev              # the media framework is started early, off the GUI thread (MediaWarmup.cpp)
   libssl-dev
   libsqlite3-dev
   libcpp-httplib-dev
@@ -52,7 +53,7 @@ packages=(
   fonts-noto-cjk
   fonts-noto-color-emoji           # emoji in titles and descriptions, not empty boxes
 )
-bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
+bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools gstreamer1.0-x)
 fuzz_packages=(clang libclang-rt-14-dev)
 format_packages=(clang-format)
 

@@ -3,6 +3,8 @@
 #include "App/SceneDelegate.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
+#include "platform/media/MediaWarmup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,6 +43,7 @@ void describeCommandLine(QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
+    corvale::limitAllocatorArenas();
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
     parser.process(app);
+    // The first episode tapped should not wait for the media framework to start: it starts while the home loads.
+    corvale::warmUpMediaPlayback();
 
     using namespace corvale;
     auto& lifecycle = AppLifecycle::shared();

@@ -299,6 +299,24 @@ TEST_F(VideoPlayerViewTest, TheStallWatchdogAsksForOneOnlineRecovery) {
     EXPECT_FALSE(view->isSpeedMonitorRunning());
 }
 
+// A downloaded episode that waits (its loopback server starved) gets the same 45 s watchdog, repaired offline from
+// the position reached.
+TEST_F(VideoPlayerViewTest, TheStallWatchdogRepairsAnOfflineWaitToo) {
+    FakeMediaPlayer* player = play(offlineURL(), true);
+    player->setTime(12.5);
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    EXPECT_TRUE(view->isStallWatchdogArmed());
+    EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
+    clock.advance(44999);
+    EXPECT_EQ(view->offlineRecoveryAttempts(), 0);
+    clock.advance(1);
+    EXPECT_EQ(view->offlineRecoveryAttempts(), 1);
+    ASSERT_TRUE(waitFor([&] { return FakeMediaPlayer::last() != player; }, 5000));
+    EXPECT_TRUE(FakeMediaPlayer::last()->url().toString().endsWith(QStringLiteral("/m3u8/42_7_720p")));
+    EXPECT_EQ(FakeMediaPlayer::last()->seeks.value(0), 12.5);
+}
+
 // A replay that fails before its start seek has been applied resumes from where it was to start, not from the 0 its
 // player still reports; once the seek is done, the position reached counts.
 TEST_F(VideoPlayerViewTest, ARecoveryBeforeTheStartSeekResumesFromTheStartPosition) {

@@ -1,6 +1,7 @@
 #include "platform/media/QtMediaPlayer.h"
 
 #include "platform/media/AudioSession.h"
+#include "platform/media/MediaWarmup.h"
 #include "platform/media/VideoFrameHub.h"
 
 #include <QAudioDevice>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <dlfcn.h>
 #include <limits>
 
 namespace corvale {
@@ -34,14 +34,6 @@ std::optional<int> statusCodeIn(const QString& text) {
         }
     }
     return std::nullopt;
-}
-
-// GStreamer's HTTP source works with libsoup 2 or 3 and takes whichever the process has loaded, else 3. With
-// libsoup 3 it crashed now and then in its session thread while a player was let go mid-stream (a stream closed
-// after its session), so libsoup 2 is loaded first where it is installed. Called before any player exists.
-void preferLibsoup2() {
-    static const bool loaded = ::dlopen("libsoup-2.4.so.1", RTLD_NOW | RTLD_GLOBAL) != nullptr;
-    (void)loaded;
 }
 
 } // namespace
@@ -112,6 +104,8 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     frameHold_.setSingleShot(true);
     frameHold_.setInterval(resumedFrameWaitMs);
     connect(&frameHold_, &QTimer::timeout, hub_, &VideoFrameHub::releaseHeldFrames);
+    progressWatch_.setInterval(progressCheckMs);
+    connect(&progressWatch_, &QTimer::timeout, this, &QtMediaPlayer::checkProgress);
     connect(player_, &QMediaPlayer::positionChanged, this, &QtMediaPlayer::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
@@ -224,6 +218,7 @@ void QtMediaPlayer::applyPendingSeek() {
     }
     startedAt_ = *pendingSeek_;
     pendingSeek_.reset();
+    resetProgressWatch();
     ended_ = false;
     player_->setPosition(ms);
     // The position is taken at once; the completion still arrives on a later turn, as callers expect.
@@ -237,6 +232,34 @@ void QtMediaPlayer::applyPendingSeek() {
             emit periodicTime(currentTime());
         },
         Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::resetProgressWatch() {
+    lastPosition_ = player_->position();
+    lastMove_.restart();
+    if (std::exchange(stalled_, false)) {
+        updateTimeControl();
+    }
+}
+
+void QtMediaPlayer::checkProgress() {
+    const qint64 position = player_->position();
+    if (position != lastPosition_) {
+        resetProgressWatch();
+        return;
+    }
+    if (stalled_ || lastMove_.elapsed() < stallDetectionMs) {
+        return;
+    }
+    // Only where Qt still claims the data flows: a stall it reports itself is already waiting and signalled.
+    const auto media = player_->mediaStatus();
+    if (player_->playbackState() != QMediaPlayer::PlayingState ||
+        (media != QMediaPlayer::BufferedMedia && media != QMediaPlayer::LoadedMedia)) {
+        return;
+    }
+    stalled_ = true;
+    updateTimeControl();
+    emit playbackStalled();
 }
 
 void QtMediaPlayer::finishSeek(bool finished) {
@@ -338,11 +361,23 @@ void QtMediaPlayer::fail(const MediaError& error) {
 
 void QtMediaPlayer::updateTimeControl() {
     TimeControlStatus next = TimeControlStatus::paused;
-    if (rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_) {
+    const bool wantsToPlay = rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_;
+    if (wantsToPlay) {
         const auto media = player_->mediaStatus();
-        const bool flowing = !pendingSeek_ && player_->playbackState() == QMediaPlayer::PlayingState &&
+        const bool flowing = !pendingSeek_ && !stalled_ && player_->playbackState() == QMediaPlayer::PlayingState &&
                              (media == QMediaPlayer::BufferedMedia || media == QMediaPlayer::LoadedMedia);
         next = flowing ? TimeControlStatus::playing : TimeControlStatus::waitingToPlayAtSpecifiedRate;
+    }
+    // The position is watched from the pipeline's first movement on, while playback is asked for.
+    if (wantsToPlay && running_) {
+        if (!progressWatch_.isActive()) {
+            lastPosition_ = player_->position();
+            lastMove_.restart();
+            progressWatch_.start();
+        }
+    } else {
+        progressWatch_.stop();
+        stalled_ = false;
     }
     if (next == TimeControlStatus::playing) {
         if (!periodic_.isActive()) {
