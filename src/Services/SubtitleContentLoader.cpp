@@ -1,7 +1,7 @@
 #include "Services/SubtitleContentLoader.h"
 
-#include "platform/core/MainQueue.h"
 #include "platform/core/Localization.h"
+#include "platform/core/MainQueue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -156,7 +156,8 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, url, completion] {
             reply->deleteLater();
             if (*tooLarge) {
-                completion(QString(), loaderError(-5, Localization::text("subtitleLoadFileTooLarge").arg(url.toString())));
+                completion(QString(),
+                           loaderError(-5, Localization::text("subtitleLoadFileTooLarge").arg(url.toString())));
                 return;
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
