@@ -25,7 +25,7 @@ NavigationBar::NavigationBar(QWidget* parent)
     back_->setObjectName(QStringLiteral("navigationBackButton"));
     left_->setObjectName(QStringLiteral("navigationLeftButton"));
     right_->setObjectName(QStringLiteral("navigationRightButton"));
-    back_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 20, Font::Weight::semibold));
+    updateBackImage();
     back_->setTitleFont(Font::system(17));
     back_->setAccessibleName(Localization::text("commonBack"));
     connect(back_, &Button::clicked, this, &NavigationBar::backTapped);
@@ -62,6 +62,19 @@ NavigationBar::NavigationBar(QWidget* parent)
         menu.exec(right_->mapToGlobal(at));
     });
     refresh();
+}
+
+void NavigationBar::updateBackImage() {
+    back_->setImage(
+        Image::systemNamed(isRightToLeft() ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 20,
+                           Font::Weight::semibold));
+}
+
+void NavigationBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        updateBackImage();
+    }
+    View::changeEvent(event);
 }
 
 void NavigationBar::setItem(NavigationItem* item, bool showsBack) {
