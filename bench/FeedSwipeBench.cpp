@@ -177,8 +177,9 @@ void BM_FeedSwipeToFirstFrame(benchmark::State& state) {
             mostPlayers = std::max(mostPlayers, int(feed->findChildren<MediaPlayer*>().size()));
             memory.push_back(residentMB());
 
-            // The peer, every tenth page: a fresh embedded player on the same stream, alone.
-            if (i % 10 == 0 && !url.isEmpty()) {
+            // The peer, on every page, so its median rests on as many samples as ours: a fresh embedded player on
+            // the same stream, alone.
+            if (!url.isEmpty()) {
                 auto* bare = new VideoPlayerView;
                 bare->resize(390, 844);
                 QElapsedTimer bareTimer;
