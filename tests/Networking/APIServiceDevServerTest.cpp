@@ -158,7 +158,7 @@ TEST_F(APIServiceDevServerTest, PostRoundTripsRegisterAndSignIn) {
     const auto wrong = run(api.loginWithEmail(email, QStringLiteral("nope")));
     ASSERT_TRUE(wrong.apiError());
     EXPECT_EQ(wrong.apiError()->kind, APIError::Kind::serverError);
-    EXPECT_EQ(wrong.apiError()->message, QStringLiteral("邮箱或密码错误"));
+    EXPECT_EQ(wrong.apiError()->message, QStringLiteral("Wrong e-mail or password"));
 
     const auto login = run(api.loginWithEmail(email, QStringLiteral("secret-1")));
     ASSERT_TRUE(login.value);
