@@ -1,8 +1,11 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
@@ -210,6 +213,44 @@ TEST_F(ViewControllerTest, NavigationStackPushesPopsAndHidesItsBar) {
     EXPECT_TRUE(popped.isNull());
     EXPECT_EQ(nav->topViewController(), first);
     EXPECT_TRUE(first->isVisibleOnScreen());
+}
+
+// An edit bar's items (Cancel, Delete, Select All) can leave the title no room: it then shows whole, beside them, or
+// not at all, never as a stub such as "Do…".
+TEST_F(ViewControllerTest, TheBarsTitleShowsWholeOrNotAtAll) {
+    PhoneWindow window;
+    auto* screen = new ViewController;
+    screen->setTitle(QStringLiteral("Downloads"));
+    auto* nav = new NavigationController(screen);
+    window.setRootViewController(nav);
+    window.show();
+    const auto titleLabel = [&] {
+        Label* found = nullptr;
+        for (auto* label : nav->navigationBar()->findChildren<Label*>())
+            if (label->text() == QStringLiteral("Downloads"))
+                found = label;
+        return found;
+    };
+    ASSERT_TRUE(titleLabel());
+    const auto shownWhole = [&](const char* name) {
+        Label* label = titleLabel();
+        const bool visible = label->isVisibleTo(nav->navigationBar());
+        if (visible) {
+            EXPECT_EQ(label->displayedLines(), QStringList{QStringLiteral("Downloads")}) << name;
+        }
+        return visible;
+    };
+    EXPECT_TRUE(shownWhole("no items"));
+    auto* item = screen->navigationItem();
+    item->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("Abbrechen"), [] {}));
+    item->setRightBarButtonItems({new BarButtonItem(QStringLiteral("Löschen (12)"), [] {}),
+                                  new BarButtonItem(QStringLiteral("Alle auswählen"), [] {})});
+    nav->navigationBar()->layoutIfNeeded();
+    EXPECT_FALSE(shownWhole("an edit bar in German")) << "no room for the title beside the edit bar";
+    item->setLeftBarButtonItem(nullptr);
+    item->setRightBarButtonItems({new BarButtonItem(QStringLiteral("Bearbeiten und sortieren"), [] {})});
+    nav->navigationBar()->layoutIfNeeded();
+    EXPECT_TRUE(shownWhole("one wide item")) << "the title moves aside from a wide item";
 }
 
 TEST_F(ViewControllerTest, TabsShowOneScreenAndAskBeforeSwitching) {
