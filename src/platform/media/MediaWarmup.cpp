@@ -36,8 +36,11 @@ void warmUpMediaPlayback() {
         return;
     }
     started = true;
+    // Here, before the worker exists: libsoup's own start-up opens modules through GLib, so loading it with dlopen
+    // on the worker (the loader's lock, then GLib's) while this thread loads GIO's modules (GLib's lock, then the
+    // loader's) deadlocked the start now and then.
+    preferLibsoup2();
     QThreadPool::globalInstance()->start([] {
-        preferLibsoup2();
         if (gst_init_check(nullptr, nullptr, nullptr)) {
             for (const char* name : kWarmElements) {
                 // Making an element loads its plugin's library; the element itself is let go at once.

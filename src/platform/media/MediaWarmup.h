@@ -4,8 +4,9 @@ namespace corvale {
 
 // GStreamer's HTTP source works with libsoup 2 or 3 and takes whichever the process has loaded, else 3. With
 // libsoup 3 it crashed now and then in its session thread while a player was let go mid-stream (a stream closed
-// after its session), so libsoup 2 is loaded first where it is installed. Called before any player exists; any
-// thread.
+// after its session), so libsoup 2 is loaded first where it is installed. Called before any player exists, on the
+// GUI thread (its library's start-up takes GLib's module lock inside the loader's: from a second thread at once,
+// the two locks deadlock).
 void preferLibsoup2();
 
 // Starts the media framework once, on a worker thread: its plugin registry and the plugins an episode plays
