@@ -128,6 +128,12 @@ const QString appPath = QStringLiteral(CORVALE_APP_PATH);
 const QString coldStartDone = QStringLiteral("冷启动完成");
 const QString keepOrClearShown = QStringLiteral("显示保留或清除本地数据选项");
 
+// The app's log file in the home folder `home`, as it stands.
+QString logFileOf(const QString& home) {
+    QFile file(home + QStringLiteral("/State/corvale.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // A grab of the whole X screen; many colours means a painted window rather than an empty screen.
 QImage grabScreen(const QString& display, const QString& name) {
     const QString file = test::testHome() + QStringLiteral("/") + name + QStringLiteral(".png");
@@ -199,7 +205,8 @@ TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
     test::DevServer server;
     ASSERT_TRUE(server.isRunning());
     Program app(appPath, {}, x.display());
-    ASSERT_TRUE(app.waitForOutput(coldStartDone, 30000)) << app.output().toStdString();
+    ASSERT_TRUE(test::waitFor([] { return logFileOf(test::testHome()).contains(coldStartDone); }, 30000))
+        << app.output().toStdString();
     test::spin(500);
     const QImage screen = grabScreen(x.display(), QStringLiteral("app-process-start"));
     ASSERT_FALSE(screen.isNull());
@@ -209,7 +216,15 @@ TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
     ASSERT_TRUE(app.waitForExit(15000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
-    EXPECT_TRUE(app.output().contains(QStringLiteral("应用已退出")));
+    EXPECT_TRUE(logFileOf(test::testHome()).contains(QStringLiteral("应用已退出")));
+    // Its log went to the file alone: a normal start says nothing on the terminal.
+    for (const auto& fragment : {coldStartDone, QStringLiteral("✅"), QStringLiteral("ℹ️"), QStringLiteral("❌")})
+        EXPECT_FALSE(app.output().contains(fragment)) << app.output().toStdString();
+    // Asked for it, the log comes to the terminal as well.
+    Program verbose(appPath, {QStringLiteral("--verbose")}, x.display());
+    ASSERT_TRUE(verbose.waitForOutput(coldStartDone, 30000)) << verbose.output().toStdString();
+    verbose.signal(SIGTERM);
+    EXPECT_TRUE(verbose.waitForExit(15000));
 }
 
 TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill) {
@@ -220,7 +235,7 @@ TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill
     signIn(server);
     control(server.baseUrl(), "/devserver/expire-sessions");
     {
-        Program app(appPath, {}, x.display());
+        Program app(appPath, {QStringLiteral("--verbose")}, x.display());
         // The launch's profile refresh meets the rejected session (100005).
         ASSERT_TRUE(app.waitForOutput(keepOrClearShown, 30000)) << app.output().toStdString();
         test::spin(1500);
@@ -229,7 +244,7 @@ TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill
         app.signal(SIGKILL);
         ASSERT_TRUE(app.waitForExit(5000));
     }
-    Program again(appPath, {}, x.display());
+    Program again(appPath, {QStringLiteral("--verbose")}, x.display());
     ASSERT_TRUE(again.waitForOutput(keepOrClearShown, 30000)) << again.output().toStdString();
     again.signal(SIGTERM);
     EXPECT_TRUE(again.waitForExit(15000));
@@ -263,7 +278,8 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
                 // the other tests.
                 {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
                 x.display(), true);
-    ASSERT_TRUE(run.waitForOutput(coldStartDone, 120000)) << run.output().toStdString();
+    ASSERT_TRUE(test::waitFor([&] { return logFileOf(home).contains(coldStartDone); }, 120000))
+        << run.output().toStdString();
     const auto serverLine =
         QRegularExpression(QStringLiteral("Content server (http://127\\.0\\.0\\.1:(\\d+))")).match(run.output());
     ASSERT_TRUE(serverLine.hasMatch());
