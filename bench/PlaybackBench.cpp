@@ -1,15 +1,16 @@
-// Playback, timed beside its peers in one run.
+// Playback, timed beside its peers in one run, in a real window (a desktop session, or `xvfb-run -a`).
 //   PlaybackBench
 //   1. Time to first frame of the same devserver HLS episode, online and offline (through the loopback server):
 //      our player in process against `ffmpeg -i <url> -frames:v 1 -f null -` and
 //      `mpv --no-config --vo=null --ao=null --frames=1 <url>` (whole processes). Goal: within 1.25× of ffmpeg.
-//   2. CPU time and memory of 20 s of 720p playback at 1× shown in one embedded view, against
-//      `gst-launch-1.0 playbin` with fake sinks on the same stream. Goal: within 1.5× of its CPU time; a
+//   2. CPU time and peak memory of 20 s of 720p playback at 1× shown in one embedded view of a phone-sized window,
+//      in a process of its own (this binary with --play), against `gst-launch-1.0 playbin` showing the same
+//      stream in an X window (ximagesink), each measured alone. Goal: within 1.5× of its CPU time and memory; a
 //      picture-in-picture surface beside the view costs paints, not a second decode or conversion.
 // Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
-// the first frame takes more than twice ffmpeg's time, when playback costs more than twice the peer's CPU, or when
-// a second surface converts frames twice. The devserver is found next to this binary's build tree, or at
-// $CORVALE_DEVSERVER.
+// the first frame takes more than twice ffmpeg's time, when playback costs more than twice the peer's CPU or
+// memory, when a second surface converts frames twice, or when there is no window to play in. The devserver is
+// found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Views/VideoPlayerView.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -44,32 +46,61 @@ namespace {
 constexpr int firstFrameRuns = 5;
 constexpr int playbackSeconds = 20;
 
-void pump(int ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-}
-
+// Waits idly: the event loop sleeps between events and a 5 ms tick checks `done`, so the wait itself costs no CPU
+// that would be counted as the player's.
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired()) {
+            loop.quit();
         }
-        pump(2);
+    });
+    if (!done()) {
+        tick.start();
+        loop.exec();
     }
-    return true;
+    return done();
 }
+
+// The peak resident memory of a running child, read from /proc while it runs: a child's own rusage would also hold
+// the memory of this process, which it is forked from.
+class PeakMemoryWatch {
+public:
+    explicit PeakMemoryWatch(const QProcess& process)
+        : status_(QStringLiteral("/proc/%1/status").arg(process.processId())) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { sample(); });
+        timer_.start(50);
+    }
+    [[nodiscard]] double peakMB() {
+        sample();
+        return peakKB_ / 1024.0;
+    }
+
+private:
+    void sample() {
+        QFile file(status_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return;
+        }
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:")) {
+                peakKB_ = std::max(peakKB_, line.mid(6).trimmed().split(' ').value(0).toDouble());
+            }
+        }
+    }
+    QString status_;
+    QTimer timer_;
+    double peakKB_ = 0;
+};
 
 double cpuSeconds(int who) {
     rusage usage{};
     getrusage(who, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double peakRssMB(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 double median(std::vector<double> values) {
@@ -135,6 +166,7 @@ struct ProcessRun {
     double cpu = 0;
     double peakMB = 0;
     bool ok = false;
+    QByteArray output;
 };
 
 ProcessRun runProcess(const QString& program, const QStringList& args, int timeoutMs = 60000) {
@@ -145,13 +177,18 @@ ProcessRun runProcess(const QString& program, const QStringList& args, int timeo
     QElapsedTimer timer;
     timer.start();
     process.start(program, args);
-    run.ok =
-        process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    std::optional<PeakMemoryWatch> memory;
+    if (process.waitForStarted()) {
+        memory.emplace(process);
+    }
+    run.ok = waitFor([&process] { return process.state() == QProcess::NotRunning; }, timeoutMs) &&
+             process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     run.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
-    run.peakMB = peakRssMB(RUSAGE_CHILDREN);
+    run.peakMB = memory ? memory->peakMB() : 0;
+    run.output = process.readAll();
     if (!run.ok) {
-        std::printf("  %s failed: %s\n", qPrintable(program), process.readAll().left(300).constData());
+        std::printf("  %s failed: %s\n", qPrintable(program), run.output.right(300).constData());
     }
     return run;
 }
@@ -252,9 +289,50 @@ void verdict(const char* what, double ratio, double goal) {
 
 } // namespace
 
+// The child: plays `url` at 1× in an embedded view of a phone-sized window to its end, a picture-in-picture window
+// joining at `pipAt` seconds, and prints how many frames and conversions the second surface saw.
+int playInWindow(const QString& url, double pipAt) {
+    QTemporaryDir home;
+    qputenv("CORVALE_HOME", home.path().toUtf8());
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 100, 390, 260));
+    host.show();
+    bool finished = false;
+    view->onPlaybackFinished = [&] { finished = true; };
+    view->playVideo(url, false, 0);
+    // Halfway through, a picture-in-picture window joins: it must cost paints only.
+    waitFor([&] { return view->player() && view->player()->currentTime() >= pipAt; }, 60000);
+    const auto* hub = view->player()->videoOutput();
+    const quint64 framesAtPiP = hub->frameCount();
+    const quint64 conversionsAtPiP = hub->conversionCount();
+    if (view->pipController()) {
+        view->pipController()->startPictureInPicture();
+    }
+    if (!waitFor([&] { return finished; }, 120000)) {
+        return 1;
+    }
+    std::printf("PIP frames %llu conversions %llu\n", static_cast<unsigned long long>(hub->frameCount() - framesAtPiP),
+                static_cast<unsigned long long>(hub->conversionCount() - conversionsAtPiP));
+    std::fflush(stdout);
+    delete view;
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Offscreen, Qt converts frames cheaply on the CPU; in a window it does not. A viewer watches in a window, so the
+    // figures are taken in one (`xvfb-run -a bench/PlaybackBench` where no desktop runs).
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        std::printf("FAIL: PlaybackBench needs a real window: run it in a desktop session or under xvfb-run -a\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    if (const QStringList args = QCoreApplication::arguments();
+        args.size() == 4 && args[1] == QLatin1String("--play")) {
+        return playInWindow(args[2], args[3].toDouble());
+    }
     QTemporaryDir home;
     qputenv("CORVALE_HOME", home.path().toUtf8());
 
@@ -329,52 +407,36 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Playing %s at 1× in the embedded view\n", have720p ? "20 s of 720p" : "the 6 s episode");
-    ViewController host;
-    host.resize(390, 844);
-    auto* view = new VideoPlayerView(&host);
-    view->setFrame(QRectF(0, 100, 390, 260));
-    host.show();
-    bool finished = false;
-    view->onPlaybackFinished = [&] { finished = true; };
-    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-    QElapsedTimer wall;
-    wall.start();
-    view->playVideo(online, false, 0);
-    // Halfway through, a picture-in-picture window joins: it must cost paints only.
-    waitFor([&] { return view->player() && view->player()->currentTime() >= (have720p ? 10 : 3); }, 60000);
-    const auto* hub = view->player()->videoOutput();
-    const quint64 framesAtPiP = hub->frameCount();
-    const quint64 conversionsAtPiP = hub->conversionCount();
-    if (view->pipController()) {
-        view->pipController()->startPictureInPicture();
-    }
-    if (!waitFor([&] { return finished; }, 120000)) {
+    // Our playback runs in a process of its own, as the peer does, so that each one's CPU and memory are its own.
+    const auto ours = runProcess(QCoreApplication::applicationFilePath(),
+                                 {QStringLiteral("--play"), online, QString::number(have720p ? 10 : 3)}, 120000);
+    static const QRegularExpression counts(QStringLiteral("PIP frames (\\d+) conversions (\\d+)"));
+    const auto match = counts.match(QString::fromUtf8(ours.output));
+    if (!ours.ok || !match.hasMatch()) {
         std::printf("FAIL: playback did not reach the end\n");
         return 1;
     }
-    const double ourCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-    const double ourWall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    const quint64 framesWithPiP = hub->frameCount() - framesAtPiP;
-    const quint64 conversionsWithPiP = hub->conversionCount() - conversionsAtPiP;
-    std::printf("  corvale   %.1f s wall, %.2f s CPU, peak %.0f MB; with PiP: %llu frames, %llu conversions\n", ourWall,
-                ourCpu, peakRssMB(RUSAGE_SELF), static_cast<unsigned long long>(framesWithPiP),
+    const quint64 framesWithPiP = match.captured(1).toULongLong();
+    const quint64 conversionsWithPiP = match.captured(2).toULongLong();
+    std::printf("  corvale    %.1f s wall, %.2f s CPU, peak %.0f MB; with PiP: %llu frames, %llu conversions\n",
+                ours.seconds, ours.cpu, ours.peakMB, static_cast<unsigned long long>(framesWithPiP),
                 static_cast<unsigned long long>(conversionsWithPiP));
     if (conversionsWithPiP > framesWithPiP) {
         std::printf("  FAIL: a second surface converted frames twice\n");
         ++failures;
     }
     if (const auto gst = peer("gst-launch-1.0")) {
-        const auto run = runProcess(*gst,
-                                    {QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=") + online,
-                                     QStringLiteral("video-sink=\"fakesink sync=true\""),
-                                     QStringLiteral("audio-sink=\"fakesink sync=true\"")},
-                                    120000);
+        const auto run =
+            runProcess(*gst,
+                       {QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=") + online,
+                        QStringLiteral("video-sink=ximagesink"), QStringLiteral("audio-sink=\"fakesink sync=true\"")},
+                       120000);
         if (run.ok) {
             std::printf("  gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB\n", run.seconds, run.cpu, run.peakMB);
-            verdict("playback CPU vs gst-launch playbin", ourCpu / std::max(run.cpu, 0.01), 1.5);
+            verdict("playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.5);
+            verdict("playback peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5);
         }
     }
-    delete view;
     if (failures > 0) {
         std::printf("PlaybackBench: %d FAILED\n", failures);
         return 1;

@@ -52,7 +52,7 @@ packages=(
   fonts-noto-cjk
   fonts-noto-color-emoji           # emoji in titles and descriptions, not empty boxes
 )
-bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools)
+bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools gstreamer1.0-x)
 fuzz_packages=(clang libclang-rt-14-dev)
 format_packages=(clang-format)
 

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>تعذّر تنزيل مفتاح التشفير</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>تعذّر فك تشفير الفيديو الذي تم تنزيله</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Verschlüsselungsschlüssel konnte nicht geladen werden</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Das heruntergeladene Video konnte nicht entschlüsselt werden</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Failed to download encryption key</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Downloaded video could not be decrypted</translation>
+    </message>
 </context>
 </TS>

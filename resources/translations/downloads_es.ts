@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>No se pudo descargar la clave de cifrado</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>No se pudo descifrar el vídeo descargado</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Impossible de télécharger la clé de chiffrement</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Impossible de déchiffrer la vidéo téléchargée</translation>
+    </message>
 </context>
 </TS>

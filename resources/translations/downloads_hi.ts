@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>एन्क्रिप्शन कुंजी डाउनलोड नहीं हो सकी</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>डाउनलोड किया गया वीडियो डिक्रिप्ट नहीं किया जा सका</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Gagal mengunduh kunci enkripsi</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Video yang diunduh tidak dapat didekripsi</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Impossibile scaricare la chiave di crittografia</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Impossibile decrittografare il video scaricato</translation>
+    </message>
 </context>
 </TS>

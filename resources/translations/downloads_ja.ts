@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>暗号化キーのダウンロードに失敗しました</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>ダウンロードした動画を復号できませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>암호화 키를 다운로드하지 못했습니다</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>다운로드한 동영상을 복호화할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Gagal memuat turun kunci penyulitan</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Video yang dimuat turun tidak dapat dinyahsulit</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Versleutelingssleutel downloaden mislukt</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>De gedownloade video kon niet worden ontsleuteld</translation>
+    </message>
 </context>
 </TS>

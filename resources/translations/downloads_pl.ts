@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Nie udało się pobrać klucza szyfrowania</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Nie udało się odszyfrować pobranego filmu</translation>
+    </message>
 </context>
 </TS>

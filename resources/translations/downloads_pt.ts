@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Falha ao transferir a chave de encriptação</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Não foi possível descriptografar o vídeo baixado</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Не удалось загрузить ключ шифрования</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Не удалось расшифровать загруженное видео</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>ดาวน์โหลดคีย์เข้ารหัสไม่สำเร็จ</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>ไม่สามารถถอดรหัสวิดีโอที่ดาวน์โหลดได้</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Şifreleme anahtarı indirilemedi</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>İndirilen videonun şifresi çözülemedi</translation>
+    </message>
 </context>
 </TS>

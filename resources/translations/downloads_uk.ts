@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Не вдалося завантажити ключ шифрування</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Не вдалося розшифрувати завантажене відео</translation>
+    </message>
 </context>
 </TS>

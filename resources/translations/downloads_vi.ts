@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>Không tải được khóa mã hóa</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>Không thể giải mã video đã tải xuống</translation>
+    </message>
 </context>
 </TS>

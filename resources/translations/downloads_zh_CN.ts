@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>下载加密密钥失败</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>无法解密已下载的视频</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Failed to download encryption key</source>
         <translation>下載加密金鑰失敗</translation>
     </message>
+    <message id="m3u8DecryptionFailed">
+        <source>Downloaded video could not be decrypted</source>
+        <translation>無法解密已下載的影片</translation>
+    </message>
 </context>
 </TS>

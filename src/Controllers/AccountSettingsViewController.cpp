@@ -4,6 +4,7 @@
 #include "Controllers/EmailBindViewController.h"
 #include "Controllers/MessageAlert.h"
 #include "Networking/APIService.h"
+#include "Services/AppNotificationNames.h"
 #include "Services/CredentialRules.h"
 #include "Services/FirebaseSyncService.h"
 #include "Services/UserService.h"
@@ -60,6 +61,9 @@ QString AccountSettingsViewController::rowId(AccountRow row) {
 void AccountSettingsViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     setupUI();
+    // A sign-out from elsewhere (an expired session, a sign-in on another device) leaves no account to show.
+    observers_.push_back(NotificationCenter::defaultCenter().addObserver(
+        AppNotificationNames::userDidLogout, this, [this](const Notification&) { leaveAfterSignOut(); }, true));
     if (const auto user = UserService::shared().currentUser())
         updateBindingStatus(*user);
     applySnapshot();
@@ -423,6 +427,16 @@ void AccountSettingsViewController::openChangePassword() {
 void AccountSettingsViewController::signOut(bool keepLocalData) {
     UserService::shared().logout(keepLocalData, false);
     if (auto* nav = navigationController())
+        nav->popToRootViewController(true);
+}
+
+void AccountSettingsViewController::leaveAfterSignOut() {
+    auto* nav = navigationController();
+    if (!nav)
+        return;
+    // Everything from this screen up (the password change, the e-mail binding) belongs to the old account; the
+    // profile tab under it follows the sign-out by itself. Already popped (the screen's own sign-out): nothing.
+    if (nav->viewControllers().indexOf(this) > 0)
         nav->popToRootViewController(true);
 }
 

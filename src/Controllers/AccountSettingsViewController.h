@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Models/UserInfo.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Publisher.h"
 #include "platform/ui/ViewController.h"
 
 #include <QHash>
 
 #include <memory>
+#include <vector>
 
 namespace corvale {
 
@@ -59,6 +61,7 @@ private:
     void deleteAccount();
     void showDeleteAccountSuccess();
     void signOut(bool keepLocalData);
+    void leaveAfterSignOut();
     void startAppleAuthorization(AppleAuthorizationPurpose purpose);
     void bindAppleID(const QString& identityToken);
     void showAlert(const QString& message);
@@ -73,6 +76,7 @@ private:
     AccountBindingCell* bindingSizingCell_ = nullptr;
     QHash<QString, bool> bindingStatus_;
     AppleAuthorizationPurpose appleAuthorizationPurpose_ = AppleAuthorizationPurpose::none;
+    std::vector<NotificationToken> observers_;
 };
 
 } // namespace corvale

@@ -63,22 +63,12 @@ void ContactSupportViewController::setupUI() {
     setTitle(Localization::text("supportTitle"));
     setBackgroundColor(UIColor::appBackground());
     QPointer<ContactSupportViewController> self(this);
-    navigationItem()->setRightBarButtonItem(new BarButtonItem(Localization::text("supportSendEmail"), [self] {
+    auto* send = new BarButtonItem(Localization::text("supportSendEmail"), [self] {
         if (self)
             self->sendButtonTapped();
-    }));
-    // Presented from the show page, the form closes itself; pushed, the stack's back button serves.
-    auto* nav = navigationController();
-    if (presentingViewController() || (nav && nav->presentingViewController())) {
-        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-        navigationItem()->setLeftBarButtonItem(new BarButtonItem(
-            Image::systemNamed(rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 18,
-                               Font::Weight::bold),
-            [self] {
-                if (self)
-                    self->closeTapped();
-            }));
-    }
+    });
+    send->setTintColor(UIColor::appPrimary());
+    navigationItem()->setRightBarButtonItem(send);
     tableView_->setCardColor(DynamicColor::clear());
     tableView_->registerCell<IssueTypeCell>(IssueTypeCell::reuseIdentifier);
     tableView_->registerCell<IssueDescriptionCell>(IssueDescriptionCell::reuseIdentifier);
@@ -138,6 +128,7 @@ void ContactSupportViewController::applySnapshot() {
 
 void ContactSupportViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
+    updateCloseButton();
     if (auto* tabs = tabBarController())
         tabs->setTabBarHidden(true);
 }
@@ -146,6 +137,27 @@ void ContactSupportViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     if (auto* tabs = tabBarController())
         tabs->setTabBarHidden(false);
+}
+
+void ContactSupportViewController::updateCloseButton() {
+    // Presented from the show page or the player, the form closes itself; pushed, the stack's back button serves.
+    // Asked on every appearance: the view loads before the form is presented, when nothing presents it yet.
+    auto* nav = navigationController();
+    if (!presentingViewController() && !(nav && nav->presentingViewController())) {
+        navigationItem()->setLeftBarButtonItem(nullptr);
+        return;
+    }
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString symbol = rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+    if (auto* current = navigationItem()->leftBarButtonItem(); current && current->image().symbolName() == symbol)
+        return;
+    QPointer<ContactSupportViewController> self(this);
+    auto* close = new BarButtonItem(Image::systemNamed(symbol, 18, Font::Weight::bold), [self] {
+        if (self)
+            self->closeTapped();
+    });
+    close->setTintColor(DynamicColor(Qt::white));
+    navigationItem()->setLeftBarButtonItem(close);
 }
 
 void ContactSupportViewController::viewDidLayoutSubviews() {

@@ -50,6 +50,7 @@ protected:
 
 private:
     void setupUI();
+    void updateCloseButton();
     void applySnapshot();
     void scrollToDescription();
     void sendSupportEmail();

@@ -2,6 +2,7 @@
 // on the shared subtitle manager, the style panels with their preview, and the search for other versions.
 #include "Controllers/FullscreenPlayerViewController.h"
 
+#include "Controllers/EpisodeSelectionViewController.h"
 #include "Controllers/SubtitlePanelPresenter.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Models/Subtitle.h"
@@ -108,29 +109,21 @@ void FullscreenPlayerViewController::setPlaybackSpeed(bool showHint, float speed
 // MARK: episodes
 
 void FullscreenPlayerViewController::showEpisodeSheet() {
+    // A second tap while the picker (or another sheet) is up would stack a second one on the player.
     if (episodes_.isEmpty() || presentedViewController()) {
         return;
     }
-    // A grid of the episode numbers, the playing one marked.
-    std::vector<MenuGridSheetViewController::MenuItem> items;
     QPointer<FullscreenPlayerViewController> self(this);
-    for (int index = 0; index < episodes_.size(); ++index) {
-        MenuGridSheetViewController::MenuItem item;
-        item.title = Localization::text("videoDetailEpisodeTitle").arg(index + 1);
-        if (index == currentEpisodeIndex_) {
-            item.image = Image::systemNamed(QStringLiteral("play.fill"), 20);
+    auto* picker = new EpisodeSelectionViewController(episodes_, currentEpisodeIndex_, true, [self](int index) {
+        if (self) {
+            self->handleEpisodeSheetSelection(index);
         }
-        item.action = [self, index] {
-            if (self) {
-                self->handleEpisodeSheetSelection(index);
-            }
-        };
-        items.push_back(std::move(item));
-    }
-    auto* sheet = new MenuGridSheetViewController(std::move(items));
-    sheet->setObjectName(QStringLiteral("fullscreenEpisodeSheet"));
-    sheet->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
-    present(sheet, true);
+    });
+    picker->setObjectName(QStringLiteral("fullscreenEpisodePicker"));
+    picker->setModalPresentationStyle(ModalPresentationStyle::pageSheet);
+    picker->setSheetDetents({Detent::medium, Detent::large});
+    picker->setPrefersGrabberVisible(true);
+    present(picker, true);
 }
 
 void FullscreenPlayerViewController::handleEpisodeSheetSelection(int index) {
@@ -182,18 +175,22 @@ void FullscreenPlayerViewController::showMenuSheet() {
 }
 
 void FullscreenPlayerViewController::openDownloadSelection() {
-    // The show page's download picker is reached through the page; until it offers one there is nothing to open.
-    if (!findDetailViewController()) {
+    VideoDetailViewController* page = findDetailViewController();
+    if (!page) {
         return;
     }
-    Log::line(QStringLiteral("ℹ️ [FullscreenPlayer] 下载选择由详情页提供"));
+    QPointer<FullscreenPlayerViewController> self(this);
+    page->showDownloadSelection(this, [self] {
+        if (self) {
+            self->showToast(Localization::text("downloadAdded"));
+        }
+    });
 }
 
 void FullscreenPlayerViewController::openFeedback() {
-    if (!findDetailViewController()) {
-        return;
+    if (VideoDetailViewController* page = findDetailViewController()) {
+        page->presentFeedback(this);
     }
-    Log::line(QStringLiteral("ℹ️ [FullscreenPlayer] 反馈由详情页提供"));
 }
 
 // MARK: resolution

@@ -128,6 +128,11 @@ void ProfileViewController::observeUserNotifications() {
                                 AppNotificationNames::userInfoDidUpdate})
         observers_.push_back(NotificationCenter::defaultCenter().addObserver(
             name, this, [this](const Notification&) { updateUserInfo(); }, true));
+    // Signed out, the card shrinks to the welcome line: an offset scrolled for the longer signed-in menu would hold
+    // it under the bar.
+    observers_.push_back(NotificationCenter::defaultCenter().addObserver(
+        AppNotificationNames::userDidLogout, this,
+        [this](const Notification&) { scrollView_->setContentOffset(QPointF(0, 0)); }, true));
 }
 
 void ProfileViewController::viewWillAppear(bool animated) {

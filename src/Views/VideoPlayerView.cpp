@@ -1111,17 +1111,24 @@ void VideoPlayerView::handleTimeControlStatusChange() {
 }
 
 void VideoPlayerView::startOnlineStallWatchdog() {
-    if (currentIsOffline_ || isStallWatchdogArmed()) {
+    // Armed for a downloaded source too: a starved loopback server leaves the player waiting just the same.
+    if (isStallWatchdogArmed()) {
         return;
     }
     onlineStallWatchdogTimer_ = PlaybackClock::shared().schedule(stallWatchdogSeconds * 1000, false, this, [this] {
         onlineStallWatchdogTimer_.reset();
-        if (!currentIsOffline_ && player_ &&
-            player_->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate) {
-            Log::line(QStringLiteral("⏱️ [播放] 在线缓冲卡死超过 %1 秒，尝试刷新 URL")
-                          .arg(stallWatchdogSeconds));
-            attemptOnlineRecovery(QStringLiteral("stall watchdog timeout"));
+        if (!player_ || player_->timeControlStatus() != MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate) {
+            return;
         }
+        if (currentIsOffline_) {
+            Log::line(QStringLiteral("⏱️ [播放] 离线缓冲卡死超过 %1 秒，尝试恢复本地播放")
+                          .arg(stallWatchdogSeconds));
+            attemptOfflineRecovery(QStringLiteral("stall watchdog timeout"));
+            return;
+        }
+        Log::line(QStringLiteral("⏱️ [播放] 在线缓冲卡死超过 %1 秒，尝试刷新 URL")
+                      .arg(stallWatchdogSeconds));
+        attemptOnlineRecovery(QStringLiteral("stall watchdog timeout"));
     });
 }
 

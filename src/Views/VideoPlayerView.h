@@ -37,7 +37,7 @@ class VolumeIndicatorView;
 // controls, subtitle overlay and gesture indicators over the picture. The playback manager chooses the source and
 // calls playVideo; the show page sets the episode list and the selected index; the view lends its player and its
 // subtitle manager to the fullscreen player and takes the picture back when that goes away. It repairs stalls and
-// failures (two offline and two online recoveries per source, a 45 s online stall watchdog) before it reports a
+// failures (two offline and two online recoveries per source, a 45 s stall watchdog) before it reports a
 // failure. GUI thread only.
 class VideoPlayerView : public View,
                         public VideoPlayerViewInterface,

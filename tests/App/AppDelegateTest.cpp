@@ -129,11 +129,15 @@ TEST_F(AppDelegateTest, ConsentThatForbidsAdsSkipsTheAdStartAndStillOpensTheGate
 }
 
 TEST_F(AppDelegateTest, AConfigurationUpdateRechecksTheRegion) {
+    int regionChecks = 0;
+    QObject counting; // goes before the counter: the service outlives the test's body
+    QObject::connect(network.get(), &NetworkInfoService::isBlockedChanged, &counting, [&] { ++regionChecks; });
     AppDelegate delegate(lifecycle, network.get());
     delegate.didFinishLaunching();
-    // The launch's own look-up (US) must have landed first, or its late answer would overwrite the TH one below.
-    test::spin(200);
-    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 0 || network->cachedGeoIPInfo().has_value(); }));
+    // The launch's own region check (US) must have ended first: still under way (its look-up not yet sent, on a
+    // loaded machine), it would find TH below and block before the configuration changed.
+    ASSERT_TRUE(test::waitFor([&] { return regionChecks > 0; }));
+    ASSERT_FALSE(network->isBlocked());
     geo.setCountry(QStringLiteral("TH"));
     network->fetchGeoIPInfo();
     ASSERT_TRUE(

@@ -106,6 +106,7 @@ TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabKeepsTheOpenSettin
     EXPECT_EQ(tabs->selectedViewController(), profileStack);
     EXPECT_EQ(profileStack->topViewController(), settings.data());
     EXPECT_EQ(tabs->viewControllers().first(), home.data());
+    EXPECT_TRUE(tabs->isTabBarHidden()) << "the settings keep the tab bar away";
     // And off again: the recommendations stack goes, the rest stays.
     QPointer<ViewController> recommend = tabs->viewControllers()[1];
     settings->setShowRecommendTab(false);
@@ -113,6 +114,7 @@ TEST_F(MainTabBarControllerTest, SwitchingTheRecommendationTabKeepsTheOpenSettin
     EXPECT_TRUE(test::waitFor([&] { return recommend.isNull(); }));
     EXPECT_FALSE(settings.isNull());
     EXPECT_EQ(tabs->selectedViewController(), profileStack);
+    EXPECT_TRUE(tabs->isTabBarHidden()) << "the tab bar would cover the settings' last rows";
     emit tabs->tabButton(1)->clicked();
     EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_TRUE(tabs->selectedViewController()->isVisible());

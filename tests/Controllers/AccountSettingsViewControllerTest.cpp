@@ -211,6 +211,21 @@ TEST_F(AccountSettingsTest, SignOutKeepsOrClearsTheLocalData) {
     }
 }
 
+// The session ends on the server while the viewer is in the account screens: the next request signs the viewer
+// out, and the screens of the old account leave instead of showing its e-mail, binding and sync switch.
+TEST_F(AccountSettingsTest, AForcedSignOutTakesTheAccountScreensAway) {
+    signInWithEmail(QStringLiteral("expiring@example.com"), QStringLiteral("Secret123"));
+    QPointer<AccountSettingsViewController> screen = open();
+    screen->selectRow(Row::changePassword);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<ChangePasswordViewController*>(nav->topViewController()); }));
+    ASSERT_FALSE(test::devServerControl(server.baseUrl(), "/devserver/expire-sessions").empty());
+    // Back on the account screen, its refresh meets the expired session.
+    nav->popViewController(false);
+    ASSERT_TRUE(waitFor([&] { return !UserService::shared().isLoggedIn(); }, 15000));
+    EXPECT_TRUE(waitFor([&] { return nav->topViewController() == profile && profile->isVisibleOnScreen(); }));
+    EXPECT_TRUE(waitFor([&] { return profile->loginButton()->isVisibleTo(profile); }));
+}
+
 TEST_F(AccountSettingsTest, DeletingTheAccountWaitsForTheServer) {
     const QString email = QStringLiteral("leaving@example.com");
     signInWithEmail(email, QStringLiteral("Secret123"));
@@ -245,8 +260,11 @@ TEST_F(AccountSettingsTest, DeletingTheAccountWaitsForTheServer) {
 TEST_F(AccountSettingsTest, ARefusedDeletionClaimsNothing) {
     signInWithEmail(QStringLiteral("staying@example.com"), QStringLiteral("Secret123"));
     auto* screen = open();
-    // The server no longer takes this session: the deletion fails, and no success is shown.
-    test::devServerControl(server.baseUrl(), "/devserver/expire-sessions");
+    // The server answers the deletion with an error: it failed as far as the app knows, no success is shown and
+    // the viewer stays signed in. (An expired session instead signs the viewer out, and the screen leaves:
+    // AForcedSignOutTakesTheAccountScreensAway.)
+    ASSERT_EQ(test::devServerControl(server.baseUrl(), "/devserver/faults?spec=code%3D100001&path=/qorn/user/delete"),
+              "queued");
     screen->selectRow(Row::deleteAccount);
     test::tapAlertAction(screen, test::waitForAlert(screen), accountText("commonConfirm"));
     auto* failed = test::waitForAlert(screen);
@@ -254,7 +272,9 @@ TEST_F(AccountSettingsTest, ARefusedDeletionClaimsNothing) {
     EXPECT_TRUE(failed->message().startsWith(accountText("accountDeleteAccountFailed")))
         << failed->message().toStdString();
     EXPECT_NE(failed->alertTitle(), accountText("commonSuccess"));
-    EXPECT_TRUE(serverSignIn(QStringLiteral("staying@example.com"), QStringLiteral("Secret123")));
+    test::tapAlertAction(screen, failed, accountText("commonOK"));
+    EXPECT_TRUE(UserService::shared().isLoggedIn());
+    EXPECT_EQ(nav->topViewController(), screen);
 }
 
 } // namespace

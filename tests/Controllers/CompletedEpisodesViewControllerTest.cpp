@@ -114,10 +114,13 @@ TEST_F(CompletedEpisodesViewControllerTest, EditModeDeletesTheChosenEpisodesAndT
     screen->deleteSelected();
     host->tapAlertAction(Localization::text("commonDelete"));
     ASSERT_TRUE(waitFor([&] { return downloads.ids() == QStringList{QStringLiteral("12_2_720p")}; }));
-    ASSERT_TRUE(waitFor([&] { return !screen->isEditing(); }));
+    // The list and the rows follow the store and the edit mode on the main queue, later on a loaded machine: the
+    // screen is waited for, not only the store.
+    ASSERT_TRUE(waitFor([&] { return screen->episodes().size() == 1 && cell(0) && !cell(0)->isEditingMode(); }));
+    EXPECT_FALSE(screen->isEditing());
 
     screen->toggleEditMode();
-    ASSERT_TRUE(waitFor([&] { return screen->isEditing(); }));
+    ASSERT_TRUE(waitFor([&] { return cell(0) && cell(0)->isEditingMode(); }));
     screen->selectAllItems();
     EXPECT_EQ(screen->selectedTaskIds().size(), 1);
     screen->deleteSelected();

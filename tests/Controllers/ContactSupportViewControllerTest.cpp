@@ -6,17 +6,20 @@
 #include "AccountTestSupport.h"
 #include "Services/ConfigService.h"
 #include "Services/FeedbackService.h"
+#include "Views/Base/UIColor.h"
 #include "Views/SupportFormCells.h"
 #include "platform/core/Localization.h"
 #include "platform/core/URLOpener.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSysInfo>
 #include <QUrlQuery>
@@ -249,6 +252,38 @@ TEST_F(ContactSupportTest, WithoutAUsableSupportAddressNothingOpens) {
         },
         30000));
     EXPECT_TRUE(opened.urls().isEmpty());
+}
+
+// Presented from the show page or the fullscreen player, the form's close chevron is a mouse user's only way out
+// (the form stays open after sending): it shows, points the reading direction's way back, and closes the form.
+TEST(PresentedSupportFormTest, TheCloseChevronShowsInBothDirectionsAndCloses) {
+    Animator::setEnabled(false);
+    const struct {
+        Qt::LayoutDirection direction;
+        const char* symbol;
+    } cases[] = {{Qt::LeftToRight, "chevron.left"}, {Qt::RightToLeft, "chevron.right"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        QGuiApplication::setLayoutDirection(c.direction);
+        PhoneWindow window;
+        auto* page = new ViewController;
+        window.setRootViewController(page);
+        window.show();
+        auto* form = new ContactSupportViewController;
+        auto* navigation = new PortraitNavigationController(form);
+        page->present(navigation, true);
+        ASSERT_TRUE(waitFor([&] { return form->isVisibleOnScreen(); }));
+        Button* close = navigation->navigationBar()->leftButton();
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(close->isVisible()) << "no way back for a mouse";
+        EXPECT_EQ(close->image().symbolName(), QString::fromLatin1(c.symbol));
+        EXPECT_EQ(navigation->navigationBar()->rightButton()->titleColor().resolved(), UIColor::appPrimary().resolved())
+            << "Send is the app's accent";
+        test::Finger(&window).tap(close->mapTo(&window, close->rect().center()));
+        EXPECT_TRUE(waitFor([&] { return page->presentedViewController() == nullptr; }));
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    Animator::setEnabled(true);
 }
 
 } // namespace

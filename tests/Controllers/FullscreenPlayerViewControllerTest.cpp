@@ -2,6 +2,7 @@
 // gestures, sheets, subtitles, picture in picture and the stall indicator.
 #include "Controllers/FullscreenPlayerViewController.h"
 
+#include "Controllers/EpisodeSelectionViewController.h"
 #include "Controllers/SubtitleStylePanelViewController.h"
 #include "Controllers/SubtitleStyleViewController.h"
 #include "PanelTestSupport.h"
@@ -678,15 +679,49 @@ TEST_F(FullscreenPlayerTest, GravitySheetMarksTheCurrentModeAndAppliesTheChoice)
     EXPECT_EQ(fullscreen->playerLayer()->videoGravity(), VideoGravity::resizeAspect);
 }
 
-TEST_F(FullscreenPlayerTest, EpisodeSheetAsksThePresenterForTheEpisode) {
-    present(episodeList(5), 0);
+// The episode button opens the show page's episode picker (its back chevron, sort order and current episode) as a
+// sheet of two heights; the chosen episode goes to the presenter, in either order.
+TEST_F(FullscreenPlayerTest, TheEpisodePickerAsksThePresenterForTheEpisode) {
+    present(episodeList(5), 1);
+    const auto openPicker = [&]() -> EpisodeSelectionViewController* {
+        fullscreen->episodesButton()->sendActions();
+        auto* picker = qobject_cast<EpisodeSelectionViewController*>(fullscreen->presentedViewController());
+        EXPECT_TRUE(picker) << "the episode picker, not a grid of menu tiles";
+        if (!picker)
+            return nullptr;
+        EXPECT_TRUE(test::waitFor([&] { return picker->isVisibleOnScreen(); }));
+        return picker;
+    };
+    auto* picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->modalPresentationStyle(), ViewController::ModalPresentationStyle::pageSheet);
+    EXPECT_EQ(picker->sheetDetents(),
+              (std::vector<ViewController::Detent>{ViewController::Detent::medium, ViewController::Detent::large}));
+    EXPECT_TRUE(picker->prefersGrabberVisible());
+    EXPECT_TRUE(picker->showBackButton());
+    EXPECT_TRUE(picker->backButton()->isVisible());
+    EXPECT_EQ(picker->currentEpisodeIndex(), 1);
+    EXPECT_EQ(picker->episodes().size(), 5);
+    // The back chevron closes it without a choice.
+    QPointer<EpisodeSelectionViewController> alive(picker);
+    picker->backButton()->sendActions();
+    ASSERT_TRUE(test::waitFor([&] { return !alive && !fullscreen->presentedViewController(); }));
+    EXPECT_TRUE(selectedEpisodes.isEmpty());
+
+    // Newest first, the first tile is the last episode.
+    picker = openPicker();
+    ASSERT_TRUE(picker);
+    picker->sortButton()->sendActions();
+    picker->didSelectItem(picker->collectionView(), {0, 0});
+    EXPECT_EQ(selectedEpisodes, QList<int>{4});
+    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 4);
+    EXPECT_TRUE(test::waitFor([&] { return !fullscreen->presentedViewController(); })) << "the picker closes";
+}
+
+TEST_F(FullscreenPlayerTest, WithoutEpisodesTheEpisodeButtonOpensNothing) {
+    present({}, 0);
     fullscreen->showEpisodeSheet();
-    auto* sheet = qobject_cast<MenuGridSheetViewController*>(fullscreen->presentedViewController());
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->menuItems().size(), 5U);
-    sheet->menuItems().at(3).action();
-    EXPECT_EQ(selectedEpisodes, QList<int>{3});
-    EXPECT_EQ(fullscreen->currentEpisodeIndex(), 3);
+    EXPECT_EQ(fullscreen->presentedViewController(), nullptr);
 }
 
 // MARK: picture in picture

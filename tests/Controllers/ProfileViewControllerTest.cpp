@@ -73,9 +73,13 @@ TEST_F(ProfileViewControllerTest, CardAndMenuFollowTheSignInState) {
     UserService::shared().updateUserInfo(profileUser(QString()));
     EXPECT_TRUE(waitFor([&] { return profile->avatarLabel()->text() == QStringLiteral("U"); }));
 
+    // Scrolled down to the last rows, the viewer is signed out: the welcome card must not stay above the bar.
+    profile->scrollView()->setContentOffset(QPointF(0, 200));
+    ASSERT_GT(profile->scrollView()->contentOffset().y(), 0);
     UserService::shared().logout(true, false);
     EXPECT_TRUE(waitFor([&] { return profile->loginButton()->isVisibleTo(profile); }));
     EXPECT_EQ(profile->menuItems().size(), 7u);
+    EXPECT_EQ(profile->scrollView()->contentOffset(), QPointF(0, 0));
 }
 
 TEST_F(ProfileViewControllerTest, MenuRowsOpenTheirScreens) {

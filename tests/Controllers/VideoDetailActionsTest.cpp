@@ -1,6 +1,7 @@
 #include "Controllers/VideoDetailViewController.h"
 
 #include "Controllers/DownloadSelectionViewController.h"
+#include "Controllers/FullscreenPlayerViewController.h"
 #include "Controllers/LoginViewController.h"
 #include "Controllers/SearchScreenContract.h"
 #include "Controllers/SubtitleStyleViewController.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Localization.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Toast.h"
 #include "support/FakeMediaPlayer.h"
@@ -292,6 +294,71 @@ TEST_F(VideoDetailActionsTest, PictureInPictureWithoutAPictureIsExplained) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertTitle(), Localization::text("alertInfo"));
     EXPECT_EQ(alert->message(), Localization::text("pipNotSupported"));
+}
+
+// The fullscreen player reaches the show page behind it: its menu's Download opens the page's picker over the
+// player, whose added downloads are reported on the player; its menu's Feedback and its landscape Feedback button
+// open the page's support form, with the episode, over the player.
+TEST_F(VideoDetailActionsTest, TheFullscreenMenuOpensThePagesDownloadPickerAndFeedback) {
+    QPointer<StandInSupportForm> form;
+    SupportFormContract::setFactory([&form] {
+        form = new StandInSupportForm;
+        return form.data();
+    });
+    signIn();
+    auto* page = openShow(3);
+    page->selectEpisode(1);
+    startPlaying(page);
+    page->fullscreenEntryButton()->sendActions();
+    FullscreenPlayerViewController* fullscreen = nullptr;
+    ASSERT_TRUE(test::waitFor([&] { return (fullscreen = page->playerView()->currentFullscreenViewController()); }));
+    ASSERT_TRUE(test::waitFor([&] { return fullscreen->isVisibleOnScreen(); }));
+    const auto chooseFromMenu = [&](const QString& title) {
+        fullscreen->showMenuSheet();
+        auto* menu = qobject_cast<MenuGridSheetViewController*>(fullscreen->presentedViewController());
+        ASSERT_TRUE(menu);
+        for (int i = 0; i < int(menu->menuItems().size()); ++i)
+            if (menu->menuItems()[size_t(i)].title == title)
+                menu->didSelectItem(menu->collectionView(), {0, i});
+        ASSERT_TRUE(test::waitFor([&] {
+            auto* now = fullscreen->presentedViewController();
+            return now && now != menu;
+        }));
+    };
+    const auto closePresented = [&] {
+        fullscreen->presentedViewController()->dismiss(false);
+        ASSERT_TRUE(test::waitFor([&] { return !fullscreen->presentedViewController(); }));
+    };
+
+    chooseFromMenu(Localization::text("videoDetailDownload"));
+    auto* picker = qobject_cast<DownloadSelectionViewController*>(fullscreen->presentedViewController());
+    ASSERT_TRUE(picker) << "the download picker, over the player";
+    EXPECT_EQ(picker->videoId(), 101);
+    ASSERT_EQ(picker->episodes().size(), 3);
+    picker->onDownloadAdded();
+    QStringList toasts;
+    for (auto* toast : fullscreen->findChildren<QWidget*>(QStringLiteral("fullscreenToast")))
+        for (auto* label : toast->findChildren<Label*>())
+            toasts << label->text();
+    EXPECT_EQ(toasts, QStringList{Localization::text("downloadAdded")}) << "told on the player, not under it";
+    closePresented();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> feedbackOpeners = {
+        {"menu", [&] { chooseFromMenu(Localization::text("feedbackTitle")); }},
+        {"landscape button", [&] { fullscreen->feedbackButton()->sendActions(); }},
+    };
+    for (const auto& [name, openFeedback] : feedbackOpeners) {
+        SCOPED_TRACE(name);
+        openFeedback();
+        auto* navigation = qobject_cast<NavigationController*>(fullscreen->presentedViewController());
+        ASSERT_TRUE(navigation);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(navigation->topViewController(), form.data());
+        EXPECT_EQ(form->videoTitle, QStringLiteral("Moonlit Vows"));
+        EXPECT_EQ(form->episodeNumber, 2);
+        EXPECT_EQ(form->videoId, 101);
+        closePresented();
+    }
 }
 
 } // namespace

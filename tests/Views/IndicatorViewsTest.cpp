@@ -6,6 +6,7 @@
 #include "Views/VolumeIndicatorView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -80,12 +81,9 @@ TEST(IndicatorViewsTest, TheSeekBadgeShowsBothTimesAndTheDirection) {
     EXPECT_FALSE(view.isForward());
 }
 
+// The indicators together on the player's dark background: every text they show is a real one, not a raw key, and
+// the picture is written when a screenshots folder is set.
 TEST(IndicatorViewsTest, IndicatorScreenshots) {
-    const QString dir = test::screenshotsDirectory();
-    if (dir.isEmpty()) {
-        GTEST_SKIP() << "CORVALE_SCREENSHOTS not set";
-    }
-    QDir().mkpath(dir);
     QWidget canvas;
     canvas.resize(720, 200);
     canvas.setStyleSheet(QStringLiteral("background: #336"));
@@ -104,7 +102,7 @@ TEST(IndicatorViewsTest, IndicatorScreenshots) {
     speed->setFrame(QRectF(560, 40, 100, 35));
     speed->updateSpeed(2.4);
     canvas.show();
-    canvas.grab().save(QDir(dir).filePath(QStringLiteral("player-indicators.png")));
+    test::saveScreenshot(&canvas, QStringLiteral("player-indicators"));
 }
 
 TEST(VideoGravityModeTest, RawValuesTitlesAndGravities) {

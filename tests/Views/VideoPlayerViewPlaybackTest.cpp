@@ -242,4 +242,39 @@ TEST(VideoPlayerViewPlaybackTest, AStalledStreamTriggersTheWatchdog) {
     delete view;
 }
 
+// A segment in the middle stalls for good: the picture stops after the first segment while Qt Multimedia still calls
+// the media buffered. The view shows its spinner with the speed and, 45 s later on its clock, asks for a fresh
+// address from where the picture stopped.
+TEST(VideoPlayerViewPlaybackTest, AStallInTheMiddleShowsTheSpinnerAndTheWatchdogRecovers) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning());
+    addFault(server, QStringLiteral("/media/4/8/720p/seg1.ts"), QStringLiteral("stall"));
+    test::ManualClock clock;
+    ViewController host;
+    host.resize(390, 844);
+    auto* view = new VideoPlayerView(&host);
+    view->setFrame(QRectF(0, 0, 390, 260));
+    host.show();
+    QList<double> recoveries;
+    view->setOnOnlineRecoveryNeeded([&](double at) { recoveries << at; });
+    ASSERT_TRUE(view->playVideo(server.baseUrl() + QStringLiteral("/media/4/8/720p/index.m3u8"), false, 0));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return view->player()->timeControlStatus() == MediaPlayer::TimeControlStatus::playing &&
+                   view->player()->currentTime() > 0.5;
+        },
+        20000));
+    ASSERT_TRUE(waitFor([&] { return view->isStallWatchdogArmed(); }, 20000))
+        << "still playing at " << view->player()->currentTime() << " s";
+    EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
+    const double frozenAt = view->player()->currentTime();
+    EXPECT_LT(frozenAt, 2.5);
+    clock.advance(44999);
+    EXPECT_TRUE(recoveries.isEmpty());
+    clock.advance(1);
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_NEAR(recoveries[0], frozenAt, 0.3);
+    delete view;
+}
+
 } // namespace

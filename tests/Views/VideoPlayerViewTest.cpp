@@ -149,13 +149,27 @@ TEST_F(VideoPlayerViewTest, TheProgressDisplayFollowsTheTicks) {
     EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("01:01 / 1:02:05")) << "hidden controls are not refreshed";
 }
 
-TEST_F(VideoPlayerViewTest, TicksOfNonFiniteOrHugeTimesAreHarmless) {
+// A tick or duration that is not a real time leaves the display on the last sound one and seeks nowhere; a huge but
+// finite one reads capped at its end, not overflowed.
+TEST_F(VideoPlayerViewTest, TicksOfNonFiniteOrHugeTimesKeepTheDisplaySound) {
     FakeMediaPlayer* player = play();
-    for (const double t : {nan, inf, -inf, 1e300, -5.0}) {
+    player->setDuration(120);
+    player->tick(30);
+    ASSERT_EQ(view->timeLabel()->text(), QStringLiteral("00:30 / 02:00"));
+    for (const double t : {nan, inf, -inf, -5.0}) {
+        SCOPED_TRACE(t);
         player->setDuration(t);
         player->tick(t);
+        EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("00:30 / 02:00"));
+        EXPECT_DOUBLE_EQ(view->progressSlider()->value(), 0.25);
+        EXPECT_DOUBLE_EQ(view->playbackProgress(), 0);
     }
-    SUCCEED();
+    player->setDuration(1e300);
+    player->tick(1e300);
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("833333:20:00 / 833333:20:00"));
+    EXPECT_DOUBLE_EQ(view->progressSlider()->value(), 1);
+    EXPECT_TRUE(player->seeks.isEmpty());
+    EXPECT_TRUE(view->isPlaying());
 }
 
 // A slider drag previews the target and seeks only on release.
@@ -283,6 +297,24 @@ TEST_F(VideoPlayerViewTest, TheStallWatchdogAsksForOneOnlineRecovery) {
     EXPECT_EQ(view->onlineRecoveryAttempts(), 0) << "playback resets the counters";
     EXPECT_FALSE(view->isStallWatchdogArmed());
     EXPECT_FALSE(view->isSpeedMonitorRunning());
+}
+
+// A downloaded episode that waits (its loopback server starved) gets the same 45 s watchdog, repaired offline from
+// the position reached.
+TEST_F(VideoPlayerViewTest, TheStallWatchdogRepairsAnOfflineWaitToo) {
+    FakeMediaPlayer* player = play(offlineURL(), true);
+    player->setTime(12.5);
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    EXPECT_TRUE(view->isStallWatchdogArmed());
+    EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
+    clock.advance(44999);
+    EXPECT_EQ(view->offlineRecoveryAttempts(), 0);
+    clock.advance(1);
+    EXPECT_EQ(view->offlineRecoveryAttempts(), 1);
+    ASSERT_TRUE(waitFor([&] { return FakeMediaPlayer::last() != player; }, 5000));
+    EXPECT_TRUE(FakeMediaPlayer::last()->url().toString().endsWith(QStringLiteral("/m3u8/42_7_720p")));
+    EXPECT_EQ(FakeMediaPlayer::last()->seeks.value(0), 12.5);
 }
 
 // A replay that fails before its start seek has been applied resumes from where it was to start, not from the 0 its

@@ -5,7 +5,7 @@
 //   GET    /media/<show>/<episode>/<resolution>/<any>.m3u8  media playlist (segments seg<n>.ts, key key.key)
 //   GET    /media/<show>/<episode>/<resolution>/seg<n>.ts   segment n (the files of media/<resolution> in turn)
 //   GET    /media/<show>/<episode>/<resolution>/key.key     the episode's 16-byte key (encrypted episodes)
-//   POST   /devserver/media/faults   {"match": "<path part>", "fault": "404|500|html|stall|reset|truncate",
+//   POST   /devserver/media/faults   {"match": "<path part>", "fault": "404|500|html|stall|reset|truncate|wrongkey",
 //                                     "times": n (default: every request), "stallMs": ms (default 600000)}
 //   DELETE /devserver/media/faults   removes every fault
 //   GET    /devserver/media/requests the /media paths requested so far, in order (JSON array); DELETE forgets them
@@ -86,6 +86,52 @@ QByteArray encryptSegment(const QByteArray& plain, const QByteArray& key, int se
     return out;
 }
 
+// What a hotel or airport network answers with status 200 in place of any media request: a full sign-in page of
+// about 5 KB, many lines, a style sheet and a form, as such portals serve them.
+QByteArray captivePortalPage() {
+    QByteArray page =
+        "<!DOCTYPE html>\n"
+        "<html lang=\"en\">\n"
+        "<head>\n"
+        "  <meta charset=\"utf-8\">\n"
+        "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "  <title>Welcome to Harbour Hotel Wi-Fi</title>\n"
+        "  <style>\n"
+        "    body { font-family: -apple-system, Helvetica, Arial, sans-serif; margin: 0; background: #f4f6f8; }\n"
+        "    header { background: #0b3d6b; color: #fff; padding: 24px 16px; }\n"
+        "    main { max-width: 480px; margin: 24px auto; background: #fff; border-radius: 8px; padding: 24px; }\n"
+        "    label { display: block; margin: 12px 0 4px; font-weight: 600; }\n"
+        "    input[type=text], input[type=email] { width: 100%; padding: 10px; border: 1px solid #c8ced6; }\n"
+        "    button { margin-top: 20px; width: 100%; padding: 12px; background: #0b3d6b; color: #fff; }\n"
+        "    .terms { font-size: 12px; color: #5a6470; line-height: 1.5; }\n"
+        "  </style>\n"
+        "</head>\n"
+        "<body>\n"
+        "  <header><h1>Harbour Hotel guest network</h1></header>\n"
+        "  <main>\n"
+        "    <p>Please sign in to the network to continue browsing.</p>\n"
+        "    <form method=\"post\" action=\"/portal/login\">\n"
+        "      <label for=\"room\">Room number</label>\n"
+        "      <input type=\"text\" id=\"room\" name=\"room\" autocomplete=\"off\">\n"
+        "      <label for=\"name\">Last name</label>\n"
+        "      <input type=\"text\" id=\"name\" name=\"name\">\n"
+        "      <label for=\"email\">E-mail (optional)</label>\n"
+        "      <input type=\"email\" id=\"email\" name=\"email\">\n"
+        "      <div class=\"terms\">\n";
+    const QByteArray clause =
+        "        <p>Use of this network is subject to the terms of service. Access may be limited, "
+        "monitored or withdrawn at any time. Streaming video may be slowed at busy hours.</p>\n";
+    for (int i = 0; i < 18; ++i)
+        page += clause;
+    page += "      </div>\n"
+            "      <button type=\"submit\">Connect</button>\n"
+            "    </form>\n"
+            "  </main>\n"
+            "</body>\n"
+            "</html>\n";
+    return page;
+}
+
 std::optional<MediaFault> takeFault(MediaState& state, const std::string& path) {
     QMutexLocker lock(&state.mutex);
     const auto text = QString::fromStdString(path);
@@ -112,9 +158,8 @@ void answer(MediaState& state, const httplib::Request& req, httplib::Response& r
         res.status = kind.toInt();
         res.set_content("error", "text/plain");
     } else if (kind == QLatin1String("html")) {
-        res.set_content("<!DOCTYPE html>\n<html><head><title>Service unavailable</title></head><body><h1>Please sign "
-                        "in to the network</h1></body></html>\n",
-                        "text/html");
+        const auto page = captivePortalPage();
+        res.set_content(page.constData(), static_cast<size_t>(page.size()), "text/html");
     } else if (kind == QLatin1String("stall")) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->stallMs);
         auto shared = std::make_shared<QByteArray>(std::move(body));
@@ -126,6 +171,11 @@ void answer(MediaState& state, const httplib::Request& req, httplib::Response& r
                                      }
                                      return sink.write(shared->constData() + offset, length);
                                  });
+    } else if (kind == QLatin1String("wrongkey")) {
+        // Right length, wrong bytes: what a key server answers for another episode or an expired entitlement.
+        for (auto& byte : body)
+            byte = static_cast<char>(~byte);
+        res.set_content(body.constData(), static_cast<size_t>(body.size()), type);
     } else if (kind == QLatin1String("reset")) {
         res.set_content_provider(static_cast<size_t>(body.size()), type,
                                  [](size_t, size_t, httplib::DataSink&) { return false; });

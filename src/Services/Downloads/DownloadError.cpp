@@ -30,6 +30,9 @@ QString DownloadError::localizedDescription() const {
     case Kind::keyDownloadFailed:
         //% "Failed to download encryption key"
         return lookUp(QT_TRID_NOOP("m3u8KeyDownloadFailed"), "Failed to download encryption key");
+    case Kind::decryptionFailed:
+        //% "Downloaded video could not be decrypted"
+        return lookUp(QT_TRID_NOOP("m3u8DecryptionFailed"), "Downloaded video could not be decrypted");
     }
     return {};
 }

@@ -12,6 +12,7 @@ struct DownloadError {
         parseFailed,
         saveFailed,
         keyDownloadFailed,
+        decryptionFailed, // the key does not open the episode's segments
     };
 
     Kind kind = Kind::parseFailed;
@@ -22,6 +23,7 @@ struct DownloadError {
     static DownloadError parseFailed() { return {Kind::parseFailed, 0}; }
     static DownloadError saveFailed() { return {Kind::saveFailed, 0}; }
     static DownloadError keyDownloadFailed() { return {Kind::keyDownloadFailed, 0}; }
+    static DownloadError decryptionFailed() { return {Kind::decryptionFailed, 0}; }
 
     [[nodiscard]] QString localizedDescription() const;
 };

@@ -115,6 +115,10 @@ struct M3U8VideoDownloader::Run {
     std::atomic<bool> cancelled{false};
     bool encrypted = false;
     QList<QUrl> segmentURLs;
+    std::vector<MediaPlaylist::SegmentKey> segmentKeys;
+    QStringList keyPaths;           // by key index
+    bool decryptionChecked = false; // loop thread only
+
     QSet<int> found;
     std::mutex progressMutex;
     int completedCount = 0;
@@ -367,6 +371,7 @@ void M3U8VideoDownloader::handlePlaylistContent(const std::shared_ptr<Run>& run,
     allowEncryptedContent_ = playlist->isEncrypted;
     run->encrypted = playlist->isEncrypted;
     run->segmentURLs = playlist->segmentURLs;
+    run->segmentKeys = playlist->segmentKeys;
     Log::line(QStringLiteral("✅ [M3U8Downloader] 解析到 %1 个分片（加密: %2，key 数量: %3），耗时: ")
                   .arg(playlist->segmentURLs.size())
                   .arg(playlist->isEncrypted ? QStringLiteral("true") : QStringLiteral("false"))
@@ -498,6 +503,8 @@ void M3U8VideoDownloader::downloadSegments(const std::shared_ptr<Run>& run) {
     totalSize_ = 0;
     const auto total = static_cast<int>(run->segmentURLs.size());
     Log::line(QStringLiteral("📊 [M3U8Downloader] 总分片数: %1").arg(total));
+    for (const auto& uri : mediaPlaylist_->keyURIs)
+        run->keyPaths.append(segmentFolder().value_or(QString()) + QLatin1Char('/') + keyFileMap_.value(uri));
 
     Log::line(QStringLiteral("🔍 [M3U8Downloader] 开始检查已存在的分片..."));
     QElapsedTimer check;
@@ -555,8 +562,11 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
                     .arg(total - n));
             break;
         }
-        if (run->found.contains(n))
+        if (run->found.contains(n)) {
+            if (!checkDecryption(run, n))
+                break;
             continue;
+        }
         Log::line(QStringLiteral("⬇️ [M3U8Downloader] 开始下载分片 %1/%2").arg(n).arg(total));
         QElapsedTimer timer;
         timer.start();
@@ -592,6 +602,8 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
             Log::line(QStringLiteral("⏸️ [M3U8Downloader] 分片 %1 下载时已取消，停止下载").arg(n));
             break;
         }
+        if (success && !checkDecryption(run, n))
+            break;
         if (success) {
             Progress progress;
             {
@@ -622,6 +634,32 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         if (auto self = weak.lock())
             self->finishSegments(run);
     });
+}
+
+bool M3U8VideoDownloader::checkDecryption(const std::shared_ptr<Run>& run, int index) {
+    if (run->decryptionChecked || index >= static_cast<int>(run->segmentKeys.size()))
+        return true;
+    const auto& key = run->segmentKeys[static_cast<size_t>(index)];
+    if (key.keyIndex < 0 || key.keyIndex >= run->keyPaths.size())
+        return true;
+    // One segment per run is enough: a wrong key fails every segment alike.
+    run->decryptionChecked = true;
+    const auto keyPath = run->keyPaths[key.keyIndex];
+    QFile keyFile(keyPath);
+    const auto keyBytes =
+        keyFile.open(QIODevice::ReadOnly) ? keyFile.read(SegmentFileValidator::keySize) : QByteArray();
+    const bool transportStream = run->segmentURLs[index].path().endsWith(QLatin1String(".ts"), Qt::CaseInsensitive);
+    if (SegmentFileValidator::decryptsWithKey(segmentPath(index), keyBytes, key.iv, transportStream))
+        return true;
+    Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 无法用 key %2 解密，删除 key 与分片，任务标记为失败")
+                  .arg(index)
+                  .arg(key.keyIndex));
+    // Neither is kept: the next attempt fetches the key again.
+    QFile::remove(segmentPath(index));
+    QFile::remove(keyPath);
+    handleError(run, Error::from(DownloadError::decryptionFailed()));
+    run->cancelled = true;
+    return false;
 }
 
 void M3U8VideoDownloader::syncSegmentFolder() const {

@@ -92,6 +92,8 @@ private:
     void retrySegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,
                       std::function<void(bool, qint64)> completion);
     void finishSegments(const std::shared_ptr<Run>& run);
+    // Decrypts the run's first encrypted segment with its key; a failure ends the run. Loop thread.
+    [[nodiscard]] bool checkDecryption(const std::shared_ptr<Run>& run, int index);
     [[nodiscard]] QList<int> findInvalidSegments(int total) const;
     void writeLocalPlaylist(const std::shared_ptr<Run>& run);
     void cancelCurrentSegmentRequest(bool log);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,12 @@ struct MediaPlaylist {
         segment,        // a segment URI that resolved; `segmentIndex` is its position in `segmentURLs`
         droppedSegment, // a segment URI that did not form a URL; neither downloaded nor written
     };
+    // How segment n is encrypted, from the key tag in force at it. Only whole-segment AES-128 can be checked by
+    // decrypting: `keyIndex` is -1 for clear segments and other methods.
+    struct SegmentKey {
+        int keyIndex = -1; // into `keyURIs`
+        QByteArray iv;     // 16 bytes: the tag's IV, else the segment's media sequence number
+    };
     struct Line {
         LineKind kind = LineKind::tag;
         QString text;
@@ -27,7 +34,8 @@ struct MediaPlaylist {
     QList<QUrl> segmentURLs; // in playlist order; the position names the segment file
     QStringList keyURIs;     // distinct key URIs in order of first appearance, unresolved
     bool isEncrypted = false;
-    std::vector<Line> lines; // every non-empty trimmed line, classified
+    std::vector<SegmentKey> segmentKeys; // parallel to `segmentURLs`
+    std::vector<Line> lines;             // every non-empty trimmed line, classified
 };
 
 } // namespace corvale

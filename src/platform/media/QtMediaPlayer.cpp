@@ -112,6 +112,8 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     frameHold_.setSingleShot(true);
     frameHold_.setInterval(resumedFrameWaitMs);
     connect(&frameHold_, &QTimer::timeout, hub_, &VideoFrameHub::releaseHeldFrames);
+    progressWatch_.setInterval(progressCheckMs);
+    connect(&progressWatch_, &QTimer::timeout, this, &QtMediaPlayer::checkProgress);
     connect(player_, &QMediaPlayer::positionChanged, this, &QtMediaPlayer::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
@@ -224,6 +226,7 @@ void QtMediaPlayer::applyPendingSeek() {
     }
     startedAt_ = *pendingSeek_;
     pendingSeek_.reset();
+    resetProgressWatch();
     ended_ = false;
     player_->setPosition(ms);
     // The position is taken at once; the completion still arrives on a later turn, as callers expect.
@@ -237,6 +240,34 @@ void QtMediaPlayer::applyPendingSeek() {
             emit periodicTime(currentTime());
         },
         Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::resetProgressWatch() {
+    lastPosition_ = player_->position();
+    lastMove_.restart();
+    if (std::exchange(stalled_, false)) {
+        updateTimeControl();
+    }
+}
+
+void QtMediaPlayer::checkProgress() {
+    const qint64 position = player_->position();
+    if (position != lastPosition_) {
+        resetProgressWatch();
+        return;
+    }
+    if (stalled_ || lastMove_.elapsed() < stallDetectionMs) {
+        return;
+    }
+    // Only where Qt still claims the data flows: a stall it reports itself is already waiting and signalled.
+    const auto media = player_->mediaStatus();
+    if (player_->playbackState() != QMediaPlayer::PlayingState ||
+        (media != QMediaPlayer::BufferedMedia && media != QMediaPlayer::LoadedMedia)) {
+        return;
+    }
+    stalled_ = true;
+    updateTimeControl();
+    emit playbackStalled();
 }
 
 void QtMediaPlayer::finishSeek(bool finished) {
@@ -338,11 +369,23 @@ void QtMediaPlayer::fail(const MediaError& error) {
 
 void QtMediaPlayer::updateTimeControl() {
     TimeControlStatus next = TimeControlStatus::paused;
-    if (rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_) {
+    const bool wantsToPlay = rate_ > 0 && !ended_ && status_ != ItemStatus::failed && !error_;
+    if (wantsToPlay) {
         const auto media = player_->mediaStatus();
-        const bool flowing = !pendingSeek_ && player_->playbackState() == QMediaPlayer::PlayingState &&
+        const bool flowing = !pendingSeek_ && !stalled_ && player_->playbackState() == QMediaPlayer::PlayingState &&
                              (media == QMediaPlayer::BufferedMedia || media == QMediaPlayer::LoadedMedia);
         next = flowing ? TimeControlStatus::playing : TimeControlStatus::waitingToPlayAtSpecifiedRate;
+    }
+    // The position is watched from the pipeline's first movement on, while playback is asked for.
+    if (wantsToPlay && running_) {
+        if (!progressWatch_.isActive()) {
+            lastPosition_ = player_->position();
+            lastMove_.restart();
+            progressWatch_.start();
+        }
+    } else {
+        progressWatch_.stop();
+        stalled_ = false;
     }
     if (next == TimeControlStatus::playing) {
         if (!periodic_.isActive()) {

@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaPlayer.h"
 
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QTimer>
 
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] static bool isBrokenOffEnd(double position, double duration, double startedAt);
     static constexpr double endToleranceSeconds = 0.5;
     static constexpr int resumedFrameWaitMs = 1500;
+    // How long the position may stand still, while Qt reports the media buffered and playing, before the player
+    // reports waiting and a stall: Qt keeps the buffered status through a stall in the middle of a stream.
+    static constexpr int stallDetectionMs = 3000;
+    static constexpr int progressCheckMs = 250;
 
 private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
@@ -49,6 +54,8 @@ private:
     void applyPendingSeek();
     void positionChanged(qint64 ms);
     void finishSeek(bool finished);
+    void checkProgress();
+    void resetProgressWatch();
 
     QUrl url_;
     QMediaPlayer* player_ = nullptr;
@@ -58,6 +65,11 @@ private:
     // How long a start from a resumed position keeps its picture held once the seek is taken, when no frame of
     // that position comes: the picture then shows whatever it is rather than staying black.
     QTimer frameHold_;
+    // While playback is asked for: whether the position still moves.
+    QTimer progressWatch_;
+    QElapsedTimer lastMove_;
+    qint64 lastPosition_ = -1;
+    bool stalled_ = false;
     ItemStatus status_ = ItemStatus::unknown;
     std::optional<MediaError> error_;
     TimeControlStatus timeControl_ = TimeControlStatus::paused;

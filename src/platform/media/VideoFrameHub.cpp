@@ -1,9 +1,13 @@
 #include "platform/media/VideoFrameHub.h"
 
+#include "platform/media/VideoFrameConverter.h"
+
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corvale {
 
@@ -47,6 +51,8 @@ void VideoFrameHub::takeFrame(const QVideoFrame& frame) {
     pending_->frame = frame;
     frameSize_ = frame.size();
     imageStale_ = true;
+    finestShrinkOfLastFrame_ = finestShrink_;
+    finestShrink_ = 4;
     ++frameCount_;
     emit frameChanged();
 }
@@ -60,10 +66,16 @@ void VideoFrameHub::presentImage(const QImage& image) {
     emit frameChanged();
 }
 
-QImage VideoFrameHub::currentImage() const {
-    if (imageStale_) {
+QImage VideoFrameHub::currentImage(QSize target) const {
+    if (!pending_->frame.isValid()) {
+        return image_;
+    }
+    const int wanted = shrinkFactorFor(frameSize_, target);
+    finestShrink_ = std::min(finestShrink_, wanted);
+    if (imageStale_ || wanted < imageShrink_) {
+        imageShrink_ = std::min(wanted, finestShrinkOfLastFrame_);
+        image_ = imageFromVideoFrame(pending_->frame, imageShrink_, std::move(image_));
         imageStale_ = false;
-        image_ = pending_->frame.toImage();
         ++conversions_;
     }
     return image_;

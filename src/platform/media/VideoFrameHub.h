@@ -25,8 +25,10 @@ public:
     [[nodiscard]] QVideoSink* videoSink() const { return sink_; }
     // Shows a ready image as the current frame (the fake engine and tests).
     void presentImage(const QImage& image);
-    // The current frame as an image; null before the first frame.
-    [[nodiscard]] QImage currentImage() const;
+    // The current frame as an image; null before the first frame. `target` is the size in device pixels the caller
+    // draws it at: the image may be smaller than the frame, but not smaller than the largest target asked for
+    // lately. An empty target asks for the full size.
+    [[nodiscard]] QImage currentImage(QSize target = {}) const;
     // The frame's size in pixels (before any conversion); empty before the first frame.
     [[nodiscard]] QSize frameSize() const { return frameSize_; }
     [[nodiscard]] quint64 frameCount() const { return frameCount_; }
@@ -51,6 +53,11 @@ private:
     std::unique_ptr<Pending> pending_;
     mutable QImage image_;
     mutable bool imageStale_ = false;
+    // The shrink the image was made with, and the finest any surface asked for since the previous frame: the next
+    // frame is converted once, at that, whatever order the surfaces paint in.
+    mutable int imageShrink_ = 1;
+    mutable int finestShrink_ = 4;
+    mutable int finestShrinkOfLastFrame_ = 4;
     mutable quint64 conversions_ = 0;
     QSize frameSize_;
     quint64 frameCount_ = 0;

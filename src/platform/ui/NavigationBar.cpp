@@ -108,8 +108,10 @@ void NavigationBar::refresh() {
         button->setTitle(item->title());
         button->setImage(item->image());
         button->setEnabled(item->isEnabled());
-        button->setTitleColor(tint_);
-        button->setTintColor(tint_);
+        // An item tinted on its own (a red Delete, an accent Send) keeps its colour.
+        const DynamicColor tint = item->tintColor().value_or(tint_);
+        button->setTitleColor(tint);
+        button->setTintColor(tint);
     };
     apply(left_, item_ ? item_->leftBarButtonItem() : nullptr);
     apply(right_, item_ ? item_->rightBarButtonItem() : nullptr);
@@ -129,18 +131,6 @@ void NavigationBar::refresh() {
     }
     for (qsizetype i = 0; i < extraRight_.size(); ++i) {
         apply(extraRight_[i], i + 1 < rightItems.size() ? rightItems[i + 1] : nullptr);
-        if (i + 1 < rightItems.size()) {
-            // An item tinted on its own (a red Delete) keeps its colour.
-            if (const auto tint = rightItems[i + 1]->tintColor()) {
-                extraRight_[i]->setTitleColor(*tint);
-                extraRight_[i]->setTintColor(*tint);
-            }
-        }
-    }
-    if (const auto tint = item_ && item_->rightBarButtonItem() ? item_->rightBarButtonItem()->tintColor()
-                                                               : std::optional<DynamicColor>()) {
-        right_->setTitleColor(*tint);
-        right_->setTintColor(*tint);
     }
     back_->setTintColor(tint_);
     back_->setTitleColor(tint_);

@@ -45,6 +45,13 @@ TabBarController::TabBarController(QWidget* parent)
 }
 
 void TabBarController::setTabs(const QList<Tab>& tabs) {
+    // The shown tab leaves the screen before the new tabs come: a controller kept across the rebuild would
+    // otherwise still count as shown, and, selected again, never hear that it appears (a pushed screen that hides
+    // the tab bar would not hide it again).
+    if (ViewController* shown = selectedViewController(); shown && isVisibleOnScreen()) {
+        shown->beginAppearanceTransition(false, false);
+        shown->endAppearanceTransition();
+    }
     for (Button* button : std::as_const(buttons_)) {
         button->deleteLater();
     }

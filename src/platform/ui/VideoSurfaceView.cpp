@@ -56,7 +56,11 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     if (!hub_) {
         return;
     }
-    const QImage image = hub_->currentImage();
+    // The picture is asked for at the size it is drawn at, so a small surface never pays for a full-size one.
+    const QRectF target = videoRect();
+    const qreal ratio = devicePixelRatioF();
+    const QImage image =
+        hub_->currentImage(QSize(static_cast<int>(target.width() * ratio), static_cast<int>(target.height() * ratio)));
     if (image.isNull()) {
         return;
     }

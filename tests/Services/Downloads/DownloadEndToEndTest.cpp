@@ -215,3 +215,36 @@ TEST(DownloadEndToEndTest, RecoversFromFaultsAndFailsCleanlyWhenTheyPersist) {
     EXPECT_EQ(media.requests().filter(QStringLiteral("/media/102/10203/720p/seg1.ts")).size(), 4);
     EXPECT_TRUE(media.requests().filter(QStringLiteral("/media/102/10203/720p/seg2.ts")).isEmpty());
 }
+
+TEST(DownloadEndToEndTest, AnEncryptedEpisodeNeverKeepsAnErrorPageOrAWrongKey) {
+    DevMedia media;
+    ASSERT_TRUE(media.server.isRunning());
+    // Even episodes are AES-128 encrypted. One answers a captive portal's sign-in page for its middle segment every
+    // time; the other's key server answers 16 wrong bytes.
+    media.post("/devserver/media/faults", R"({"match":"/media/103/10302/720p/seg1.ts","fault":"html"})");
+    media.post("/devserver/media/faults", R"({"match":"/media/103/10304/720p/key.key","fault":"wrongkey"})");
+    Downloads downloads;
+    downloads.open();
+    const auto portal = episodeTask(103, 10302, QStringLiteral("720p"));
+    const auto wrongKey = episodeTask(103, 10304, QStringLiteral("720p"));
+    Log::Capture capture;
+    downloads.enqueue({portal, wrongKey});
+    EXPECT_TRUE(test::waitFor(
+        [&] {
+            return downloads.status(portal.id) == Status::failed && downloads.status(wrongKey.id) == Status::failed;
+        },
+        30000))
+        << DownloadTask::rawValue(downloads.status(portal.id)).toStdString() << " "
+        << DownloadTask::rawValue(downloads.status(wrongKey.id)).toStdString();
+    const auto folder = DownloadPathManager::documentsDirectory() + QStringLiteral("/Downloads/Segments/");
+    EXPECT_FALSE(QFileInfo::exists(folder + portal.id + QStringLiteral("/1.ts")));
+    EXPECT_EQ(media.requests().filter(QStringLiteral("/media/103/10302/720p/seg1.ts")).size(), 4);
+    // The wrong key is found at the first segment: nothing else is fetched and neither key nor segment is kept.
+    EXPECT_TRUE(media.requests().filter(QStringLiteral("/media/103/10304/720p/seg1.ts")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder + wrongKey.id + QStringLiteral("/key_0.key")));
+    EXPECT_EQ(segmentsOnDisk(wrongKey.id), 0);
+    EXPECT_TRUE(capture.contains(QStringLiteral("Downloaded video could not be decrypted")));
+    for (const auto& id : {portal.id, wrongKey.id})
+        EXPECT_FALSE(downloads.manager->verifyOfflinePlayable(id)) << id.toStdString();
+    EXPECT_TRUE(downloads.notices.isEmpty());
+}

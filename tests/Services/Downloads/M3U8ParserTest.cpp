@@ -94,6 +94,35 @@ TEST(M3U8ParserTest, ParsesSegmentsKeysAndEncryption) {
     EXPECT_FALSE(M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXTM3U\n#EXTINF:4,\n#EXT-X-ENDLIST\n"), base));
 }
 
+TEST(M3U8ParserTest, EachSegmentKnowsItsKeyAndIV) {
+    // The IV is the tag's own, else the media sequence number of the segment (dropped lines take one too).
+    const auto playlist =
+        M3U8Parser::parseMediaPlaylist(QStringLiteral("#EXT-X-MEDIA-SEQUENCE:7\n"
+                                                      "a.ts\n"
+                                                      "#EXT-X-KEY:METHOD=AES-128,URI=\"k1\"\n"
+                                                      "b.ts\n"
+                                                      "file:///etc/passwd\n"
+                                                      "c.ts\n"
+                                                      "#EXT-X-KEY:METHOD=AES-128,URI=\"k2\",IV=0x0A0b\n"
+                                                      "d.ts\n"
+                                                      "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"k3\"\n"
+                                                      "e.ts\n"
+                                                      "#EXT-X-KEY:METHOD=AES-128,URI=\"k1\",IV=0xZZ\n"
+                                                      "f.ts\n"),
+                                       QStringLiteral("http://h/p/index.m3u8"));
+    ASSERT_TRUE(playlist);
+    const auto sequence = [](int n) { return QByteArray(15, '\0') + static_cast<char>(n); };
+    const std::vector<std::pair<int, QByteArray>> expected = {
+        {-1, sequence(7)},  {0, sequence(8)},   {0, sequence(10)}, {1, QByteArray(14, '\0') + "\x0A\x0B"},
+        {-1, sequence(12)}, {-1, sequence(13)},
+    };
+    ASSERT_EQ(playlist->segmentKeys.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(playlist->segmentKeys[i].keyIndex, expected[i].first) << i;
+        EXPECT_EQ(playlist->segmentKeys[i].iv.toHex(), expected[i].second.toHex()) << i;
+    }
+}
+
 TEST(M3U8ParserTest, FirstVariantOfAMasterPlaylist) {
     const QString master = QStringLiteral("#EXTM3U\n"
                                           "#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\n"

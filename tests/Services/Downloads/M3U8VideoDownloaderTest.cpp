@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 using namespace corvale;
 using Fake = test::FakeDownloadHTTPClient;
@@ -26,6 +27,31 @@ QByteArray segment(char fill = 'a') {
     QByteArray bytes(400, fill);
     bytes[0] = '\x47';
     bytes[1] = '\x01';
+    return bytes;
+}
+
+// AES-128-CBC with PKCS#7 padding and the sequence-number IV of segment `n`, as a server encrypts it.
+QByteArray encrypted(const QByteArray& plain, const QByteArray& key, int n) {
+    QByteArray iv(16, '\0');
+    iv[15] = static_cast<char>(n);
+    QByteArray out(plain.size() + 16, Qt::Uninitialized);
+    int written = 0;
+    int last = 0;
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                       reinterpret_cast<const unsigned char*>(iv.data()));
+    EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
+                      reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last);
+    out.truncate(written + last);
+    return out;
+}
+
+// Two transport-stream packets.
+QByteArray packets() {
+    QByteArray bytes(376, '\x11');
+    bytes[0] = '\x47';
+    bytes[188] = '\x47';
     return bytes;
 }
 
@@ -148,12 +174,19 @@ TEST(M3U8VideoDownloaderTest, PlaylistFailures) {
 }
 
 TEST(M3U8VideoDownloaderTest, EncryptedEpisodeKeepsCiphertextThatLooksLikeMarkup) {
+    // A key under which the real ciphertext of segment 0 starts with '<' and that of segment 1 with '{'.
+    QByteArray key(16, '\x05');
+    for (quint32 i = 0;; ++i) {
+        memcpy(key.data(), &i, sizeof i);
+        if (encrypted(packets(), key, 0).startsWith('<') && encrypted(packets(), key, 1).startsWith('{'))
+            break;
+    }
     Harness h;
     h.http->script(base + QStringLiteral("index.m3u8"),
                    {{mediaPlaylist(2, "#EXT-X-KEY:METHOD=AES-128,URI=\"/keys/k1\"\n")}});
-    h.http->script(QStringLiteral("http://cdn.test:8080/keys/k1"), {{QByteArray(16, '\x05')}});
-    h.scriptSegments(2, '<');
-    h.http->script(base + QStringLiteral("seg0.ts"), {{QByteArray("<") + segment().mid(1)}});
+    h.http->script(QStringLiteral("http://cdn.test:8080/keys/k1"), {{key}});
+    for (int n = 0; n < 2; ++n)
+        h.http->script(base + QStringLiteral("seg%1.ts").arg(n), {{encrypted(packets(), key, n)}});
     h.make();
     h.downloader->start();
     ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
@@ -162,6 +195,47 @@ TEST(M3U8VideoDownloaderTest, EncryptedEpisodeKeepsCiphertextThatLooksLikeMarkup
     local.open(QIODevice::ReadOnly);
     EXPECT_TRUE(local.readAll().contains("URI=\"/segments/7_8_720p/key_0.key\""));
     EXPECT_EQ(h.http->count(QStringLiteral("seg0.ts")), 1);
+    EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 1);
+}
+
+TEST(M3U8VideoDownloaderTest, AWrongKeyFailsTheEpisodeAtItsFirstSegment) {
+    struct Case {
+        const char* name;
+        bool resumed; // the first segment is already on disk from an earlier run
+    };
+    const QByteArray rightKey = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray wrongKey = QByteArray::fromHex("ffeeddccbbaa99887766554433221100");
+    const Case cases[] = {
+        {"wrong key", false},
+        {"wrong key, first segment from an earlier run", true},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        h.http->script(base + QStringLiteral("index.m3u8"),
+                       {{mediaPlaylist(3, "#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n")}});
+        h.http->script(base + QStringLiteral("k"), {{wrongKey}});
+        for (int n = 0; n < 3; ++n)
+            h.http->script(base + QStringLiteral("seg%1.ts").arg(n), {{encrypted(packets(), rightKey, n)}});
+        if (c.resumed) {
+            QDir().mkpath(QFileInfo(segmentFile(0)).absolutePath());
+            QFile file(segmentFile(0));
+            file.open(QIODevice::WriteOnly);
+            file.write(encrypted(packets(), rightKey, 0));
+        }
+        h.make();
+        h.downloader->start();
+        ASSERT_TRUE(test::waitFor([&] { return h.finished(); })) << c.name;
+        EXPECT_EQ(h.downloader->state().kind, Kind::failed) << c.name;
+        ASSERT_TRUE(h.lastError) << c.name;
+        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::decryptionFailed) << c.name;
+        EXPECT_EQ(h.lastError->localizedDescription(), QStringLiteral("Downloaded video could not be decrypted"));
+        EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 0) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(segmentFile(0))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(segmentFile(0)).absolutePath() + QStringLiteral("/key_0.key")))
+            << c.name;
+        EXPECT_FALSE(QFileInfo::exists(playlistFile())) << c.name;
+        DownloadPathManager::deleteSegments(taskId);
+    }
 }
 
 TEST(M3U8VideoDownloaderTest, KeyFailures) {

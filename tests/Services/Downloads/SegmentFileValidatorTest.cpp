@@ -36,6 +36,23 @@ QByteArray transportStream(int size) {
     return bytes;
 }
 
+// What a captive portal answers in place of a segment: a multi-line page, padded to `size`.
+QByteArray portalPage(int size) {
+    QByteArray page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n  <meta charset=\"utf-8\">\n"
+                      "  <title>Sign in to Wi-Fi</title>\n</head>\n<body>\n";
+    while (page.size() < size - 16)
+        page += "  <p class=\"notice\">\tPlease accept the terms to continue browsing.</p>\r\n";
+    page.truncate(size - 16);
+    page += "\n</body></html>\n";
+    return page;
+}
+
+QByteArray tokenExpiredJson(int size) {
+    QByteArray json = "{\n  \"code\": 401,\n  \"message\": \"token expired\",\n  \"detail\": \"";
+    json += QByteArray(size - json.size() - 4, 'x');
+    return json + "\"\n}\n";
+}
+
 } // namespace
 
 TEST(SegmentFileValidatorTest, SegmentCases) {
@@ -55,12 +72,20 @@ TEST(SegmentFileValidatorTest, SegmentCases) {
         {"JSON object", "{\"code\":500,\"msg\":\"error\"}" + QByteArray(300, ' '), false, false, false},
         {"JSON array", "[1,2,3]" + QByteArray(300, ' '), false, false, false},
         {"printable run of 64", QByteArray(300, 'a'), false, false, false},
-        {"text with a line break early", QByteArray("abc\n") + QByteArray(300, 'a'), false, true, true},
+        {"text with a line break early", QByteArray("abc\n") + QByteArray(300, 'a'), false, false, false},
+        {"text with tabs and CRLF", QByteArray("a\tb\r\nc") + QByteArray(300, 'a'), false, false, false},
         {"random ciphertext, encrypted", randomBytes(400, '\x13'), true, true, false},
         {"random ciphertext, plain playlist", randomBytes(400, '\x13'), false, true, true},
         {"ciphertext starting with '<'", randomBytes(400, '<'), true, true, false},
         {"ciphertext starting with '{'", randomBytes(400, '{'), true, true, false},
         {"HTML page, encrypted playlist", html, true, false, false},
+        // A whole number of AES blocks, so only the text test can refuse it.
+        {"5 KB multi-line portal page, encrypted playlist", portalPage(5120), true, false, false},
+        {"446-byte JSON, encrypted playlist", tokenExpiredJson(446), true, false, false},
+        {"JSON of whole blocks, encrypted playlist", tokenExpiredJson(448), true, false, false},
+        {"ciphertext not a whole number of blocks", randomBytes(401, '\x13'), true, false, false},
+        {"ciphertext one block short of 188 bytes", randomBytes(176, '\x13'), true, false, false},
+        {"ciphertext of 192 bytes", randomBytes(192, '\x13'), true, true, false},
         {"fMP4 styp", QByteArray("\0\0\0\x18styp", 8) + randomBytes(300, '\x01'), false, true, false},
         {"fMP4 moof", QByteArray("\0\0\0\x18moof", 8) + randomBytes(300, '\x01'), false, true, false},
         {"empty", QByteArray(), false, false, false},

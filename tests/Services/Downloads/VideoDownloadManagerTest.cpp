@@ -350,7 +350,8 @@ TEST(VideoDownloadManagerTest, VerifyOfflinePlayable) {
     write(QStringLiteral("Downloads/5_1_720p.m3u8"), plain + "#EXT-X-ENDLIST");
     write(QStringLiteral("Downloads/5_2_720p.m3u8"),
           "#EXT-X-KEY:METHOD=AES-128,URI=\"/segments/5_2_720p/key_0.key\"\n/segments/5_2_720p/0.ts\n");
-    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + tsSegment());
+    // Ciphertext: whole AES blocks, any first byte.
+    write(QStringLiteral("Downloads/Segments/5_2_720p/0.ts"), "<" + tsSegment().mid(1));
     write(QStringLiteral("Downloads/5_3_720p.m3u8"), plain);
     EXPECT_TRUE(h.manager->verifyOfflinePlayable(QStringLiteral("5_1_720p")));
     EXPECT_FALSE(h.manager->verifyOfflinePlayable(QStringLiteral("5_3_720p")));

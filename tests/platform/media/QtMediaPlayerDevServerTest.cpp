@@ -28,12 +28,14 @@ protected:
                     QStringLiteral("/media/%1/%2/%3/index.m3u8").arg(show).arg(number).arg(resolution));
     }
 
-    void addFault(const QString& match, const QString& fault) {
+    // `more`: further members of the fault, e.g. "\"times\":1".
+    void addFault(const QString& match, const QString& fault, const QString& more = {}) {
         QNetworkAccessManager manager;
         QNetworkRequest request(QUrl(server.baseUrl() + QStringLiteral("/devserver/media/faults")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        auto* reply =
-            manager.post(request, QStringLiteral("{\"match\":\"%1\",\"fault\":\"%2\"}").arg(match, fault).toUtf8());
+        const QString extra = more.isEmpty() ? QString() : QLatin1Char(',') + more;
+        auto* reply = manager.post(
+            request, QStringLiteral("{\"match\":\"%1\",\"fault\":\"%2\"%3}").arg(match, fault, extra).toUtf8());
         ASSERT_TRUE(waitFor([reply] { return reply->isFinished(); }));
         reply->deleteLater();
     }
@@ -209,6 +211,31 @@ TEST_F(QtMediaPlayerDevServerTest, ALastSegmentThatCannotBeFetchedFailsInsteadOf
         EXPECT_GT(player.currentTime(), 3.0);
         EXPECT_LT(player.currentTime(), player.duration());
     }
+}
+
+// A segment in the middle stalls: the picture stops while Qt Multimedia keeps calling the media buffered and playing.
+// The player says it is waiting and reports the stall once, within a few seconds; a pause ends the wait.
+TEST_F(QtMediaPlayerDevServerTest, AStallInTheMiddleIsReportedAsWaiting) {
+    addFault(QStringLiteral("/media/7/5/720p/seg1.ts"), QStringLiteral("stall"));
+    QtMediaPlayer player(episode(7, 5));
+    int stalls = 0;
+    QObject::connect(&player, &MediaPlayer::playbackStalled, [&] { ++stalls; });
+    player.play();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return player.timeControlStatus() == MediaPlayer::TimeControlStatus::playing && player.currentTime() > 0.5;
+        },
+        20000));
+    ASSERT_TRUE(waitFor(
+        [&] { return player.timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate; },
+        20000))
+        << "still playing at " << player.currentTime() << " s";
+    EXPECT_EQ(stalls, 1);
+    EXPECT_LT(player.currentTime(), 2.5) << "the picture stopped in the first segment";
+    EXPECT_EQ(player.status(), MediaPlayer::ItemStatus::readyToPlay);
+    player.pause();
+    EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::paused);
+    EXPECT_EQ(stalls, 1);
 }
 
 // The server goes away while the last segment is on its way.
