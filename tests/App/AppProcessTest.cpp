@@ -9,6 +9,7 @@
 #include "platform/core/UserDefaults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,7 +63,8 @@ private:
 // A program started with the test's environment (home, configuration, display), its output collected.
 class Program final {
 public:
-    Program(const QString& path, const QStringList& args, const QString& display, bool ownGroup = false) {
+    Program(const QString& path, const QStringList& args, const QString& display, bool ownGroup = false,
+            const std::function<void(QProcessEnvironment&)>& adjust = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVALE_HOME"), test::testHome());
         if (!display.isEmpty()) {
@@ -78,6 +80,8 @@ public:
         // X client libraries' process-lifetime allocations would be reported at exit.
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
 #endif
+        if (adjust)
+            adjust(env);
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         if (ownGroup)
@@ -285,6 +289,16 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
     ASSERT_TRUE(serverLine.hasMatch());
     EXPECT_FALSE(control(serverLine.captured(1), "/devserver/health").empty());
     EXPECT_TRUE(QFileInfo::exists(home)); // the app's home of its own
+    {
+        // A second one on the same home is refused, and says why, rather than sharing the first one's data.
+        Program second(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"),
+                       {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
+                       x.display(), true);
+        ASSERT_TRUE(second.waitForExit(20000)) << second.output().toStdString();
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_TRUE(second.output().contains(QStringLiteral("already running"))) << second.output().toStdString();
+        EXPECT_FALSE(second.output().contains(QStringLiteral("Content server"))) << second.output().toStdString();
+    }
 
     // Quitting the app (as closing its window does) stops the server too.
     qint64 appPid = 0;
@@ -297,6 +311,67 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
     EXPECT_EQ(run.exitCode(), 0) << run.output().toStdString();
     EXPECT_TRUE(run.output().contains(QStringLiteral("Content server stopped")));
     EXPECT_TRUE(control(serverLine.captured(1), "/devserver/health").empty());
+}
+
+// The installed app as its menu entry starts it, for a user with no configuration of their own: the launcher starts
+// the content server installed beside the app, and the home screen fills with its shows.
+TEST(AppProcessTest, TheInstalledMenuEntryOpensAHomeScreenWithShows) {
+    Xvfb x;
+    CORVALE_REQUIRE_TOOL(!x.display().isEmpty(), "Xvfb");
+    const QString prefix = test::testHome() + QStringLiteral("/prefix");
+    {
+        Program install(
+            QStringLiteral("cmake"),
+            {QStringLiteral("--install"), QStringLiteral(CORVALE_BINARY_DIR), QStringLiteral("--prefix"), prefix}, {});
+        ASSERT_TRUE(install.waitForExit(120000)) << install.output().toStdString();
+        ASSERT_EQ(install.exitCode(), 0) << install.output().toStdString();
+    }
+    // The binaries carry no debug information.
+    for (const auto& binary : {QStringLiteral("/bin/corvale"), QStringLiteral("/libexec/corvale/corvale-devserver")}) {
+        QFile file(prefix + binary);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << binary.toStdString();
+        EXPECT_FALSE(file.readAll().contains(".debug_info")) << binary.toStdString();
+    }
+    QFile entry(prefix + QStringLiteral("/share/applications/corvale.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const auto exec =
+        QRegularExpression(QStringLiteral("\nExec=\"([^\"]+)\"")).match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(exec.hasMatch());
+    ASSERT_TRUE(QFileInfo(exec.captured(1)).isExecutable()) << exec.captured(1).toStdString();
+
+    // A user's own home: nothing configured, no CORVALE_HOME.
+    const QString userHome = test::testHome() + QStringLiteral("/user");
+    QDir().mkpath(userHome);
+    Program app(exec.captured(1), {}, x.display(), true, [&](QProcessEnvironment& env) {
+        for (const auto* name :
+             {"CORVALE_HOME", "CORVALE_CONFIG", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), userHome);
+    });
+    const QString appHome = userHome + QStringLiteral("/.local/state/corvale/run-home");
+    ASSERT_TRUE(test::waitFor([&] { return logFileOf(appHome).contains(coldStartDone); }, 60000))
+        << app.output().toStdString();
+    // The shows' posters come from the bundled server into the app's image cache.
+    const auto posters = [&] {
+        QDirIterator it(appHome + QStringLiteral("/Caches/images"), QDir::Files, QDirIterator::Subdirectories);
+        int n = 0;
+        for (; it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    EXPECT_TRUE(test::waitFor([&] { return posters() >= 4; }, 30000)) << app.output().toStdString();
+    test::spin(500);
+    const QImage screen = grabScreen(x.display(), QStringLiteral("app-process-installed"));
+    EXPECT_GT(colourCount(screen), 8);
+    qint64 appPid = 0;
+    for (const auto child : childrenOf(app.pid()))
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget().endsWith(QStringLiteral("/corvale")))
+            appPid = child;
+    ASSERT_NE(appPid, 0);
+    ::kill(pid_t(appPid), SIGTERM);
+    ASSERT_TRUE(app.waitForExit(20000)) << app.output().toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << app.output().toStdString();
+    EXPECT_TRUE(app.output().contains(QStringLiteral("Content server stopped"))) << app.output().toStdString();
 }
 
 } // namespace
