@@ -9,8 +9,9 @@
 //    service) serving 300 KB and 1 MB segments to 6 and 32 clients that keep their connections alive, as players do;
 //    and the kept-alive check: small requests (key, playlist) on one kept-alive connection against fresh ones.
 //
-// The summary fails (exit code 1) when Corvale to disk takes over 1.2x ffmpeg's time, when the loopback server gives
-// under half of nginx's throughput, or when a request on a kept-alive connection is slower than on a fresh one.
+// The summary compares the medians of five runs of each six-episode case. It fails (exit code 1) when Corvale to
+// disk takes longer than ffmpeg, when the loopback server gives under 80 % of nginx's throughput, or when a request
+// on a kept-alive connection is slower than on a fresh one.
 // Peers that are missing are named (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
 //
 //   DownloadBench [benchmark flags]
@@ -57,8 +58,10 @@ namespace {
 constexpr int episodes = 6;
 constexpr int segmentsPerEpisode = 60;
 constexpr int deadlineMs = 300000;
-constexpr double diskGoal = 1.2;
-constexpr double loopbackGoal = 0.5;
+constexpr double diskGoal = 1.0;
+constexpr double loopbackGoal = 0.8;
+// Each six-episode case runs this often; the summary compares medians.
+constexpr int sixEpisodeRuns = 5;
 
 QString tool(const char* name) {
     return QStandardPaths::findExecutable(
@@ -68,8 +71,8 @@ QString tool(const char* name) {
 
 // What the summary compares, filled by the benchmarks of this run.
 struct Figures {
-    std::map<std::string, double> seconds;    // "corvale disk", "ffmpeg tmpfs", ...
-    std::map<std::string, double> throughput; // "loopback 1MB x32", "nginx 1MB x32", ...
+    std::map<std::string, std::vector<double>> seconds; // every run of "corvale disk", "ffmpeg tmpfs", ...
+    std::map<std::string, double> throughput;           // "loopback 1MB x32", "nginx 1MB x32", ...
     std::vector<std::string> failures;
     std::vector<std::string> missing;
     double keptAliveMs = -1;
@@ -78,6 +81,15 @@ struct Figures {
 Figures& figures() {
     static Figures f;
     return f;
+}
+
+// The median of a benchmark's runs: one lucky or unlucky run on a shared machine decides nothing.
+double medianOf(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void fail(benchmark::State& state, const std::string& why) {
@@ -287,8 +299,7 @@ void BM_SixEpisodesCorvale(benchmark::State& state, const std::string& target) {
             return;
         }
         state.SetIterationTime(seconds);
-        auto& best = figures().seconds["corvale " + target];
-        best = best > 0 ? std::min(best, seconds) : seconds;
+        figures().seconds["corvale " + target].push_back(seconds);
         // The folder is removed after the clock stopped.
     }
 }
@@ -323,8 +334,7 @@ void runSix(benchmark::State& state, const std::string& name, const std::string&
             return;
         }
         state.SetIterationTime(seconds);
-        auto& best = figures().seconds[name + " " + target];
-        best = best > 0 ? std::min(best, seconds) : seconds;
+        figures().seconds[name + " " + target].push_back(seconds);
     }
 }
 
@@ -570,15 +580,15 @@ void registerAll() {
         benchmark::RegisterBenchmark(("SixEpisodes/corvale/" + target).c_str(), BM_SixEpisodesCorvale, target)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(2);
+            ->Iterations(sixEpisodeRuns);
         benchmark::RegisterBenchmark(("SixEpisodes/ffmpeg/" + target).c_str(), BM_SixEpisodesFfmpeg, target)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(2);
+            ->Iterations(sixEpisodeRuns);
         benchmark::RegisterBenchmark(("SixEpisodes/curl/" + target).c_str(), BM_SixEpisodesCurl, target)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(2);
+            ->Iterations(sixEpisodeRuns);
     }
     for (const std::string size : {"300KB", "1MB"})
         for (const std::string peer : {"loopback", "nginx"})
@@ -600,9 +610,9 @@ int summary() {
     for (const auto& why : f.failures)
         std::printf("  ** FAILED: %s **\n", why.c_str());
     for (const std::string target : {"tmpfs", "disk"}) {
-        const double ours = f.seconds["corvale " + target];
+        const double ours = medianOf(f.seconds["corvale " + target]);
         for (const std::string peer : {"ffmpeg", "curl"}) {
-            const double theirs = f.seconds[peer + " " + target];
+            const double theirs = medianOf(f.seconds[peer + " " + target]);
             if (ours <= 0 || theirs <= 0) {
                 std::printf("  six episodes to %s: no figure for corvale or %s\n", target.c_str(), peer.c_str());
                 continue;
@@ -610,7 +620,7 @@ int summary() {
             const double ratio = ours / theirs;
             const bool gated = peer == "ffmpeg" && target == "disk";
             std::printf("  six episodes to %-5s: corvale %.2f s, %s %.2f s -> %.2fx%s%s\n", target.c_str(), ours,
-                        peer.c_str(), theirs, ratio, gated ? " (goal <= 1.2x)" : "",
+                        peer.c_str(), theirs, ratio, gated ? " (goal <= 1.0x)" : "",
                         gated && ratio > diskGoal ? "  ** OVER THE GOAL **" : "");
             if (gated && ratio > diskGoal)
                 status = 1;
@@ -627,7 +637,7 @@ int summary() {
                 continue;
             }
             const double ratio = ours / theirs;
-            std::printf("  loopback %-10s: %.0f MB/s, nginx %.0f MB/s -> %.0f%% (goal >= 50%%)%s\n", key.c_str(),
+            std::printf("  loopback %-10s: %.0f MB/s, nginx %.0f MB/s -> %.0f%% (goal >= 80%%)%s\n", key.c_str(),
                         ours / 1048576, theirs / 1048576, ratio * 100,
                         ratio < loopbackGoal ? "  ** UNDER THE GOAL **" : "");
             if (ratio < loopbackGoal)

@@ -11,6 +11,7 @@
 #include "Services/APIEnvironmentSetup.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
@@ -176,8 +177,9 @@ void BM_FeedSwipeToFirstFrame(benchmark::State& state) {
             mostPlayers = std::max(mostPlayers, int(feed->findChildren<MediaPlayer*>().size()));
             memory.push_back(residentMB());
 
-            // The peer, every tenth page: a fresh embedded player on the same stream, alone.
-            if (i % 10 == 0 && !url.isEmpty()) {
+            // The peer, on every page, so its median rests on as many samples as ours: a fresh embedded player on
+            // the same stream, alone.
+            if (!url.isEmpty()) {
                 auto* bare = new VideoPlayerView;
                 bare->resize(390, 844);
                 QElapsedTimer bareTimer;
@@ -226,6 +228,8 @@ BENCHMARK(BM_FeedSwipeToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does, so memory is measured as the app would use it.
+    corvale::limitAllocatorArenas();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

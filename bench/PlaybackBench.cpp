@@ -14,6 +14,8 @@
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Views/VideoPlayerView.h"
+#include "platform/core/ProcessMemory.h"
+#include "platform/media/MediaWarmup.h"
 #include "platform/media/QtMediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/PictureInPictureController.h"
@@ -321,6 +323,8 @@ int playInWindow(const QString& url, double pipAt) {
 }
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does, so memory is measured as the app would use it.
+    corvale::limitAllocatorArenas();
     // Offscreen, Qt converts frames cheaply on the CPU; in a window it does not. A viewer watches in a window, so the
     // figures are taken in one (`xvfb-run -a bench/PlaybackBench` where no desktop runs).
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
@@ -357,8 +361,26 @@ int main(int argc, char** argv) {
     }
     const QString offline = *loopback + QStringLiteral("/m3u8/") + taskId;
 
+    // The first tap of a run pays for starting the media framework; the app starts it while its first screen loads,
+    // so the first tap here comes after the same start and the same wait.
+    warmUpMediaPlayback();
+    waitFor([] { return false; }, 1000);
+    const auto firstTap = ourFirstFrame(online);
+    if (!firstTap) {
+        std::printf("FAIL: no first frame on the first tap\n");
+        return 1;
+    }
+    std::printf("First tap of the run\n  online   corvale %.3f s\n", *firstTap);
+    if (ffmpeg) {
+        const auto run = runProcess(*ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                              online, QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        if (run.ok) {
+            std::printf("  ffmpeg   %.3f s\n", run.seconds);
+            verdict("first tap's first frame vs ffmpeg", *firstTap / run.seconds, 1.25);
+        }
+    }
     std::printf("Time to first frame (median of %d)\n", firstFrameRuns);
-    ourFirstFrame(online); // warms the plugin registry, as an app that has played once is warm
     for (const auto& [label, url] : {std::pair{"online", online}, std::pair{"offline", offline}}) {
         std::vector<double> ours;
         std::vector<double> ffmpegTimes;

@@ -1,5 +1,5 @@
 // The show page from a tap to its first video frame, and its layout with a long show, beside their peers in one run.
-//   ShowPageBench [rounds]
+//   ShowPageBench [rounds]   (25 rounds unless given)
 //   Tap to first frame: a show page is pushed (show 101 on the devserver, no animation) and timed until its embedded
 //   player shows the first frame of the first episode, with a cold detail cache (the detail comes from the server)
 //   and with a warm one (the detail kept under "show_detail_101", read as the page does when the detail service is
@@ -7,16 +7,21 @@
 //   in every round, so none profits alone from a warm server or decoder; medians and ratios are reported.
 //   Layout: a page holding a 200-episode show (a scripted detail) laid out again, strip included, 200 times; the
 //   same page with a 10-episode show is its reference.
+//   First tap: the run's first opening, after the media framework was started as the app starts it, against the
+//   median of the later cold openings.
 // The run FAILS (exit code 1, a "!!!" line) when the page with a warm cache takes more than twice the bare player's
-// time to its first frame, or when a layout pass of the 200-episode page takes 16 ms or more (median).
+// time to its first frame, when the first tap takes more than 1.5× a later cold tap, or when a layout pass of the
+// 200-episode page takes 16 ms or more (median).
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/APIEnvironmentSetup.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/MediaWarmup.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
@@ -27,9 +32,11 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,11 +49,20 @@ namespace {
 
 constexpr qint64 benchShowId = 101;
 constexpr double warmRatioGoal = 2.0;
+// The first tap of a run may cost at most this much more than a later one: the media framework starts early.
+constexpr double firstTapRatioGoal = 1.5;
 constexpr double layoutGoalMs = 16.0;
 constexpr int layoutPasses = 200;
 
 void pump(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+}
+
+// Lets the event loop run for `ms` without spinning, as an app idles while its first screen loads.
+void waitIdle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
@@ -204,13 +220,16 @@ std::vector<double> timeLayout(int episodes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does, so memory is measured as the app would use it.
+    corvale::limitAllocatorArenas();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The playback log is one line per event; a benchmark run keeps only its own report.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
+    // Enough rounds that the medians hold still on a shared machine (eight flipped the gate between reruns).
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
     Animator::setEnabled(false);
 
     DevServer server;
@@ -219,7 +238,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     PhoneWindow window;
-    auto* nav = new NavigationController(new ViewController);
+    // The screen under the pushed pages stands for the app's home: by the first tap it has drawn text in the
+    // scripts the catalogue uses, so the fonts are already found.
+    auto* home = new ViewController;
+    auto* homeText = new QLabel(QStringLiteral("Corvale 短剧 ドラマ 드라마 ละคร"), home);
+    homeText->adjustSize();
+    auto* nav = new NavigationController(home);
     window.setRootViewController(nav);
     window.show();
     PhoneWindow peerWindow;
@@ -227,12 +251,16 @@ int main(int argc, char** argv) {
     peerWindow.setRootViewController(peerHost);
     peerWindow.show();
 
-    // One untimed opening finds the stream and the detail, and warms the server's first answers for all three.
+    // The first tap of the run: the media framework started as the app starts it, while its first screen loads
+    // (a second here). It also finds the stream and the detail, and warms the server's first answers for the rest.
+    warmUpMediaPlayback();
+    waitIdle(1000);
     const QString cacheKey = QStringLiteral("show_detail_%1").arg(benchShowId);
     UserDefaults::standard().remove(cacheKey);
     QString url;
     QVariantMap detail;
-    if (!timePage(nav, false, &url, &detail) || url.isEmpty() || detail.isEmpty()) {
+    const auto firstTap = timePage(nav, false, &url, &detail);
+    if (!firstTap || url.isEmpty() || detail.isEmpty()) {
         std::printf("!!! the show page never showed a frame\n");
         return 1;
     }
@@ -289,6 +317,8 @@ int main(int argc, char** argv) {
     std::printf("  tap to first frame, warm detail cache   %8.1f ms  [%.1f]  %.2fx the bare player (goal <= %.1fx)\n",
                 warmMs, worst(warm), bareMs > 0 ? warmMs / bareMs : 0.0, warmRatioGoal);
     std::printf("  peer: bare VideoPlayerView, same stream %8.1f ms  [%.1f]\n", bareMs, worst(bare));
+    std::printf("  first tap of the run, cold cache        %8.1f ms  %.2fx the cold median (goal <= %.1fx)\n",
+                *firstTap, coldMs > 0 ? *firstTap / coldMs : 0.0, firstTapRatioGoal);
     std::printf(
         "  layout pass, 200 episodes (%d passes)  %8.2f ms  [%.2f]  %.2fx the 10-episode page (goal < %.0f ms)\n",
         layoutPasses, longMs, worst(longShow), shortMs > 0 ? longMs / shortMs : 0.0, layoutGoalMs);
@@ -298,6 +328,11 @@ int main(int argc, char** argv) {
     if (bareMs > 0 && warmMs > warmRatioGoal * bareMs) {
         std::printf("!!! a show page with a warm cache takes %.2fx the bare player's time to its first frame\n",
                     warmMs / bareMs);
+        failed = true;
+    }
+    if (coldMs > 0 && *firstTap > firstTapRatioGoal * coldMs) {
+        std::printf("!!! the first tap of a run takes %.2fx a later tap's time to its first frame\n",
+                    *firstTap / coldMs);
         failed = true;
     }
     if (longMs >= layoutGoalMs) {

@@ -36,6 +36,7 @@ packages=(
   libsoup2.4-1                     # the HTTP source of playback runs on libsoup 2 (see QtMediaPlayer.cpp)
   gstreamer1.0-plugins-bad
   gstreamer1.0-libav
+  libgstreamer1.0-dev              # the media framework is started early, off the GUI thread (MediaWarmup.cpp)
   libssl-dev
   libsqlite3-dev
   libcpp-httplib-dev

@@ -4,6 +4,8 @@
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
+#include "platform/media/MediaWarmup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,6 +53,7 @@ void describeCommandLine(QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
+    corvale::limitAllocatorArenas();
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
     parser.process(app);
+    // The first episode tapped should not wait for the media framework to start: it starts while the home loads.
+    corvale::warmUpMediaPlayback();
 
     using namespace corvale;
     // A desktop app keeps the terminal for warnings and errors: its own log goes to a file in the state folder,

@@ -1,6 +1,7 @@
 // The content side of the home screen: cache first, then the server; refreshes that never overlap; paging.
 #include "Controllers/FeaturedViewController.h"
 
+#include "Networking/APIResponseCode.h"
 #include "Networking/APIService.h"
 #include "Services/CacheService.h"
 #include "Services/ConfigService.h"
@@ -180,7 +181,7 @@ void FeaturedViewController::loadBanners() {
                                        }
                                    },
                                    [weakSelf](QVariantMap response) {
-                                       if (!weakSelf || !FeedResponse::isSuccess(response)) {
+                                       if (!weakSelf || !APIResponseCode::isSuccess(response)) {
                                            return;
                                        }
                                        const auto list = FeedResponse::list(response);
@@ -214,7 +215,7 @@ void FeaturedViewController::loadAssignedVideos() {
                                               weakSelf->handleAPILoadCompleted();
                                           },
                                           [weakSelf](QVariantMap response) {
-                                              if (!weakSelf || !FeedResponse::isSuccess(response)) {
+                                              if (!weakSelf || !APIResponseCode::isSuccess(response)) {
                                                   return;
                                               }
                                               const auto list = FeedResponse::list(response);
@@ -293,7 +294,7 @@ void FeaturedViewController::loadCategoryVideos(std::optional<qint64> channelId,
                         return;
                     }
                     FeaturedViewController* self = weakSelf;
-                    if (response.isEmpty() || !FeedResponse::isSuccess(response)) {
+                    if (response.isEmpty() || !APIResponseCode::isSuccess(response)) {
                         self->hasMoreData_ = false;
                         return;
                     }
@@ -406,7 +407,7 @@ void FeaturedViewController::loadCategoryVideosForMore() {
                         return;
                     }
                     FeaturedViewController* self = weakSelf;
-                    if (response.isEmpty() || !FeedResponse::isSuccess(response)) {
+                    if (response.isEmpty() || !APIResponseCode::isSuccess(response)) {
                         return;
                     }
                     const auto list = FeedResponse::list(response);

@@ -1,6 +1,7 @@
 #include "Controllers/VideoDetailDataManager.h"
 
 #include "Models/ModelValue.h"
+#include "Networking/APIResponseCode.h"
 #include "Networking/APIService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Services/NetworkInfoService.h"
@@ -11,12 +12,6 @@
 #include <memory>
 
 namespace corvale {
-
-namespace {
-
-const QString successCode = QStringLiteral("100000");
-
-} // namespace
 
 VideoDetailDataManager::Dependencies VideoDetailDataManager::standardDependencies() {
     Dependencies deps;
@@ -84,9 +79,7 @@ void VideoDetailDataManager::loadShowDetail(qint64 videoId, int resolution, bool
 }
 
 void VideoDetailDataManager::handleDetailResponse(const QVariantMap& response, qint64 videoId, bool preferCache) {
-    const auto code = response.value(QStringLiteral("code"));
-    // Only the text "100000" is success: the number 100000 is a malformed envelope, not a success.
-    if (code.typeId() == QMetaType::QString && code.toString() == successCode) {
+    if (APIResponseCode::isSuccess(response)) {
         if (const auto data = ModelValue::dictionary(response.value(QStringLiteral("data"))))
             deliverDetail(*data);
         else

@@ -3,6 +3,7 @@
 #include "Networking/APIEndpoint.h"
 #include "Networking/APIEnvironment.h"
 #include "Networking/APIError.h"
+#include "Networking/APIResponseCode.h"
 #include "Networking/DefaultHTTPClient.h"
 #include "Networking/TimeStampManager.h"
 #include "platform/core/Log.h"
@@ -27,20 +28,6 @@ std::shared_ptr<APIService>& sharedAPIServiceInstance() {
 }
 
 // The code of a text that is not the success text: its decimal value, or 0 when it is not one.
-qint64 codeOfText(const QString& text) {
-    qsizetype start = 0;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-')))
-        start = 1;
-    if (text.size() == start)
-        return 0;
-    for (qsizetype i = start; i < text.size(); ++i)
-        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
-            return 0;
-    bool ok = false;
-    const auto value = text.toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 constexpr qint64 expiredTokenCode = 100005;
 
 } // namespace
@@ -136,12 +123,13 @@ Expected<QVariantMap> APIService::processResponse(const QByteArray& body, const 
 
     std::optional<qint64> errorCode;
     const auto code = dictionary.value(QStringLiteral("code"));
+    // The success code counts as number or text, as everywhere else; the integers 200 and 0 pass here as well.
     if (code.metaType().id() == QMetaType::QString) {
-        if (code.toString() != QLatin1String("100000"))
-            errorCode = codeOfText(code.toString());
+        if (!APIResponseCode::isSuccess(code))
+            errorCode = APIResponseCode::number(code).value_or(0);
     } else if (code.metaType().id() == QMetaType::LongLong) {
         const auto value = code.toLongLong();
-        if (value != 200 && value != 0 && value != 100000)
+        if (value != 200 && value != 0 && !APIResponseCode::isSuccess(code))
             errorCode = value;
     }
     if (!errorCode)

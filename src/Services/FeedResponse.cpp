@@ -1,57 +1,11 @@
 #include "Services/FeedResponse.h"
 
 #include "Models/ShowItem.h"
+#include "Networking/APIResponseCode.h"
 
 #include <QSet>
 
-#include <cmath>
-#include <limits>
-
 namespace corvale::FeedResponse {
-
-namespace {
-
-std::optional<qint64> parseDecimalText(const QString& text) {
-    qsizetype start = 0;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
-        start = 1;
-    }
-    if (text.size() == start) {
-        return std::nullopt;
-    }
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9')) {
-            return std::nullopt;
-        }
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
-
-bool isSuccess(const QVariantMap& response) {
-    const QVariant code = response.value(QStringLiteral("code"));
-    switch (code.typeId()) {
-    case QMetaType::QString:
-        return parseDecimalText(code.toString().trimmed()) == successCode;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return code.toLongLong() == successCode;
-    case QMetaType::Double: {
-        const double value = code.toDouble();
-        return std::isfinite(value) && value == double(successCode);
-    }
-    default:
-        return false;
-    }
-}
 
 std::optional<QVariantList> list(const QVariantMap& response) {
     const QVariant data = response.value(QStringLiteral("data"));
@@ -72,29 +26,8 @@ std::optional<QVariantList> list(const QVariantMap& response) {
 }
 
 std::optional<qint64> parseId(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return value.toLongLong();
-    case QMetaType::ULongLong:
-        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max())) {
-            return std::nullopt;
-        }
-        return value.toLongLong();
-    case QMetaType::Double: {
-        // JSON numbers arrive as doubles; only whole numbers within 64 bits are ids.
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || number != std::floor(number) || std::fabs(number) >= 9.2e18) {
-            return std::nullopt;
-        }
-        return qint64(number);
-    }
-    case QMetaType::QString:
-        return parseDecimalText(value.toString());
-    default:
-        return std::nullopt;
-    }
+    // An id is written the way the envelope's code is: a number, or its decimal text.
+    return APIResponseCode::number(value);
 }
 
 QVariantList deduplicateShows(const QVariantList& shows) {

@@ -13,14 +13,10 @@ namespace corvale {
 
 struct ShowItem;
 
-// Reading the browse screens' server lists: the success code, the "data" → "list" array, show ids written as
+// Reading the browse screens' server lists: the "data" → "list" array, show ids written as
 // numbers or decimal text, and the de-duplication of a page by show id. Pure functions, any thread.
 namespace FeedResponse {
 
-inline constexpr qint64 successCode = 100000;
-
-// Whether the envelope's "code" is the success code, sent as text ("100000") or as a number (100000).
-[[nodiscard]] bool isSuccess(const QVariantMap& response);
 // "data" (an object) → "list" (an array of objects); absent when either is missing or of another kind, or when an
 // element of the list is not an object.
 [[nodiscard]] std::optional<QVariantList> list(const QVariantMap& response);

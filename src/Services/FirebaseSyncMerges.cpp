@@ -2,6 +2,8 @@
 // shows the device does not know from the content server.
 #include "Services/FirebaseSyncServicePrivate.h"
 
+#include "Networking/APIResponseCode.h"
+
 namespace corvale {
 
 auto FirebaseSyncService::Private::detailFor(const Task& task, const QString& videoId, const CompletionTexts& texts,
@@ -24,9 +26,8 @@ auto FirebaseSyncService::Private::detailFor(const Task& task, const QString& vi
         return response;
     }
     const auto& answer = *response.first;
-    const auto code = answer.value(QStringLiteral("code"));
     const auto data = answer.value(QStringLiteral("data"));
-    if (!code.isString() || code.toString() != QLatin1String("100000") || !data.isObject()) {
+    if (!APIResponseCode::isSuccess(answer.value(QStringLiteral("code"))) || !data.isObject()) {
         Log::line(texts.rejectedPrefix + shown(videoId));
         return failure<QJsonObject>(Error::make(QStringLiteral("FirebaseSyncService"), -3, videoId));
     }

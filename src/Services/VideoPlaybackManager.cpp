@@ -1,6 +1,7 @@
 #include "Services/VideoPlaybackManager.h"
 
 #include "Models/ResolutionLabel.h"
+#include "Networking/APIResponseCode.h"
 #include "Networking/APIService.h"
 #include "Services/AppInfoUtils.h"
 #include "Services/ConfigService.h"
@@ -62,8 +63,7 @@ QList<QVariantMap> trackList(const QVariant& value) {
 
 // The first entry of data.videos of a successful episode answer, when the answer has that shape.
 std::optional<QVariantMap> firstVideo(const QVariantMap& response) {
-    const auto code = response.value(QStringLiteral("code"));
-    if (code.typeId() != QMetaType::QString || code.toString() != QLatin1String("100000"))
+    if (!APIResponseCode::isSuccess(response))
         return std::nullopt;
     const auto data = response.value(QStringLiteral("data"));
     if (data.typeId() != QMetaType::QVariantMap)

@@ -186,7 +186,7 @@ void BannerCollectionViewCell::handleBannerTap(GestureRecognizer& gesture) {
     if (width <= 0) {
         return;
     }
-    const qreal x = gesture.location(scrollView()->contentView()).x();
+    const qreal x = scrollView()->contentPoint(gesture.location(scrollView()->contentView())).x();
     if (x < 0) {
         return;
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/UiTestSupport.h"
+#include "support/SuccessCodeForms.h"
 
 #include <gtest/gtest.h>
 
@@ -280,11 +281,32 @@ TEST_F(FeaturedViewControllerTest, PagesLoadNearTheEndAndAFailedPageIsAskedForAg
     scrollToEnd();
     FakeFeed::answer(feed.last(kListPath), test::listResponse(test::shows(5, 40), 100000));
     test::spin(10);
-    EXPECT_EQ(home->categoryVideos().size(), 44) << "a numeric success code counts as success";
+    EXPECT_EQ(home->categoryVideos().size(), 44);
     EXPECT_FALSE(home->hasMoreData());
     const size_t settled = feed.requests.size();
     scrollToEnd();
     EXPECT_EQ(feed.requests.size(), settled) << "a short page ends paging";
+}
+
+TEST_F(FeaturedViewControllerTest, EveryListCountsInEveryFormOfTheSuccessCode) {
+    qint64 firstId = 0;
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        firstId += 100; // ids of this form's answer alone, so a list kept from an earlier one is told apart
+        open();
+        refresh();
+        FakeFeed::answer(feed.last(kBannerPath), test::listResponse(test::shows(2, firstId), form.code));
+        FakeFeed::answer(feed.last(kAssignedPath), test::listResponse(test::shows(4, firstId + 10), form.code));
+        FakeFeed::answer(feed.last(kListPath), test::listResponse(test::shows(20, firstId + 20), form.code));
+        test::spin(10);
+        const auto shows = [](const QList<QVariantMap>& list, qint64 id) {
+            return !list.isEmpty() && list.first().value(QStringLiteral("id")).toLongLong() == id;
+        };
+        EXPECT_EQ(shows(home->banners(), firstId), form.success);
+        EXPECT_EQ(shows(home->assignedVideos(), firstId + 10), form.success);
+        EXPECT_EQ(shows(home->categoryVideos(), firstId + 20), form.success);
+        window.reset();
+    }
 }
 
 TEST_F(FeaturedViewControllerTest, RefreshesNeverOverlapAndQueueOnce) {

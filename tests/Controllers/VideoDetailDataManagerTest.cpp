@@ -5,6 +5,7 @@
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,20 @@ TEST_F(VideoDetailDataManagerTest, ServerAnswerIsDeliveredBeforeTheLoadingEnds) 
                                    QStringLiteral("episodes:5"), QStringLiteral("loading:0")}));
 }
 
+TEST_F(VideoDetailDataManagerTest, TheSuccessCodeCountsInEveryFormAServerSendsIt) {
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        server = {};
+        events.clear();
+        auto manager = makeManager();
+        manager->loadShowDetail(7, 3, false);
+        ASSERT_EQ(server.requests.size(), 1u);
+        server.answer(0, envelope(form.code, detail(QStringLiteral("fresh"), 2), QStringLiteral("refused")));
+        EXPECT_EQ(events, form.success ? QStringList({"loading:1", "data:fresh", "episodes:2", "loading:0"})
+                                       : QStringList({"loading:1", "failed:refused", "loading:0"}));
+    }
+}
+
 // Every way an answer or a request can go wrong, online or not, with or without a cached copy.
 TEST_F(VideoDetailDataManagerTest, FailuresAndTheirCacheFallbacks) {
     struct Case {
@@ -130,20 +145,11 @@ TEST_F(VideoDetailDataManagerTest, FailuresAndTheirCacheFallbacks) {
     const auto badCode = [](ScriptedServer& s) {
         s.answer(0, envelope(QStringLiteral("100002"), {}, QStringLiteral("show is gone")));
     };
-    const auto numericCode = [](ScriptedServer& s) {
-        s.answer(0, envelope(qint64(100000), detail(QStringLiteral("numeric"), 1)));
-    };
     const auto noData = [](ScriptedServer& s) { s.answer(0, envelope(QStringLiteral("100000"), {})); };
     const auto transport = [](ScriptedServer& s) { s.fail(0, QStringLiteral("timed out")); };
     const std::vector<Case> cases = {
         {"bad code, online", true, false, true, badCode, {"loading:1", "failed:show is gone", "loading:0"}},
         {"bad code, cache asked for", true, true, false, badCode, {"loading:1", "failed:show is gone", "loading:0"}},
-        {"numeric success code is a failure",
-         true,
-         false,
-         false,
-         numericCode,
-         {"loading:1", "failed:" + error, "loading:0"}},
         {"success without data", true, false, false, noData, {"loading:1", "failed:" + error, "loading:0"}},
         {"transport failure, online", true, false, true, transport, {"loading:1", "loading:0", "failed:timed out"}},
         {"transport failure, cache asked for, none",

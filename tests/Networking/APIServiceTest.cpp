@@ -1,11 +1,13 @@
 #include "Networking/APIService.h"
 #include "Networking/APIEnvironment.h"
 #include "Networking/APIError.h"
+#include "Networking/APIResponseCode.h"
 #include "Networking/CryptoService.h"
 #include "Networking/TimeStampManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
@@ -132,6 +134,19 @@ TEST_F(APIServiceTest, BusinessCodesDecideSuccess) {
     EXPECT_EQ(reply(R"({"code":"100001","msg":"x"})").error->localizedDescription(),
               QStringLiteral("服务器错误(100001): x"));
     EXPECT_EQ(reply(R"({"code":500})").error->localizedDescription(), QStringLiteral("服务器错误: 500"));
+}
+
+TEST_F(APIServiceTest, TheSuccessCodeIsReadAsTheRepliesReadersReadIt) {
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        const auto outcome =
+            reply(QJsonDocument(QJsonObject{{QStringLiteral("code"), QJsonValue::fromVariant(form.code)}}).toJson());
+        EXPECT_EQ(outcome.value.has_value(), form.success);
+        if (!form.success) {
+            ASSERT_TRUE(outcome.error && outcome.error->is<APIError>());
+            EXPECT_EQ(outcome.error->as<APIError>()->code, APIResponseCode::number(form.code).value_or(0));
+        }
+    }
 }
 
 TEST_F(APIServiceTest, SuccessKeepsTheWholeEnvelope) {

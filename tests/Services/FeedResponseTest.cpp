@@ -8,33 +8,6 @@
 
 using namespace corvale;
 
-TEST(FeedResponseTest, TheSuccessCodeCountsAsTextOrNumber) {
-    struct Case {
-        const char* name;
-        QVariant code;
-        bool success;
-    };
-    const std::vector<Case> cases = {
-        {"text", QStringLiteral("100000"), true},
-        {"integer", 100000, true},
-        {"64-bit integer", qint64(100000), true},
-        {"JSON number", 100000.0, true},
-        {"another code", QStringLiteral("100005"), false},
-        {"a fraction", 100000.5, false},
-        {"text with letters", QStringLiteral("100000x"), false},
-        {"missing", QVariant(), false},
-        {"a boolean", true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QVariantMap response;
-        if (c.code.isValid()) {
-            response.insert(QStringLiteral("code"), c.code);
-        }
-        EXPECT_EQ(FeedResponse::isSuccess(response), c.success);
-    }
-}
-
 TEST(FeedResponseTest, ListsAreObjectsUnderData) {
     const QVariantMap show{{QStringLiteral("id"), 1}};
     struct Case {

@@ -7,11 +7,6 @@
 #include "platform/data/RealtimeDatabaseError.h"
 #include "platform/data/RealtimeRestTransport.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-
 namespace corvale::test {
 namespace {
 
@@ -20,14 +15,7 @@ class FirebaseSyncDevServerTest : public SyncFixture {
 protected:
     void SetUp() override {
         SyncFixture::SetUp();
-        const auto dir = testHome() + QStringLiteral("/devserver-data");
-        QDir().mkpath(dir);
-        QFile tokens(dir + QStringLiteral("/dev-tokens.json"));
-        ASSERT_TRUE(tokens.open(QIODevice::WriteOnly));
-        const auto digest =
-            QString::fromLatin1(QCryptographicHash::hash("token-21", QCryptographicHash::Sha256).toHex());
-        tokens.write(QJsonDocument(QJsonObject{{"tokens", QJsonObject{{digest, 21}}}}).toJson());
-        tokens.close();
+        seedDevServerSessions({{QStringLiteral("token-21"), 21}});
         devServer = std::make_unique<DevServer>();
         ASSERT_TRUE(devServer->isRunning());
         useDevServer();

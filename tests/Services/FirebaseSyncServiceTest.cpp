@@ -7,6 +7,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/data/RealtimeDatabaseError.h"
+#include "support/SuccessCodeForms.h"
 
 namespace corvale::test {
 namespace {
@@ -332,7 +333,7 @@ TEST_F(FirebaseSyncServiceTest, FavouritesMerge) {
                                  {"3", 42},                               // not an object: skipped (raw)
                                  {"4", favoriteChild("4")}});             // detail fails
     details.add(2, "Two");
-    details.answers.insert(4, QJsonObject{{"code", 100000}, {"data", QJsonObject{}}});
+    details.answers.insert(4, QJsonObject{{"code", "100404"}, {"data", QJsonObject{}}});
     Log::Capture log;
     EXPECT_FALSE(run(sync->syncFavorites()));
     EXPECT_TRUE(log.contains(QStringLiteral("📥 [FirebaseSyncService] 收到服务器收藏数据: 4 个（raw）")));
@@ -345,6 +346,24 @@ TEST_F(FirebaseSyncServiceTest, FavouritesMerge) {
     EXPECT_EQ(loaded.at(1).favoritedAt.toSecsSinceEpoch(), 0);
     EXPECT_EQ(loaded.at(1).duration, 30); // number_of_episodes
     EXPECT_EQ(localVersion("firebase_favorites_version"), 800);
+}
+
+TEST_F(FirebaseSyncServiceTest, AShowDetailCountsInEveryFormOfTheSuccessCode) {
+    serverMeta(800, std::nullopt);
+    QStringList completed;
+    qint64 id = 0;
+    for (const auto& form : test::successCodeForms()) {
+        ++id;
+        server->setValue(QStringLiteral("users/7/favorites/%1").arg(id), favoriteChild(QString::number(id)));
+        details.answers.insert(id, QJsonObject{{"code", QJsonValue::fromVariant(form.code)},
+                                               {"data", QJsonObject{{"name", QString::fromLatin1(form.name)}}}});
+        if (form.success)
+            completed << QString::number(id);
+    }
+    EXPECT_FALSE(run(sync->syncFavorites()));
+    auto loaded = ids(favorites->loadFavorites());
+    loaded.sort();
+    EXPECT_EQ(loaded, completed);
 }
 
 TEST_F(FirebaseSyncServiceTest, FavouriteDetailUnderShowKey) {

@@ -10,11 +10,7 @@
 #include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -81,12 +77,7 @@ UserInfo viewer21() {
 // device B through the shared cloud mirror alone, shows completed from the content server.
 TEST(SyncLaunchTest, SecondDeviceReceivesFavouritesAndHistoryThroughTheAppsOwnWiring) {
     const auto home = test::testHome();
-    QDir().mkpath(home + QStringLiteral("/devserver-data"));
-    QFile tokens(home + QStringLiteral("/devserver-data/dev-tokens.json"));
-    ASSERT_TRUE(tokens.open(QIODevice::WriteOnly));
-    const auto digest = QString::fromLatin1(QCryptographicHash::hash("token-21", QCryptographicHash::Sha256).toHex());
-    tokens.write(QJsonDocument(QJsonObject{{QStringLiteral("tokens"), QJsonObject{{digest, 21}}}}).toJson());
-    tokens.close();
+    test::seedDevServerSessions({{QStringLiteral("token-21"), 21}});
     test::DevServer devServer;
     ASSERT_TRUE(devServer.isRunning());
 

@@ -14,6 +14,7 @@
 #include "support/FakeEpisodeDetailAPI.h"
 #include "support/FakeVideoPlayerView.h"
 #include "support/ManualScheduler.h"
+#include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -428,6 +429,21 @@ TEST_F(VideoPlaybackManagerTest, AnAnswerWithoutSubtitlesClearsThePlayersSubtitl
     EXPECT_TRUE(view.subtitleManager().subtitles.value().isEmpty());
 }
 
+TEST_F(VideoPlaybackManagerTest, TheSuccessCodeCountsInEveryFormAServerSendsIt) {
+    int index = 0;
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        auto response = FakeEpisodeDetailAPI::episode(QStringLiteral("https://x/%1.m3u8").arg(index));
+        response.insert(QStringLiteral("code"), form.code);
+        const auto plays = view.plays.size();
+        failures.clear();
+        start(1, 10 + index, 5);
+        api.answerAndFinish(index++, response);
+        EXPECT_EQ(view.plays.size(), plays + (form.success ? 1 : 0));
+        EXPECT_EQ(failures.isEmpty(), form.success);
+    }
+}
+
 TEST_F(VideoPlaybackManagerTest, MalformedAnswersFailWithTheBadResponseCode) {
     const QVariantMap ok = FakeEpisodeDetailAPI::episode(QStringLiteral("https://x/a.m3u8"));
     auto with = [&](const QString& key, const QVariant& value) {
@@ -436,7 +452,6 @@ TEST_F(VideoPlaybackManagerTest, MalformedAnswersFailWithTheBadResponseCode) {
         return r;
     };
     const QList<std::pair<const char*, QVariantMap>> cases = {
-        {"numeric code", with(QStringLiteral("code"), 100000)},
         {"other code", with(QStringLiteral("code"), QStringLiteral("100001"))},
         {"no data", with(QStringLiteral("data"), QStringLiteral("none"))},
         {"empty videos", with(QStringLiteral("data"), QVariantMap{{QStringLiteral("videos"), QVariantList{}}})},

@@ -3,11 +3,16 @@
 #include "platform/core/AppConfig.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QUrl>
@@ -21,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <string>
@@ -238,6 +244,33 @@ std::optional<int> ChildProcess::exitCode() const {
 bool ChildProcess::endedBySignal() const {
     std::lock_guard lock(d_->mutex);
     return d_->exited && WIFSIGNALED(d_->status);
+}
+
+QString devServerTokenDigest(const QString& token) {
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void seedDevServerSessions(const QMap<QString, qint64>& sessions) {
+    const auto dir = testHome() + QStringLiteral("/devserver-data");
+    QDir().mkpath(dir);
+    QJsonArray users;
+    QJsonObject digests;
+    qint64 nextId = 10001;
+    QSet<qint64> seeded;
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        digests.insert(devServerTokenDigest(it.key()), it.value());
+        if (!seeded.contains(it.value()))
+            users.append(QJsonObject{{QStringLiteral("id"), it.value()},
+                                     {QStringLiteral("nickname"), QStringLiteral("User_%1").arg(it.value())}});
+        seeded.insert(it.value());
+        nextId = std::max(nextId, it.value() + 1);
+    }
+    QFile file(dir + QStringLiteral("/accounts.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("nextId"), nextId},
+                                         {QStringLiteral("users"), users},
+                                         {QStringLiteral("sessions"), digests}})
+                   .toJson());
 }
 
 struct DevServer::Private {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,12 @@ private:
     struct Private;
     std::unique_ptr<Private> d_;
 };
+
+// The digest under which the devserver keeps a session token in its data folder.
+[[nodiscard]] QString devServerTokenDigest(const QString& token);
+// Gives the devserver this test starts afterwards an account for each user id of `sessions` (token → user id) and
+// that session, as if each user had registered and signed in.
+void seedDevServerSessions(const QMap<QString, qint64>& sessions);
 
 // The devserver as a child process on a free port; writes its corvale.conf into the test home and points
 // CORVALE_CONFIG at it. `extraArgs` are passed through. A server that ends during the test without stop() (a

@@ -1,5 +1,7 @@
 #include "Protocol.h"
 
+#include "HostileReply.h"
+
 #include "Networking/CryptoService.h"
 #include "Networking/ResponseDecoder.h"
 #include "Networking/SignatureGenerator.h"
@@ -43,6 +45,9 @@ struct ProtocolState {
         int count = 1;
     };
     std::deque<QueuedFault> faults;
+    // For the "hostile" fault: the kind the next one takes, and the data each path last answered, newest last.
+    int nextHostileKind = 0;
+    QList<QPair<QString, QJsonValue>> lastData;
 };
 
 ProtocolState& protocolState() {
@@ -101,6 +106,7 @@ struct Fault {
     std::optional<bool> encrypted;
     bool quoted = false;
     std::optional<QString> vstatus;
+    std::optional<QString> hostile; // empty: the next kind in turn
 };
 
 Fault parseFault(const QString& spec) {
@@ -139,6 +145,8 @@ Fault parseFault(const QString& spec) {
             fault.encrypted = false;
         } else if (name == QLatin1String("vstatus")) {
             fault.vstatus = value;
+        } else if (name == QLatin1String("hostile")) {
+            fault.hostile = value;
         }
     }
     return fault;
@@ -201,6 +209,26 @@ std::variant<QVariantMap, Reply> verify(const httplib::Request& request, const Q
     return document.object().toVariantMap();
 }
 
+// The malformed body of a "hostile" fault: the kind it names, else the next in turn.
+HostileReply::Body hostileBody(const QString& named, const QJsonObject& envelope, const QString& path) {
+    auto& s = protocolState();
+    QString kind = named;
+    std::optional<QJsonValue> otherData;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!HostileReply::kinds().contains(kind)) {
+            kind = HostileReply::kinds().at(s.nextHostileKind);
+            s.nextHostileKind = (s.nextHostileKind + 1) % int(HostileReply::kinds().size());
+        }
+        for (const auto& [answered, data] : std::as_const(s.lastData))
+            if (answered != path)
+                otherData = data;
+    }
+    std::printf("😈 hostile reply (%s) to %s\n", qPrintable(kind), qPrintable(path));
+    std::fflush(stdout);
+    return HostileReply::make(kind, envelope, otherData);
+}
+
 void serve(const httplib::Request& request, httplib::Response& response, const QString& path,
            const Protocol::Handler& handler) {
     const auto keys = Protocol::keys();
@@ -228,7 +256,17 @@ void serve(const httplib::Request& request, httplib::Response& response, const Q
     if (reply.data.isValid())
         envelope.insert(QStringLiteral("data"), QJsonValue::fromVariant(reply.data));
     QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    const bool encrypt = fault.encrypted.value_or(protocolState().encryptReplies);
+    bool encrypt = fault.encrypted.value_or(protocolState().encryptReplies);
+    if (fault.hostile) {
+        const auto hostile = hostileBody(*fault.hostile, envelope, path);
+        body = hostile.bytes;
+        encrypt = encrypt && !hostile.enciphered;
+    } else if (reply.data.isValid()) {
+        auto& s = protocolState();
+        std::lock_guard lock(s.mutex);
+        s.lastData.removeIf([&](const auto& entry) { return entry.first == path; });
+        s.lastData.append({path, envelope.value(QStringLiteral("data"))});
+    }
     std::string contentType = "application/json";
     if (encrypt) {
         body = CryptoService::encryptBytes(body, keys.responseKey, keys.iv).value().toBase64();

@@ -22,6 +22,9 @@
 //   skew=<seconds>       add this to the envelope's "time"
 //   encrypted | quoted | plain   encipher this reply / also wrap the ciphertext in quotes / send it plain
 //   vstatus=<value>      the "vstatus" header of this reply
+//   hostile[=<kind>]     a malformed reply of the kind named, else of the next kind in turn (HostileReply.h lists
+//                        them: wrong types, missing members, 10 MB texts and lists, deep nesting, invalid UTF-8, a
+//                        key the client lacks, the data of another request)
 #pragma once
 
 #include "RouteGroup.h"

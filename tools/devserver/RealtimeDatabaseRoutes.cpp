@@ -3,7 +3,8 @@
 // "users/<id>" node; every client reads the shared translation caches, a signed-in user writes them; an unknown
 // token is refused. For tests, GET "/devserver/realtime?path=<path>" reads any node without a token (the server
 // listens on the loopback interface only).
-#include "DevTokens.h"
+#include "AccountStore.h"
+#include "DataFile.h"
 #include "RealtimeStore.h"
 #include "RouteGroup.h"
 
@@ -14,10 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <httplib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -34,20 +36,22 @@ struct Tree {
     QString file;
     QJsonValue root = QJsonValue(QJsonValue::Null);
 
-    void load() {
+    // False when the file is there but holds no tree: writing over it would lose whatever it held.
+    bool load() {
         QFile in(file);
+        if (!in.exists())
+            return true;
         if (!in.open(QIODevice::ReadOnly))
-            return;
+            return false;
         const auto doc = QJsonDocument::fromJson(in.readAll());
-        if (doc.isObject())
-            root = storedForm(doc.object());
+        if (!doc.isObject())
+            return false;
+        root = storedForm(doc.object());
+        return true;
     }
-    void saveLocked() const {
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
-            return;
-        out.write(root.isObject() ? QJsonDocument(root.toObject()).toJson(QJsonDocument::Compact) : "{}");
-        out.commit();
+    bool saveLocked() const {
+        return devserver::DataFile::write(
+            file, root.isObject() ? QJsonDocument(root.toObject()).toJson(QJsonDocument::Compact) : "{}");
     }
 };
 
@@ -60,6 +64,17 @@ void answerError(httplib::Response& res, int status, const char* message) {
     res.set_content(std::string(R"({"error":")") + message + "\"}", "application/json");
 }
 
+// Makes `changed` the tree once it is kept on disk; answers the failure itself when it is not.
+bool commitLocked(Tree& tree, const QJsonValue& changed, httplib::Response& res) {
+    const auto previous = tree.root;
+    tree.root = changed;
+    if (tree.saveLocked())
+        return true;
+    tree.root = previous;
+    answerError(res, 500, "The change could not be kept.");
+    return false;
+}
+
 bool isSharedCache(const QString& top) {
     return top == QLatin1String("subtitleTranslations") || top == QLatin1String("descriptionTranslations");
 }
@@ -69,7 +84,7 @@ bool authorize(const httplib::Request& req, httplib::Response& res, const QStrin
     const auto token = QString::fromStdString(req.get_param_value("auth"));
     std::optional<qint64> user;
     if (!token.isEmpty()) {
-        user = devserver::DevTokens::userIdForToken(token);
+        user = devserver::AccountStore::userIdForToken(token);
         if (!user) {
             answerError(res, 401, "Unauthorized request.");
             return false;
@@ -93,8 +108,11 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
     auto tree = std::make_shared<Tree>();
     currentTree() = tree;
     tree->file = QDir(context.dataDir).filePath(QStringLiteral("realtime-database.json"));
-    tree->load();
-    devserver::DevTokens::open(context.dataDir);
+    if (!tree->load()) {
+        std::fprintf(stderr, "corvale-devserver: %s cannot be read; move it away to start with an empty tree\n",
+                     qPrintable(tree->file));
+        std::exit(1);
+    }
     context.config.insert(QStringLiteral("realtimeDatabase/url"), context.baseUrl + QStringLiteral("/realtime"));
 
     static const char* pattern = R"(/realtime/(.*)\.json)";
@@ -110,9 +128,11 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
 
     context.server.Get(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path, false))
+        if (!path)
             return;
         std::lock_guard lock(tree->mutex);
+        if (!authorize(req, res, *path, false))
+            return;
         res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
     });
 
@@ -126,9 +146,14 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
         res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
     });
 
+    // A change is checked and made under the tree's lock, so that a deletion of the account (which ends its sessions,
+    // then removes its node under this lock) never finds the node written again behind it.
     context.server.Put(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path, true))
+        if (!path)
+            return;
+        std::lock_guard lock(tree->mutex);
+        if (!authorize(req, res, *path, true))
             return;
         QJsonParseError error{};
         const auto doc = QJsonDocument::fromJson("[" + QByteArray::fromStdString(req.body) + "]", &error);
@@ -141,19 +166,19 @@ const devserver::RouteGroup realtimeDatabase("realtimeDatabase", 50, [](devserve
             answerError(res, 400, "Invalid data; a key holds a forbidden character.");
             return;
         }
-        std::lock_guard lock(tree->mutex);
-        tree->root = withValueAt(tree->root, *path, value);
-        tree->saveLocked();
+        if (!commitLocked(*tree, withValueAt(tree->root, *path, value), res))
+            return;
         res.set_content(jsonText(readForm(valueAt(tree->root, *path))).toStdString(), "application/json");
     });
 
     context.server.Delete(pattern, [tree, parse](const httplib::Request& req, httplib::Response& res) {
         const auto path = parse(req, res);
-        if (!path || !authorize(req, res, *path, true))
+        if (!path)
             return;
         std::lock_guard lock(tree->mutex);
-        tree->root = withValueAt(tree->root, *path, QJsonValue(QJsonValue::Null));
-        tree->saveLocked();
+        if (!authorize(req, res, *path, true) ||
+            !commitLocked(*tree, withValueAt(tree->root, *path, QJsonValue(QJsonValue::Null)), res))
+            return;
         res.set_content("null", "application/json");
     });
 });
@@ -167,8 +192,10 @@ void removeUserNode(qint64 userId) {
     if (!tree)
         return;
     std::lock_guard lock(tree->mutex);
-    tree->root =
-        withValueAt(tree->root, {QStringLiteral("users"), QString::number(userId)}, QJsonValue(QJsonValue::Null));
+    const auto node = QStringList{QStringLiteral("users"), QString::number(userId)};
+    if (valueAt(tree->root, node).isNull())
+        return;
+    tree->root = withValueAt(tree->root, node, QJsonValue(QJsonValue::Null));
     tree->saveLocked();
 }
 

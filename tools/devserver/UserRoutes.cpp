@@ -1,8 +1,9 @@
 // Accounts: e-mail registration with codes (printed on the console, not mailed), e-mail and platform sign-in,
-// password reset, binding, the profile and account deletion. Sessions are random tokens in memory; GET
-// /devserver/expire-sessions ends them all, so the next call that needs one answers 100005. GET
-// /devserver/email-code?email=&use_type= gives the last code sent, for tests.
-#include "DevTokens.h"
+// password reset, binding, the profile and account deletion. Accounts and their sessions (random tokens) are kept in
+// the data folder (AccountStore), e-mail codes in memory only; GET /devserver/expire-sessions ends every session, so
+// the next call that needs one answers 100005. GET /devserver/email-code?email=&use_type= gives the last code sent,
+// for tests.
+#include "AccountStore.h"
 #include "Protocol.h"
 #include "RealtimeStore.h"
 #include "RouteGroup.h"
@@ -14,66 +15,61 @@
 #include <QUuid>
 
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include <cstdio>
-#include <mutex>
+#include <cstdlib>
 
 namespace devserver {
 
 namespace {
 
-struct User {
-    qint64 id = 0;
-    QString email;
-    QByteArray salt;
-    QByteArray passwordHash;
-    QString nickname;
-    QString thirdPartyKey;
-    QVariantList auths;
-    QString createdAt;
-    QString lastLoginTime;
-};
-
-struct Users {
-    std::mutex mutex;
-    QList<User> all;
-    QMap<QString, qint64> sessions;           // token → user id
-    QMap<QPair<QString, int>, QString> codes; // (e-mail, use type) → code
-    qint64 nextId = 10001;
-};
-
-Users& users() {
-    static Users u;
-    return u;
+// E-mail codes, (e-mail, use type) → code; guarded by the account store's lock, which every route here holds.
+QMap<QPair<QString, int>, QString>& emailCodes() {
+    static QMap<QPair<QString, int>, QString> codes;
+    return codes;
 }
 
+// Passwords are kept only as a slow salted key derivation, as the accounts file outlives every run.
+constexpr int kPasswordIterations = 100000;
+
 QByteArray hashPassword(const QByteArray& salt, const QString& password) {
-    return QCryptographicHash::hash(salt + password.toUtf8(), QCryptographicHash::Sha256);
+    const auto utf8 = password.toUtf8();
+    QByteArray hash(32, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), kPasswordIterations, EVP_sha256(), int(hash.size()),
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+        return {};
+    return hash;
 }
 
 QString nowText() {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+using User = Account;
+using Users = AccountStore::Locked;
+
 User* findByEmail(Users& u, const QString& email) {
-    for (auto& user : u.all)
-        if (!email.isEmpty() && user.email.compare(email, Qt::CaseInsensitive) == 0)
+    for (auto& user : u->all)
+        if (!user.deleted && !email.isEmpty() && user.email.compare(email, Qt::CaseInsensitive) == 0)
             return &user;
     return nullptr;
 }
 
 User* findById(Users& u, qint64 id) {
-    for (auto& user : u.all)
-        if (user.id == id)
+    for (auto& user : u->all)
+        if (!user.deleted && user.id == id)
             return &user;
     return nullptr;
 }
 
 User* sessionUser(Users& u, const httplib::Request& request) {
     const auto token = Protocol::token(request);
-    if (token.isEmpty() || !u.sessions.contains(token))
+    const auto session = u->sessions.constFind(AccountStore::digestOf(token));
+    if (token.isEmpty() || session == u->sessions.constEnd())
         return nullptr;
-    return findById(u, u.sessions.value(token));
+    return findById(u, session.value());
 }
 
 QVariantMap userInfo(const User& user) {
@@ -89,35 +85,52 @@ QVariantMap userInfo(const User& user) {
             {QStringLiteral("updated_at"), user.lastLoginTime}};
 }
 
-Reply signIn(Users& u, User& user) {
-    const auto token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
-    u.sessions.insert(token, user.id);
-    // The realtime-database tree decides who may touch which users/<id> node by the same token.
-    DevTokens::registerToken(token, user.id);
-    user.lastLoginTime = nowText();
-    return Reply::ok(QVariantMap{{QStringLiteral("token"), token}, {QStringLiteral("user_info"), userInfo(user)}});
+Reply notKept() {
+    return Reply::error(QStringLiteral("100500"), QStringLiteral("服务器错误"));
 }
 
+// A new session; the realtime-database tree decides who may touch which users/<id> node by the same token. The
+// account store is written through, so nothing is answered that a restart would forget.
+Reply signIn(Users& u, User& user) {
+    const auto token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
+    u->sessions.insert(AccountStore::digestOf(token), user.id);
+    user.lastLoginTime = nowText();
+    const auto reply =
+        Reply::ok(QVariantMap{{QStringLiteral("token"), token}, {QStringLiteral("user_info"), userInfo(user)}});
+    return u.save() ? reply : notKept();
+}
+
+// Ids only ever grow, over restarts too: a token or a realtime node of an earlier account never reaches a new one.
 User& createUser(Users& u, const QString& email) {
     User user;
-    user.id = u.nextId++;
+    user.id = u->nextId++;
     user.email = email;
     user.nickname = email.isEmpty() ? QStringLiteral("User_%1").arg(user.id) : email.section(QLatin1Char('@'), 0, 0);
     user.createdAt = nowText();
-    u.all.append(user);
-    return u.all.last();
+    u->all.append(user);
+    return u->all.last();
+}
+
+// A new account starts with an empty realtime node, even over a tree kept from before its id was recorded. Called
+// without the account lock: the tree's routes take that lock inside their own.
+Reply withEmptyNode(const Reply& reply) {
+    const auto id = reply.data.toMap().value(QStringLiteral("user_info")).toMap().value(QStringLiteral("id"));
+    if (id.isValid())
+        RealtimeStore::removeUserNode(id.toLongLong());
+    return reply;
 }
 
 void setPassword(User& user, const QString& password) {
-    user.salt = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    user.salt.resize(16);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(user.salt.data()), 4);
     user.passwordHash = hashPassword(user.salt, password);
 }
 
-bool takeCode(Users& u, const QString& email, int useType, const QString& code) {
+bool takeCode(const QString& email, int useType, const QString& code) {
     const QPair<QString, int> key{email.toLower(), useType};
-    if (code.isEmpty() || u.codes.value(key) != code)
+    if (code.isEmpty() || emailCodes().value(key) != code)
         return false;
-    u.codes.remove(key);
+    emailCodes().remove(key);
     return true;
 }
 
@@ -132,6 +145,11 @@ Reply badRequest() {
 }
 
 const RouteGroup accounts("users", 30, [](Context& context) {
+    QString error;
+    if (!AccountStore::open(context.dataDir, &error)) {
+        std::fprintf(stderr, "corvale-devserver: %s\n", qPrintable(error));
+        std::exit(1);
+    }
     auto& server = context.server;
 
     Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/code/send"),
@@ -140,8 +158,7 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                          const int useType = params.value(QStringLiteral("use_type")).toInt();
                          if (!email.contains(QLatin1Char('@')) || useType < 1 || useType > 3)
                              return badRequest();
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
+                         Users u;
                          const auto* existing = findByEmail(u, email);
                          if (useType == 1 && existing)
                              return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
@@ -155,7 +172,7 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                          }
                          const auto code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10,
                                                                     QLatin1Char('0'));
-                         u.codes.insert({email.toLower(), useType}, code);
+                         emailCodes().insert({email.toLower(), useType}, code);
                          std::printf("📧 e-mail code for %s (use_type %d): %s\n",
                                      qPrintable(corvale::maskedEmailForLog(email)), useType, qPrintable(code));
                          std::fflush(stdout);
@@ -168,22 +185,24 @@ const RouteGroup accounts("users", 30, [](Context& context) {
             const auto password = params.value(QStringLiteral("password")).toString();
             if (!email.contains(QLatin1Char('@')) || password.isEmpty())
                 return badRequest();
-            auto& u = users();
-            std::lock_guard lock(u.mutex);
-            if (findByEmail(u, email))
-                return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
-            if (!takeCode(u, email, 1, params.value(QStringLiteral("code")).toString()))
-                return badCode();
-            auto& user = createUser(u, email);
-            setPassword(user, password);
-            user.auths.append(QVariantMap{{QStringLiteral("auth_type"), 4}, {QStringLiteral("auth_email"), email}});
-            // A new account is signed in at once, as a sign-in would answer.
-            return signIn(u, user);
+            Reply reply;
+            {
+                Users u;
+                if (findByEmail(u, email))
+                    return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
+                if (!takeCode(email, 1, params.value(QStringLiteral("code")).toString()))
+                    return badCode();
+                auto& user = createUser(u, email);
+                setPassword(user, password);
+                user.auths.append(QVariantMap{{QStringLiteral("auth_type"), 4}, {QStringLiteral("auth_email"), email}});
+                // A new account is signed in at once, as a sign-in would answer.
+                reply = signIn(u, user);
+            }
+            return withEmptyNode(reply);
         });
     Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/login"),
                      [](const QVariantMap& params, const httplib::Request&) {
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
+                         Users u;
                          auto* user = findByEmail(u, params.value(QStringLiteral("email")).toString().trimmed());
                          if (!user || user->passwordHash.isEmpty() ||
                              hashPassword(user->salt, params.value(QStringLiteral("password")).toString()) !=
@@ -198,40 +217,41 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                              return badRequest();
                          const auto key = QString::fromLatin1(
                              QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex());
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
-                         User* user = nullptr;
-                         for (auto& candidate : u.all)
-                             if (candidate.thirdPartyKey == key)
-                                 user = &candidate;
-                         if (!user) {
-                             user = &createUser(u, QStringLiteral("relay%1@privaterelay.test").arg(u.nextId));
-                             user->thirdPartyKey = key;
-                             user->auths.append(QVariantMap{{QStringLiteral("auth_type"), 1}});
+                         Reply reply;
+                         {
+                             Users u;
+                             User* user = nullptr;
+                             for (auto& candidate : u->all)
+                                 if (!candidate.deleted && candidate.thirdPartyKey == key)
+                                     user = &candidate;
+                             if (!user) {
+                                 user = &createUser(u, QStringLiteral("relay%1@privaterelay.test").arg(u->nextId));
+                                 user->thirdPartyKey = key;
+                                 user->auths.append(QVariantMap{{QStringLiteral("auth_type"), 1}});
+                             }
+                             reply = signIn(u, *user);
                          }
-                         return signIn(u, *user);
+                         return withEmptyNode(reply);
                      });
     Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/email/password/reset"),
                      [](const QVariantMap& params, const httplib::Request&) {
                          const auto email = params.value(QStringLiteral("email")).toString().trimmed();
                          const auto password = params.value(QStringLiteral("password")).toString();
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
+                         Users u;
                          auto* user = findByEmail(u, email);
                          if (!user)
                              return Reply::error(QStringLiteral("100103"), QStringLiteral("账号不存在"));
                          if (password.isEmpty())
                              return badRequest();
-                         if (!takeCode(u, email, 2, params.value(QStringLiteral("code")).toString()))
+                         if (!takeCode(email, 2, params.value(QStringLiteral("code")).toString()))
                              return badCode();
                          setPassword(*user, password);
-                         return Reply::ok();
+                         return u.save() ? Reply::ok() : notKept();
                      });
     Protocol::handle(
         server, QStringLiteral("POST"), QStringLiteral("/qorn/user/bind/auth"),
         [](const QVariantMap& params, const httplib::Request& request) {
-            auto& u = users();
-            std::lock_guard lock(u.mutex);
+            Users u;
             auto* user = sessionUser(u, request);
             if (!user)
                 return expired();
@@ -240,7 +260,7 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                 if (params.value(QStringLiteral("auth_token")).toString().isEmpty())
                     return badRequest();
                 user->auths.append(QVariantMap{{QStringLiteral("auth_type"), 1}});
-                return Reply::ok();
+                return u.save() ? Reply::ok() : notKept();
             }
             if (type != 4)
                 return badRequest();
@@ -250,40 +270,40 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                 return badRequest();
             if (findByEmail(u, email))
                 return Reply::error(QStringLiteral("100102"), QStringLiteral("该邮箱已注册"));
-            if (!takeCode(u, email, 3, params.value(QStringLiteral("code")).toString()))
+            if (!takeCode(email, 3, params.value(QStringLiteral("code")).toString()))
                 return badCode();
             user->email = email;
             setPassword(*user, password);
             user->auths.append(QVariantMap{{QStringLiteral("auth_type"), 4}, {QStringLiteral("auth_email"), email}});
-            return Reply::ok();
+            return u.save() ? Reply::ok() : notKept();
         });
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/user/info"),
                      [](const QVariantMap&, const httplib::Request& request) {
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
+                         Users u;
                          const auto* user = sessionUser(u, request);
                          return user ? Reply::ok(userInfo(*user)) : expired();
                      });
 
     // Deleting the account: the user, every session of it and its realtime-database node go; the answer comes
-    // only after all three are gone.
+    // only after all three are gone. The account stays behind as its id alone, so that the id is never handed out
+    // again, and the node goes after the account lock is given up (the tree's routes take that lock inside their
+    // own): a write that passed its check before the deletion lands before the node is removed.
     Protocol::handle(server, QStringLiteral("POST"), QStringLiteral("/qorn/user/delete"),
                      [](const QVariantMap&, const httplib::Request& request) {
-                         auto& u = users();
-                         std::lock_guard lock(u.mutex);
-                         const auto* user = sessionUser(u, request);
-                         if (!user)
-                             return expired();
-                         const qint64 id = user->id;
-                         for (auto it = u.sessions.begin(); it != u.sessions.end();) {
-                             if (it.value() == id) {
-                                 DevTokens::revokeToken(it.key());
-                                 it = u.sessions.erase(it);
-                             } else {
-                                 ++it;
-                             }
+                         qint64 id = 0;
+                         {
+                             Users u;
+                             auto* user = sessionUser(u, request);
+                             if (!user)
+                                 return expired();
+                             id = user->id;
+                             u->sessions.removeIf([id](const auto& session) { return session.value() == id; });
+                             *user = User{};
+                             user->id = id;
+                             user->deleted = true;
+                             if (!u.save())
+                                 return notKept();
                          }
-                         u.all.removeIf([id](const User& candidate) { return candidate.id == id; });
                          RealtimeStore::removeUserNode(id);
                          std::printf("🗑️ account %lld deleted\n", static_cast<long long>(id));
                          std::fflush(stdout);
@@ -291,18 +311,16 @@ const RouteGroup accounts("users", 30, [](Context& context) {
                      });
 
     server.Get("/devserver/expire-sessions", [](const httplib::Request&, httplib::Response& response) {
-        auto& u = users();
-        std::lock_guard lock(u.mutex);
-        for (auto it = u.sessions.cbegin(); it != u.sessions.cend(); ++it)
-            DevTokens::revokeToken(it.key());
-        u.sessions.clear();
+        Users u;
+        u->sessions.clear();
+        if (!u.save())
+            response.status = 500;
         response.set_content("expired", "text/plain");
     });
     server.Get("/devserver/email-code", [](const httplib::Request& request, httplib::Response& response) {
-        auto& u = users();
-        std::lock_guard lock(u.mutex);
-        const auto code = u.codes.value({QString::fromStdString(request.get_param_value("email")).toLower(),
-                                         std::atoi(request.get_param_value("use_type").c_str())});
+        Users u;
+        const auto code = emailCodes().value({QString::fromStdString(request.get_param_value("email")).toLower(),
+                                              std::atoi(request.get_param_value("use_type").c_str())});
         if (code.isEmpty())
             response.status = 404;
         response.set_content(code.toStdString(), "text/plain");

@@ -1,5 +1,6 @@
 #include "Services/Downloads/VideoDownloadManager.h"
 
+#include "Networking/APIResponseCode.h"
 #include "Services/Downloads/ApplicationNotifications.h"
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
@@ -183,14 +184,8 @@ void VideoDownloadManager::fetchFreshDownloadURL(const DownloadTask& task) {
                 const auto videos = data.toMap().value(QStringLiteral("videos")).toList();
                 const auto first = videos.isEmpty() ? QVariantMap() : videos.first().toMap();
                 const auto path = first.value(QStringLiteral("video_path"));
-                const auto code = reply.value(QStringLiteral("code"));
-                // The envelope's code is text; a server that sends the number means the same.
-                const bool codeOk =
-                    (code.typeId() == QMetaType::QString && code.toString() == QLatin1String("100000")) ||
-                    ((code.typeId() == QMetaType::LongLong || code.typeId() == QMetaType::Int) &&
-                     code.toLongLong() == 100000);
-                const bool usable = codeOk && data.typeId() == QMetaType::QVariantMap && !videos.isEmpty() &&
-                                    videos.first().typeId() == QMetaType::QVariantMap &&
+                const bool usable = APIResponseCode::isSuccess(reply) && data.typeId() == QMetaType::QVariantMap &&
+                                    !videos.isEmpty() && videos.first().typeId() == QMetaType::QVariantMap &&
                                     path.typeId() == QMetaType::QString;
                 if (!usable) {
                     self->fallBackToStoredURL(task);

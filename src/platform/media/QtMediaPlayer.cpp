@@ -1,6 +1,7 @@
 #include "platform/media/QtMediaPlayer.h"
 
 #include "platform/media/AudioSession.h"
+#include "platform/media/MediaWarmup.h"
 #include "platform/media/VideoFrameHub.h"
 
 #include <QAudioDevice>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <dlfcn.h>
 #include <limits>
 
 namespace corvale {
@@ -34,14 +34,6 @@ std::optional<int> statusCodeIn(const QString& text) {
         }
     }
     return std::nullopt;
-}
-
-// GStreamer's HTTP source works with libsoup 2 or 3 and takes whichever the process has loaded, else 3. With
-// libsoup 3 it crashed now and then in its session thread while a player was let go mid-stream (a stream closed
-// after its session), so libsoup 2 is loaded first where it is installed. Called before any player exists.
-void preferLibsoup2() {
-    static const bool loaded = ::dlopen("libsoup-2.4.so.1", RTLD_NOW | RTLD_GLOBAL) != nullptr;
-    (void)loaded;
 }
 
 } // namespace

@@ -29,8 +29,7 @@ DynamicColor cardColor() {
 void revealInScrollView(QWidget* widget) {
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto* scroll = qobject_cast<ScrollView*>(parent)) {
-            const QPoint at = widget->mapTo(scroll->contentView(), QPoint(0, 0));
-            scroll->scrollRectToVisible(QRectF(at, QSizeF(widget->size())));
+            scroll->scrollRectToVisible(scroll->contentRect(widget));
             return;
         }
     }

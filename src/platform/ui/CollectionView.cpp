@@ -322,8 +322,9 @@ CollectionReusableView* CollectionView::headerForSection(int section) const {
     return visibleHeaders_.value(section);
 }
 
-std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& pointInContent) const {
-    return layout_.itemAt(pointInContent);
+std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& pointInContentView) const {
+    // The layout measures from the leading edge; a mirrored grid draws its first column on the right.
+    return layout_.itemAt(contentPoint(pointInContentView));
 }
 
 void CollectionView::scrollToItem(const IndexPath& path, ScrollPosition position, bool animated) {

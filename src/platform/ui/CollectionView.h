@@ -63,7 +63,8 @@ public:
     [[nodiscard]] QList<IndexPath> indexPathsForVisibleItems() const;
     [[nodiscard]] CollectionViewCell* cellForItem(const IndexPath& path) const;
     [[nodiscard]] CollectionReusableView* headerForSection(int section) const;
-    [[nodiscard]] std::optional<IndexPath> indexPathForItem(const QPointF& pointInContent) const;
+    // The item drawn at a point of the content view (a gesture's location in contentView()).
+    [[nodiscard]] std::optional<IndexPath> indexPathForItem(const QPointF& pointInContentView) const;
     [[nodiscard]] QRectF frameForItem(const IndexPath& path) const { return layout_.frameForItem(path); }
     void scrollToItem(const IndexPath& path, ScrollPosition position, bool animated);
     // What a tap on the item does: the delegate's selection.

@@ -122,8 +122,7 @@ void scrollIntoView(QWidget* widget) {
         if (!scroll) {
             continue;
         }
-        const QRect inContent(widget->mapTo(scroll->contentView(), QPoint(0, 0)), widget->size());
-        scroll->scrollRectToVisible(QRectF(inContent));
+        scroll->scrollRectToVisible(scroll->contentRect(widget));
     }
 }
 

@@ -691,6 +691,19 @@ void ScrollView::scrollRectToVisible(const QRectF& rect) {
     }
 }
 
+QPointF ScrollView::contentPoint(const QPointF& inContentView) const {
+    return content_->isRightToLeft() ? QPointF(content_->width() - inContentView.x(), inContentView.y())
+                                     : inContentView;
+}
+
+QRectF ScrollView::contentRect(const QWidget* inContent) const {
+    const QRectF drawn(QPointF(inContent->mapTo(content_, QPoint(0, 0))), QSizeF(inContent->size()));
+    if (!content_->isRightToLeft()) {
+        return drawn;
+    }
+    return {QPointF(content_->width() - drawn.right(), drawn.top()), drawn.size()};
+}
+
 void ScrollView::enterEvent(QEnterEvent* event) {
     View::enterEvent(event);
     verticalBar_->setHovered(true);

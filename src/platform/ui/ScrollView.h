@@ -57,6 +57,11 @@ public:
     [[nodiscard]] View* scrollBar(Qt::Orientation orientation) const;
     // Scrolls the least distance that shows `rect` (content coordinates) with a small margin.
     void scrollRectToVisible(const QRectF& rect);
+    // Content coordinates run from the leading edge, as frames do; the content view's own widget coordinates run
+    // from its left side as drawn. These turn a drawn point (a gesture's location in contentView()) or a widget
+    // inside the content into content coordinates: right to left, x is measured from the content's right side.
+    [[nodiscard]] QPointF contentPoint(const QPointF& inContentView) const;
+    [[nodiscard]] QRectF contentRect(const QWidget* inContent) const;
     [[nodiscard]] bool isDragging() const { return dragging_; }
     [[nodiscard]] bool isDecelerating() const { return decelerating_; }
     [[nodiscard]] bool canScrollHorizontally() const;

@@ -50,10 +50,13 @@ qreal Slider::thumbCentreX() const {
     const qreal span = width() - thumbDiameter;
     const double range = maximum_ - minimum_;
     const qreal fraction = range > 0 ? qreal((value_ - minimum_) / range) : 0;
-    return thumbDiameter / 2 + span * fraction;
+    const qreal fromLeading = thumbDiameter / 2 + span * fraction;
+    return isRightToLeft() ? width() - fromLeading : fromLeading;
 }
 
-double Slider::valueAt(qreal x) const {
+double Slider::valueAt(qreal drawnX) const {
+    // The minimum is at the leading end: the right, right to left.
+    const qreal x = isRightToLeft() ? width() - drawnX : drawnX;
     const qreal span = std::max<qreal>(1, width() - thumbDiameter);
     const qreal fraction = std::clamp<qreal>((x - thumbDiameter / 2) / span, 0, 1);
     return minimum_ + (maximum_ - minimum_) * double(fraction);
@@ -71,8 +74,9 @@ void Slider::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(track, trackHeight / 2, trackHeight / 2);
     const qreal thumbX = thumbCentreX();
     painter.setBrush(tint_.resolved());
-    painter.drawRoundedRect(QRectF(track.left(), track.top(), thumbX - track.left(), trackHeight), trackHeight / 2,
-                            trackHeight / 2);
+    const QRectF filled = isRightToLeft() ? QRectF(thumbX, track.top(), track.right() - thumbX, trackHeight)
+                                          : QRectF(track.left(), track.top(), thumbX - track.left(), trackHeight);
+    painter.drawRoundedRect(filled, trackHeight / 2, trackHeight / 2);
     const QRectF thumb(thumbX - thumbDiameter / 2, midY - thumbDiameter / 2, thumbDiameter, thumbDiameter);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawEllipse(thumb.translated(0, 1.5));

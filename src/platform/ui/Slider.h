@@ -4,7 +4,8 @@
 
 namespace corvale {
 
-// A horizontal slider: a track filled in the tint colour up to the value and a round thumb. A press on the track
+// A horizontal slider: a track filled in the tint colour up to the value and a round thumb; the minimum is at the
+// leading end (the right, right to left). A press on the track
 // moves the thumb there, a drag follows the finger; each change made by the user emits valueChanged. Setting the
 // value in code emits nothing. GUI thread only.
 class Slider final : public View {
@@ -40,7 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    [[nodiscard]] double valueAt(qreal x) const;
+    [[nodiscard]] double valueAt(qreal drawnX) const;
     [[nodiscard]] qreal thumbCentreX() const;
 
     double minimum_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -244,6 +245,26 @@ TEST(VideoDownloadManagerTest, RefreshFallbacks) {
     EXPECT_TRUE(capture.contains(QStringLiteral(
         "⚠️ [VideoDownloadManager] 拉取下载 URL 失败，回退使用旧 URL 尝试 - TaskId: 5_1_720p")));
     ASSERT_TRUE(test::waitFor([&] { return h.status(QStringLiteral("5_1_720p")) == Status::completed; }));
+}
+
+TEST(VideoDownloadManagerTest, TheSuccessCodeCountsInEveryFormAServerSendsIt) {
+    ManagerHarness h;
+    h.open();
+    h.scriptEpisode();
+    int episode = 0;
+    for (const auto& form : test::successCodeForms()) {
+        SCOPED_TRACE(form.name);
+        // No stored address to fall back on: only an answer taken as success gives the task one.
+        const auto id = QStringLiteral("5_%1_720p").arg(++episode);
+        h.add({makeTask(episode, Status::pending, episode, QString())});
+        h.manager->processQueue();
+        ASSERT_EQ(h.fetches.size(), episode);
+        auto reply = ManagerHarness::downloadReply(cdn + QStringLiteral("index.m3u8"));
+        reply.insert(QStringLiteral("code"), form.code);
+        h.fetches.last()(reply, std::nullopt);
+        const auto expected = form.success ? Status::completed : Status::failed;
+        EXPECT_TRUE(test::waitFor([&] { return h.status(id) == expected; }));
+    }
 }
 
 TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {

@@ -4,31 +4,13 @@
 #include "platform/data/RealtimeRestTransport.h"
 #include "support/TestSupport.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 namespace corvale {
 namespace {
-
-// Seeds the devserver's token store (digests, as it keeps them) before it starts.
-void seedTokens(const QMap<QString, qint64>& tokens) {
-    const auto dir = test::testHome() + QStringLiteral("/devserver-data");
-    QDir().mkpath(dir);
-    QJsonObject digests;
-    for (auto it = tokens.begin(); it != tokens.end(); ++it)
-        digests.insert(
-            QString::fromLatin1(QCryptographicHash::hash(it.key().toUtf8(), QCryptographicHash::Sha256).toHex()),
-            it.value());
-    QFile file(dir + QStringLiteral("/dev-tokens.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("tokens"), digests}}).toJson());
-}
 
 struct Result {
     bool done = false;
@@ -69,7 +51,7 @@ bool denied(const std::optional<Error>& error) {
 class RealtimeDatabaseDevServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        seedTokens({{QStringLiteral("alice-token"), 11}, {QStringLiteral("bob-token"), 12}});
+        test::seedDevServerSessions({{QStringLiteral("alice-token"), 11}, {QStringLiteral("bob-token"), 12}});
         server = std::make_unique<test::DevServer>();
         ASSERT_TRUE(server->isRunning());
         url = QUrl(AppConfig::string(QStringLiteral("realtimeDatabase/url")));

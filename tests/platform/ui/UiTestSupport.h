@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
@@ -34,6 +35,12 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
 QT_END_NAMESPACE
+
+namespace corvale {
+inline void PrintTo(const IndexPath& path, std::ostream* out) {
+    *out << '[' << path.section << ", " << path.item << ']';
+}
+} // namespace corvale
 
 namespace corvale::test {
 
