@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>تم النسخ</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>صفحة المتجر غير متاحة.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>التواصل مع الدعم</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Kopiert</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Die Store-Seite ist nicht verfügbar.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>

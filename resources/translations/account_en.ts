@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Copied</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>The store page is not available.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contact Support</translation>

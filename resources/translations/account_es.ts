@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>La página de la tienda no está disponible.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contactar con soporte</translation>

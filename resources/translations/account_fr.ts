@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>La page de la boutique n’est pas disponible.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contacter l’assistance</translation>

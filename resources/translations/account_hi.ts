@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>स्टोर पेज उपलब्ध नहीं है।</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>सहायता से संपर्क करें</translation>

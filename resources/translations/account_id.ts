@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Disalin</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Halaman toko tidak tersedia.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Hubungi dukungan</translation>

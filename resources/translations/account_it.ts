@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Copiato</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>La pagina dello store non è disponibile.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contatta l’assistenza</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>ストアページは利用できません。</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>サポートに問い合わせる</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>복사됨</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>스토어 페이지를 사용할 수 없습니다.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>고객 지원 문의</translation>

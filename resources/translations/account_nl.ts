@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Gekopieerd</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>De winkelpagina is niet beschikbaar.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contact met support</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Skopiowano</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Strona sklepu jest niedostępna.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Kontakt z pomocą</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>A página da loja não está disponível.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Contactar o apoio</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Страница магазина недоступна.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Связаться с поддержкой</translation>

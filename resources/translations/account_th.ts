@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>หน้าร้านค้าไม่พร้อมใช้งาน</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>ติดต่อฝ่ายสนับสนุน</translation>

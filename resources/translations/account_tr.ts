@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Kopyalandı</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Mağaza sayfası kullanılamıyor.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Destekle iletişime geç</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Скопійовано</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Сторінка магазину недоступна.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Зв’язатися з підтримкою</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>Đã sao chép</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>Trang cửa hàng không khả dụng.</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>Liên hệ hỗ trợ</translation>

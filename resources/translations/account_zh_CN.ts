@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>商店页面不可用。</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>联系客服</translation>

@@ -167,6 +167,10 @@
         <source>Copied</source>
         <translation>已複製</translation>
     </message>
+    <message id="profileRateNoStore">
+        <source>The store page is not available.</source>
+        <translation>商店頁面無法使用。</translation>
+    </message>
     <message id="profileContactSupport">
         <source>Contact Support</source>
         <translation>聯絡客服</translation>

@@ -142,7 +142,7 @@ QString DownloadsViewController::rowKey(int row) const {
 }
 
 void DownloadsViewController::loadDownloads() {
-    downloadingTasks_ = store_.fetchActiveTasks();
+    downloadingTasks_ = manager_.withLiveProgress(store_.fetchActiveTasks());
     completedGroups_ = store_.fetchCompletedTasks();
     dropVanishedSelection();
     tableView_->reloadData();

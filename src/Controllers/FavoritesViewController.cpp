@@ -185,10 +185,12 @@ void FavoritesViewController::updateNavigationItems() {
                         if (self)
                             self->toggleEditMode();
                     }},
-                   {Localization::text("favoritesClearAll"), Image::systemNamed(QStringLiteral("trash")), [self] {
+                   {Localization::text("favoritesClearAll"), Image::systemNamed(QStringLiteral("trash")),
+                    [self] {
                         if (self)
                             self->clearAllTapped();
-                    }}});
+                    },
+                    true}});
     edit->setEnabled(!allFavorites_.isEmpty());
     item->setRightBarButtonItem(edit);
 }
@@ -281,13 +283,15 @@ void FavoritesViewController::showContextMenu(const IndexPath& path) {
     const QString id = shown_.at(path.item).id;
     auto* menu = new AlertController(QString(), QString(), AlertController::Style::actionSheet);
     QPointer<FavoritesViewController> self(this);
-    menu->addAction(
-        {Localization::text("favoritesRemoveFromFavorites"), AlertController::Action::Style::destructive, [self, id] {
-             if (!self)
-                 return;
-             self->favorites_.removeFavorite(id, true);
-             self->loadFavorites();
-         }});
+    AlertController::Action remove{Localization::text("favoritesRemoveFromFavorites"),
+                                   AlertController::Action::Style::destructive, [self, id] {
+                                       if (!self)
+                                           return;
+                                       self->favorites_.removeFavorite(id, true);
+                                       self->loadFavorites();
+                                   }};
+    remove.image = Image::systemNamed(QStringLiteral("heart.slash"));
+    menu->addAction(std::move(remove));
     menu->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
     present(menu, true);
 }

@@ -358,7 +358,9 @@ void LoginViewController::signInThrough(const Publisher<QVariantMap>& request) {
             [self](const Completion& completion) {
                 if (!self)
                     return;
-                self->setBusy(false);
+                // Signed in, the screen is closing: the button stays off so a second click sends nothing.
+                if (!self->signedIn_)
+                    self->setBusy(false);
                 if (completion.isFailure())
                     self->showAlert(CredentialRules::errorMessage(*completion.error));
             },
@@ -558,6 +560,7 @@ void LoginViewController::handleAuthSuccess(const QVariantMap& response) {
         return;
     }
     UserService::shared().login(*user, token.toString());
+    signedIn_ = true;
     closeTapped();
 }
 

@@ -93,6 +93,8 @@ private:
     [[nodiscard]] QString sendButtonTitle(const Button* button) const;
 
     CancellableSet cancellables_;
+    // A session was taken and the screen is closing.
+    bool signedIn_ = false;
     LoginMode currentMode_ = LoginMode::login;
     ScrollView* scrollView_ = nullptr;
     Label* titleLabel_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Controllers/ContactSupportViewController.h"
 #include "Controllers/LibraryScreens.h"
 #include "Controllers/LoginViewController.h"
+#include "Controllers/MessageAlert.h"
 #include "Controllers/SettingsViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Services/AppRatingService.h"
@@ -288,6 +289,8 @@ void ProfileViewController::rateApp() {
     const QUrl url = ConfigService::shared().appStoreURL();
     if (url.isValid() && !url.isEmpty())
         URLOpener::open(url);
+    else
+        presentMessageAlert(this, Localization::text("profileRateNoStore"));
 }
 
 void ProfileViewController::shareApp() {
@@ -301,7 +304,12 @@ void ProfileViewController::shareApp() {
     else
         appName = QStringLiteral("Corvale");
     const QString storeAddress = ConfigService::shared().appStoreURL().toString();
-    const QString text = Localization::text("profileShareAppMessage").arg(appName, storeAddress);
+    QString text = Localization::text("profileShareAppMessage").arg(appName, storeAddress);
+    if (storeAddress.isEmpty()) {
+        // The address closes the message: without one, its lead-in (": ", "：") would dangle at the end.
+        while (!text.isEmpty() && (text.back().isSpace() || text.back().isPunct()))
+            text.chop(1);
+    }
     // The desktop has no share sheet: the sheet offers the text to copy, which any other program can take.
     auto* sheet = new AlertController(Localization::text("profileShareApp"), text, AlertController::Style::actionSheet);
     QPointer<ProfileViewController> self(this);

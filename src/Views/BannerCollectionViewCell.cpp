@@ -10,6 +10,7 @@
 
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvale {
@@ -95,6 +96,12 @@ void BannerCollectionViewCell::setupUI() {
 
 void BannerCollectionViewCell::configure(const QList<QVariantMap>& banners) {
     originalItems_ = banners;
+    // The carousel is named by its pages' title bands; banners that came without a title of text (a broken
+    // reply) draw none, and the carousel takes its first page's name instead of none at all.
+    const bool titled = std::any_of(banners.begin(), banners.end(),
+                                    [](const QVariantMap& banner) { return bannerTitle(banner).has_value(); });
+    setAccessibleName(titled || banners.isEmpty() ? QString()
+                                                  : QStringLiteral("Banner %1").arg(banners.size() >= 2 ? 1 : 0));
     QList<QVariantMap> padded;
     if (banners.size() >= 2) {
         padded << banners.last();

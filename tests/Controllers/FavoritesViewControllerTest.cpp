@@ -7,10 +7,17 @@
 #include "Views/Base/EmptyStateView.h"
 #include "Views/Library/FavoriteCardCell.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SearchBar.h"
+#include "platform/ui/SystemColor.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
 
 using namespace corvale;
 using namespace corvale::test;
@@ -146,6 +153,7 @@ TEST_F(FavoritesViewControllerTest, ClearAllAndTheLongPressMenu) {
     open();
     screen->showContextMenu({0, 0});
     ASSERT_TRUE(host->alert());
+    EXPECT_EQ(host->alert()->actions().at(0).image.symbolName(), QStringLiteral("heart.slash"));
     host->tapAlertAction(Localization::text("favoritesRemoveFromFavorites"));
     EXPECT_EQ(shownIds(), QStringList{QStringLiteral("1")});
 
@@ -159,6 +167,42 @@ TEST_F(FavoritesViewControllerTest, ClearAllAndTheLongPressMenu) {
     EXPECT_TRUE(FavoriteService::shared().loadFavorites().isEmpty());
     ASSERT_TRUE(waitFor([&] { return !screen->isEditing(); }));
     EXPECT_TRUE(screen->emptyView()->isVisible());
+}
+
+// The Edit button's menu (a right click, as a long press on a phone) is the app's own dark action sheet inside the
+// window, with the icons and the destructive row in red; a desktop popup menu would be light and spill outside.
+TEST_F(FavoritesViewControllerTest, TheEditMenuIsAnActionSheetInTheWindow) {
+    addFavorite(QStringLiteral("1"), QStringLiteral("One"), 100);
+    open();
+    Button* edit = host->navigation->navigationBar()->rightButton();
+    ASSERT_TRUE(edit && edit->isVisible());
+    // Should a popup menu open, close it so that the test fails instead of waiting for a hand.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    guard.start(200);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, edit->rect().center(),
+                                 edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &rightClick);
+    guard.stop();
+    AlertController* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (sheet = host->alert()) != nullptr; })) << "no action sheet in the window";
+    EXPECT_EQ(sheet->preferredStyle(), AlertController::Style::actionSheet);
+    ASSERT_EQ(sheet->actions().size(), 3u);
+    const auto& actions = sheet->actions();
+    EXPECT_EQ(actions[0].title, Localization::text("commonEdit"));
+    EXPECT_EQ(actions[0].image.symbolName(), QStringLiteral("pencil"));
+    EXPECT_EQ(actions[1].title, Localization::text("favoritesClearAll"));
+    EXPECT_EQ(actions[1].image.symbolName(), QStringLiteral("trash"));
+    EXPECT_EQ(actions[1].style, AlertController::Action::Style::destructive);
+    EXPECT_EQ(sheet->actionButtons().at(1)->titleColor().resolved(), SystemColor::systemRed().resolved());
+    EXPECT_EQ(actions[2].style, AlertController::Action::Style::cancel);
+    EXPECT_TRUE(host->window.rect().contains(sheet->card()->mapTo(&host->window, sheet->card()->rect().bottomRight())));
+    host->screenshot(QStringLiteral("favorites-edit-menu"));
+    host->tapAlertAction(Localization::text("commonEdit"));
+    EXPECT_TRUE(waitFor([&] { return screen->isEditing(); }));
 }
 
 } // namespace

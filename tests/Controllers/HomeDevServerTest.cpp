@@ -15,7 +15,10 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/UiTestSupport.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 using namespace corvale;
 using test::waitFor;
@@ -159,4 +162,33 @@ TEST_F(HomeDevServerTest, SearchFindsAKnownKeywordAndNothingForAnUnknownOne) {
     auto* page = qobject_cast<VideoDetailViewController*>(nav->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->videoData.value(QStringLiteral("id")).toLongLong(), first);
+}
+
+// A hostile or broken server (the devserver's hostile replies, each kind for every list of the tab at once): the tab
+// settles every time, shows nothing a reply it rejected held, and fills again from the next sound answers.
+TEST_F(HomeDevServerTest, AHostileServerLeavesTheTabWorking) {
+    open();
+    home->refreshFromAPI();
+    ASSERT_TRUE(waitFor([this] { return !home->categoryVideos().isEmpty(); }, kServerWait));
+    ASSERT_TRUE(settled());
+    const QUrl base(server.baseUrl());
+    httplib::Client control(base.host().toStdString(), base.port());
+    for (const char* kind : {"types", "shapes", "envelope", "missing", "huge", "deep", "utf8", "cipher", "other"}) {
+        SCOPED_TRACE(kind);
+        for (const char* path : {"/qorn/market/banner/list", "/qorn/show/assign/list", "/qorn/show/list"}) {
+            ASSERT_TRUE(
+                control.Get((std::string("/devserver/faults?spec=hostile%3D") + kind + "&path=" + path).c_str()));
+        }
+        home->refreshFromAPI();
+        ASSERT_TRUE(settled());
+        test::spin(50);
+        for (const QVariantMap& show : home->categoryVideos()) {
+            EXPECT_LT(show.value(QStringLiteral("name")).toString().size(), 1000);
+        }
+        test::saveScreenshot(window.get(), QStringLiteral("home-hostile-%1").arg(QLatin1String(kind)));
+    }
+    home->refreshFromAPI();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(
+        waitFor([this] { return !home->categoryVideos().isEmpty() && !home->banners().isEmpty(); }, kServerWait));
 }

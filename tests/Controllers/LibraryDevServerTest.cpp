@@ -11,6 +11,9 @@
 #include "platform/ui/SegmentedControl.h"
 
 #include <QPointer>
+#include <QUrl>
+
+#include <httplib.h>
 
 using namespace corvale;
 using namespace corvale::test;
@@ -96,6 +99,50 @@ TEST(LibraryDevServerTest, PickTwoShowsFollowTheirDownloadsAndOpenOneOffline) {
     EXPECT_EQ(pages.first()->pendingPlaybackFromCompletedDownload->episodeId, 10102);
     EXPECT_EQ(pages.first()->pendingPlaybackFromCompletedDownload->resolution, 4);
     EXPECT_TRUE(manager.verifyOfflinePlayable(QStringLiteral("101_10102_720p")));
+}
+
+// A download under way keeps its progress on the list when the list is rebuilt for another task (a new batch, a
+// pause, a completion), and in the store, so a restart does not show a half-done episode at 0 %.
+TEST(LibraryDevServerTest, ARebuiltListKeepsTheLiveProgressOfARunningDownload) {
+    DevServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    // The last of the three segments hangs: the task stays at two thirds.
+    const QUrl base(server.baseUrl());
+    httplib::Client admin(base.host().toStdString(), base.port());
+    admin.Post("/devserver/media/faults", R"({"match":"/media/101/10101/720p/seg2.ts","fault":"stall"})",
+               "application/json");
+    DownloadTaskDatabaseService store(AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db"));
+    VideoDownloadManager manager(store, DownloadEnvironment::makeDefault());
+    DownloadsViewController::Dependencies deps;
+    deps.store = &store;
+    deps.manager = &manager;
+    deps.clearDownloadNotices = [] {};
+    auto* list = new DownloadsViewController(deps);
+    LibraryWindow host(list);
+
+    auto running = libraryTask(101, 10101, QStringLiteral("720p"), TaskStatus::pending, 100);
+    bool added = false;
+    store.addTasks({running}, [&] { added = true; });
+    ASSERT_TRUE(waitFor([&] { return added; }));
+    manager.processQueue();
+    const auto shown = [&] {
+        for (const auto& task : list->downloadingTasks())
+            if (task.id == running.id)
+                return task.progress;
+        return -1.0;
+    };
+    ASSERT_TRUE(waitFor([&] { return shown() > 0.6; }, 20000)) << shown();
+
+    // A new batch rebuilds the list from the store.
+    added = false;
+    store.addTasks({libraryTask(101, 10103, QStringLiteral("720p"), TaskStatus::paused, 200)}, [&] { added = true; });
+    ASSERT_TRUE(waitFor([&] { return added && list->downloadingTasks().size() == 2; }));
+    list->loadDownloads();
+    EXPECT_GT(shown(), 0.6);
+
+    // What a restart would read.
+    DownloadTaskDatabaseService reopened(AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db"));
+    EXPECT_TRUE(waitFor([&] { return reopened.fetchTask(running.id).value_or(DownloadTask{}).progress > 0.6; }));
 }
 
 } // namespace

@@ -254,6 +254,31 @@ TEST_F(LoginDevServerTest, RegisterSignOutSignInResetAndSignInAgain) {
     expectClosedAndSignedIn();
 }
 
+// The registration is answered and the screen slides away: a second click on Sign Up in that time (a fast double
+// click) must not send a second registration.
+TEST_F(LoginDevServerTest, SignUpIsNotSentTwiceWhileTheScreenCloses) {
+    const QString email = QStringLiteral("double.click@example.com");
+    QPointer<LoginViewController> screen = openLogin();
+    ASSERT_TRUE(screen);
+    screen->switchModeTapped();
+    screen->registerEmailTextField()->setText(email);
+    screen->sendCodeTapped();
+    test::tapAlertAction(screen, test::waitForAlert(screen), loginText("commonOK"));
+    screen->verificationCodeTextField()->setText(test::emailCode(server.baseUrl(), email, 1));
+    screen->registerPasswordTextField()->setText(QStringLiteral("Secret123"));
+    screen->confirmPasswordTextField()->setText(QStringLiteral("Secret123"));
+    Animator::setEnabled(true); // the screen takes its time to close, as a viewer sees it
+    screen->primaryButtonTapped();
+    ASSERT_TRUE(waitFor([&] { return UserService::shared().isLoggedIn(); }, 15000));
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->primaryButton()->isEnabled()) << "Sign Up is live again while the screen closes";
+    // A second registration of the address would be refused with an alert over the closing screen.
+    screen->primaryButtonTapped();
+    EXPECT_TRUE(waitFor([&] { return !profile->presentedViewController(); }, 15000));
+    EXPECT_FALSE(screen && screen->presentedViewController());
+    Animator::setEnabled(false);
+}
+
 TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
     // A registration code and then a reset code: each button counts down and each comes back with its own title.
     test::registerThroughServer(server.baseUrl(), QStringLiteral("known@example.com"), QStringLiteral("Secret123"));

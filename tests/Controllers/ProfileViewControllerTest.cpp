@@ -5,6 +5,7 @@
 #include "Controllers/LoginViewController.h"
 #include "Services/AppNotificationNames.h"
 #include "Views/ProfileMenuCell.h"
+#include "platform/core/AppConfig.h"
 #include "platform/core/Localization.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/URLOpener.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
+
+#include <QGuiApplication>
 
 using namespace corvale;
 using test::waitFor;
@@ -114,6 +117,51 @@ TEST_F(ProfileViewControllerTest, RatingAsksForTheReviewUntilRatedThenOpensTheSt
     UserDefaults::standard().set(QStringLiteral("hasRatedApp"), true);
     profile->rateApp();
     EXPECT_EQ(reviews->requests.size(), 1);
+}
+
+// The store address comes from the build settings (the bundled server writes one). Without one, the share text
+// ends with the app's name, not a dangling colon, and Rate Us says that there is no store page.
+TEST_F(ProfileViewControllerTest, ShareAndRateWithAndWithoutAStoreAddress) {
+    UserDefaults::standard().set(QStringLiteral("hasRatedApp"), true);
+    for (const bool withServer : {false, true}) {
+        SCOPED_TRACE(withServer ? "the bundled server's settings" : "no store address");
+        std::unique_ptr<test::DevServer> server;
+        if (withServer) {
+            server = std::make_unique<test::DevServer>();
+            ASSERT_TRUE(server->isRunning());
+        }
+        AppConfig::reload();
+        const QString address = AppConfig::string(QStringLiteral("store/url"));
+        EXPECT_EQ(address.isEmpty(), !withServer);
+
+        profile->shareApp();
+        auto* sheet = test::waitForAlert(profile);
+        ASSERT_TRUE(sheet);
+        const QString text = sheet->message();
+        if (withServer) {
+            EXPECT_TRUE(text.endsWith(QStringLiteral(": ") + address)) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.trimmed().endsWith(QLatin1Char(':'))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QGuiApplication::applicationDisplayName().isEmpty()
+                                          ? QStringLiteral("Corvale")
+                                          : QGuiApplication::applicationDisplayName()))
+                << text.toStdString();
+        }
+        test::tapAlertAction(profile, sheet, Localization::text("commonCancel"));
+
+        URLOpener::Recorder opened;
+        profile->rateApp();
+        if (withServer) {
+            EXPECT_EQ(opened.urls(), QList<QUrl>{QUrl(address)});
+        } else {
+            EXPECT_TRUE(opened.urls().isEmpty());
+            auto* told = test::waitForAlert(profile);
+            ASSERT_TRUE(told) << "Rate Us did nothing";
+            EXPECT_EQ(told->message(), Localization::text("profileRateNoStore"));
+            test::tapAlertAction(profile, told, Localization::text("commonOK"));
+        }
+    }
+    AppConfig::reload();
 }
 
 TEST(ProfileMenuCellTest, IconColoursAndChevronDirection) {

@@ -1,6 +1,6 @@
 // What the support mail and the settings reach besides the content server: five public-IP echo services (each
 // answers a fixed documentation address as plain text, as the public services answer the caller's address) and
-// the product web site's privacy-policy and terms-of-service pages.
+// the product web site's privacy-policy and terms-of-service pages and the app's store page.
 #include "RouteGroup.h"
 
 #include <QStringList>
@@ -26,6 +26,8 @@ const RouteGroup support("support", 60, [](Context& context) {
     }
     context.config.insert(QStringLiteral("support/echoServices"), urls.join(QLatin1Char(' ')));
     context.config.insert(QStringLiteral("web/baseURL"), context.baseUrl + QStringLiteral("/web"));
+    // The app's store page, for sharing and rating.
+    context.config.insert(QStringLiteral("store/url"), context.baseUrl + QStringLiteral("/web/app"));
     const auto page = [](const char* title) {
         return [title](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string("<!doctype html><html><head><meta charset=\"utf-8\"><title>") + title +
@@ -35,6 +37,7 @@ const RouteGroup support("support", 60, [](Context& context) {
     };
     context.server.Get("/web/privacy-policy", page("Privacy Policy"));
     context.server.Get("/web/terms-of-service", page("Terms of Service"));
+    context.server.Get("/web/app", page("Corvale"));
 });
 
 } // namespace

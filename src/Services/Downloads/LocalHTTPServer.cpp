@@ -82,11 +82,19 @@ std::optional<ByteRange> requestedRange(const std::string& value, qint64 size) {
     return range;
 }
 
+LoopbackHTTPServer::Limits serverLimits() {
+    LoopbackHTTPServer::Limits limits;
+    limits.workers = workerThreads;
+    // The player only ever reads: a request with a body or another method is refused before it can hold a worker.
+    limits.getAndHeadOnly = true;
+    return limits;
+}
+
 } // namespace
 
 // One embedded server with the thread it listens on.
 struct LocalHTTPServer::Running {
-    LoopbackHTTPServer server{LoopbackHTTPServer::Limits{workerThreads}};
+    LoopbackHTTPServer server{serverLimits()};
     std::thread listener;
     ~Running() {
         server.shutdown();

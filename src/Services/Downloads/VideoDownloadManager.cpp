@@ -112,12 +112,28 @@ bool VideoDownloadManager::hasLiveWork(const QString& taskId) const {
 }
 
 void VideoDownloadManager::forget(const QString& taskId) {
+    savedProgress_.remove(taskId);
     {
         std::lock_guard lock(progressCacheLock_);
         progressCache_.remove(taskId);
     }
     std::lock_guard lock(taskCacheLock_);
     taskCache_.remove(taskId);
+}
+
+QList<DownloadTask> VideoDownloadManager::withLiveProgress(QList<DownloadTask> tasks) const {
+    std::lock_guard lock(progressCacheLock_);
+    for (auto& task : tasks) {
+        if (task.status != Status::downloading || !progressCache_.contains(task.id))
+            continue;
+        const auto& live = progressCache_[task.id];
+        task.progress = live.progress;
+        task.downloadedSegments = live.downloadedSegments;
+        task.totalSegments = live.totalSegments;
+        task.downloadedSize = live.downloadedSize;
+        task.downloadSpeed = live.speed;
+    }
+    return tasks;
 }
 
 void VideoDownloadManager::writeProgress(const QString& taskId, const ProgressEntry& entry) {
@@ -289,10 +305,17 @@ void VideoDownloadManager::handleDownloaderProgress(const M3U8VideoDownloader::P
                   .arg(progress.totalSegments)
                   .arg(progress.downloadedBytes)
                   .arg(QString::asprintf("%.2f", progress.speed / 1024 / 1024)));
+    const ProgressEntry entry{progress.overallProgress, progress.downloadedSegments, progress.totalSegments,
+                              progress.downloadedBytes, progress.speed};
     {
         std::lock_guard lock(progressCacheLock_);
-        progressCache_.insert(task.id, {progress.overallProgress, progress.downloadedSegments, progress.totalSegments,
-                                        progress.downloadedBytes, progress.speed});
+        progressCache_.insert(task.id, entry);
+    }
+    const auto nowMs = QDateTime::currentMSecsSinceEpoch();
+    const auto saved = savedProgress_.value(task.id);
+    if (progress.overallProgress - saved.progress >= progressSaveStep || nowMs - saved.atMs >= progressSaveIntervalMs) {
+        savedProgress_.insert(task.id, {progress.overallProgress, nowMs});
+        writeProgress(task.id, entry);
     }
     std::optional<DownloadTask> cached;
     {

@@ -52,6 +52,12 @@ public:
     void detachDownloader(const QString& taskId);
     void processQueue();
     [[nodiscard]] bool hasActiveOrPendingTasks() const;
+    // `tasks` with the progress their running downloaders last reported, which the store keeps only now and then.
+    [[nodiscard]] QList<DownloadTask> withLiveProgress(QList<DownloadTask> tasks) const;
+    // How often a running task's progress is written to the store, so that a restart after a crash resumes the
+    // list near where it was.
+    static constexpr int progressSaveIntervalMs = 2000;
+    static constexpr double progressSaveStep = 0.1;
     [[nodiscard]] bool isNetworkAllowedForDownload() const;
 
     // Recovery and offline verification.
@@ -101,6 +107,12 @@ private:
     QSet<QString> refreshing_; // tasks whose fresh URL is being fetched
     mutable std::mutex progressCacheLock_;
     QHash<QString, ProgressEntry> progressCache_;
+    // Main thread only: when and at what progress each running task was last written.
+    struct SavedProgress {
+        double progress = 0;
+        qint64 atMs = 0;
+    };
+    QHash<QString, SavedProgress> savedProgress_;
     mutable std::mutex taskCacheLock_;
     QHash<QString, DownloadTask> taskCache_;
     CancellableSet cancellables_;

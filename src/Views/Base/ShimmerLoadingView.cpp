@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSweepMs = 1500;
 constexpr const char* kOverlayKey = "corvale.shimmerOverlay";
+// The host's overlay while hidden, kept to be shown again.
+constexpr const char* kSpareOverlayKey = "corvale.shimmerSpareOverlay";
 
 // Keeps an overlay pinned to its host's bounds.
 class OverlayPinner final : public QObject {
@@ -128,14 +130,25 @@ void showShimmer(QWidget* view) {
         return;
     }
     hideShimmer(view);
-    ShimmerLoadingView* overlay = makeShimmerOverlay(view);
-    overlay->setParent(view);
-    overlay->setUserInteractionEnabled(false);
-    new OverlayPinner(view, overlay);
+    // A host makes its overlay once and shows it again afterwards: a grid's reused cells show and hide their
+    // shimmers on every scroll step, and making three widgets each time cost more than the step itself.
+    auto* overlay = qobject_cast<ShimmerLoadingView*>(view->property(kSpareOverlayKey).value<QObject*>());
+    if (!overlay || overlay->parentWidget() != view) {
+        overlay = makeShimmerOverlay(view);
+        overlay->setParent(view);
+        overlay->setUserInteractionEnabled(false);
+        new OverlayPinner(view, overlay);
+        view->setProperty(kSpareOverlayKey, QVariant::fromValue<QObject*>(overlay));
+    } else if (auto* host = qobject_cast<View*>(view)) {
+        overlay->setCornerRadius(host->cornerRadius());
+        overlay->setMaskedCorners(host->maskedCorners());
+    }
     overlay->show();
     overlay->raise();
     view->setProperty(kOverlayKey, QVariant::fromValue<QObject*>(overlay));
     overlay->setFrame(QRectF(view->rect()));
+    // The sweep starts from the left again, as on a fresh overlay.
+    overlay->setNeedsLayout();
     overlay->layoutIfNeeded();
 }
 
@@ -147,8 +160,6 @@ void hideShimmer(QWidget* view) {
     overlay->removeShimmerAnimation();
     overlay->setHasStartedAnimation(false);
     overlay->hide();
-    overlay->setParent(nullptr);
-    overlay->deleteLater();
     view->setProperty(kOverlayKey, QVariant());
 }
 

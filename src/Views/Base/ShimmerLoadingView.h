@@ -45,9 +45,10 @@ private:
     std::optional<Sweep> sweep_;
 };
 
-// Puts a fresh shimmer overlay over `view` (never two), styled like it (corner radius and rounded corners).
+// Puts a shimmer overlay over `view` (never two), styled like it (corner radius and rounded corners), its sweep
+// starting afresh. A host's overlay is made once and reused.
 void showShimmer(QWidget* view);
-// Removes the overlay of `view`, if there is one.
+// Hides the overlay of `view`, if there is one, and stops its sweep.
 void hideShimmer(QWidget* view);
 // The overlay on `view`, if any.
 [[nodiscard]] ShimmerLoadingView* shimmerOverlay(const QWidget* view);

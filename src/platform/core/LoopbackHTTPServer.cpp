@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -42,6 +43,78 @@ bool hasWholeHead(std::string& buffer) {
     if (skip > 0)
         buffer.erase(0, skip);
     return buffer.find("\r\n\r\n") != std::string::npos || buffer.find("\n\n") != std::string::npos;
+}
+
+// How long a refused or rejected connection is read and discarded after its answer, so that closing it with
+// unread input does not reset the answer away before the client has read it.
+constexpr auto lingerTime = std::chrono::milliseconds(1000);
+// A body cpp-httplib writes itself (an answer in memory, a ranged or chunked one) is queued up to this much while
+// the client is slow; beyond it the worker waits for the client, within the answer's deadline.
+constexpr size_t outputQueueLimit = 256 * 1024;
+
+// The end of the first request head in `buffer` (after its blank line), or npos.
+size_t headEnd(const std::string& buffer) {
+    const auto crlf = buffer.find("\r\n\r\n");
+    const auto lf = buffer.find("\n\n");
+    if (crlf == std::string::npos && lf == std::string::npos)
+        return std::string::npos;
+    return crlf == std::string::npos || (lf != std::string::npos && lf < crlf) ? lf + 2 : crlf + 4;
+}
+
+std::string lowered(std::string text) {
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+// The answer to a whole request head that a GET-and-HEAD-only server refuses without reading further, or empty.
+std::string refusalOf(const std::string& buffer) {
+    const auto head = buffer.substr(0, headEnd(buffer));
+    const auto method = head.substr(0, head.find(' '));
+    if (method != "GET" && method != "HEAD")
+        return "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    size_t at = head.find('\n');
+    while (at != std::string::npos && at + 1 < head.size()) {
+        const auto next = head.find('\n', at + 1);
+        const auto line = head.substr(at + 1, (next == std::string::npos ? head.size() : next) - at - 1);
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) {
+            const auto name = lowered(trimmed(line.substr(0, colon)));
+            const auto value = trimmed(line.substr(colon + 1));
+            if (name == "transfer-encoding" || (name == "content-length" && value != "0"))
+                return "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        }
+        at = next;
+    }
+    return {};
+}
+
+// Removes from the first request head in `buffer` a Range header that names no byte ranges: HTTP lets a server
+// ignore it, and the whole resource is then sent, where cpp-httplib would refuse it with a 416 that names no size.
+void dropUnusableRange(std::string& buffer) {
+    size_t at = buffer.find('\n');
+    for (auto end = headEnd(buffer); at != std::string::npos && end != std::string::npos && at + 1 < end;
+         end = headEnd(buffer)) {
+        const auto next = buffer.find('\n', at + 1);
+        const auto lineEnd = next == std::string::npos ? end : next;
+        const auto line = buffer.substr(at + 1, lineEnd - at - 1);
+        const auto colon = line.find(':');
+        if (colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == "range") {
+            httplib::Ranges ranges;
+            if (!httplib::detail::parse_range_header(trimmed(line.substr(colon + 1)), ranges)) {
+                buffer.erase(at + 1, lineEnd - at);
+                continue;
+            }
+        }
+        at = next;
+    }
 }
 
 int millisecondsUntil(Clock::time_point deadline) {
@@ -81,27 +154,75 @@ void addressOf(int fd, bool peer, std::string& ip, int& port) {
 } // namespace
 
 struct LoopbackHTTPServer::Connection {
+    enum class Phase {
+        reading,   // waits for (the rest of) a request head
+        sending,   // waits until the client takes more of its answer
+        lingering, // answered and closing: input is read and dropped for a moment
+    };
     int fd = -1;
+    Phase phase = Phase::reading;
     // Bytes received and not yet handed to the request parser: the head being assembled, or what a client sent
     // ahead of our answer.
     std::string pending;
     Clock::time_point deadline;
     bool headStarted = false;
     bool failed = false;
+    // Cut off rather than closed: what is still unsent is dropped at once.
+    bool reset = false;
+
+    // The answer under way: bytes written but not yet taken by the client, and a streamed body still to produce.
+    std::string outgoing;
+    httplib::ContentProvider provider;
+    size_t bodyOffset = 0;
+    size_t bodyLength = 0;
+    Clock::time_point responseDeadline;
+    Clock::time_point lastProgress;
+    int status = 0;
+    bool closeWhenSent = false;
 
     explicit Connection(int socket)
         : fd(socket) {}
     ~Connection() {
-        if (fd >= 0) {
+        if (fd < 0)
+            return;
+        if (reset) {
+            const struct ::linger abort { 1, 0 };
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+        } else {
             ::shutdown(fd, SHUT_RDWR);
-            ::close(fd);
         }
+        ::close(fd);
+    }
+
+    // Sends what `outgoing` holds without waiting: false when the connection broke.
+    bool flush() {
+        while (!outgoing.empty()) {
+            const auto n = ::send(fd, outgoing.data(), outgoing.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) {
+                outgoing.erase(0, static_cast<size_t>(n));
+                lastProgress = Clock::now();
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return true;
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+    [[nodiscard]] Clock::time_point sendDeadline(std::chrono::milliseconds ioTimeout) const {
+        return std::min(lastProgress + ioTimeout, responseDeadline);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 };
 
 struct LoopbackHTTPServer::Impl {
+    // The connection this worker is answering, for the hook cpp-httplib calls between routing and writing.
+    static inline thread_local Connection* answering = nullptr;
+
     Limits limits;
     std::function<void(httplib::Request&)> setup;
 
@@ -122,8 +243,42 @@ struct LoopbackHTTPServer::Impl {
 
     // Any thread. A connection waits here for its next request head.
     void park(std::unique_ptr<Connection> connection, Clock::duration wait) {
+        connection->phase = Connection::Phase::reading;
         connection->deadline = Clock::now() + wait;
         connection->headStarted = !connection->pending.empty();
+        hold(std::move(connection));
+    }
+
+    // Any thread. The client takes no more for now: the connection waits until it does, within the answer's time.
+    void parkSending(std::unique_ptr<Connection> connection) {
+        connection->phase = Connection::Phase::sending;
+        connection->deadline = connection->sendDeadline(limits.ioTimeout);
+        hold(std::move(connection));
+    }
+
+    // Any thread. No more requests on this connection: what was sent is left for the client to read.
+    void linger(std::unique_ptr<Connection> connection) {
+        connection->pending.clear();
+        ::shutdown(connection->fd, SHUT_WR);
+        connection->phase = Connection::Phase::lingering;
+        connection->deadline = Clock::now() + lingerTime;
+        hold(std::move(connection));
+    }
+
+    // Whether a whole head may go to a worker; otherwise it has been answered with its refusal and closes.
+    bool admit(std::unique_ptr<Connection>& connection) {
+        if (!limits.getAndHeadOnly)
+            return true;
+        const auto refusal = refusalOf(connection->pending);
+        if (refusal.empty())
+            return true;
+        connection->outgoing = refusal;
+        connection->flush();
+        linger(std::move(connection));
+        return false;
+    }
+
+    void hold(std::unique_ptr<Connection> connection) {
         std::lock_guard guard(mutex);
         if (stopping)
             return; // closed as it goes
@@ -156,7 +311,8 @@ struct LoopbackHTTPServer::Impl {
             fds.assign(1, pollfd{wake[0], POLLIN, 0});
             auto next = Clock::now() + std::chrono::seconds(60);
             for (const auto& c : waiting) {
-                fds.push_back(pollfd{c->fd, POLLIN, 0});
+                const short events = c->phase == Connection::Phase::sending ? POLLOUT : POLLIN;
+                fds.push_back(pollfd{c->fd, events, 0});
                 next = std::min(next, c->deadline);
             }
             const int result = ::poll(fds.data(), fds.size(), millisecondsUntil(next));
@@ -172,15 +328,25 @@ struct LoopbackHTTPServer::Impl {
             still.reserve(waiting.size());
             for (size_t i = 0; i < waiting.size(); ++i) {
                 auto& c = waiting[i];
+                if (fds[i + 1].revents != 0 && c->phase == Connection::Phase::sending) {
+                    dispatch(std::move(c)); // writable again (or broken): a worker goes on with the answer
+                    continue;
+                }
                 if (fds[i + 1].revents != 0) {
                     char buffer[16 * 1024];
                     const auto n = ::recv(c->fd, buffer, sizeof(buffer), MSG_DONTWAIT);
                     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
                         continue; // closed by the client, or broken: dropped
+                    if (c->phase == Connection::Phase::lingering) {
+                        if (now < c->deadline)
+                            still.push_back(std::move(c));
+                        continue;
+                    }
                     if (n > 0)
                         c->pending.append(buffer, static_cast<size_t>(n));
                     if (hasWholeHead(c->pending)) {
-                        dispatch(std::move(c));
+                        if (admit(c))
+                            dispatch(std::move(c));
                         continue;
                     }
                     if (c->pending.size() > maximumHeadBytes)
@@ -191,8 +357,11 @@ struct LoopbackHTTPServer::Impl {
                         c->deadline = now + limits.headerTimeout;
                     }
                 }
-                if (now >= c->deadline)
-                    continue; // idle too long, or the head took too long: closed
+                if (now >= c->deadline) {
+                    // Idle too long, the head took too long, or the answer did: closed, an unfinished answer cut off.
+                    c->reset = c->phase == Connection::Phase::sending;
+                    continue;
+                }
                 still.push_back(std::move(c));
             }
             waiting = std::move(still);
@@ -200,6 +369,8 @@ struct LoopbackHTTPServer::Impl {
     }
 };
 
+// What cpp-httplib reads a request from and writes an answer to: the connection's received bytes, and a queue in
+// front of the socket that never waits while it is short.
 class LoopbackHTTPServer::ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(Connection& connection, std::chrono::milliseconds timeout)
@@ -207,7 +378,7 @@ public:
         , timeout_(timeout) {}
 
     bool is_readable() const override { return !c_.pending.empty() || waitFor(c_.fd, POLLIN, timeout_); }
-    bool is_writable() const override { return !c_.failed && waitFor(c_.fd, POLLOUT, timeout_); }
+    bool is_writable() const override { return !c_.failed; }
 
     ssize_t read(char* ptr, size_t size) override {
         if (!c_.pending.empty()) {
@@ -230,18 +401,18 @@ public:
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        size_t sent = 0;
-        while (sent < size) {
-            const auto n = ::send(c_.fd, ptr + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (n > 0) {
-                sent += static_cast<size_t>(n);
-                continue;
-            }
-            if (n < 0 && errno == EINTR)
-                continue;
-            // A client that reads nothing for the whole time-out loses the connection; it does not keep a worker.
-            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(c_.fd, POLLOUT, timeout_)) {
+        if (c_.failed)
+            return -1;
+        c_.outgoing.append(ptr, size);
+        if (!c_.flush())
+            return -1;
+        // Only a body written here in one piece can outgrow the queue; the worker then waits for the client, but
+        // never past the answer's deadline.
+        while (c_.outgoing.size() > outputQueueLimit) {
+            const auto wait = std::chrono::milliseconds(millisecondsUntil(c_.sendDeadline(timeout_)));
+            if (wait.count() <= 0 || !waitFor(c_.fd, POLLOUT, wait) || !c_.flush()) {
                 c_.failed = true;
+                c_.reset = true;
                 return -1;
             }
         }
@@ -273,6 +444,25 @@ LoopbackHTTPServer::LoopbackHTTPServer(Limits limits)
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
     });
     set_keep_alive_max_count(1'000'000);
+    // Between routing and writing: a streamed body is taken over, to be produced as the client reads it, and a
+    // rejected request ends its connection, so the rest of its head is never read as a request of its own.
+    set_post_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        auto* connection = Impl::answering;
+        if (!connection)
+            return;
+        connection->status = response.status;
+        if (response.status == 400) {
+            response.set_header("Connection", "close");
+            connection->closeWhenSent = true;
+        }
+        if (request.method != "HEAD" && response.content_provider_ && !response.is_chunked_content_provider_ &&
+            !response.content_provider_resource_releaser_ && response.content_length_ > 0 && request.ranges.empty()) {
+            connection->provider = std::move(response.content_provider_);
+            response.content_provider_ = nullptr;
+            connection->bodyOffset = 0;
+            connection->bodyLength = response.content_length_;
+        }
+    });
     set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(limits.idleTimeout.count() / 1000)));
     if (::pipe2(impl_->wake, O_NONBLOCK | O_CLOEXEC) != 0)
         impl_->wake[0] = impl_->wake[1] = -1;
@@ -351,18 +541,75 @@ bool LoopbackHTTPServer::process_and_close_socket(socket_t sock) {
 
 void LoopbackHTTPServer::serve(std::unique_ptr<Connection> connection) {
     auto& impl = *impl_;
+    if (connection->phase == Connection::Phase::sending) {
+        finishAnswer(std::move(connection));
+        return;
+    }
+    bool closed = false;
+    bool ok = false;
+    connection->status = 0;
+    connection->closeWhenSent = false;
+    connection->provider = nullptr;
+    connection->bodyOffset = connection->bodyLength = 0;
+    connection->lastProgress = Clock::now();
+    connection->responseDeadline = connection->lastProgress + impl.limits.responseTimeout;
+    dropUnusableRange(connection->pending);
+    {
+        ConnectionStream stream(*connection, impl.limits.ioTimeout);
+        Impl::answering = connection.get();
+        ok = process_request(stream, false, closed, impl.setup);
+        Impl::answering = nullptr;
+    }
+    if (!ok || connection->failed)
+        return;
+    connection->closeWhenSent = connection->closeWhenSent || closed;
+    finishAnswer(std::move(connection));
+}
+
+void LoopbackHTTPServer::finishAnswer(std::unique_ptr<Connection> connection) {
+    auto& impl = *impl_;
+    auto& c = *connection;
     for (;;) {
-        bool closed = false;
-        bool ok = false;
-        {
-            ConnectionStream stream(*connection, impl.limits.ioTimeout);
-            ok = process_request(stream, false, closed, impl.setup);
-        }
-        if (!ok || closed || connection->failed)
+        if (!c.flush())
             return;
-        if (!hasWholeHead(connection->pending))
+        if (!c.outgoing.empty()) {
+            impl.parkSending(std::move(connection));
+            return;
+        }
+        if (!c.provider || c.bodyOffset >= c.bodyLength)
             break;
-        // The client sent its next request ahead of our answer: serve it on this worker.
+        if (Clock::now() >= c.responseDeadline) {
+            c.reset = true;
+            return;
+        }
+        // One chunk at a time, and only once the previous one is taken.
+        const auto before = c.bodyOffset;
+        httplib::DataSink sink;
+        sink.write = [&c](const char* data, size_t length) {
+            const auto room = c.bodyLength - c.bodyOffset;
+            const auto n = std::min(length, room);
+            c.outgoing.append(data, n);
+            c.bodyOffset += n;
+            return true;
+        };
+        sink.is_writable = [&c] { return !c.failed; };
+        if (!c.provider(c.bodyOffset, c.bodyLength - c.bodyOffset, sink))
+            return; // the provider gave up: so does the answer, as cpp-httplib ends it
+        if (c.bodyOffset == before && Clock::now() >= c.responseDeadline) {
+            c.reset = true;
+            return;
+        }
+    }
+    c.provider = nullptr;
+    if (c.closeWhenSent) {
+        impl.linger(std::move(connection));
+        return;
+    }
+    if (hasWholeHead(c.pending)) {
+        // The client sent its next request ahead of our answer.
+        if (impl.admit(connection))
+            impl.dispatch(std::move(connection));
+        return;
     }
     impl.park(std::move(connection), impl.limits.idleTimeout);
 }

@@ -10,9 +10,13 @@ namespace corvale {
 
 // The embedded HTTP server for 127.0.0.1, built on cpp-httplib's routing, with its own connection handling so that
 // local clients cannot stall or starve it: a connection holds a worker thread only while a whole request head has
-// arrived and is being answered. Between requests (kept alive) and while a request head trickles in, connections
-// wait in one poller thread, each with a deadline. Answers go out without Nagle's delay, a connection serves any
-// number of requests, and the listen backlog is the system's maximum.
+// arrived and is being answered, and while its answer can be written without waiting. Between requests (kept
+// alive), while a request head trickles in and while an answer waits for its client to read, connections wait in
+// one poller thread, each with a deadline: a head has a total time from its first byte, an answer a total time
+// however it trickles out. A streamed answer is produced a chunk at a time as the client takes it, so a client that
+// does not read holds neither a worker nor more than one chunk of memory. A request the parser rejects (400) ends
+// its connection. Answers go out without Nagle's delay, a connection serves any number of requests, and the listen
+// backlog is the system's maximum.
 // Register routes as on httplib::Server, bind with `bindLoopback`, run `listenAfterBind` on a thread of your own,
 // and end with `shutdown` (any thread; it returns once no worker runs).
 class LoopbackHTTPServer final : public httplib::Server {
@@ -23,8 +27,13 @@ public:
         std::chrono::milliseconds headerTimeout{5000};
         // A kept-alive connection with no new request.
         std::chrono::milliseconds idleTimeout{5000};
-        // No progress while reading a body or writing an answer.
+        // No progress while writing an answer.
         std::chrono::milliseconds ioTimeout{5000};
+        // The whole of one answer, however it trickles out.
+        std::chrono::milliseconds responseTimeout{30000};
+        // Serve GET and HEAD without a body only: anything else is refused from its head (405, 413) before a byte
+        // of a body is awaited, and the connection closed.
+        bool getAndHeadOnly = false;
     };
 
     LoopbackHTTPServer();
@@ -49,6 +58,9 @@ private:
 
     bool process_and_close_socket(socket_t sock) override;
     void serve(std::unique_ptr<Connection> connection);
+    // Writes what the answer still owes, producing a streamed body chunk by chunk; parks the connection in the poller
+    // whenever the client does not take more.
+    void finishAnswer(std::unique_ptr<Connection> connection);
 
     std::shared_ptr<Impl> impl_;
 };

@@ -137,6 +137,8 @@ void AlertController::build() {
         auto* button = new ActionButton(separateCancel ? cancelCard_ : content);
         button->setObjectName(QStringLiteral("alertActionButton"));
         button->setTitle(action.title);
+        if (!action.image.isNull())
+            button->setImage(action.image);
         button->checked = action.isChecked;
         button->setEnabled(action.isEnabled);
         const bool bold = action.style == Action::Style::cancel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Image.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
         // Shows a check mark beside the title (the current choice of a list).
         bool isChecked = false;
         bool isEnabled = true;
+        // An icon before the title (a menu's rows); none when null.
+        Image image;
     };
 
     AlertController(const QString& title, const QString& message, Style style, QWidget* parent = nullptr);

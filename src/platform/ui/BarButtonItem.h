@@ -12,7 +12,7 @@
 namespace corvale {
 
 // A button of a navigation bar: a title or an image, enabled or not, with an action and an optional menu offering
-// actions of its own (the Edit item's menu). GUI thread only.
+// actions of its own (the Edit item's menu, opened by a right click as an action sheet). GUI thread only.
 class BarButtonItem final : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
         QString title;
         Image image;
         std::function<void()> handler;
+        bool destructive = false;
     };
 
     BarButtonItem(const QString& title, std::function<void()> action, QObject* parent = nullptr);

@@ -1,13 +1,14 @@
 #include "platform/ui/NavigationBar.h"
 
 #include "platform/core/Localization.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SystemColor.h"
 
-#include <QMenu>
 #include <QPainter>
 
 namespace corvale {
@@ -45,21 +46,34 @@ NavigationBar::NavigationBar(QWidget* parent)
         }
     });
     right_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(right_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    connect(right_, &QWidget::customContextMenuRequested, this, [this](const QPoint&) {
         BarButtonItem* item = item_ ? item_->rightBarButtonItem() : nullptr;
         if (!item || item->menu().empty() || !item->isEnabled()) {
             return;
         }
-        QMenu menu;
-        for (const auto& action : item->menu()) {
-            auto handler = action.handler;
-            menu.addAction(action.title, [handler] {
-                if (handler) {
-                    handler();
-                }
-            });
+        // The app's own action sheet inside the window, in its appearance: a desktop popup would be light and
+        // could reach past the phone-shaped window.
+        ViewController* presenter = nullptr;
+        for (QWidget* w = parentWidget(); w && !presenter; w = w->parentWidget()) {
+            presenter = qobject_cast<ViewController*>(w);
         }
-        menu.exec(right_->mapToGlobal(at));
+        if (!presenter) {
+            return;
+        }
+        while (presenter->presentedViewController()) {
+            presenter = presenter->presentedViewController();
+        }
+        auto* sheet = new AlertController(QString(), QString(), AlertController::Style::actionSheet);
+        for (const auto& action : item->menu()) {
+            AlertController::Action row{action.title,
+                                        action.destructive ? AlertController::Action::Style::destructive
+                                                           : AlertController::Action::Style::normal,
+                                        action.handler};
+            row.image = action.image;
+            sheet->addAction(std::move(row));
+        }
+        sheet->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
+        presenter->present(sheet, true);
     });
     refresh();
 }

@@ -17,8 +17,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
+#include <vector>
 
 using namespace corvale;
 
@@ -193,6 +196,10 @@ TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
         {"bytes=50-60", 416, "", "bytes */10"},
         {"bytes=-0", 416, "", "bytes */10"},
         {"bytes=0-1,4-5", 200, "0123456789", ""},
+        // Not ranges at all: ignored, the whole file comes back.
+        {"bytes=abc", 200, "0123456789", ""},
+        {"bytes=5-2", 200, "0123456789", ""},
+        {"lines=1-2", 200, "0123456789", ""},
     };
     for (const auto& c : cases) {
         const auto answer = client.client.Get("/segments/1_2_720p/0.ts", {{"Range", c.range}});
@@ -206,6 +213,49 @@ TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {
     const auto playlist = client.client.Get("/m3u8/1_2_720p", {{"Range", "bytes=500-"}});
     EXPECT_EQ(playlist->status, 200);
     EXPECT_EQ(playlist->body, "#EXTM3U\n#EXT-X-ENDLIST");
+}
+
+TEST(LocalHTTPServerTest, ClientsTricklingARequestBodyHoldNoWorker) {
+    // More clients than workers start a POST and trickle its body: each is refused from its head and closed, and a
+    // player's request is answered meanwhile.
+    writeDoc(QStringLiteral("Downloads/1_2_720p.m3u8"), "#EXTM3U\n#EXT-X-ENDLIST");
+    LocalHTTPServer server(freePort());
+    server.start();
+    const auto port = QUrl(server.baseURL().value()).port();
+    std::vector<int> posting;
+    for (int i = 0; i < 40; ++i) {
+        const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        const std::string head = "POST /m3u8/1_2_720p HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nx";
+        ::send(sock, head.data(), head.size(), MSG_NOSIGNAL);
+        posting.push_back(sock);
+    }
+    // A byte a second keeps each body alive for longer than the player waits, unless the server closed it.
+    std::atomic<bool> done{false};
+    std::thread trickler([&] {
+        for (int step = 0; step < 15 && !done; ++step) {
+            for (const int sock : posting)
+                ::send(sock, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    Client client(server.baseURL().value());
+    client.client.set_read_timeout(10);
+    const auto playlist = client.get("/m3u8/1_2_720p");
+    done = true;
+    trickler.join();
+    ASSERT_TRUE(playlist);
+    EXPECT_EQ(playlist->body, "#EXTM3U\n#EXT-X-ENDLIST");
+    for (const int sock : posting) {
+        char answer[64] = {};
+        EXPECT_GT(::recv(sock, answer, sizeof(answer) - 1, 0), 0);
+        EXPECT_EQ(std::string(answer).rfind("HTTP/1.1 405", 0), 0u) << answer;
+        ::close(sock);
+    }
 }
 
 TEST(LocalHTTPServerTest, StopDoesNotWaitForAClientThatStoppedReading) {

@@ -123,6 +123,34 @@ TEST_F(CardsAndImagesTest, ShimmerNeverStacksAndCopiesTheHostsCorners) {
     EXPECT_EQ(shimmerOverlay(host), nullptr);
 }
 
+TEST_F(CardsAndImagesTest, AReusedCellsShimmerIsMadeOnceAndSweepsAfreshEachTime) {
+    View page;
+    page.resize(400, 400);
+    page.show();
+    auto* host = new View(&page);
+    host->setFrame(QRectF(0, 0, 200, 100));
+    host->show();
+    showShimmer(host);
+    ShimmerLoadingView* first = shimmerOverlay(host);
+    ASSERT_NE(first, nullptr);
+    // A scrolling grid shows and hides the shimmer of a reused cell over and over.
+    for (int i = 0; i < 50; ++i) {
+        hideShimmer(host);
+        EXPECT_EQ(shimmerOverlay(host), nullptr);
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_FALSE(first->sweep()) << "a hidden shimmer does not sweep";
+        host->setCornerRadius(i % 2 ? 8 : 0);
+        showShimmer(host);
+        ASSERT_EQ(shimmerOverlay(host), first) << "the overlay is reused, not made again";
+        EXPECT_TRUE(first->isVisible());
+        ASSERT_TRUE(first->sweep()) << "each showing starts the sweep again";
+        EXPECT_EQ(first->sweep()->from, -200);
+        EXPECT_EQ(first->cornerRadius(), host->cornerRadius());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host->findChildren<ShimmerLoadingView*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
 TEST_F(CardsAndImagesTest, CoverLoadsShowPlaceholderAndShimmerUntilTheEnd) {
     test::PosterServer posters;
     ImageView cover;

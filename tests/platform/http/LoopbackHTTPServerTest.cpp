@@ -253,3 +253,140 @@ TEST(LoopbackHTTPServerTest, TheDevserverStopsOnSIGTERMRightAfterItListens) {
         EXPECT_EQ(process.exitCode(), 0) << "run " << run << ": " << process.output().toStdString();
     }
 }
+
+namespace {
+
+constexpr size_t kBigBodyBytes = 8 * 1024 * 1024;
+
+// The byte at `offset` of the big body: a pattern that shows a lost, repeated or misplaced chunk.
+char bigBodyByte(size_t offset) {
+    return static_cast<char>('a' + (offset / 7 + offset % 13) % 26);
+}
+
+// A server with /ping and an 8 MB streamed /big.
+std::unique_ptr<Running> runningWithBigBody(LoopbackHTTPServer::Limits limits) {
+    auto running = std::make_unique<Running>(limits);
+    running->server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(kBigBodyBytes, "application/octet-stream",
+                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          std::string chunk(std::min<size_t>(length, 64 * 1024), '\0');
+                                          for (size_t i = 0; i < chunk.size(); ++i)
+                                              chunk[i] = bigBodyByte(offset + i);
+                                          return sink.write(chunk.data(), chunk.size());
+                                      });
+    });
+    return running;
+}
+
+// A client that sends `request` and then reads nothing, with a small receive buffer, so the server's answer backs up.
+int stalledReader(int port, const std::string& request) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+    return sock;
+}
+
+} // namespace
+
+TEST(LoopbackHTTPServerTest, OnlyBodilessGETAndHEADAreServedAndARejectedRequestEndsItsConnection) {
+    // Each is refused from its head alone, before any body is awaited, and the connection is closed: nothing the
+    // client sent after it is read as a request of its own.
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* status;
+    };
+    const std::string next = "GET /ping HTTP/1.1\r\nHost: x\r\n\r\n";
+    const Case cases[] = {
+        {"POST with a body still to come", "POST /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n", "405"},
+        {"PUT", "PUT /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n" + next, "405"},
+        {"DELETE", "DELETE /ping HTTP/1.1\r\nHost: x\r\n\r\n" + next, "405"},
+        {"OPTIONS", "OPTIONS * HTTP/1.1\r\nHost: x\r\n\r\n" + next, "405"},
+        {"GET with a body", "GET /ping HTTP/1.1\r\nHost: x\r\ncontent-length: 5\r\n\r\n" + next, "413"},
+        {"GET with a chunked body", "GET /ping HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + next,
+         "413"},
+        {"a bad request line hiding a second one", "GET /ping HTTP/9.9\r\n" + next, "400"},
+    };
+    LoopbackHTTPServer::Limits limits;
+    limits.getAndHeadOnly = true;
+    Running running(limits);
+    for (const auto& c : cases) {
+        const int sock = connectTo(running.port);
+        ASSERT_GE(sock, 0);
+        ASSERT_EQ(::send(sock, c.request.data(), c.request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(c.request.size()));
+        const auto text = readFor(sock, 3000ms);
+        ::close(sock);
+        EXPECT_EQ(text.rfind(std::string("HTTP/1.1 ") + c.status, 0), 0u) << c.name << ": " << text;
+        EXPECT_EQ(count(text, "HTTP/1.1 "), 1u) << c.name << ": " << text;
+    }
+    // HEAD and an explicit empty body are served.
+    httplib::Client client("127.0.0.1", running.port);
+    EXPECT_EQ(client.Head("/ping")->status, 200);
+    EXPECT_EQ(client.Get("/ping", {{"Content-Length", "0"}})->body, "ok");
+}
+
+TEST(LoopbackHTTPServerTest, ClientsThatDoNotReadTheirAnswerHoldNoWorker) {
+    // More clients than workers ask for a large answer and read none of it: each answer waits in the poller, so a
+    // fresh request is answered at once, and a client that does read gets every byte in order.
+    LoopbackHTTPServer::Limits limits;
+    limits.workers = 2;
+    limits.ioTimeout = 60s;
+    limits.responseTimeout = 60s;
+    auto running = runningWithBigBody(limits);
+    std::vector<int> stalled;
+    for (int i = 0; i < 6; ++i) {
+        stalled.push_back(stalledReader(running->port, "GET /big HTTP/1.1\r\nHost: x\r\n\r\n"));
+        ASSERT_GE(stalled.back(), 0);
+    }
+    httplib::Client client("127.0.0.1", running->port);
+    client.set_read_timeout(10);
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = client.Get("/ping");
+        ASSERT_TRUE(answer) << "request " << i << " starved";
+        EXPECT_EQ(answer->body, "ok");
+    }
+    const auto big = client.Get("/big");
+    ASSERT_TRUE(big);
+    ASSERT_EQ(big->body.size(), kBigBodyBytes);
+    size_t wrong = 0;
+    for (size_t i = 0; i < kBigBodyBytes; ++i)
+        wrong += big->body[i] != bigBodyByte(i) ? 1 : 0;
+    EXPECT_EQ(wrong, 0u);
+    for (const int sock : stalled)
+        ::close(sock);
+}
+
+TEST(LoopbackHTTPServerTest, AnAnswerReadSlowlyIsCutOffAtItsDeadline) {
+    // A byte now and then renews no time-out: the whole answer has its own deadline.
+    LoopbackHTTPServer::Limits limits;
+    limits.ioTimeout = 60s;
+    limits.responseTimeout = 1s;
+    auto running = runningWithBigBody(limits);
+    const int sock = stalledReader(running->port, "GET /big HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_GE(sock, 0);
+    size_t received = 0;
+    bool closed = false;
+    for (int step = 0; step < 400 && !closed; ++step) { // bounded: 400 small reads, 20 s
+        char buffer[512];
+        pollfd p{sock, POLLIN, 0};
+        if (::poll(&p, 1, 50) > 0) {
+            const auto n = ::recv(sock, buffer, sizeof(buffer), 0);
+            closed = n <= 0;
+            received += n > 0 ? static_cast<size_t>(n) : 0;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    ::close(sock);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(received, kBigBodyBytes);
+}
