@@ -26,26 +26,28 @@ namespace {
 using test::await;
 using test::control;
 
-// An Xvfb server on a free display, for the test's life.
+// An Xvfb server on a free display, for the test's life. Xvfb picks the display itself (-displayfd) and names it
+// once it listens: test processes of other checkouts start theirs at the same time, and a display chosen by looking
+// for a free one could be taken by two of them.
 class Xvfb final {
 public:
     Xvfb() {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb")))
             return;
-        for (int n = 120 + (::getpid() % 200); n < 520; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            process_.start(QStringLiteral("/usr/bin/Xvfb"),
-                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("600x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (test::waitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 5000)) {
-                display_ = QStringLiteral(":%1").arg(n);
-                return;
-            }
-            process_.kill();
-            process_.waitForFinished(2000);
-        }
+        process_.start(QStringLiteral("/usr/bin/Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("600x900x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        QByteArray number;
+        if (test::waitFor(
+                [&] {
+                    process_.waitForReadyRead(0);
+                    number += process_.readAllStandardOutput();
+                    return number.contains('\n') || process_.state() == QProcess::NotRunning;
+                },
+                10000) &&
+            process_.state() == QProcess::Running && !number.trimmed().isEmpty())
+            display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     }
     ~Xvfb() {
         if (process_.state() != QProcess::NotRunning) {
