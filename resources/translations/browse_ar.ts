@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>تشغيل</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>عنوان غير معروف</translation>
+    </message>
 </context>
 </TS>

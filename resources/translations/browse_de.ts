@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Unbekannter Titel</translation>
+    </message>
 </context>
 </TS>

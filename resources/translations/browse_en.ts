@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name></name>
+    <name>browse</name>
     <message id="categorySort">
         <source>Sort</source>
         <translation>Sort</translation>
@@ -38,6 +38,10 @@
     <message id="commonPlay">
         <source>Play</source>
         <translation>Play</translation>
+    </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Unknown title</translation>
     </message>
 </context>
 </TS>

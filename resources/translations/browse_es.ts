@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Título desconocido</translation>
+    </message>
 </context>
 </TS>

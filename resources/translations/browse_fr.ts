@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Lire</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Titre inconnu</translation>
+    </message>
 </context>
 </TS>

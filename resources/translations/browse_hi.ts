@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>चलाएँ</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>अज्ञात शीर्षक</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Putar</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Judul tidak diketahui</translation>
+    </message>
 </context>
 </TS>

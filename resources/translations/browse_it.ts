@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Riproduci</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Titolo sconosciuto</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>再生</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>不明なタイトル</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>재생</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>알 수 없는 제목</translation>
+    </message>
 </context>
 </TS>

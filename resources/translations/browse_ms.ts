@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Main</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Tajuk tidak diketahui</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Afspelen</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Onbekende titel</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Odtwórz</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Nieznany tytuł</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Título desconhecido</translation>
+    </message>
 </context>
 </TS>

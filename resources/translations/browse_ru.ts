@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Смотреть</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Неизвестное название</translation>
+    </message>
 </context>
 </TS>

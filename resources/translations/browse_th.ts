@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>เล่น</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>ไม่ทราบชื่อเรื่อง</translation>
+    </message>
 </context>
 </TS>

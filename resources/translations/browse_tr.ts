@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Oynat</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Bilinmeyen başlık</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Дивитися</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Невідома назва</translation>
+    </message>
 </context>
 </TS>

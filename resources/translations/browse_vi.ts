@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>Phát</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>Không rõ tiêu đề</translation>
+    </message>
 </context>
 </TS>

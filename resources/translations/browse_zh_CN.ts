@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name></name>
+    <name>browse</name>
     <message id="categorySort">
         <source>Sort</source>
         <translation>排序</translation>
@@ -38,6 +38,10 @@
     <message id="commonPlay">
         <source>Play</source>
         <translation>播放</translation>
+    </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>未知标题</translation>
     </message>
 </context>
 </TS>

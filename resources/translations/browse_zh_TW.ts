@@ -39,5 +39,9 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message id="showUnknownTitle">
+        <source>Unknown title</source>
+        <translation>未知標題</translation>
+    </message>
 </context>
 </TS>

@@ -50,5 +50,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>تعذّر تشغيل النسخة المنزّلة، جارٍ التشغيل عبر الإنترنت</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (بلا اتصال)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>تعذّر الحصول على معلومات المسلسل.</translation>
+    </message>
 </context>
 </TS>

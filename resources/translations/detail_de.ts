@@ -46,5 +46,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Die Download-Kopie ließ sich nicht abspielen – es wird online abgespielt</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Die Angaben zur Serie konnten nicht abgerufen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name></name>
+    <name>detail</name>
     <message id="videoDetailTotalEpisodes" numerus="yes">
         <source>%n episodes</source>
         <translation>
@@ -45,6 +45,14 @@
     <message id="videoDetailOfflineFallbackToOnlineToast">
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>The downloaded copy could not be played; playing online instead</translation>
+    </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Could not get the show's information.</translation>
     </message>
 </context>
 </TS>

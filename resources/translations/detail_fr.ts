@@ -46,5 +46,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Impossible de lire la copie téléchargée ; lecture en ligne</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (hors ligne)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Impossible d'obtenir les informations de la série.</translation>
+    </message>
 </context>
 </TS>

@@ -46,5 +46,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>डाउनलोड की गई कॉपी नहीं चल सकी; ऑनलाइन चलाया जा रहा है</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (ऑफ़लाइन)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>शो की जानकारी नहीं मिल सकी।</translation>
+    </message>
 </context>
 </TS>

@@ -46,5 +46,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Impossibile riprodurre la copia scaricata; riproduzione online</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Impossibile ottenere le informazioni sulla serie.</translation>
+    </message>
 </context>
 </TS>

@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>ダウンロード済みの動画を再生できないため、オンラインで再生します</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1（オフライン）</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>作品の情報を取得できませんでした。</translation>
+    </message>
 </context>
 </TS>

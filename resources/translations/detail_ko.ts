@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>다운로드한 영상을 재생할 수 없어 온라인으로 재생합니다</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (오프라인)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>작품 정보를 가져올 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Salinan muat turun tidak dapat dimainkan; dimainkan dalam talian</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (luar talian)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Tidak dapat mendapatkan maklumat rancangan.</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Nie udało się odtworzyć pobranej kopii; odtwarzanie online</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Nie udało się pobrać informacji o serialu.</translation>
+    </message>
 </context>
 </TS>

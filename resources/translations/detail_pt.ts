@@ -46,5 +46,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Não foi possível reproduzir a cópia transferida; a reproduzir online</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Não foi possível obter as informações da série.</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Не удалось воспроизвести загруженную копию; воспроизводим онлайн</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (офлайн)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Не удалось получить сведения о сериале.</translation>
+    </message>
 </context>
 </TS>

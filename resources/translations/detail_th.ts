@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>เล่นสำเนาที่ดาวน์โหลดไม่ได้ กำลังเล่นแบบออนไลน์แทน</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (ออฟไลน์)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>ไม่สามารถดึงข้อมูลของเรื่องได้</translation>
+    </message>
 </context>
 </TS>

@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>İndirilen kopya oynatılamadı; çevrimiçi oynatılıyor</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (çevrimdışı)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Dizinin bilgileri alınamadı.</translation>
+    </message>
 </context>
 </TS>

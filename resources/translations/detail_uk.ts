@@ -47,5 +47,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>Не вдалося відтворити завантажену копію; відтворюємо онлайн</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (офлайн)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>Не вдалося отримати відомості про серіал.</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name></name>
+    <name>detail</name>
     <message id="videoDetailTotalEpisodes" numerus="yes">
         <source>%n episodes</source>
         <translation>
@@ -44,6 +44,14 @@
     <message id="videoDetailOfflineFallbackToOnlineToast">
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>离线文件无法播放，已切换为在线播放</translation>
+    </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1 (离线)</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>无法获取视频信息</translation>
     </message>
 </context>
 </TS>

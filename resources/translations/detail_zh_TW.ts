@@ -45,5 +45,13 @@
         <source>The downloaded copy could not be played; playing online instead</source>
         <translation>已下載的影片無法播放，改為線上播放</translation>
     </message>
+    <message id="videoDetailResolutionOffline">
+        <source>%1 (offline)</source>
+        <translation>%1（離線）</translation>
+    </message>
+    <message id="videoDetailShowInfoUnavailable">
+        <source>Could not get the show's information.</source>
+        <translation>無法取得影片資訊</translation>
+    </message>
 </context>
 </TS>

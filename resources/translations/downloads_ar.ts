@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>تعذّر فك تشفير الفيديو الذي تم تنزيله</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>لا توجد مساحة كافية على القرص</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد التنزيلات</translation>
+    </message>
 </context>
 </TS>

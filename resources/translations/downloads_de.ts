@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Das heruntergeladene Video konnte nicht entschlüsselt werden</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>In den Download-Ordner kann nicht geschrieben werden</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Downloaded video could not be decrypted</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>The download folder cannot be written</translation>
+    </message>
 </context>
 </TS>

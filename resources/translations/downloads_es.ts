@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>No se pudo descifrar el vídeo descargado</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>No hay suficiente espacio en el disco</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>No se puede escribir en la carpeta de descargas</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Impossible de déchiffrer la vidéo téléchargée</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Impossible d'écrire dans le dossier de téléchargement</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>डाउनलोड किया गया वीडियो डिक्रिप्ट नहीं किया जा सका</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>डिस्क में पर्याप्त जगह नहीं है</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>डाउनलोड फ़ोल्डर में लिखा नहीं जा सकता</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Video yang diunduh tidak dapat didekripsi</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Ruang disk tidak cukup</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Folder unduhan tidak dapat ditulisi</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Impossibile decrittografare il video scaricato</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Impossibile scrivere nella cartella dei download</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>ダウンロードした動画を復号できませんでした</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>ダウンロードフォルダーに書き込めません</translation>
+    </message>
 </context>
 </TS>

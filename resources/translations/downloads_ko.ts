@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>다운로드한 동영상을 복호화할 수 없습니다</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>다운로드 폴더에 쓸 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Video yang dimuat turun tidak dapat dinyahsulit</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Ruang cakera tidak mencukupi</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Folder muat turun tidak boleh ditulis</translation>
+    </message>
 </context>
 </TS>

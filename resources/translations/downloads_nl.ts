@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>De gedownloade video kon niet worden ontsleuteld</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Niet genoeg schijfruimte</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Er kan niet naar de downloadmap worden geschreven</translation>
+    </message>
 </context>
 </TS>

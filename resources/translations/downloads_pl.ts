@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Nie udało się odszyfrować pobranego filmu</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Za mało miejsca na dysku</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Nie można zapisywać w folderze pobranych plików</translation>
+    </message>
 </context>
 </TS>

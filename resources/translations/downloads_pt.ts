@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Não foi possível descriptografar o vídeo baixado</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Não há espaço suficiente em disco</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Não é possível gravar na pasta de downloads</translation>
+    </message>
 </context>
 </TS>

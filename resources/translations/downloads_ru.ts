@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Не удалось расшифровать загруженное видео</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Невозможно записать в папку загрузок</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>ไม่สามารถถอดรหัสวิดีโอที่ดาวน์โหลดได้</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>พื้นที่ดิสก์ไม่เพียงพอ</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ดาวน์โหลดได้</translation>
+    </message>
 </context>
 </TS>

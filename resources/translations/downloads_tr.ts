@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>İndirilen videonun şifresi çözülemedi</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Yeterli disk alanı yok</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>İndirme klasörüne yazılamıyor</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Не вдалося розшифрувати завантажене відео</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Недостатньо місця на диску</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Неможливо записати в папку завантажень</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>Không thể giải mã video đã tải xuống</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>Không đủ dung lượng ổ đĩa</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>Không thể ghi vào thư mục tải xuống</translation>
+    </message>
 </context>
 </TS>

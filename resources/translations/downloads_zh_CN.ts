@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>无法解密已下载的视频</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>无法写入下载文件夹</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>Downloaded video could not be decrypted</source>
         <translation>無法解密已下載的影片</translation>
     </message>
+    <message id="m3u8DiskFull">
+        <source>Not enough disk space</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message id="m3u8FolderNotWritable">
+        <source>The download folder cannot be written</source>
+        <translation>無法寫入下載資料夾</translation>
+    </message>
 </context>
 </TS>

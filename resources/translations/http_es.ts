@@ -35,5 +35,81 @@
         <source>The network connection failed.</source>
         <translation>Falló la conexión de red.</translation>
     </message>
+    <message id="apiErrorEncryption">
+        <source>Encryption failed: %1</source>
+        <translation>Error de cifrado: %1</translation>
+    </message>
+    <message id="apiErrorDecryption">
+        <source>Decryption failed: %1</source>
+        <translation>Error de descifrado: %1</translation>
+    </message>
+    <message id="apiErrorNetwork">
+        <source>Network request failed: %1</source>
+        <translation>Error en la solicitud de red: %1</translation>
+    </message>
+    <message id="apiErrorServerMessage">
+        <source>Server error (%1): %2</source>
+        <translation>Error del servidor (%1): %2</translation>
+    </message>
+    <message id="apiErrorServer">
+        <source>Server error: %1</source>
+        <translation>Error del servidor: %1</translation>
+    </message>
+    <message id="apiErrorInvalidURL">
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message id="apiErrorNoData">
+        <source>No data was returned</source>
+        <translation>No se devolvieron datos</translation>
+    </message>
+    <message id="apiErrorDecoding">
+        <source>The data could not be read</source>
+        <translation>No se pudieron leer los datos</translation>
+    </message>
+    <message id="apiErrorInvalidResponse">
+        <source>Invalid response format</source>
+        <translation>Formato de respuesta no válido</translation>
+    </message>
+    <message id="cryptoErrorInvalidInput">
+        <source>Invalid input: %1</source>
+        <translation>Entrada no válida: %1</translation>
+    </message>
+    <message id="cryptoErrorKeyLength">
+        <source>Wrong key length: expected %1 bytes, got %2</source>
+        <translation>Longitud de clave incorrecta: se esperaban %1 bytes, se recibieron %2</translation>
+    </message>
+    <message id="cryptoErrorIVLength">
+        <source>Wrong IV length: expected %1 bytes, got %2</source>
+        <translation>Longitud de IV incorrecta: se esperaban %1 bytes, se recibieron %2</translation>
+    </message>
+    <message id="cryptoErrorEncryptionFailed">
+        <source>Encryption failed, status code: %1</source>
+        <translation>Error de cifrado, código de estado: %1</translation>
+    </message>
+    <message id="cryptoErrorDecryptionFailed">
+        <source>Decryption failed, status code: %1</source>
+        <translation>Error de descifrado, código de estado: %1</translation>
+    </message>
+    <message id="cryptoErrorBase64">
+        <source>Base64 decoding failed</source>
+        <translation>Error al decodificar Base64</translation>
+    </message>
+    <message id="cryptoErrorJSON">
+        <source>JSON serialization failed</source>
+        <translation>Error al serializar JSON</translation>
+    </message>
+    <message id="cryptoInputKeyNotUTF8">
+        <source>the key cannot be converted to UTF-8 data</source>
+        <translation>la clave no se puede convertir en datos UTF-8</translation>
+    </message>
+    <message id="cryptoInputIVNotUTF8">
+        <source>the IV cannot be converted to UTF-8 data</source>
+        <translation>el IV no se puede convertir en datos UTF-8</translation>
+    </message>
+    <message id="cryptoInputPlaintextNotUTF8">
+        <source>the plain text cannot be converted to UTF-8 data</source>
+        <translation>el texto sin cifrar no se puede convertir en datos UTF-8</translation>
+    </message>
 </context>
 </TS>

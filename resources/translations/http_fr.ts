@@ -35,5 +35,81 @@
         <source>The network connection failed.</source>
         <translation>La connexion réseau a échoué.</translation>
     </message>
+    <message id="apiErrorEncryption">
+        <source>Encryption failed: %1</source>
+        <translation>Échec du chiffrement : %1</translation>
+    </message>
+    <message id="apiErrorDecryption">
+        <source>Decryption failed: %1</source>
+        <translation>Échec du déchiffrement : %1</translation>
+    </message>
+    <message id="apiErrorNetwork">
+        <source>Network request failed: %1</source>
+        <translation>Échec de la requête réseau : %1</translation>
+    </message>
+    <message id="apiErrorServerMessage">
+        <source>Server error (%1): %2</source>
+        <translation>Erreur du serveur (%1) : %2</translation>
+    </message>
+    <message id="apiErrorServer">
+        <source>Server error: %1</source>
+        <translation>Erreur du serveur : %1</translation>
+    </message>
+    <message id="apiErrorInvalidURL">
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message id="apiErrorNoData">
+        <source>No data was returned</source>
+        <translation>Aucune donnée n'a été renvoyée</translation>
+    </message>
+    <message id="apiErrorDecoding">
+        <source>The data could not be read</source>
+        <translation>Impossible de lire les données</translation>
+    </message>
+    <message id="apiErrorInvalidResponse">
+        <source>Invalid response format</source>
+        <translation>Format de réponse non valide</translation>
+    </message>
+    <message id="cryptoErrorInvalidInput">
+        <source>Invalid input: %1</source>
+        <translation>Entrée non valide : %1</translation>
+    </message>
+    <message id="cryptoErrorKeyLength">
+        <source>Wrong key length: expected %1 bytes, got %2</source>
+        <translation>Longueur de clé incorrecte : %1 octets attendus, %2 reçus</translation>
+    </message>
+    <message id="cryptoErrorIVLength">
+        <source>Wrong IV length: expected %1 bytes, got %2</source>
+        <translation>Longueur d'IV incorrecte : %1 octets attendus, %2 reçus</translation>
+    </message>
+    <message id="cryptoErrorEncryptionFailed">
+        <source>Encryption failed, status code: %1</source>
+        <translation>Échec du chiffrement, code d'état : %1</translation>
+    </message>
+    <message id="cryptoErrorDecryptionFailed">
+        <source>Decryption failed, status code: %1</source>
+        <translation>Échec du déchiffrement, code d'état : %1</translation>
+    </message>
+    <message id="cryptoErrorBase64">
+        <source>Base64 decoding failed</source>
+        <translation>Échec du décodage Base64</translation>
+    </message>
+    <message id="cryptoErrorJSON">
+        <source>JSON serialization failed</source>
+        <translation>Échec de la sérialisation JSON</translation>
+    </message>
+    <message id="cryptoInputKeyNotUTF8">
+        <source>the key cannot be converted to UTF-8 data</source>
+        <translation>la clé ne peut pas être convertie en données UTF-8</translation>
+    </message>
+    <message id="cryptoInputIVNotUTF8">
+        <source>the IV cannot be converted to UTF-8 data</source>
+        <translation>l'IV ne peut pas être converti en données UTF-8</translation>
+    </message>
+    <message id="cryptoInputPlaintextNotUTF8">
+        <source>the plain text cannot be converted to UTF-8 data</source>
+        <translation>le texte en clair ne peut pas être converti en données UTF-8</translation>
+    </message>
 </context>
 </TS>

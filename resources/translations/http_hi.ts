@@ -35,5 +35,81 @@
         <source>The network connection failed.</source>
         <translation>नेटवर्क कनेक्शन विफल रहा।</translation>
     </message>
+    <message id="apiErrorEncryption">
+        <source>Encryption failed: %1</source>
+        <translation>एन्क्रिप्शन विफल रहा: %1</translation>
+    </message>
+    <message id="apiErrorDecryption">
+        <source>Decryption failed: %1</source>
+        <translation>डिक्रिप्शन विफल रहा: %1</translation>
+    </message>
+    <message id="apiErrorNetwork">
+        <source>Network request failed: %1</source>
+        <translation>नेटवर्क अनुरोध विफल रहा: %1</translation>
+    </message>
+    <message id="apiErrorServerMessage">
+        <source>Server error (%1): %2</source>
+        <translation>सर्वर त्रुटि (%1): %2</translation>
+    </message>
+    <message id="apiErrorServer">
+        <source>Server error: %1</source>
+        <translation>सर्वर त्रुटि: %1</translation>
+    </message>
+    <message id="apiErrorInvalidURL">
+        <source>Invalid URL</source>
+        <translation>अमान्य URL</translation>
+    </message>
+    <message id="apiErrorNoData">
+        <source>No data was returned</source>
+        <translation>कोई डेटा नहीं लौटाया गया</translation>
+    </message>
+    <message id="apiErrorDecoding">
+        <source>The data could not be read</source>
+        <translation>डेटा पढ़ा नहीं जा सका</translation>
+    </message>
+    <message id="apiErrorInvalidResponse">
+        <source>Invalid response format</source>
+        <translation>अमान्य प्रतिक्रिया प्रारूप</translation>
+    </message>
+    <message id="cryptoErrorInvalidInput">
+        <source>Invalid input: %1</source>
+        <translation>अमान्य इनपुट: %1</translation>
+    </message>
+    <message id="cryptoErrorKeyLength">
+        <source>Wrong key length: expected %1 bytes, got %2</source>
+        <translation>कुंजी की लंबाई गलत है: %1 बाइट अपेक्षित थे, %2 मिले</translation>
+    </message>
+    <message id="cryptoErrorIVLength">
+        <source>Wrong IV length: expected %1 bytes, got %2</source>
+        <translation>IV की लंबाई गलत है: %1 बाइट अपेक्षित थे, %2 मिले</translation>
+    </message>
+    <message id="cryptoErrorEncryptionFailed">
+        <source>Encryption failed, status code: %1</source>
+        <translation>एन्क्रिप्शन विफल, स्थिति कोड: %1</translation>
+    </message>
+    <message id="cryptoErrorDecryptionFailed">
+        <source>Decryption failed, status code: %1</source>
+        <translation>डिक्रिप्शन विफल, स्थिति कोड: %1</translation>
+    </message>
+    <message id="cryptoErrorBase64">
+        <source>Base64 decoding failed</source>
+        <translation>Base64 डिकोडिंग विफल रही</translation>
+    </message>
+    <message id="cryptoErrorJSON">
+        <source>JSON serialization failed</source>
+        <translation>JSON सीरियलाइज़ेशन विफल रहा</translation>
+    </message>
+    <message id="cryptoInputKeyNotUTF8">
+        <source>the key cannot be converted to UTF-8 data</source>
+        <translation>कुंजी को UTF-8 डेटा में नहीं बदला जा सकता</translation>
+    </message>
+    <message id="cryptoInputIVNotUTF8">
+        <source>the IV cannot be converted to UTF-8 data</source>
+        <translation>IV को UTF-8 डेटा में नहीं बदला जा सकता</translation>
+    </message>
+    <message id="cryptoInputPlaintextNotUTF8">
+        <source>the plain text cannot be converted to UTF-8 data</source>
+        <translation>सादे पाठ को UTF-8 डेटा में नहीं बदला जा सकता</translation>
+    </message>
 </context>
 </TS>

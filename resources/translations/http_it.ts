@@ -35,5 +35,81 @@
         <source>The network connection failed.</source>
         <translation>La connessione di rete non è riuscita.</translation>
     </message>
+    <message id="apiErrorEncryption">
+        <source>Encryption failed: %1</source>
+        <translation>Crittografia non riuscita: %1</translation>
+    </message>
+    <message id="apiErrorDecryption">
+        <source>Decryption failed: %1</source>
+        <translation>Decrittografia non riuscita: %1</translation>
+    </message>
+    <message id="apiErrorNetwork">
+        <source>Network request failed: %1</source>
+        <translation>Richiesta di rete non riuscita: %1</translation>
+    </message>
+    <message id="apiErrorServerMessage">
+        <source>Server error (%1): %2</source>
+        <translation>Errore del server (%1): %2</translation>
+    </message>
+    <message id="apiErrorServer">
+        <source>Server error: %1</source>
+        <translation>Errore del server: %1</translation>
+    </message>
+    <message id="apiErrorInvalidURL">
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message id="apiErrorNoData">
+        <source>No data was returned</source>
+        <translation>Nessun dato restituito</translation>
+    </message>
+    <message id="apiErrorDecoding">
+        <source>The data could not be read</source>
+        <translation>Impossibile leggere i dati</translation>
+    </message>
+    <message id="apiErrorInvalidResponse">
+        <source>Invalid response format</source>
+        <translation>Formato della risposta non valido</translation>
+    </message>
+    <message id="cryptoErrorInvalidInput">
+        <source>Invalid input: %1</source>
+        <translation>Input non valido: %1</translation>
+    </message>
+    <message id="cryptoErrorKeyLength">
+        <source>Wrong key length: expected %1 bytes, got %2</source>
+        <translation>Lunghezza della chiave errata: attesi %1 byte, ricevuti %2</translation>
+    </message>
+    <message id="cryptoErrorIVLength">
+        <source>Wrong IV length: expected %1 bytes, got %2</source>
+        <translation>Lunghezza dell'IV errata: attesi %1 byte, ricevuti %2</translation>
+    </message>
+    <message id="cryptoErrorEncryptionFailed">
+        <source>Encryption failed, status code: %1</source>
+        <translation>Crittografia non riuscita, codice di stato: %1</translation>
+    </message>
+    <message id="cryptoErrorDecryptionFailed">
+        <source>Decryption failed, status code: %1</source>
+        <translation>Decrittografia non riuscita, codice di stato: %1</translation>
+    </message>
+    <message id="cryptoErrorBase64">
+        <source>Base64 decoding failed</source>
+        <translation>Decodifica Base64 non riuscita</translation>
+    </message>
+    <message id="cryptoErrorJSON">
+        <source>JSON serialization failed</source>
+        <translation>Serializzazione JSON non riuscita</translation>
+    </message>
+    <message id="cryptoInputKeyNotUTF8">
+        <source>the key cannot be converted to UTF-8 data</source>
+        <translation>la chiave non può essere convertita in dati UTF-8</translation>
+    </message>
+    <message id="cryptoInputIVNotUTF8">
+        <source>the IV cannot be converted to UTF-8 data</source>
+        <translation>l'IV non può essere convertito in dati UTF-8</translation>
+    </message>
+    <message id="cryptoInputPlaintextNotUTF8">
+        <source>the plain text cannot be converted to UTF-8 data</source>
+        <translation>il testo in chiaro non può essere convertito in dati UTF-8</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,81 @@
         <source>The network connection failed.</source>
         <translation>Збій мережевого з’єднання.</translation>
     </message>
+    <message id="apiErrorEncryption">
+        <source>Encryption failed: %1</source>
+        <translation>Помилка шифрування: %1</translation>
+    </message>
+    <message id="apiErrorDecryption">
+        <source>Decryption failed: %1</source>
+        <translation>Помилка розшифрування: %1</translation>
+    </message>
+    <message id="apiErrorNetwork">
+        <source>Network request failed: %1</source>
+        <translation>Помилка мережевого запиту: %1</translation>
+    </message>
+    <message id="apiErrorServerMessage">
+        <source>Server error (%1): %2</source>
+        <translation>Помилка сервера (%1): %2</translation>
+    </message>
+    <message id="apiErrorServer">
+        <source>Server error: %1</source>
+        <translation>Помилка сервера: %1</translation>
+    </message>
+    <message id="apiErrorInvalidURL">
+        <source>Invalid URL</source>
+        <translation>Недійсна URL-адреса</translation>
+    </message>
+    <message id="apiErrorNoData">
+        <source>No data was returned</source>
+        <translation>Дані не отримано</translation>
+    </message>
+    <message id="apiErrorDecoding">
+        <source>The data could not be read</source>
+        <translation>Не вдалося розібрати дані</translation>
+    </message>
+    <message id="apiErrorInvalidResponse">
+        <source>Invalid response format</source>
+        <translation>Недійсний формат відповіді</translation>
+    </message>
+    <message id="cryptoErrorInvalidInput">
+        <source>Invalid input: %1</source>
+        <translation>Недійсні вхідні дані: %1</translation>
+    </message>
+    <message id="cryptoErrorKeyLength">
+        <source>Wrong key length: expected %1 bytes, got %2</source>
+        <translation>Неправильна довжина ключа: очікувалося %1 байт, отримано %2</translation>
+    </message>
+    <message id="cryptoErrorIVLength">
+        <source>Wrong IV length: expected %1 bytes, got %2</source>
+        <translation>Неправильна довжина IV: очікувалося %1 байт, отримано %2</translation>
+    </message>
+    <message id="cryptoErrorEncryptionFailed">
+        <source>Encryption failed, status code: %1</source>
+        <translation>Помилка шифрування, код стану: %1</translation>
+    </message>
+    <message id="cryptoErrorDecryptionFailed">
+        <source>Decryption failed, status code: %1</source>
+        <translation>Помилка розшифрування, код стану: %1</translation>
+    </message>
+    <message id="cryptoErrorBase64">
+        <source>Base64 decoding failed</source>
+        <translation>Помилка декодування Base64</translation>
+    </message>
+    <message id="cryptoErrorJSON">
+        <source>JSON serialization failed</source>
+        <translation>Помилка серіалізації JSON</translation>
+    </message>
+    <message id="cryptoInputKeyNotUTF8">
+        <source>the key cannot be converted to UTF-8 data</source>
+        <translation>ключ не вдається перетворити на дані UTF-8</translation>
+    </message>
+    <message id="cryptoInputIVNotUTF8">
+        <source>the IV cannot be converted to UTF-8 data</source>
+        <translation>IV не вдається перетворити на дані UTF-8</translation>
+    </message>
+    <message id="cryptoInputPlaintextNotUTF8">
+        <source>the plain text cannot be converted to UTF-8 data</source>
+        <translation>відкритий текст не вдається перетворити на дані UTF-8</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>ملف الترجمة غير موجود.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>تعذّرت قراءة ترميز نص ملف الترجمة</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>ملف الترجمة غير موجود: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>ملف الترجمة كبير جدًا: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>عنوان URL للترجمة غير صالح: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>تنزيل الترجمة غير مكتمل: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>فشل تنزيل الترجمة: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>لم يُرجع تنزيل الترجمة أي بيانات</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>Die Untertiteldatei fehlt.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>Die Textkodierung der Untertiteldatei konnte nicht gelesen werden</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>Die Untertiteldatei existiert nicht: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>Die Untertiteldatei ist zu groß: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>Ungültige Untertitel-URL: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>Der Untertitel-Download ist unvollständig: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>Der Untertitel-Download ist fehlgeschlagen: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>Der Untertitel-Download lieferte keine Daten</translation>
+    </message>
 </context>
 </TS>

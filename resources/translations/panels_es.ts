@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>Falta el archivo de subtítulos.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>No se pudo leer la codificación del archivo de subtítulos</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>El archivo de subtítulos no existe: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>El archivo de subtítulos es demasiado grande: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>URL de subtítulos no válida: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>La descarga de subtítulos está incompleta: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>Error al descargar los subtítulos: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>La descarga de subtítulos no devolvió datos</translation>
+    </message>
 </context>
 </TS>

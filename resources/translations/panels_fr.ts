@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>Le fichier de sous-titres est introuvable.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>Impossible de lire l'encodage du fichier de sous-titres</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>Le fichier de sous-titres n'existe pas : %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>Le fichier de sous-titres est trop volumineux : %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>URL de sous-titres non valide : %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>Le téléchargement des sous-titres est incomplet : %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>Échec du téléchargement des sous-titres : HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>Le téléchargement des sous-titres n'a renvoyé aucune donnée</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>सबटाइटल फ़ाइल मौजूद नहीं है।</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>सबटाइटल फ़ाइल का टेक्स्ट एन्कोडिंग पढ़ा नहीं जा सका</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>सबटाइटल फ़ाइल मौजूद नहीं है: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>सबटाइटल फ़ाइल बहुत बड़ी है: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>अमान्य सबटाइटल URL: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>सबटाइटल डाउनलोड अधूरा है: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>सबटाइटल डाउनलोड विफल रहा: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>सबटाइटल डाउनलोड से कोई डेटा नहीं मिला</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>Het ondertitelbestand ontbreekt.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>De tekstcodering van het ondertitelbestand kon niet worden gelezen</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>Het ondertitelbestand bestaat niet: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>Het ondertitelbestand is te groot: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>Ongeldige ondertitel-URL: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>De ondertiteldownload is onvolledig: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>Het downloaden van de ondertitels is mislukt: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>Het downloaden van de ondertitels leverde geen gegevens op</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>Brak pliku napisów.</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>Nie udało się odczytać kodowania pliku napisów</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>Plik napisów nie istnieje: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>Plik napisów jest za duży: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>Nieprawidłowy adres URL napisów: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>Pobieranie napisów jest niekompletne: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>Pobieranie napisów nie powiodło się: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>Pobieranie napisów nie zwróciło danych</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>ไม่พบไฟล์คำบรรยาย</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>ไม่สามารถอ่านการเข้ารหัสข้อความของไฟล์คำบรรยายได้</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>ไม่มีไฟล์คำบรรยาย: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>ไฟล์คำบรรยายใหญ่เกินไป: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>URL คำบรรยายไม่ถูกต้อง: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>การดาวน์โหลดคำบรรยายไม่สมบูรณ์: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>ดาวน์โหลดคำบรรยายล้มเหลว: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>การดาวน์โหลดคำบรรยายไม่มีข้อมูลส่งกลับมา</translation>
+    </message>
 </context>
 </TS>

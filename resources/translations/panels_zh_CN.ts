@@ -55,5 +55,33 @@
         <source>The subtitle file is missing.</source>
         <translation>未找到字幕文件路径</translation>
     </message>
+    <message id="subtitleLoadEncodingUnreadable">
+        <source>The subtitle file's text encoding could not be read</source>
+        <translation>无法解析字幕文件编码</translation>
+    </message>
+    <message id="subtitleLoadFileMissing">
+        <source>The subtitle file does not exist: %1</source>
+        <translation>字幕文件不存在: %1</translation>
+    </message>
+    <message id="subtitleLoadFileTooLarge">
+        <source>The subtitle file is too large: %1</source>
+        <translation>字幕文件过大: %1</translation>
+    </message>
+    <message id="subtitleLoadInvalidURL">
+        <source>Invalid subtitle URL: %1</source>
+        <translation>无效的字幕 URL: %1</translation>
+    </message>
+    <message id="subtitleLoadIncomplete">
+        <source>The subtitle download is incomplete: %1/%2</source>
+        <translation>字幕下载不完整: %1/%2</translation>
+    </message>
+    <message id="subtitleLoadFailedStatus">
+        <source>The subtitle download failed: HTTP %1</source>
+        <translation>字幕下载失败: HTTP %1</translation>
+    </message>
+    <message id="subtitleLoadNoData">
+        <source>The subtitle download returned no data</source>
+        <translation>字幕下载无数据</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>فشل التشغيل</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>تعذّر تحميل الفيديو. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>لا يمكن تشغيل هذا الفيديو.</translation>
+    </message>
 </context>
 </TS>

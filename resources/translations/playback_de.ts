@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Wiedergabe fehlgeschlagen</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Das Video konnte nicht geladen werden. Prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Dieses Video kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Playback failed</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>The video could not be loaded. Check your connection and try again.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>This video could not be played.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Error de reproducción</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>No se pudo cargar el vídeo. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Este vídeo no se puede reproducir.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Échec de la lecture</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Impossible de charger la vidéo. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Cette vidéo ne peut pas être lue.</translation>
+    </message>
 </context>
 </TS>

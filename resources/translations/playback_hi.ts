@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>प्लेबैक विफल रहा</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>वीडियो लोड नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>यह वीडियो चलाया नहीं जा सकता।</translation>
+    </message>
 </context>
 </TS>

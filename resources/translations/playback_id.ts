@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Pemutaran gagal</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Video tidak dapat dimuat. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Video ini tidak dapat diputar.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Riproduzione non riuscita</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Impossibile caricare il video. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Questo video non può essere riprodotto.</translation>
+    </message>
 </context>
 </TS>

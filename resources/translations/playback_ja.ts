@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>再生に失敗しました</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>動画を読み込めませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>この動画は再生できません。</translation>
+    </message>
 </context>
 </TS>

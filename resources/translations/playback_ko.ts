@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>재생 실패</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>동영상을 불러올 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>이 동영상은 재생할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Main balik gagal</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Video tidak dapat dimuatkan. Semak sambungan anda dan cuba lagi.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Video ini tidak dapat dimainkan.</translation>
+    </message>
 </context>
 </TS>

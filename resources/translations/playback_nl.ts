@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Afspelen mislukt</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>De video kon niet worden geladen. Controleer je verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Deze video kan niet worden afgespeeld.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Błąd odtwarzania</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Nie udało się wczytać filmu. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Tego filmu nie można odtworzyć.</translation>
+    </message>
 </context>
 </TS>

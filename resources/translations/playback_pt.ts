@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>A reprodução falhou</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Não foi possível carregar o vídeo. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Este vídeo não pode ser reproduzido.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Ошибка воспроизведения</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Не удалось загрузить видео. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Это видео невозможно воспроизвести.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>เล่นไม่สำเร็จ</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>ไม่สามารถโหลดวิดีโอได้ ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>ไม่สามารถเล่นวิดีโอนี้ได้</translation>
+    </message>
 </context>
 </TS>

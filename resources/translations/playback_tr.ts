@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Oynatma başarısız</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Video yüklenemedi. Bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Bu video oynatılamıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Помилка відтворення</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Не вдалося завантажити відео. Перевірте з’єднання та спробуйте ще раз.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Це відео неможливо відтворити.</translation>
+    </message>
 </context>
 </TS>

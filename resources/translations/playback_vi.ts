@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>Phát không thành công</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>Không thể tải video. Hãy kiểm tra kết nối và thử lại.</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>Không thể phát video này.</translation>
+    </message>
 </context>
 </TS>

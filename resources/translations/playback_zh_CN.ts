@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>播放失败</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>无法加载视频。请检查网络连接后重试。</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>无法播放此视频。</translation>
+    </message>
 </context>
 </TS>

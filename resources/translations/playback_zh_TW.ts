@@ -19,5 +19,13 @@
         <source>Playback failed</source>
         <translation>播放失敗</translation>
     </message>
+    <message id="playbackConnectionFailed">
+        <source>The video could not be loaded. Check your connection and try again.</source>
+        <translation>無法載入影片。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message id="playbackCannotPlay">
+        <source>This video could not be played.</source>
+        <translation>無法播放此影片。</translation>
+    </message>
 </context>
 </TS>

@@ -56,8 +56,12 @@
         <translation>تم تسجيل خروجك</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>انتهت جلستك. هل تريد الاحتفاظ بالمفضلة وسجل المشاهدة على هذا الجهاز أم مسحهما؟</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>انتهت صلاحية جلستك. هل تريد الاحتفاظ بالمفضلة وسجل المشاهدة على هذا الجهاز أم مسحهما؟</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>هل تريد الاحتفاظ بالمفضلة وسجل المشاهدة على هذا الجهاز أم مسحهما؟</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Du wurdest abgemeldet</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Deine Sitzung ist abgelaufen. Favoriten und Verlauf auf diesem Gerät behalten oder löschen?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Favoriten und Verlauf auf diesem Gerät behalten oder löschen?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>You have been signed out</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Your session has ended. Keep the favorites and watch history on this device, or clear them?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Your session has expired. Keep the favorites and watch history on this device, or clear them?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Keep the favorites and watch history on this device, or clear them?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

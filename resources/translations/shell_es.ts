@@ -56,8 +56,12 @@
         <translation>Se ha cerrado tu sesión</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Tu sesión ha terminado. ¿Quieres conservar los favoritos y el historial de este dispositivo o borrarlos?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Tu sesión ha caducado. ¿Quieres conservar los favoritos y el historial de este dispositivo o borrarlos?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>¿Quieres conservar los favoritos y el historial de este dispositivo o borrarlos?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Vous avez été déconnecté</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Votre session a expiré. Garder les favoris et l’historique sur cet appareil, ou les effacer ?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Garder les favoris et l’historique sur cet appareil, ou les effacer ?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>आपको साइन आउट कर दिया गया है</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>आपका सत्र समाप्त हो गया है। इस डिवाइस पर पसंदीदा और देखने का इतिहास रखें या हटाएँ?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>आपके सत्र की अवधि समाप्त हो गई है। इस डिवाइस पर पसंदीदा और देखने का इतिहास रखें या हटाएँ?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>इस डिवाइस पर पसंदीदा और देखने का इतिहास रखें या हटाएँ?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Anda telah dikeluarkan</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Sesi Anda telah berakhir. Simpan favorit dan riwayat tontonan di perangkat ini, atau hapus?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Sesi Anda telah kedaluwarsa. Simpan favorit dan riwayat tontonan di perangkat ini, atau hapus?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Simpan favorit dan riwayat tontonan di perangkat ini, atau hapus?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

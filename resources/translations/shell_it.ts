@@ -56,8 +56,12 @@
         <translation>Sei stato disconnesso</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>La sessione è scaduta. Vuoi mantenere preferiti e cronologia su questo dispositivo o cancellarli?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Vuoi mantenere preferiti e cronologia su questo dispositivo o cancellarli?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

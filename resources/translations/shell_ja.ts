@@ -56,8 +56,12 @@
         <translation>ログアウトされました</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>セッションが終了しました。このデバイスのお気に入りと視聴履歴を残しますか、それとも消去しますか？</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>セッションの有効期限が切れました。このデバイスのお気に入りと視聴履歴を残しますか、それとも消去しますか？</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>このデバイスのお気に入りと視聴履歴を残しますか、それとも消去しますか？</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

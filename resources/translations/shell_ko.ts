@@ -56,8 +56,12 @@
         <translation>로그아웃되었습니다</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>세션이 만료되었습니다. 이 기기의 찜 목록과 시청 기록을 유지할까요, 삭제할까요?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>이 기기의 찜 목록과 시청 기록을 유지할까요, 삭제할까요?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

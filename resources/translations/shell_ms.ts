@@ -56,8 +56,12 @@
         <translation>Anda telah dilog keluar</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Sesi anda telah tamat. Simpan kegemaran dan sejarah tontonan pada peranti ini, atau padamkannya?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Sesi anda telah luput. Simpan kegemaran dan sejarah tontonan pada peranti ini, atau padamkannya?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Simpan kegemaran dan sejarah tontonan pada peranti ini, atau padamkannya?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Je bent uitgelogd</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Je sessie is verlopen. Favorieten en kijkgeschiedenis op dit apparaat bewaren of wissen?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Favorieten en kijkgeschiedenis op dit apparaat bewaren of wissen?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Wylogowano Cię</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
         <translation>Sesja wygasła. Zachować ulubione i historię oglądania na tym urządzeniu czy je usunąć?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Zachować ulubione i historię oglądania na tym urządzeniu czy je usunąć?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

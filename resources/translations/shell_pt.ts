@@ -56,8 +56,12 @@
         <translation>A sua sessão foi terminada</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>A sua sessão terminou. Manter os favoritos e o histórico neste dispositivo ou apagá-los?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>A sua sessão expirou. Manter os favoritos e o histórico neste dispositivo ou apagá-los?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Manter os favoritos e o histórico neste dispositivo ou apagá-los?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Вы вышли из аккаунта</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Сеанс завершён. Сохранить избранное и историю просмотра на этом устройстве или удалить их?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Срок действия сеанса истёк. Сохранить избранное и историю просмотра на этом устройстве или удалить их?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Сохранить избранное и историю просмотра на этом устройстве или удалить их?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

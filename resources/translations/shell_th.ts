@@ -56,8 +56,12 @@
         <translation>คุณออกจากระบบแล้ว</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>เซสชันของคุณสิ้นสุดแล้ว ต้องการเก็บหรือล้างรายการโปรดและประวัติการดูในอุปกรณ์นี้</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>เซสชันของคุณหมดอายุแล้ว ต้องการเก็บหรือล้างรายการโปรดและประวัติการดูในอุปกรณ์นี้</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>ต้องการเก็บหรือล้างรายการโปรดและประวัติการดูในอุปกรณ์นี้</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

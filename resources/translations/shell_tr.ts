@@ -56,8 +56,12 @@
         <translation>Oturumunuz kapatıldı</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Oturumunuz sona erdi. Bu cihazdaki favoriler ve izleme geçmişi korunsun mu, silinsin mi?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Oturumunuzun süresi doldu. Bu cihazdaki favoriler ve izleme geçmişi korunsun mu, silinsin mi?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Bu cihazdaki favoriler ve izleme geçmişi korunsun mu, silinsin mi?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

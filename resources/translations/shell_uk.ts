@@ -56,8 +56,12 @@
         <translation>Ви вийшли з акаунта</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Сеанс завершився. Залишити обране та історію переглядів на цьому пристрої чи очистити їх?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Термін дії сеансу минув. Залишити обране та історію переглядів на цьому пристрої чи очистити їх?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Залишити обране та історію переглядів на цьому пристрої чи очистити їх?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>Bạn đã bị đăng xuất</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>Phiên của bạn đã kết thúc. Giữ hay xóa danh sách yêu thích và lịch sử xem trên thiết bị này?</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Phiên của bạn đã hết hạn. Giữ hay xóa danh sách yêu thích và lịch sử xem trên thiết bị này?</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>Giữ hay xóa danh sách yêu thích và lịch sử xem trên thiết bị này?</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

@@ -56,8 +56,12 @@
         <translation>你已退出登录</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>登录已失效。要保留此设备上的收藏和观看历史，还是清除？</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>登录已过期。要保留此设备上的收藏和观看历史，还是清除？</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>要保留此设备上的收藏和观看历史，还是清除？</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

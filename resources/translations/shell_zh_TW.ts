@@ -56,8 +56,12 @@
         <translation>您已登出</translation>
     </message>
     <message id="syncLogoutDataChoiceMessage">
-        <source>Your session has ended. Keep the favorites and watch history on this device, or clear them?</source>
-        <translation>您的登入已失效。要保留還是清除此裝置上的收藏與觀看紀錄？</translation>
+        <source>Your session has expired. Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>您的登入已過期。要保留還是清除此裝置上的收藏與觀看紀錄？</translation>
+    </message>
+    <message id="syncSignOutDataChoiceMessage">
+        <source>Keep the favorites and watch history on this device, or clear them?</source>
+        <translation>要保留還是清除此裝置上的收藏與觀看紀錄？</translation>
     </message>
     <message id="syncKeepLocalData">
         <source>Keep</source>

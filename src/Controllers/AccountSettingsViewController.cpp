@@ -443,7 +443,7 @@ void AccountSettingsViewController::leaveAfterSignOut() {
 void AccountSettingsViewController::confirmLogout() {
     auto* alert = new AlertController(Localization::text("authLogout"),
                                       Localization::text("authLogoutConfirm") + QStringLiteral("\n\n") +
-                                          Localization::text("syncLogoutDataChoiceMessage"),
+                                          Localization::text("syncSignOutDataChoiceMessage"),
                                       AlertController::Style::alert);
     QPointer<AccountSettingsViewController> self(this);
     alert->addAction({Localization::text("commonCancel"), AlertController::Action::Style::cancel, {}});
@@ -496,7 +496,7 @@ void AccountSettingsViewController::showDeleteAccountSuccess() {
     // The account no longer exists, so staying signed in is no choice: only what happens to the local data is.
     auto* alert = new AlertController(Localization::text("commonSuccess"),
                                       Localization::text("accountDeleteAccountSuccess") + QStringLiteral("\n\n") +
-                                          Localization::text("syncLogoutDataChoiceMessage"),
+                                          Localization::text("syncSignOutDataChoiceMessage"),
                                       AlertController::Style::alert);
     QPointer<AccountSettingsViewController> self(this);
     alert->addAction({Localization::text("syncKeepLocalData"), AlertController::Action::Style::normal, [self] {

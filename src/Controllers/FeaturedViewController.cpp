@@ -549,6 +549,12 @@ void FeaturedViewController::updateEmptyState() {
             offset = emptyStateIconOffset;
         }
     }
+    // Until the cache or the server has answered, nothing is known to be missing: the screen shows it is loading,
+    // not "No videos found" with a Refresh button.
+    if (!hasContentAnswer_) {
+        visible = false;
+        loadingIndicator_->startAnimating();
+    }
     emptyStateView_->setVisible(visible);
     if (visible) {
         emptyStateView_->iconCenterYConstraint()->setOffset(offset);

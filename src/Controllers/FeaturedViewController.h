@@ -179,6 +179,8 @@ private:
     bool isRefreshingFromAPI_ = false;
     bool needsRefreshFromAPI_ = false;
     bool hasLoadedAssignedVideos_ = false;
+    // Whether shows have come from the cache, or the grid's first load has ended (with shows or without).
+    bool hasContentAnswer_ = false;
     RefreshControl* refreshControl_ = nullptr;
     bool hasHandledInitialNetworkChange_ = false;
     std::optional<QString> cachedVStatus_;

@@ -138,7 +138,11 @@ void FeaturedViewController::loadCachedData() {
         hasLoadedAssignedVideos_ = true;
         currentPage_ = 1;
         hasMoreData_ = hasMore;
+        if (!categoryVideos_.isEmpty() || !assignedVideos_.isEmpty()) {
+            hasContentAnswer_ = true;
+        }
         collectionView_->reloadData();
+        updateEmptyState();
     });
 }
 
@@ -211,7 +215,10 @@ void FeaturedViewController::loadAssignedVideos() {
                                                   return;
                                               }
                                               weakSelf->refreshControl_->endRefreshing();
-                                              weakSelf->loadingIndicator_->stopAnimating();
+                                              // Before the grid's first answer the screen is still loading.
+                                              if (weakSelf->hasContentAnswer_) {
+                                                  weakSelf->loadingIndicator_->stopAnimating();
+                                              }
                                               weakSelf->handleAPILoadCompleted();
                                           },
                                           [weakSelf](QVariantMap response) {
@@ -280,6 +287,7 @@ void FeaturedViewController::loadCategoryVideos(std::optional<qint64> channelId,
                     const bool current = isCurrent();
                     if (current) {
                         weakSelf->isLoadingMore_ = false;
+                        weakSelf->hasContentAnswer_ = true;
                     }
                     weakSelf->loadingIndicator_->stopAnimating();
                     weakSelf->loadMoreIndicator_->stopAnimating();

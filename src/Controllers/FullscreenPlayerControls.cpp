@@ -368,6 +368,9 @@ void FullscreenPlayerViewController::applyControlsConstraints() {
     }
     menuButton_->setVisible(portrait);
     bottomEpisodeBar_->setVisible(portrait && !episodes_.isEmpty());
+    // The bar fades with the other controls only while it shows: one that comes with the portrait arrangement
+    // takes their state now, or it stays transparent until the controls are shown again.
+    bottomEpisodeBar_->setAlpha(isControlsVisible_ && !bottomEpisodeBar_->isHidden() ? 1.0 : 0.0);
     updateBottomEpisodeBar();
     layoutControls();
 }

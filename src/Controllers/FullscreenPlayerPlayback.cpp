@@ -78,11 +78,19 @@ void FullscreenPlayerViewController::updateProgressUI() {
     }
     progressSlider_->setValue(current / *duration);
     timeLabel_->setText(fullscreenTimeText(current, *duration));
+    announceNextEpisodeIfDue(current);
+    syncPlayPauseButton();
+}
+
+void FullscreenPlayerViewController::announceNextEpisodeIfDue(double current) {
+    const auto duration = usableDuration();
+    if (!duration) {
+        return;
+    }
     const double remaining = *duration - current;
     if (remaining <= fullscreenAutoPlayNextWindow && remaining > 0 && !hasShownAutoPlayNextHint_) {
         showAutoPlayNextHint();
     }
-    syncPlayPauseButton();
 }
 
 void FullscreenPlayerViewController::syncPlayPauseButton() {

@@ -262,6 +262,9 @@ void FullscreenPlayerViewController::handleTimeTick(double seconds) {
     if ((isControlsVisible_ || isSliderDragging_) && whole != lastTimeUISecond_) {
         lastTimeUISecond_ = whole;
         updateProgressUI();
+    } else if (!isControlsVisible_ && !isSliderDragging_) {
+        // The coming episode is announced whether or not the controls are up.
+        announceNextEpisodeIfDue(seconds);
     }
 }
 
@@ -519,7 +522,12 @@ void FullscreenPlayerViewController::toggleRotation() {
 void FullscreenPlayerViewController::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
-        dismissFullscreen();
+        // Locked, only the lock button acts: the key shows it as a tap would, and the screen stays.
+        if (isLocked_) {
+            handleViewTap();
+        } else {
+            dismissFullscreen();
+        }
         return;
     case Qt::Key_Space:
     case Qt::Key_K:

@@ -171,6 +171,8 @@ public:
     void hideControls();
     void syncPlayPauseButton();
     void updateProgressUI();
+    // Shows the next-episode toast once when the end is 5 s away or less, at `current` seconds.
+    void announceNextEpisodeIfDue(double current);
     void togglePlayPause();
     void progressSliderTouchDown();
     void progressSliderChanged();

@@ -499,13 +499,13 @@ void LoginViewController::performAppleSignIn() {
             if (error->code() == PlatformSignIn::notAvailable)
                 self->showAlert(error->localizedDescription());
             else
-                self->showAlert(QStringLiteral("Apple登录失败"));
+                self->showAlert(Localization::text("authLoginFailed"));
             return;
         }
         const QByteArray bytes = std::get<QByteArray>(result);
         const QString token = QString::fromUtf8(bytes);
         if (bytes.isEmpty() || token.toUtf8() != bytes) {
-            self->showAlert(QStringLiteral("Apple登录失败"));
+            self->showAlert(Localization::text("authLoginFailed"));
             return;
         }
         self->setBusy(true);

@@ -470,6 +470,7 @@ void VideoDetailViewController::setupBottomButtons() {
     };
     favoriteButton_->setTitle(QStringLiteral("  ") + Localization::text("videoDetailFavorite"));
     favoriteButton_->setImage(Image::systemNamed(QStringLiteral("heart")));
+    favoriteButton_->setSelectedImage(Image::systemNamed(QStringLiteral("heart.fill")));
     style(favoriteButton_);
     favoriteButton_->setBackgroundColor(SystemColor::systemGray5());
     favoriteButton_->setTintColor(SystemColor::label());
@@ -804,7 +805,7 @@ void VideoDetailViewController::changeResolution(int resolution) {
         VideoDownloadManager::shared().database().isEpisodeDownloaded(*showId, *selectedEpisodeId_, label);
     if (downloaded) {
         Log::line(QStringLiteral("✅ 新清晰度有离线版本，使用离线播放"));
-        showToast(toast + QStringLiteral(" (离线)"));
+        showToast(Localization::text("videoDetailResolutionOffline").arg(toast));
     } else {
         Log::line(QStringLiteral("ℹ️ 新清晰度无离线版本，使用在线播放"));
         showToast(toast);

@@ -100,7 +100,7 @@ void VideoDetailViewController::toggleFavorite() {
     }
     const auto video = makeVideoModel();
     if (!video) {
-        showAlert(Localization::text("commonError"), QStringLiteral("无法获取视频信息"));
+        showAlert(Localization::text("commonError"), Localization::text("videoDetailShowInfoUnavailable"));
         return;
     }
     auto& favorites = FavoriteService::shared();

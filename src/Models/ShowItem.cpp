@@ -1,6 +1,7 @@
 #include "Models/ShowItem.h"
 
 #include "Models/ModelValue.h"
+#include "platform/core/Localization.h"
 
 #include <QSet>
 
@@ -60,7 +61,7 @@ ShowItem ShowItem::fromDictionary(const QVariantMap& d) {
     if (auto title = ModelValue::text(d.value(QStringLiteral("title"))))
         item.title = *title;
     else
-        item.title = ModelValue::text(d.value(QStringLiteral("name"))).value_or(QStringLiteral("未知标题"));
+        item.title = ModelValue::text(d.value(QStringLiteral("name"))).value_or(Localization::text("showUnknownTitle"));
     item.cover = coverOf(d);
     item.score = scoreOf(d.value(QStringLiteral("score")));
     item.remark = ModelValue::text(d.value(QStringLiteral("remark")));

@@ -17,7 +17,7 @@ const QHash<QString, QString>& subtitleLanguageNames() {
             {{"ar", "ar_SA", "ar_AR"}, "العربية"},
             {{"zh", "zh_CN", "zh-Hans"}, "简体中文"},
             {{"zh_TW", "zh-Hant"}, "繁體中文"},
-            {{"ms", "ms_MY"}, "Malay"},
+            {{"ms", "ms_MY"}, "Bahasa Melayu"},
             {{"ko", "ko_KR"}, "한국어"},
             {{"es", "es_ES"}, "Español"},
             {{"fr", "fr_FR"}, "Français"},

@@ -1,27 +1,31 @@
 #include "Networking/APIError.h"
 
+#include "platform/core/Localization.h"
+
 namespace corvale {
 
 QString APIError::localizedDescription() const {
     switch (kind) {
     case Kind::encryptionError:
-        return QStringLiteral("加密失败: ") + (cryptoError ? cryptoError->localizedDescription() : QString());
+        return Localization::text("apiErrorEncryption")
+            .arg(cryptoError ? cryptoError->localizedDescription() : QString());
     case Kind::decryptionError:
-        return QStringLiteral("解密失败: ") + (cryptoError ? cryptoError->localizedDescription() : QString());
+        return Localization::text("apiErrorDecryption")
+            .arg(cryptoError ? cryptoError->localizedDescription() : QString());
     case Kind::networkError:
-        return QStringLiteral("网络请求失败: ") + underlying.localizedDescription();
+        return Localization::text("apiErrorNetwork").arg(underlying.localizedDescription());
     case Kind::serverError:
         if (message)
-            return QStringLiteral("服务器错误(%1): %2").arg(QString::number(code), *message);
-        return QStringLiteral("服务器错误: %1").arg(code);
+            return Localization::text("apiErrorServerMessage").arg(QString::number(code), *message);
+        return Localization::text("apiErrorServer").arg(code);
     case Kind::invalidURL:
-        return QStringLiteral("无效的URL");
+        return Localization::text("apiErrorInvalidURL");
     case Kind::noData:
-        return QStringLiteral("没有返回数据");
+        return Localization::text("apiErrorNoData");
     case Kind::decodingError:
-        return QStringLiteral("数据解析失败");
+        return Localization::text("apiErrorDecoding");
     case Kind::invalidResponse:
-        return QStringLiteral("无效的响应格式");
+        return Localization::text("apiErrorInvalidResponse");
     }
     return {};
 }

@@ -1,23 +1,25 @@
 #include "Networking/CryptoError.h"
 
+#include "platform/core/Localization.h"
+
 namespace corvale {
 
 QString CryptoError::localizedDescription() const {
     switch (kind) {
     case Kind::invalidInput:
-        return QStringLiteral("无效的输入: ") + message;
+        return Localization::text("cryptoErrorInvalidInput").arg(message);
     case Kind::keyLengthInvalid:
-        return QStringLiteral("密钥长度错误: 期望%1字节，实际%2字节").arg(expected).arg(actual);
+        return Localization::text("cryptoErrorKeyLength").arg(expected).arg(actual);
     case Kind::ivLengthInvalid:
-        return QStringLiteral("IV长度错误: 期望%1字节，实际%2字节").arg(expected).arg(actual);
+        return Localization::text("cryptoErrorIVLength").arg(expected).arg(actual);
     case Kind::encryptionFailed:
-        return QStringLiteral("加密失败，状态码: %1").arg(status);
+        return Localization::text("cryptoErrorEncryptionFailed").arg(status);
     case Kind::decryptionFailed:
-        return QStringLiteral("解密失败，状态码: %1").arg(status);
+        return Localization::text("cryptoErrorDecryptionFailed").arg(status);
     case Kind::base64DecodingFailed:
-        return QStringLiteral("Base64解码失败");
+        return Localization::text("cryptoErrorBase64");
     case Kind::jsonSerializationFailed:
-        return QStringLiteral("JSON序列化失败");
+        return Localization::text("cryptoErrorJSON");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "Networking/CryptoService.h"
 
 #include "Networking/CryptoError.h"
+#include "platform/core/Localization.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -27,9 +28,9 @@ int lastCipherStatus() {
 std::optional<CryptoError> checkKeyAndIV(const QString& key, const QString& iv, QByteArray& keyBytes,
                                          QByteArray& ivBytes) {
     if (!key.isValidUtf16())
-        return CryptoError::invalidInput(QStringLiteral("密钥无法转换为UTF-8数据"));
+        return CryptoError::invalidInput(Localization::text("cryptoInputKeyNotUTF8"));
     if (!iv.isValidUtf16())
-        return CryptoError::invalidInput(QStringLiteral("IV无法转换为UTF-8数据"));
+        return CryptoError::invalidInput(Localization::text("cryptoInputIVNotUTF8"));
     keyBytes = key.toUtf8();
     ivBytes = iv.toUtf8();
     if (keyBytes.size() != CryptoService::keyLength)
@@ -68,7 +69,7 @@ Expected<QByteArray> run(bool encrypting, const QByteArray& input, const QByteAr
 
 Expected<QByteArray> CryptoService::encrypt(const QString& plaintext, const QString& key, const QString& iv) {
     if (!plaintext.isValidUtf16())
-        return Error::from(CryptoError::invalidInput(QStringLiteral("明文无法转换为UTF-8数据")));
+        return Error::from(CryptoError::invalidInput(Localization::text("cryptoInputPlaintextNotUTF8")));
     return encryptBytes(plaintext.toUtf8(), key, iv);
 }
 

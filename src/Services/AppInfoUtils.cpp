@@ -36,7 +36,7 @@ const std::array<LanguageRow, 21>& languageRows() {
         {"vi", "vi_VN", "Tiếng Việt", {"vi", "vi_VN", nullptr}},
         {"hi", "hi_IN", "हिन्दी", {"hi", "hi_IN", nullptr}},
         {"tr", "tr_TR", "Türkçe", {"tr", "tr_TR", nullptr}},
-        {"ms", "ms_MY", "Malay", {"ms", "ms_MY", nullptr}},
+        {"ms", "ms_MY", "Bahasa Melayu", {"ms", "ms_MY", nullptr}},
         {"id", "id_ID", "Bahasa Indonesia", {"id", "id_ID", nullptr}},
         {"nl", "nl_NL", "Nederlands", {"nl", "nl_NL", nullptr}},
         {"pl", "pl_PL", "Polski", {"pl", "pl_PL", nullptr}},

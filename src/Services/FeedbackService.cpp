@@ -223,7 +223,11 @@ void FeedbackService::composeSupportEmailBody(const Report& report, std::functio
                 if (!deviceId.isEmpty())
                     lines << QStringLiteral("   ") + t("emailDeviceId") + QStringLiteral(":       ") +
                                  deviceId.toUpper();
-                lines << QStringLiteral("   ") + t("emailLanguage") + QStringLiteral(":       ") + QLocale().name();
+                // The language the app speaks, which the viewer chose: the process's own locale may be unset ("C").
+                const QLocale spoken = Localization::locale();
+                lines << QStringLiteral("   ") + t("emailLanguage") + QStringLiteral(":       ") +
+                             QLocale::languageToString(spoken.language()) + QStringLiteral(" (") + spoken.name() +
+                             QLatin1Char(')');
                 lines << QStringLiteral("   ") + t("emailTimezone") + QStringLiteral(":       ") +
                              QString::fromUtf8(QTimeZone::systemTimeZoneId());
                 lines << QString();

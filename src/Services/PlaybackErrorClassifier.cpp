@@ -3,6 +3,7 @@
 #include "Networking/APIError.h"
 #include "Services/NetworkInfoService.h"
 #include "platform/core/HTTPError.h"
+#include "platform/core/Localization.h"
 #include "platform/media/MediaError.h"
 
 namespace corvale {
@@ -147,6 +148,20 @@ QString PlaybackErrorClassifier::errorCode(const Error& error) {
         return urlErrorCode(URLError{error.code(), error.localizedDescription()});
     }
     return playerCode(error.domain(), error.code());
+}
+
+QString PlaybackErrorClassifier::userMessage(const Error& error) {
+    const QString code = errorCode(error);
+    if (code == QLatin1String("network_offline")) {
+        return Localization::text("networkUnavailable");
+    }
+    if (code == QLatin1String("timeout") || code == QLatin1String("connection_lost") ||
+        code == QLatin1String("host_unreachable") || code.startsWith(QLatin1String("url_"))) {
+        //% "The video could not be loaded. Check your connection and try again."
+        return Localization::text(QT_TRID_NOOP("playbackConnectionFailed"));
+    }
+    //% "This video could not be played."
+    return Localization::text(QT_TRID_NOOP("playbackCannotPlay"));
 }
 
 QString PlaybackErrorClassifier::errorCodeFromMessage(const QString& message) {

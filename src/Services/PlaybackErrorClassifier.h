@@ -20,6 +20,10 @@ namespace PlaybackErrorClassifier {
 [[nodiscard]] QString urlErrorCode(const URLError& error);
 [[nodiscard]] QString errorCodeFromMessage(const QString& message);
 [[nodiscard]] bool isRetryable(const Error& error);
+// What the viewer is told about a playback failure, in the app's own words: no connection, a stream that could not
+// be loaded, or a video that cannot be played. The error's own text (a pipeline's, with its source paths) is for
+// the log.
+[[nodiscard]] QString userMessage(const Error& error);
 // "none", "wifi", "cellular" or "other", from the shared network service (or the one given).
 [[nodiscard]] QString networkType();
 [[nodiscard]] QString networkType(const NetworkInfoService& network);

@@ -1,5 +1,6 @@
 #include "Services/SubtitleContentLoader.h"
 
+#include "platform/core/Localization.h"
 #include "platform/core/MainQueue.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void deliver(const SubtitleContentLoader::Completion& completion, const QByteArr
     if (auto text = SubtitleContentLoader::decodeText(data))
         completion(std::move(*text), Error());
     else
-        completion(QString(), loaderError(-2, QStringLiteral("无法解析字幕文件编码")));
+        completion(QString(), loaderError(-2, Localization::text("subtitleLoadEncodingUnreadable")));
 }
 
 // The process-wide network access for subtitle downloads; lives on the main thread, parented to the application.
@@ -109,7 +110,7 @@ std::optional<QString> SubtitleContentLoader::decodeText(const QByteArray& data)
 void SubtitleContentLoader::loadLocalFile(const QString& path, Completion completion) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir()) {
-        completion(QString(), loaderError(-1, QStringLiteral("字幕文件不存在: ") + path));
+        completion(QString(), loaderError(-1, Localization::text("subtitleLoadFileMissing").arg(path)));
         return;
     }
     GlobalQueue::async([path, completion = std::move(completion)] {
@@ -119,12 +120,12 @@ void SubtitleContentLoader::loadLocalFile(const QString& path, Completion comple
             return;
         }
         if (file.size() > maximumFileSize) {
-            completion(QString(), loaderError(-5, QStringLiteral("字幕文件过大: ") + path));
+            completion(QString(), loaderError(-5, Localization::text("subtitleLoadFileTooLarge").arg(path)));
             return;
         }
         const QByteArray data = file.read(maximumFileSize + 1);
         if (data.size() > maximumFileSize) {
-            completion(QString(), loaderError(-5, QStringLiteral("字幕文件过大: ") + path));
+            completion(QString(), loaderError(-5, Localization::text("subtitleLoadFileTooLarge").arg(path)));
             return;
         }
         deliver(completion, data);
@@ -134,7 +135,7 @@ void SubtitleContentLoader::loadLocalFile(const QString& path, Completion comple
 void SubtitleContentLoader::loadRemote(const QString& urlString, Completion completion) {
     const QUrl url(urlString, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        completion(QString(), loaderError(-1, QStringLiteral("无效的字幕 URL: ") + urlString));
+        completion(QString(), loaderError(-1, Localization::text("subtitleLoadInvalidURL").arg(urlString)));
         return;
     }
     MainQueue::async([url, completion = std::move(completion)] {
@@ -155,7 +156,8 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, url, completion] {
             reply->deleteLater();
             if (*tooLarge) {
-                completion(QString(), loaderError(-5, QStringLiteral("字幕文件过大: ") + url.toString()));
+                completion(QString(),
+                           loaderError(-5, Localization::text("subtitleLoadFileTooLarge").arg(url.toString())));
                 return;
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -176,16 +178,16 @@ void SubtitleContentLoader::loadRemote(const QString& urlString, Completion comp
             if (declared && status >= 200 && status <= 299 && length != body.size()) {
                 completion(QString(),
                            Error::make(QStringLiteral("NSURLErrorDomain"), QNetworkReply::RemoteHostClosedError,
-                                       QStringLiteral("字幕下载不完整: %1/%2").arg(body.size()).arg(length)));
+                                       Localization::text("subtitleLoadIncomplete").arg(body.size()).arg(length)));
                 return;
             }
             // An error page is not subtitle text: anything but 2xx fails instead of being parsed.
             if (status < 200 || status > 299) {
-                completion(QString(), loaderError(-4, QStringLiteral("字幕下载失败: HTTP ") + QString::number(status)));
+                completion(QString(), loaderError(-4, Localization::text("subtitleLoadFailedStatus").arg(status)));
                 return;
             }
             if (body.isNull()) {
-                completion(QString(), loaderError(-3, QStringLiteral("字幕下载无数据")));
+                completion(QString(), loaderError(-3, Localization::text("subtitleLoadNoData")));
                 return;
             }
             GlobalQueue::async([completion, body] { deliver(completion, body); });

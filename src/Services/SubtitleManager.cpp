@@ -170,6 +170,8 @@ void SubtitleManager::setSubtitlesFromDicts(const QList<QVariantMap>& dicts, boo
 }
 
 void SubtitleManager::setSubtitles(const QList<Subtitle>& tracks) {
+    // A new list belongs to another episode: the last time reported was the previous episode's.
+    lastPlaybackTime_.reset();
     Log::line(QStringLiteral("🎯 setSubtitles 被调用: 字幕数量=") + QString::number(tracks.size()));
     subtitles.send(tracks);
     if (tracks.isEmpty()) {
@@ -355,6 +357,8 @@ void SubtitleManager::applyLoadedContent(const QString& content, const QString& 
             guard->isSubtitleLoaded.send(loaded);
             guard->lastSubtitleEntryIndex_ = 0;
             guard->lastSubtitleQueryTime_ = 0;
+            if (guard->lastPlaybackTime_)
+                guard->updateCurrentTime(*guard->lastPlaybackTime_);
         });
     });
 }
@@ -364,6 +368,7 @@ void SubtitleManager::clearSubtitle() {
     if (const auto current = currentSubtitle.value())
         SubtitlePreferenceService::shared().clearPreferenceIfMatches(current->languageIso);
     subtitleLoadToken_ = QUuid::createUuid();
+    lastPlaybackTime_.reset();
     subtitles.send({});
     currentSubtitle.send(std::nullopt);
     subtitleEntries.send({});
@@ -375,6 +380,7 @@ void SubtitleManager::clearSubtitle() {
 }
 
 void SubtitleManager::updateCurrentTime(double time) {
+    lastPlaybackTime_ = time;
     const QString text = subtitleText(time);
     if (text != currentSubtitleText.value())
         currentSubtitleText.send(text);

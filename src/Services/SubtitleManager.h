@@ -65,6 +65,8 @@ private:
     QSet<QString> triggeredTranslationCallbacks_;
     int lastSubtitleEntryIndex_ = 0;
     double lastSubtitleQueryTime_ = 0;
+    // The playback time last reported, so a track that finishes loading shows its cue at once, even while paused.
+    std::optional<double> lastPlaybackTime_;
     double subtitleTimeOffset_ = 0;
     NotificationToken timeOffsetObserver_;
 };

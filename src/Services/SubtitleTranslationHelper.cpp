@@ -7,6 +7,8 @@
 #include "Services/SubtitleTranslationService.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace corvale {
 
 namespace {
@@ -174,7 +176,7 @@ void SubtitleTranslationHelper::translateAfterCacheLookup(const std::optional<QS
                         return;
                     // What came back unchanged is no translation: it is neither offered to others nor kept as the
                     // target language's file, where it would stand for that language from then on.
-                    if (translated == *parsed) {
+                    if (translated == *parsed || isPartlyUntranslated(*parsed, translated)) {
                         if (callbacks.onFailure)
                             callbacks.onFailure(pipelineError(-7, QStringLiteral("Subtitle was not translated")));
                         return;
@@ -190,6 +192,21 @@ void SubtitleTranslationHelper::translateAfterCacheLookup(const std::optional<QS
                         callbacks.onFailure(pipelineError(-6, QStringLiteral("Failed to save translated subtitle")));
                     }
                 });
+}
+
+bool SubtitleTranslationHelper::isPartlyUntranslated(const QList<SubtitleEntry>& source,
+                                                     const QList<SubtitleEntry>& translated) {
+    qsizetype withLetters = 0;
+    qsizetype unchanged = 0;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const auto& text = source[i].text;
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        ++withLetters;
+        if (i >= translated.size() || translated[i].text == text)
+            ++unchanged;
+    }
+    return withLetters > 0 && unchanged * untranslatedShareDivisor >= withLetters;
 }
 
 void SubtitleTranslationHelper::downloadSubtitleForTranslation(const QString& filePath,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Models/SubtitleEntry.h"
 #include "Services/CompositeCancellable.h"
 #include "Services/SubtitleContentLoader.h"
 
@@ -52,6 +53,11 @@ public:
                                    const std::shared_ptr<CompositeCancellable>& cancellable);
 
     static void downloadSubtitleForTranslation(const QString& filePath, SubtitleContentLoader::Completion completion);
+    // Whether a fifth or more of the cues with letters came back exactly as they went (a translator that echoes
+    // part of its input, or answers short): such a file would stand for the target language half in the source's.
+    [[nodiscard]] static bool isPartlyUntranslated(const QList<SubtitleEntry>& source,
+                                                   const QList<SubtitleEntry>& translated);
+    static constexpr int untranslatedShareDivisor = 5;
 
 private:
     FirebaseTranslationCacheService& sharedCache() const;

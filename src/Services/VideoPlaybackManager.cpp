@@ -165,7 +165,8 @@ void VideoPlaybackManager::stopLoadingIndicator() {
 }
 
 bool VideoPlaybackManager::isSafeLanguageCode(const QString& code) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored to the whole text: "$" alone also matches before a final line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return pattern.match(code).hasMatch();
 }
 

@@ -1,10 +1,13 @@
 #include "Views/VideoPlayerView.h"
 
+#include "Services/PlaybackErrorClassifier.h"
+
 #include "Controllers/FullscreenPlayerViewController.h"
 #include "Services/AppRatingService.h"
 #include "Services/Downloads/DownloadTaskId.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Services/NetworkInfoService.h"
+#include "Services/PlaybackErrorClassifier.h"
 #include "Services/SubtitleManager.h"
 #include "Views/Base/ResolutionUtil.h"
 #include "Views/BrightnessIndicatorView.h"
@@ -217,6 +220,8 @@ void VideoPlayerView::setupUI() {
                                          fastForwardIndicator_, downloadSpeedIndicator_}) {
         indicator->hide();
     }
+    loadingIndicator_->installEventFilter(this);
+    downloadSpeedIndicator_->installEventFilter(this);
 
     // The overlay lies just above the picture, under every control.
     subtitleView_ = new SubtitleView(this);
@@ -390,9 +395,6 @@ void VideoPlayerView::layoutSubviews() {
 
     playPauseButton_->setFrame(QRectF((w - 80) / 2, (h - 80) / 2, 80, 80));
     fullscreenButton_->setFrame(QRectF((w - 140) / 2, container.top() - 8 - 34, 140, 34));
-    const QSizeF spinner = loadingIndicator_->sizeHint();
-    loadingIndicator_->setFrame(
-        QRectF((w - spinner.width()) / 2, (h - spinner.height()) / 2, spinner.width(), spinner.height()));
     lockButton_->setFrame(QRectF(20, (h - 40) / 2, 40, 40));
 
     const qreal hintWidth = std::max<qreal>(100, gestureHintLabel_->sizeThatFits(-1).width() + 24);
@@ -406,7 +408,7 @@ void VideoPlayerView::layoutSubviews() {
     const QSizeF fast = fastForwardIndicator_->sizeHint();
     fastForwardIndicator_->setFrame(
         QRectF((w - fast.width()) / 2, (h - fast.height()) / 2, fast.width(), fast.height()));
-    downloadSpeedIndicator_->setFrame(QRectF((w - 100) / 2, (h - 35) / 2, 100, 35));
+    placeLoadingIndicators();
 
     // While the controls show, the cue sits above them instead of behind the progress bar; it drops back to the
     // bottom once they fade out.
@@ -424,6 +426,24 @@ void VideoPlayerView::layoutSubviews() {
     // The cap is kept for the fullscreen player's use of the same overlay.
     subtitleView_->maxBottomOffset = h > 0 ? std::optional<qreal>(std::max<qreal>(0, h - 20 - 30)) : std::nullopt;
     subtitleView_->applyStyle();
+}
+
+void VideoPlayerView::placeLoadingIndicators() {
+    const qreal w = bounds().width();
+    const qreal h = bounds().height();
+    // While the source loads the spinner stands in the play button's place (the button hides meanwhile); with
+    // the speed reading as well, the two stand one over the other, centred above the fullscreen button.
+    const QSizeF spinner = loadingIndicator_->sizeHint();
+    qreal spinnerTop = (h - spinner.height()) / 2;
+    qreal speedTop = (h - 35) / 2;
+    if (!loadingIndicator_->isHidden() && !downloadSpeedIndicator_->isHidden()) {
+        const qreal group = spinner.height() + 8 + 35;
+        const qreal room = std::min(h, fullscreenButton_->frame().top());
+        spinnerTop = std::max<qreal>(0, (room - group) / 2);
+        speedTop = spinnerTop + spinner.height() + 8;
+    }
+    loadingIndicator_->setFrame(QRectF((w - spinner.width()) / 2, spinnerTop, spinner.width(), spinner.height()));
+    downloadSpeedIndicator_->setFrame(QRectF((w - 100) / 2, speedTop, 100, 35));
 }
 
 // MARK: loading a source
@@ -622,6 +642,9 @@ void VideoPlayerView::handleTimeTick(double seconds) {
         if ((isControlsVisible_ || isSliderDragging_) && whole != lastTimeUISecond_) {
             lastTimeUISecond_ = whole;
             updateProgressUI();
+        } else if (!isControlsVisible_ && !isSliderDragging_) {
+            // The coming episode is announced whether or not the controls are up.
+            announceNextEpisodeIfDue(seconds);
         }
     }
     if (whole % progressSaveEverySeconds == 0 && whole != lastProgressSaveSecond_) {
@@ -666,11 +689,19 @@ void VideoPlayerView::updateProgressUI() {
     }
     progressSlider_->setValue(current / duration);
     timeLabel_->setText(formatPlaybackTime(current) + QStringLiteral(" / ") + formatPlaybackTime(duration));
+    announceNextEpisodeIfDue(current);
+    updatePlayingState();
+}
+
+void VideoPlayerView::announceNextEpisodeIfDue(double current) {
+    const double duration = player_ ? player_->duration() : 0;
+    if (!std::isfinite(duration) || duration <= 0) {
+        return;
+    }
     const double left = duration - current;
     if (left > 0 && left <= nextHintWindow && !hasShownAutoPlayNextHint_) {
         showAutoPlayNextHint();
     }
-    updatePlayingState();
 }
 
 void VideoPlayerView::updatePlayingState() {
@@ -702,6 +733,11 @@ void VideoPlayerView::showControls(bool autoHide) {
     } else if (hideControlsTimer_) {
         hideControlsTimer_->invalidate();
         hideControlsTimer_.reset();
+    }
+    // The time and the slider were left alone while hidden: they show where the picture is now, not where it was.
+    if (!isFullscreen_) {
+        lastTimeUISecond_ = -1;
+        updateProgressUI();
     }
 }
 
@@ -767,6 +803,14 @@ void VideoPlayerView::progressSliderTouchUp() {
 }
 
 bool VideoPlayerView::eventFilter(QObject* watched, QEvent* event) {
+    const bool shownOrHidden = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
+    if (watched == loadingIndicator_ && shownOrHidden) {
+        // Nothing can be played or paused before the item is ready: the spinner takes the button's place.
+        playPauseButton_->setHidden(event->type() == QEvent::ShowToParent);
+    }
+    if ((watched == loadingIndicator_ || watched == downloadSpeedIndicator_) && shownOrHidden) {
+        placeLoadingIndicators();
+    }
     if (watched == progressSlider_) {
         if (event->type() == QEvent::MouseButtonPress) {
             progressSliderTouchDown();
@@ -1012,7 +1056,9 @@ void VideoPlayerView::unrepairedFailure(const QString& message, const Error& err
     if (onPlaybackStatusChanged_) {
         onPlaybackStatusChanged_(currentIsOffline_, false, message, error);
     }
-    MainQueue::async(this, [this, message] { showPlaybackFailedAlert(message); });
+    // The viewer reads the app's words; the pipeline's own text (with its source paths) went to the log.
+    const QString text = PlaybackErrorClassifier::userMessage(error);
+    MainQueue::async(this, [this, text] { showPlaybackFailedAlert(text); });
 }
 
 void VideoPlayerView::handleItemStatusChange() {

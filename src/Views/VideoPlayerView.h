@@ -187,6 +187,7 @@ protected:
 
 private:
     void setupUI();
+    void placeLoadingIndicators();
     void setupAudioSession();
     void setupPictureInPicture();
     void addPlayerObservers();
@@ -200,6 +201,8 @@ private:
     void unrepairedFailure(const QString& message, const Error& error);
     void playerDidFinishPlaying();
     void showAutoPlayNextHint();
+    // Shows the next-episode hint once when the end is 5 s away or less, at `current` seconds.
+    void announceNextEpisodeIfDue(double current);
     void showToast(const QString& text);
     void scheduleControlsAutoHide();
     void hideControlsAnimated();

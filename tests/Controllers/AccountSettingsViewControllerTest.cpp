@@ -211,6 +211,39 @@ TEST_F(AccountSettingsTest, SignOutKeepsOrClearsTheLocalData) {
     }
 }
 
+// Signing out, or deleting the account, is the viewer's own doing: the keep-or-clear question is asked as a choice,
+// never with the expired session a forced sign-out reports, in every language.
+TEST_F(AccountSettingsTest, ASignOutOnPurposeAsksForAChoiceNotAboutAnExpiredSession) {
+    const char* languages[] = {"en", "de-DE", "ar-AR"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        Localization::apply(QString::fromUtf8(language));
+        const QString expired = accountText("syncLogoutDataChoiceMessage");
+        const QString choice = accountText("syncSignOutDataChoiceMessage");
+        ASSERT_NE(expired, choice);
+        signInWithEmail(QStringLiteral("choice-%1@example.com").arg(QString::fromUtf8(language).left(2)),
+                        QStringLiteral("Secret123"));
+        auto* screen = open();
+        screen->selectRow(Row::logout);
+        auto* confirm = test::waitForAlert(screen);
+        ASSERT_TRUE(confirm);
+        EXPECT_FALSE(confirm->message().contains(expired)) << confirm->message().toStdString();
+        EXPECT_TRUE(confirm->message().contains(choice)) << confirm->message().toStdString();
+        test::tapAlertAction(screen, confirm, accountText("commonCancel"));
+
+        screen->selectRow(Row::deleteAccount);
+        test::tapAlertAction(screen, test::waitForAlert(screen), accountText("commonConfirm"));
+        auto* deleted = test::waitForAlert(screen);
+        ASSERT_TRUE(deleted);
+        EXPECT_FALSE(deleted->message().contains(expired)) << deleted->message().toStdString();
+        EXPECT_TRUE(deleted->message().contains(choice)) << deleted->message().toStdString();
+        test::tapAlertAction(screen, deleted, accountText("syncKeepLocalData"));
+        EXPECT_TRUE(waitFor([&] { return nav->topViewController() == profile; }));
+        ASSERT_FALSE(UserService::shared().isLoggedIn());
+    }
+    Localization::apply(QStringLiteral("en"));
+}
+
 // The session ends on the server while the viewer is in the account screens: the next request signs the viewer
 // out, and the screens of the old account leave instead of showing its e-mail, binding and sync switch.
 TEST_F(AccountSettingsTest, AForcedSignOutTakesTheAccountScreensAway) {

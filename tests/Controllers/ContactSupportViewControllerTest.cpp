@@ -206,10 +206,14 @@ TEST_F(ContactSupportTest, TheMailDraftCarriesTheReportAndTheDiagnostics) {
     const QString text = QStringLiteral("Line one & more = less\r\nline two 😀");
     form->selectIssueType(3);
     form->setIssueDescription(text);
+    // A process started without a locale (LANG unset): the mail still names the language the app speaks.
+    const QLocale processLocale;
+    QLocale::setDefault(QLocale::c());
     form->sendButtonTapped();
     ASSERT_TRUE(form->loadingAlert());
     ASSERT_TRUE(waitFor([&] { return !urls.isEmpty(); }, 30000));
     URLOpener::setHandler({});
+    QLocale::setDefault(processLocale);
     EXPECT_TRUE(waitFor([&] { return form->presentedViewController() == nullptr; }));
     EXPECT_EQ(urls.first().scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(urls.first().path(), QStringLiteral("support@corvale.test"));
@@ -225,6 +229,8 @@ TEST_F(ContactSupportTest, TheMailDraftCarriesTheReportAndTheDiagnostics) {
     EXPECT_TRUE(body.contains(supportText("emailEpisodeNumber") + QStringLiteral(":   3\r\n")));
     EXPECT_TRUE(body.contains(supportText("emailEmail") + QStringLiteral(":      writer@example.com")));
     EXPECT_TRUE(body.contains(supportText("emailPublicIP") + QStringLiteral(":       203.0.113.7\r\n")));
+    EXPECT_TRUE(body.contains(supportText("emailLanguage") + QStringLiteral(":       English (en_US)\r\n")))
+        << body.toStdString();
     // The real operating system, not a phone's.
     EXPECT_TRUE(body.contains(QSysInfo::prettyProductName()));
     EXPECT_FALSE(body.contains(QStringLiteral("iOS")));

@@ -11,6 +11,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/URLOpener.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -462,6 +463,25 @@ TEST_F(FeaturedViewControllerTest, TheEmptyStateSitsBelowTheRowWhenThereIsHistor
     test::spin(10);
     EXPECT_FALSE(home->emptyStateView()->isHidden());
     EXPECT_EQ(home->emptyStateView()->iconCenterYConstraint()->offset(), 100);
+}
+
+TEST_F(FeaturedViewControllerTest, AFirstStartShowsItIsLoadingUntilTheServerAnswers) {
+    // No cache yet, and a show to continue: before any answer, nothing is known to be missing.
+    history << historyEntry(QStringLiteral("5"));
+    open();
+    test::spin(10);
+    EXPECT_TRUE(home->emptyStateView()->isHidden()) << "no \"No videos found\" before the first answer";
+    EXPECT_TRUE(home->loadingIndicator()->isAnimating());
+    refresh();
+    FakeFeed::answer(feed.last(kBannerPath), test::listResponse({}));
+    FakeFeed::answer(feed.last(kAssignedPath), test::listResponse({}));
+    test::spin(10);
+    EXPECT_TRUE(home->emptyStateView()->isHidden()) << "the grid has not answered yet";
+    EXPECT_TRUE(home->loadingIndicator()->isAnimating());
+    FakeFeed::answer(feed.last(kListPath), test::listResponse({}));
+    test::spin(10);
+    EXPECT_FALSE(home->emptyStateView()->isHidden()) << "an empty answer is an empty home";
+    EXPECT_FALSE(home->loadingIndicator()->isAnimating());
 }
 
 TEST_F(FeaturedViewControllerTest, AFailedFirstPageWithAnEmptyGridShowsTheEmptyState) {

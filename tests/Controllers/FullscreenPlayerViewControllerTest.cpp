@@ -34,6 +34,7 @@
 #include "support/ManualClock.h"
 #include "support/TestSupport.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -295,6 +296,29 @@ TEST_F(FullscreenPlayerTest, TheRotationButtonTurnsBothWaysAndThenAcceptsEverySh
     EXPECT_FALSE(fullscreen->isCurrentlyPortrait());
 }
 
+// Turned to portrait by the rotate button, the screen shows the episode bar of the portrait arrangement at once,
+// with the controls as they are.
+TEST_F(FullscreenPlayerTest, RotatedToPortraitTheEpisodeBarShowsWithTheControls) {
+    showFrame(QSize(1920, 1080));
+    present();
+    ASSERT_EQ(window.orientation(), PhoneWindow::Orientation::landscape);
+    fullscreen->showControls(false);
+    fullscreen->rotationButton()->sendActions();
+    test::spin(1);
+    ASSERT_TRUE(fullscreen->isCurrentlyPortrait());
+    EXPECT_TRUE(fullscreen->bottomEpisodeBar()->isVisible());
+    EXPECT_EQ(fullscreen->bottomEpisodeBar()->alpha(), 1.0) << "the bar is there but transparent";
+    test::saveScreenshot(&window, QStringLiteral("fullscreen-portrait-after-rotation"));
+
+    fullscreen->hideControls();
+    fullscreen->rotationButton()->sendActions();
+    fullscreen->rotationButton()->sendActions();
+    test::spin(1);
+    EXPECT_EQ(fullscreen->bottomEpisodeBar()->alpha(), 0.0) << "hidden controls keep the bar hidden too";
+    fullscreen->showControls(false);
+    EXPECT_EQ(fullscreen->bottomEpisodeBar()->alpha(), 1.0);
+}
+
 // MARK: the overlay
 
 TEST_F(FullscreenPlayerTest, PortraitAndLandscapeArrangements) {
@@ -472,6 +496,72 @@ TEST_F(FullscreenPlayerTest, WhileLockedTapsShowOnlyTheLockButton) {
     EXPECT_TRUE(fullscreen->isControlsVisible());
 }
 
+// The hand on the glass: with the controls faded out, a tap anywhere, on a control's place too, only brings them
+// back; the picture keeps playing where it was.
+TEST_F(FullscreenPlayerTest, ATapWithTheControlsHiddenOnlyShowsThem) {
+    present();
+    player->setTime(16);
+    player->setRate(1);
+    test::spin(1);
+    const auto centreOf = [this](QWidget* w) { return QPointF(w->mapTo(&window, w->rect().center())); };
+    const struct {
+        const char* name;
+        QWidget* control;
+    } places[] = {
+        {"back 10", fullscreen->backward10Button()},   {"play/pause", fullscreen->playPauseButton()},
+        {"forward 10", fullscreen->forward10Button()}, {"back", fullscreen->backButton()},
+        {"slider", fullscreen->progressSlider()},      {"menu", fullscreen->menuButton()},
+    };
+    test::Finger finger(&window);
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        fullscreen->hideControls();
+        finger.tap(centreOf(place.control));
+        test::spin(1);
+        EXPECT_TRUE(fullscreen->isControlsVisible()) << "the tap shows the controls";
+        EXPECT_TRUE(player->seeks.isEmpty()) << "the position moved";
+        EXPECT_EQ(player->rate(), 1.0F) << "playback stopped";
+        EXPECT_EQ(page->presentedViewController(), fullscreen.data()) << "fullscreen was left";
+        EXPECT_EQ(page->presentedViewController()->presentedViewController(), nullptr) << "a sheet opened";
+    }
+}
+
+// Locked, nothing but the lock button answers: taps only show it, keys that would act do nothing.
+TEST_F(FullscreenPlayerTest, LockedEveryTapButTheLocksOnlyShowsTheLock) {
+    present();
+    player->setTime(16);
+    player->setRate(1);
+    test::spin(1);
+    fullscreen->showControls(false);
+    fullscreen->toggleLock();
+    clock.advance(3000);
+    ASSERT_TRUE(fullscreen->lockButton()->isHidden());
+    const auto centreOf = [this](QWidget* w) { return QPointF(w->mapTo(&window, w->rect().center())); };
+    test::Finger finger(&window);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{fullscreen->playPauseButton(), fullscreen->backward10Button(),
+                                         fullscreen->backButton(), fullscreen->progressSlider()}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        finger.tap(centreOf(control));
+        test::spin(1);
+        EXPECT_FALSE(fullscreen->isControlsVisible());
+        EXPECT_TRUE(fullscreen->lockButton()->isVisible()) << "a tap shows the lock button";
+    }
+    for (const int key : {Qt::Key_Space, Qt::Key_K, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(fullscreen, &down);
+    }
+    test::spin(1);
+    EXPECT_TRUE(player->seeks.isEmpty());
+    EXPECT_EQ(player->rate(), 1.0F);
+    EXPECT_EQ(page->presentedViewController(), fullscreen.data()) << "locked fullscreen was left";
+    EXPECT_FALSE(fullscreen->isControlsVisible());
+
+    finger.tap(centreOf(fullscreen->lockButton()));
+    EXPECT_FALSE(fullscreen->isLocked()) << "the lock button itself still acts";
+    EXPECT_TRUE(fullscreen->isControlsVisible());
+}
+
 // MARK: end of an episode
 
 TEST_F(FullscreenPlayerTest, TheEndAdvancesFromThePlayIntentEvenWithTheRateAlreadyZero) {
@@ -521,16 +611,29 @@ TEST_F(FullscreenPlayerTest, EndReportsThatChangeNothing) {
     }
 }
 
-TEST_F(FullscreenPlayerTest, TheAutoPlayToastShowsOnceWithVisibleControls) {
+// The toast tells of the coming episode whether or not the controls are up, once.
+TEST_F(FullscreenPlayerTest, TheAutoPlayToastShowsOnceWhateverTheControls) {
     present(episodeList(3), 0);
     player->setRate(1);
     player->setTime(116);
     player->tick(116);
-    EXPECT_FALSE(fullscreen->hasShownAutoPlayNextHint()) << "hidden controls: no toast";
+    EXPECT_TRUE(fullscreen->hasShownAutoPlayNextHint()) << "hidden controls still show the toast";
     fullscreen->showControls(false);
     player->tick(117);
-    EXPECT_TRUE(fullscreen->hasShownAutoPlayNextHint());
     EXPECT_EQ(fullscreen->findChildren<View*>(QStringLiteral("fullscreenToast")).size(), 1);
+}
+
+// The controls come back with the time the picture is at, not the time they were hidden at.
+TEST_F(FullscreenPlayerTest, ControlsComeBackShowingTheCurrentTime) {
+    present();
+    player->setRate(1);
+    fullscreen->showControls(false);
+    player->tick(2);
+    fullscreen->hideControls();
+    player->tick(27);
+    fullscreen->pauseVideo();
+    EXPECT_EQ(fullscreen->timeLabel()->text(), QStringLiteral("00:27 / 02:00"));
+    EXPECT_DOUBLE_EQ(fullscreen->progressSlider()->value(), 27.0 / 120);
 }
 
 // MARK: gestures

@@ -162,7 +162,7 @@ TEST_F(LoginViewControllerTest, PlatformSignInCancelledOrUnreadableShowsTheFixed
         login->appleLoginTapped();
         auto* alert = test::waitForAlert(login);
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->message(), QStringLiteral("Apple登录失败"));
+        EXPECT_EQ(alert->message(), loginText("authLoginFailed"));
         test::tapAlertAction(login, alert, loginText("commonOK"));
     }
     EXPECT_EQ(signIn->requests, 3);
@@ -228,7 +228,7 @@ TEST_F(LoginDevServerTest, RegisterSignOutSignInResetAndSignInAgain) {
     screen->primaryButtonTapped();
     auto* refused = test::waitForAlert(screen);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->message(), QStringLiteral("邮箱或密码错误")); // the server's own text
+    EXPECT_EQ(refused->message(), QStringLiteral("Wrong e-mail or password")); // the server's own text
     EXPECT_TRUE(screen->primaryButton()->isEnabled());
     test::tapAlertAction(screen, refused, loginText("commonOK"));
 
@@ -320,7 +320,7 @@ TEST_F(LoginDevServerTest, SendCodeFailureGivesTheButtonBackAtOnce) {
     screen->sendCodeTapped();
     auto* alert = test::waitForAlert(screen);
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), QStringLiteral("该邮箱已注册"));
+    EXPECT_EQ(alert->message(), QStringLiteral("This e-mail address is already registered"));
     EXPECT_TRUE(screen->sendCodeButton()->isEnabled());
     EXPECT_EQ(screen->countdownRemaining(screen->sendCodeButton()), 0);
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace corvale;
 using test::FakeMediaPlayer;
 using test::ScriptedServer;
@@ -344,6 +346,33 @@ TEST_F(RecommendViewControllerTest, TwoFeedPages) {
     test::spin(30);
     test::saveScreenshot(window.get(), QStringLiteral("feed-page-2"));
     EXPECT_GT(current()->videoInfoCard()->frame().top(), window->height() / 2.0) << "the card sits low on the page";
+}
+
+// Every page's card tells how many episodes its show has, the pages built later as well as the first ones.
+TEST_F(RecommendViewControllerTest, EveryPagesCardShowsItsEpisodeCount) {
+    open();
+    QVariantList shows = test::showDictionaries(1, 10);
+    for (QVariant& show : shows) {
+        QVariantMap map = show.toMap();
+        map.insert(QStringLiteral("number_of_episodes"), 20 + map.value(QStringLiteral("id")).toInt());
+        show = map;
+    }
+    server.answerData(0, QVariantMap{{QStringLiteral("list"), shows}, {QStringLiteral("count"), 25}});
+    ASSERT_TRUE(test::waitFor([&] { return !feed->pageViewController()->viewControllers().isEmpty(); }));
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        test::spin(10);
+        RecommendVideoPageViewController* page = current();
+        ASSERT_TRUE(page);
+        Label* count = page->episodeCountLabel();
+        EXPECT_FALSE(count->text().isEmpty());
+        EXPECT_TRUE(count->isVisibleTo(page));
+        EXPECT_GE(count->width(), std::ceil(count->sizeThatFits(-1).width()) - 1) << "the count is cut off";
+        if (index == 2) {
+            test::saveScreenshot(window.get(), QStringLiteral("feed-page-3"));
+        }
+        swipe(true);
+    }
 }
 
 // --- one page on its own ---

@@ -91,11 +91,16 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     page->favoriteButton()->sendActions();
     EXPECT_TRUE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
     EXPECT_TRUE(page->favoriteButton()->isSelected());
+    EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart.fill"))
+        << "a favourite shows the filled heart";
     EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesAddSuccess"));
+    test::spin(5);
+    test::saveScreenshot(page->window(), QStringLiteral("show-page-favourited"));
 
     page->favoriteButton()->sendActions();
     EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
     EXPECT_FALSE(page->favoriteButton()->isSelected());
+    EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart"));
     EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesRemoveSuccess"));
 }
 

@@ -4,9 +4,12 @@
 #include "Controllers/VideoDetailPageFixture.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
+#include "platform/media/AudioSession.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OrientationService.h"
+#include "platform/ui/ScreenBrightness.h"
+#include "platform/ui/ScrollView.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/TestSupport.h"
 
@@ -176,3 +179,50 @@ TEST_F(VideoDetailLayoutTest, OnlyTheTopPageTurnsToFullscreen) {
 }
 
 } // namespace
+
+// A drag up and down on the player reads as brightness (left half) or volume (right half), never as a scroll of
+// the page it lies in; the page still scrolls from anywhere else.
+TEST_F(VideoDetailLayoutTest, AVerticalDragOnThePlayerAdjustsBrightnessOrVolumeNotThePage) {
+    QVariantMap show = makeDetail(7, makeEpisodes(7, 60));
+    QVariantList related;
+    for (int i = 0; i < 12; ++i) {
+        related << QVariantMap{{QStringLiteral("id"), 200 + i}, {QStringLiteral("name"), QStringLiteral("Other")}};
+    }
+    show.insert(QStringLiteral("relations"), QVariantMap{{QStringLiteral("recommend"), related}});
+    detail = show;
+    auto* page = open({{QStringLiteral("id"), 7}});
+    startPlaying(page);
+    test::spin(20);
+    ScrollView* scroll = page->scrollView();
+    ASSERT_TRUE(scroll->canScrollVertically()) << "the page must be long enough to scroll";
+    VideoPlayerView* player = page->playerView();
+    const QRect onWindow = frameInWindow(player);
+    const qreal travel = player->height() / 4.0;
+    const struct {
+        const char* name;
+        qreal x;
+        std::function<double()> level;
+    } halves[] = {
+        {"left half: brightness", onWindow.left() + onWindow.width() * 0.25,
+         [] { return ScreenBrightness::shared().brightness(); }},
+        {"right half: volume", onWindow.left() + onWindow.width() * 0.75,
+         [] { return double(AudioSession::shared().outputVolume()); }},
+    };
+    test::Finger finger(window.get());
+    for (const auto& half : halves) {
+        SCOPED_TRACE(half.name);
+        ScreenBrightness::shared().setBrightness(0.5);
+        AudioSession::shared().setOutputVolume(0.5F);
+        const QPointF offsetBefore = scroll->contentOffset();
+        const QPointF from(half.x, onWindow.center().y() + travel / 2);
+        finger.drag(from, from - QPointF(0, travel), 10);
+        test::waitFor([&] { return half.level() > 0.7; }, 2000);
+        EXPECT_NEAR(half.level(), 0.75, 0.02);
+        EXPECT_EQ(scroll->contentOffset(), offsetBefore) << "the page scrolled under the player's drag";
+    }
+
+    // Below the player the same drag scrolls the page.
+    const QPointF below(onWindow.center().x(), onWindow.bottom() + 200);
+    finger.drag(below, below - QPointF(0, 100), 10);
+    EXPECT_GT(scroll->contentOffset().y(), 0);
+}

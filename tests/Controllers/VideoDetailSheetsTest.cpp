@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvale;
@@ -143,6 +144,19 @@ TEST_F(EpisodeSelectionViewControllerTest, TheDescriptionSheetFallsBackToItsTitl
         EXPECT_EQ(sheet->descriptionLabel()->text(), c.shownText);
         EXPECT_EQ(sheet->modalPresentationStyle(), ViewController::ModalPresentationStyle::pageSheet);
         EXPECT_TRUE(sheet->prefersGrabberVisible());
+        // What the viewer sees of it: the grabber over the header and the hairline under it.
+        const auto shownViews = sheet->window()->findChildren<View*>();
+        const bool grabberShown = std::any_of(shownViews.begin(), shownViews.end(), [sheet](View* v) {
+            return v->isVisible() && !sheet->isAncestorOf(v) && v != sheet && v->width() == 36 && v->height() == 5;
+        });
+        EXPECT_TRUE(grabberShown) << "no grabber on the sheet";
+        const auto separators = sheet->findChildren<View*>();
+        const bool separatorShown = std::any_of(separators.begin(), separators.end(), [](View* v) {
+            return v->isVisible() && v->height() >= 1 && v->height() <= 2 && v->width() > 300 &&
+                   v->parentWidget()->rect().contains(v->geometry());
+        });
+        EXPECT_TRUE(separatorShown) << "the header's separator has no height";
+        test::saveScreenshot(sheet->window(), QStringLiteral("description-sheet"));
     }
 }
 

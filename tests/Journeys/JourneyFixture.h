@@ -101,11 +101,22 @@ protected:
     [[nodiscard]] test::DevServer& server() const { return *server_; }
     [[nodiscard]] FakeNetworkPathSource& network() const { return *path_; }
 
-    // The first visible widget of type T named `name` in the window, or null.
+    // Whether a viewer sees `widget`: shown, not covered, and not faded out with the views around it.
+    [[nodiscard]] static bool isSeen(const QWidget* widget) {
+        if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+            return false;
+        for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            const auto* view = qobject_cast<const View*>(w);
+            if (view && view->settledAlpha() < View::interactionAlphaThreshold)
+                return false;
+        }
+        return true;
+    }
+    // The first widget of type T named `name` that a viewer sees in the window, or null.
     template <typename T = QWidget>
     [[nodiscard]] T* find(const QString& name) const {
         for (T* widget : window()->findChildren<T*>(name)) {
-            if (widget->isVisible() && !widget->visibleRegion().isEmpty())
+            if (isSeen(widget))
                 return widget;
         }
         return nullptr;

@@ -9,7 +9,7 @@ using test::dictionary;
 TEST(ShowItemTest, OnlyAnIdFallsBackEverywhere) {
     const auto item = ShowItem::fromDictionary(dictionary(R"({"id":"42"})"));
     EXPECT_EQ(item.showId, 42);
-    EXPECT_EQ(item.title, QStringLiteral("未知标题"));
+    EXPECT_EQ(item.title, QStringLiteral("Unknown title"));
     EXPECT_TRUE(item.cover.isEmpty());
     EXPECT_FALSE(item.score || item.remark || item.year);
     EXPECT_EQ(item.subCnt, 0);
@@ -48,14 +48,15 @@ TEST(ShowItemTest, TitleAndCoverFollowTheirPrecedence) {
     } cases[] = {
         {R"({"title":"","name":"N"})", "", ""},
         {R"({"name":"N","title":5})", "N", ""},
-        {R"({"cover":"","poster_path":"/p.jpg"})", "未知标题", ""},
-        {R"({"poster_path":"/p.jpg","posters":[{"file_path":"/x","aspect_type":1}]})", "未知标题", "/p.jpg"},
-        {R"({"posters":[{"file_path":"/a","aspect_type":2},{"file_path":"/b","aspect_type":"1"}]})", "未知标题", "/b"},
-        {R"({"posters":[{"file_path":"/a","aspect_type":2},{"file_path":"","aspect_type":1}]})", "未知标题", "/a"},
-        {R"({"posters":[{},{"file_path":"/b","aspect_type":1}]})", "未知标题", "/b"},
-        {R"({"posters":[{"aspect_type":1}]})", "未知标题", ""},
-        {R"({"posters":[]})", "未知标题", ""},
-        {R"({"posters":[{"file_path":"/a"},"junk"]})", "未知标题", ""},
+        {R"({"cover":"","poster_path":"/p.jpg"})", "Unknown title", ""},
+        {R"({"poster_path":"/p.jpg","posters":[{"file_path":"/x","aspect_type":1}]})", "Unknown title", "/p.jpg"},
+        {R"({"posters":[{"file_path":"/a","aspect_type":2},{"file_path":"/b","aspect_type":"1"}]})", "Unknown title",
+         "/b"},
+        {R"({"posters":[{"file_path":"/a","aspect_type":2},{"file_path":"","aspect_type":1}]})", "Unknown title", "/a"},
+        {R"({"posters":[{},{"file_path":"/b","aspect_type":1}]})", "Unknown title", "/b"},
+        {R"({"posters":[{"aspect_type":1}]})", "Unknown title", ""},
+        {R"({"posters":[]})", "Unknown title", ""},
+        {R"({"posters":[{"file_path":"/a"},"junk"]})", "Unknown title", ""},
     };
     for (const auto& c : cases) {
         const auto item = ShowItem::fromDictionary(dictionary(c.json));

@@ -218,7 +218,7 @@ TEST_F(APIServiceDevServerTest, PostRoundTripsRegisterAndSignIn) {
     const auto wrong = run(api.loginWithEmail(email, QStringLiteral("nope")));
     ASSERT_TRUE(wrong.apiError());
     EXPECT_EQ(wrong.apiError()->kind, APIError::Kind::serverError);
-    EXPECT_EQ(wrong.apiError()->message, QStringLiteral("邮箱或密码错误"));
+    EXPECT_EQ(wrong.apiError()->message, QStringLiteral("Wrong e-mail or password"));
 
     const auto login = run(api.loginWithEmail(email, QStringLiteral("secret-1")));
     ASSERT_TRUE(login.value);
@@ -397,7 +397,7 @@ TEST_F(APIServiceDevServerTest, EveryFailureArrivesTyped) {
     const auto refused = run(APIService::create(std::make_shared<DefaultHTTPClient>(), config)->fetchBanners(1, 10));
     ASSERT_TRUE(refused.apiError());
     EXPECT_EQ(refused.apiError()->kind, APIError::Kind::networkError);
-    EXPECT_TRUE(refused.apiError()->localizedDescription().startsWith(QStringLiteral("网络请求失败: ")));
+    EXPECT_TRUE(refused.apiError()->localizedDescription().startsWith(QStringLiteral("Network request failed: ")));
     config.baseURL.clear();
     const auto noURL = run(APIService::create(std::make_shared<DefaultHTTPClient>(), config)->fetchBanners(1, 10));
     ASSERT_TRUE(noURL.apiError());

@@ -132,8 +132,8 @@ TEST_F(APIServiceTest, BusinessCodesDecideSuccess) {
         EXPECT_EQ(error->message, c.message);
     }
     EXPECT_EQ(reply(R"({"code":"100001","msg":"x"})").error->localizedDescription(),
-              QStringLiteral("服务器错误(100001): x"));
-    EXPECT_EQ(reply(R"({"code":500})").error->localizedDescription(), QStringLiteral("服务器错误: 500"));
+              QStringLiteral("Server error (100001): x"));
+    EXPECT_EQ(reply(R"({"code":500})").error->localizedDescription(), QStringLiteral("Server error: 500"));
 }
 
 TEST_F(APIServiceTest, TheSuccessCodeIsReadAsTheRepliesReadersReadIt) {

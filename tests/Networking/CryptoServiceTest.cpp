@@ -50,11 +50,11 @@ TEST(CryptoServiceTest, PaddingAddsAFullBlockToAWholeBlock) {
 TEST(CryptoServiceTest, RejectsBadKeysAndIVsWithTheirDescriptions) {
     const auto shortKey = cryptoErrorOf(CryptoService::encrypt(QStringLiteral("x"), key.left(31), iv));
     EXPECT_EQ(shortKey, CryptoError::keyLengthInvalid(32, 31));
-    EXPECT_EQ(shortKey.localizedDescription(), QStringLiteral("密钥长度错误: 期望32字节，实际31字节"));
+    EXPECT_EQ(shortKey.localizedDescription(), QStringLiteral("Wrong key length: expected 32 bytes, got 31"));
 
     const auto longIV = cryptoErrorOf(CryptoService::decrypt(QByteArray(16, 'a'), key, iv + QLatin1Char('x')));
     EXPECT_EQ(longIV, CryptoError::ivLengthInvalid(16, 17));
-    EXPECT_EQ(longIV.localizedDescription(), QStringLiteral("IV长度错误: 期望16字节，实际17字节"));
+    EXPECT_EQ(longIV.localizedDescription(), QStringLiteral("Wrong IV length: expected 16 bytes, got 17"));
 
     // A key of 32 characters but more than 32 UTF-8 bytes is still the wrong length.
     const auto wideKey = cryptoErrorOf(CryptoService::encrypt(QStringLiteral("x"), QString(32, QChar(0x00e9)), iv));
@@ -62,9 +62,9 @@ TEST(CryptoServiceTest, RejectsBadKeysAndIVsWithTheirDescriptions) {
 
     const QString loneSurrogate(1, QChar(0xd800));
     EXPECT_EQ(cryptoErrorOf(CryptoService::encrypt(loneSurrogate, key, iv)),
-              CryptoError::invalidInput(QStringLiteral("明文无法转换为UTF-8数据")));
+              CryptoError::invalidInput(QStringLiteral("the plain text cannot be converted to UTF-8 data")));
     EXPECT_EQ(cryptoErrorOf(CryptoService::encrypt(QStringLiteral("x"), loneSurrogate, iv)).message,
-              QStringLiteral("密钥无法转换为UTF-8数据"));
+              QStringLiteral("the key cannot be converted to UTF-8 data"));
 }
 
 TEST(CryptoServiceTest, WrongKeyOrTruncatedCiphertextFailsDecryption) {
@@ -78,7 +78,7 @@ TEST(CryptoServiceTest, WrongKeyOrTruncatedCiphertextFailsDecryption) {
     }
     const auto truncated = cryptoErrorOf(CryptoService::decrypt(ciphertext.left(15), key, iv));
     EXPECT_EQ(truncated.kind, CryptoError::Kind::decryptionFailed);
-    EXPECT_TRUE(truncated.localizedDescription().startsWith(QStringLiteral("解密失败，状态码: ")));
+    EXPECT_TRUE(truncated.localizedDescription().startsWith(QStringLiteral("Decryption failed, status code: ")));
     EXPECT_EQ(cryptoErrorOf(CryptoService::decrypt(QByteArray(), key, iv)).kind, CryptoError::Kind::decryptionFailed);
 }
 

@@ -56,7 +56,7 @@ TEST(AppInfoUtilsTest, IsSameLanguage) {
 
 TEST(AppInfoUtilsTest, DisplayName) {
     for (const auto& c : {InfoCase{"es-MX", "Español"}, InfoCase{"sv", "sv"}, InfoCase{"ar_SA", "العربية"},
-                          InfoCase{"zh", "简体中文"}, InfoCase{"zh-Hant", "繁體中文"}, InfoCase{"ms", "Malay"}})
+                          InfoCase{"zh", "简体中文"}, InfoCase{"zh-Hant", "繁體中文"}, InfoCase{"ms", "Bahasa Melayu"}})
         EXPECT_EQ(AppInfoUtils::displayName(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
 }
 

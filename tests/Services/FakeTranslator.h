@@ -11,7 +11,7 @@ namespace corvale::test {
 // or never; counts the requests it got.
 class FakeTranslator final : public AzureTranslatorService {
 public:
-    enum class Mode { translate, fail, silent, echo, shortAnswer };
+    enum class Mode { translate, fail, silent, echo, shortAnswer, partlyEcho };
     Mode mode = Mode::translate;
     Error failure = Error::make(QStringLiteral("AzureTranslatorService"), 429, QStringLiteral("HTTP 429 slow down"));
     // Asked from the translation workers, read by the test.
@@ -22,8 +22,11 @@ public:
                                           const std::optional<QString>& target) override {
         ++batchRequests;
         QStringList out;
-        for (const auto& t : texts)
-            out << (mode == Mode::echo ? t : target.value_or(QString()) + u':' + t);
+        for (const auto& t : texts) {
+            // partlyEcho hands the second half back as it came.
+            const bool echoed = mode == Mode::echo || (mode == Mode::partlyEcho && out.size() >= texts.size() / 2);
+            out << (echoed ? t : target.value_or(QString()) + u':' + t);
+        }
         if (mode == Mode::shortAnswer && !out.isEmpty())
             out.removeLast();
         return answer(out);

@@ -89,11 +89,13 @@ TEST(SubtitleContentLoaderTest, LocalLocations) {
 
     const auto missing = load(QStringLiteral("HTTP://example.invalid/a.srt"));
     EXPECT_EQ(missing->error.code(), -1);
-    EXPECT_EQ(missing->error.localizedDescription(), QStringLiteral("字幕文件不存在: HTTP://example.invalid/a.srt"));
+    EXPECT_EQ(missing->error.localizedDescription(),
+              QStringLiteral("The subtitle file does not exist: HTTP://example.invalid/a.srt"));
 
     const auto empty = load(writeSubtitleFile(QStringLiteral("empty.srt"), QByteArray()));
     EXPECT_EQ(empty->error.code(), -2);
-    EXPECT_EQ(empty->error.localizedDescription(), QStringLiteral("无法解析字幕文件编码"));
+    EXPECT_EQ(empty->error.localizedDescription(),
+              QStringLiteral("The subtitle file's text encoding could not be read"));
 }
 
 TEST(SubtitleContentLoaderTest, MissingFileFailsBeforeReturning) {

@@ -185,6 +185,22 @@ TEST(SubtitleManagerTest, StaleLoadsAreDropped) {
     EXPECT_FALSE(manager.currentSubtitle.value().has_value());
 }
 
+// Paused at 27 s, a language picked now shows its cue for 27 s at once, not when playback moves on.
+TEST(SubtitleManagerTest, APickWhilePausedShowsTheCueOfThePausedTime) {
+    configure({"en"});
+    SubtitleManager manager;
+    const QString en = writeFile("en27.srt", "1\n00:00:26,000 --> 00:00:29,000\nHello\n");
+    const QString fr = writeFile("fr27.srt", "1\n00:00:26,000 --> 00:00:29,000\nBonjour\n");
+    manager.loadSubtitle({0, "en", "English", "English", en}, false);
+    ASSERT_TRUE(test::waitFor([&] { return manager.isSubtitleLoaded.value(); }));
+    manager.updateCurrentTime(27);
+    EXPECT_EQ(manager.currentSubtitleText.value(), QStringLiteral("Hello"));
+
+    manager.loadSubtitle({0, "fr", "Français", "Français", fr}, true);
+    EXPECT_TRUE(test::waitFor([&] { return manager.currentSubtitleText.value() == QStringLiteral("Bonjour"); }))
+        << "still showing: " << manager.currentSubtitleText.value().toStdString();
+}
+
 TEST(SubtitleManagerTest, CueTiming) {
     SubtitleManager manager;
     show(manager,

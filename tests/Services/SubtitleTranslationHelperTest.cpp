@@ -166,10 +166,16 @@ TEST(SubtitleTranslationHelperTest, Failures) {
 }
 
 TEST(SubtitleTranslationHelperTest, UntranslatedResultIsNeitherSharedNorKept) {
-    // A translator that hands the texts back unchanged, and a target that names the source's own language.
-    for (const char* target : {"fr", "en"}) {
+    // A translator that hands the texts back unchanged, wholly or in part, and a target that names the source's own
+    // language.
+    const std::pair<const char*, FakeTranslator::Mode> cases[] = {
+        {"fr", FakeTranslator::Mode::echo},
+        {"en", FakeTranslator::Mode::echo},
+        {"fr", FakeTranslator::Mode::partlyEcho},
+    };
+    for (const auto& [target, mode] : cases) {
         Pipeline p;
-        p.translator.mode = FakeTranslator::Mode::echo;
+        p.translator.mode = mode;
         Outcome run;
         auto handle = p.start(run, writeSource(), target);
         ASSERT_TRUE(test::waitFor([&] { return run.finishes == 1; })) << target;

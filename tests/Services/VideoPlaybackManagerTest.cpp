@@ -888,6 +888,8 @@ TEST_F(VideoPlaybackManagerTest, TheSubtitleManagersRequestsArePassedOnOncePerLa
     // A code that would leave the translation folder goes nowhere.
     trigger(QStringLiteral("../evil"), std::nullopt, std::nullopt);
     trigger(QStringLiteral("en/x"), std::nullopt, std::nullopt);
+    // A final line feed would become part of the file name.
+    trigger(QStringLiteral("en\n"), std::nullopt, std::nullopt);
     EXPECT_EQ(translationRequests.size(), 2);
     // The next start resets the state: the same language is passed on again.
     start(3, 4, 3);

@@ -5,15 +5,18 @@
 #include "Services/NetworkInfoService.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/SubtitleView.h"
+#include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenBrightness.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/ui/ViewController.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/ManualClock.h"
@@ -213,6 +216,53 @@ TEST_F(VideoPlayerViewTest, ControlsHideThreeSecondsAfterPlayAndStayWhilePaused)
     EXPECT_TRUE(view->isControlsVisible());
 }
 
+// With the controls faded out, a tap where a control sits only brings them back: no seek, no pause.
+TEST_F(VideoPlayerViewTest, ATapWithTheControlsHiddenOnlyShowsThem) {
+    FakeMediaPlayer* player = play();
+    player->setDuration(120);
+    player->tick(16);
+    const qsizetype seeksBefore = player->seeks.size();
+    const auto centreOf = [this](QWidget* w) { return QPointF(w->mapTo(&host, w->rect().center())); };
+    test::Finger finger(&host);
+    for (QWidget* control : std::initializer_list<QWidget*>{view->playPauseButton(), view->progressSlider()}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        view->viewTapped();
+        ASSERT_FALSE(view->isControlsVisible());
+        finger.tap(centreOf(control));
+        EXPECT_TRUE(view->isControlsVisible()) << "the tap shows the controls";
+        EXPECT_TRUE(view->isPlaying()) << "the tap paused";
+        EXPECT_EQ(player->seeks.size(), seeksBefore) << "the tap moved the position";
+    }
+}
+
+// While the source loads, the spinner, the play button and the speed reading do not lie on top of each other.
+TEST_F(VideoPlayerViewTest, WhileLoadingTheSpinnerAndTheSpeedStandApart) {
+    FakeMediaPlayer* player = play();
+    view->loadingIndicator()->startAnimating(); // the item's status still reads unknown
+    player->setTimeControl(MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+    flush();
+    ASSERT_TRUE(view->loadingIndicator()->isVisible());
+    ASSERT_TRUE(view->downloadSpeedIndicator()->isVisible());
+    QList<QWidget*> shown;
+    for (QWidget* w : std::initializer_list<QWidget*>{view->loadingIndicator(), view->playPauseButton(),
+                                                      view->downloadSpeedIndicator()}) {
+        if (w->isVisible() && qobject_cast<View*>(w)->alpha() > 0) {
+            shown << w;
+        }
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->metaObject()->className() << " over " << shown[j]->metaObject()->className();
+        }
+    }
+    player->makeReady();
+    player->setTimeControl(MediaPlayer::TimeControlStatus::playing);
+    flush();
+    EXPECT_FALSE(view->loadingIndicator()->isVisible());
+    EXPECT_TRUE(view->playPauseButton()->isVisible()) << "the play button comes back once the item is ready";
+}
+
 // The item ends: fully watched, rewound, paused, and the host told; the hint was shown once in the last 5 s.
 TEST_F(VideoPlayerViewTest, TheEndOfAnEpisodeRewindsPausesAndTellsTheHost) {
     view->episodes = {{{QStringLiteral("id"), 1}}, {{QStringLiteral("id"), 2}}};
@@ -230,6 +280,27 @@ TEST_F(VideoPlayerViewTest, TheEndOfAnEpisodeRewindsPausesAndTellsTheHost) {
     EXPECT_EQ(player->seeks.last(), 0);
     EXPECT_FALSE(view->isPlaying());
     EXPECT_FALSE(view->hasShownAutoPlayNextHint());
+}
+
+// What the controls show when they come back is where the picture is; the coming episode is announced whether
+// or not they are up.
+TEST_F(VideoPlayerViewTest, TheControlsComeBackCurrentAndTheNextEpisodeHintNeedsNoControls) {
+    view->episodes = {{{QStringLiteral("id"), 1}}, {{QStringLiteral("id"), 2}}};
+    FakeMediaPlayer* player = play();
+    player->setDuration(120);
+    player->tick(2);
+    view->viewTapped();
+    ASSERT_FALSE(view->isControlsVisible());
+    player->tick(27);
+    view->pause();
+    EXPECT_EQ(view->timeLabel()->text(), QStringLiteral("00:27 / 02:00"));
+    EXPECT_DOUBLE_EQ(view->progressSlider()->value(), 27.0 / 120);
+
+    view->play();
+    view->viewTapped();
+    ASSERT_FALSE(view->isControlsVisible());
+    player->tick(116);
+    EXPECT_TRUE(view->hasShownAutoPlayNextHint()) << "no hint while the controls were hidden";
 }
 
 TEST_F(VideoPlayerViewTest, NoNextEpisodeHintOnTheLastEpisode) {
@@ -261,6 +332,50 @@ TEST_F(VideoPlayerViewTest, OfflineFailuresAreRepairedTwiceThenReported) {
     auto* alert = qobject_cast<AlertController*>(host.presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->actions().size(), 1U) << "offline: only OK";
+}
+
+// The alert says what went wrong in the app's own words; GStreamer's text, with its source paths and element names,
+// stays in the log and in the report to the playback manager.
+TEST_F(VideoPlayerViewTest, TheFailureAlertShowsTheAppsMessageNotThePipelinesText) {
+    struct Case {
+        const char* name;
+        MediaError error;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a segment the server refused",
+         MediaError{QStringLiteral("Media.Player Error"),
+                    1,
+                    QStringLiteral("../ext/soup/gstsouphttpsrc.c(1948): gst_soup_http_src_parse_status (): "
+                                   "/GstPlayBin:playbin/GstURIDecodeBin:uridecodebin0/GstSoupHTTPSrc:source:\n"
+                                   "Not Found (404), URL: https://cdn.example.com/a/720p/seg3.ts"),
+                    {},
+                    URLError{URLError::badServerResponse, QStringLiteral("Not Found (404)")}},
+         "playbackConnectionFailed"},
+        {"an HTML page served as the playlist",
+         MediaError{QStringLiteral("Media.Player Error"),
+                    2,
+                    QStringLiteral("Your GStreamer installation is missing a plug-in."),
+                    {},
+                    std::nullopt},
+         "playbackCannotPlay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        FakeMediaPlayer* player = play();
+        player->fail(c.error);
+        ASSERT_TRUE(waitFor([&] { return host.presentedViewController() != nullptr; }));
+        auto* alert = qobject_cast<AlertController*>(host.presentedViewController());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), Localization::text(c.expected));
+        EXPECT_FALSE(alert->message().contains(QStringLiteral("GStreamer")));
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(reports[0].message, c.error.description) << "the raw text goes to the manager's log and analytics";
+        bool dismissed = false;
+        host.dismiss(false, [&] { dismissed = true; });
+        ASSERT_TRUE(waitFor([&] { return dismissed && host.presentedViewController() == nullptr; }));
+    }
 }
 
 TEST_F(VideoPlayerViewTest, AFailureWithoutAnErrorReportsUnknownError) {

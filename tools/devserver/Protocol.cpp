@@ -1,6 +1,7 @@
 #include "Protocol.h"
 
 #include "HostileReply.h"
+#include "Messages.h"
 
 #include "Networking/CryptoService.h"
 #include "Networking/ResponseDecoder.h"
@@ -239,6 +240,8 @@ void serve(const httplib::Request& request, httplib::Response& response, const Q
     auto verified = verify(request, path, keys);
     Reply reply = std::holds_alternative<Reply>(verified) ? std::get<Reply>(verified)
                                                           : handler(std::get<QVariantMap>(verified), request);
+    // The viewer reads the message: in the language the app asked for (an injected fault's text stays as given).
+    reply.msg = Messages::inLanguage(reply.msg, QString::fromStdString(request.get_header_value("X-Language")));
     if (fault.code) {
         reply.code = *fault.code;
         reply.msg = fault.msg.value_or(QStringLiteral("devserver fault"));

@@ -33,6 +33,12 @@ QString DownloadError::localizedDescription() const {
     case Kind::decryptionFailed:
         //% "Downloaded video could not be decrypted"
         return lookUp(QT_TRID_NOOP("m3u8DecryptionFailed"), "Downloaded video could not be decrypted");
+    case Kind::diskFull:
+        //% "Not enough disk space"
+        return lookUp(QT_TRID_NOOP("m3u8DiskFull"), "Not enough disk space");
+    case Kind::folderNotWritable:
+        //% "The download folder cannot be written"
+        return lookUp(QT_TRID_NOOP("m3u8FolderNotWritable"), "The download folder cannot be written");
     }
     return {};
 }

@@ -13,6 +13,8 @@ struct DownloadError {
         saveFailed,
         keyDownloadFailed,
         decryptionFailed, // the key does not open the episode's segments
+        diskFull,
+        folderNotWritable,
     };
 
     Kind kind = Kind::parseFailed;
@@ -24,6 +26,8 @@ struct DownloadError {
     static DownloadError saveFailed() { return {Kind::saveFailed, 0}; }
     static DownloadError keyDownloadFailed() { return {Kind::keyDownloadFailed, 0}; }
     static DownloadError decryptionFailed() { return {Kind::decryptionFailed, 0}; }
+    static DownloadError diskFull() { return {Kind::diskFull, 0}; }
+    static DownloadError folderNotWritable() { return {Kind::folderNotWritable, 0}; }
 
     [[nodiscard]] QString localizedDescription() const;
 };

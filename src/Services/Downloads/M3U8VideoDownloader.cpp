@@ -6,6 +6,7 @@
 #include "Services/Downloads/M3U8FileGenerator.h"
 #include "Services/Downloads/M3U8Parser.h"
 #include "Services/Downloads/SegmentFileValidator.h"
+#include "platform/core/HTTPError.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/SerialQueue.h"
@@ -50,6 +51,21 @@ std::optional<QString> readText(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(file.readAll());
+}
+
+// A file-system refusal of a download's destination, told apart: a full disk, or a folder that cannot be written.
+std::optional<DownloadError> storageFailureOf(const Error& error) {
+    const auto* http = error.as<HTTPError>();
+    if (!http || http->kind != HTTPError::Kind::fileError)
+        return std::nullopt;
+    const auto detail = http->detail.toLower();
+    if (detail.contains(QLatin1String("no space")) || detail.contains(QLatin1String("disk full")) ||
+        detail.contains(QLatin1String("quota")))
+        return DownloadError::diskFull();
+    if (detail.contains(QLatin1String("permission denied")) || detail.contains(QLatin1String("read-only")) ||
+        detail.contains(QLatin1String("not permitted")))
+        return DownloadError::folderNotWritable();
+    return std::nullopt;
 }
 
 // Recent completions → bytes per second, from at most five samples of the last two seconds.
@@ -118,6 +134,8 @@ struct M3U8VideoDownloader::Run {
     std::vector<MediaPlaylist::SegmentKey> segmentKeys;
     QStringList keyPaths;           // by key index
     bool decryptionChecked = false; // loop thread only
+    // Set before a segment's completion when the file system refused it; read by the loop after that completion.
+    std::atomic<int> storageFailure{-1};
 
     QSet<int> found;
     std::mutex progressMutex;
@@ -622,7 +640,9 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         }
         Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 下载失败，耗时: ").arg(n) + seconds(timer, 2) +
                   QStringLiteral("秒"));
-        handleError(run, Error::from(DownloadError::segmentFailed(n)));
+        const int storage = run->storageFailure.load();
+        handleError(run, Error::from(storage >= 0 ? DownloadError{static_cast<DownloadError::Kind>(storage), 0}
+                                                  : DownloadError::segmentFailed(n)));
         // Late answers, pending retries and the finish step of this run do nothing further.
         run->cancelled = true;
         break;
@@ -713,6 +733,14 @@ void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const
             }
             if (error) {
                 QFile::remove(path);
+                if (const auto storage = storageFailureOf(*error)) {
+                    // Another try meets the same full disk or closed folder: the run ends with the reason.
+                    Log::line(QStringLiteral("❌ [M3U8Downloader] 分片 %1 无法写入: ").arg(index) +
+                              error->localizedDescription());
+                    run->storageFailure = static_cast<int>(storage->kind);
+                    completion(false, 0);
+                    return;
+                }
                 if (self->http_->isCancellation(*error)) {
                     Log::line(QStringLiteral("⚠️ [M3U8Downloader] 分片 %1 下载被取消").arg(index));
                     completion(false, 0);

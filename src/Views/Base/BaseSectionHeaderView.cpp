@@ -5,6 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QEvent>
+
 namespace corvale {
 
 BaseSectionHeaderView::BaseSectionHeaderView(QWidget* parent)
@@ -18,7 +20,24 @@ BaseSectionHeaderView::BaseSectionHeaderView(QWidget* parent)
     actionButton_->setTitleColor(SystemColor::secondaryLabel());
     actionButton_->setContentInsets(QMarginsF());
     separatorView_->setBackgroundColor(SystemColor::separator());
+    // A reused header shows, hides or retitles its button for another section: the title and the button share
+    // the width anew each time, or the button keeps the width it had while hidden (none) and a tap on it is lost.
+    actionButton_->installEventFilter(this);
     setupUI();
+}
+
+bool BaseSectionHeaderView::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        setNeedsLayout();
+    }
+    return CollectionReusableView::event(event);
+}
+
+bool BaseSectionHeaderView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == actionButton_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        setNeedsLayout();
+    }
+    return CollectionReusableView::eventFilter(watched, event);
 }
 
 void BaseSectionHeaderView::setupUI() {

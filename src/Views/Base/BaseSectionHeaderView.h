@@ -34,6 +34,8 @@ public:
 protected:
     virtual void setupUI();
     void layoutSubviews() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Label* titleLabel_;

@@ -1,5 +1,7 @@
 #include "platform/ui/Animator.h"
 
+#include "platform/ui/View.h"
+
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -41,11 +43,19 @@ void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEa
         return;
     }
     auto* group = new QParallelAnimationGroup;
+    // Views hear where their alpha is going, so input follows the end of a fade rather than its frames.
+    std::vector<std::pair<QPointer<View>, int>> fades;
     for (auto& change : changes) {
         if (!change.target) {
             continue;
         }
+        if (auto* view = qobject_cast<View*>(change.target.data()); view && change.property == "alpha") {
+            fades.emplace_back(view, view->beginAlphaAnimation(change.to.toReal()));
+        }
         auto* animation = new QPropertyAnimation(change.target, change.property, group);
+        // A target that goes away takes its animation with it: one that would still start after a delay has no
+        // target then, and Qt warns about every such start.
+        QObject::connect(change.target, &QObject::destroyed, animation, [animation] { delete animation; });
         animation->setDuration(qMax(1, durationMs));
         animation->setEasingCurve(easing);
         animation->setEndValue(change.to);
@@ -58,7 +68,12 @@ void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEa
     }
     auto finished = std::make_shared<bool>(false);
     QObject::connect(group, &QAbstractAnimation::finished, group, [finished] { *finished = true; });
-    QObject::connect(group, &QObject::destroyed, [finished, completion = std::move(completion)] {
+    QObject::connect(group, &QObject::destroyed, [finished, fades, completion = std::move(completion)] {
+        for (const auto& [view, animation] : fades) {
+            if (view) {
+                view->endAlphaAnimation(animation);
+            }
+        }
         if (completion) {
             completion(*finished);
         }

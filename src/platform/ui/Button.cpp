@@ -52,6 +52,12 @@ void Button::setImage(const Image& image) {
     update();
 }
 
+void Button::setSelectedImage(const Image& image) {
+    selectedImage_ = image;
+    updateGeometry();
+    update();
+}
+
 void Button::setTintColor(const DynamicColor& color) {
     tint_ = color;
     update();
@@ -63,6 +69,9 @@ void Button::setContentInsets(const QMarginsF& insets) {
 }
 
 void Button::setSelected(bool selected) {
+    if (selected != selected_ && !selectedImage_.isNull()) {
+        updateGeometry();
+    }
     selected_ = selected;
     update();
 }
@@ -85,8 +94,9 @@ QSize Button::sizeHint() const {
     const QFontMetricsF metrics(font_);
     qreal w = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
     qreal h = title_.isEmpty() ? 0 : metrics.height();
-    if (!image_.isNull()) {
-        const QSizeF s = image_.size();
+    const Image& image = currentImage();
+    if (!image.isNull()) {
+        const QSizeF s = image.size();
         w += s.width() + (title_.isEmpty() ? 0 : 6);
         h = qMax(h, s.height());
     }
@@ -104,17 +114,18 @@ void Button::paintEvent(QPaintEvent* event) {
     }
     const QFontMetricsF metrics(font_);
     const qreal titleWidth = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
-    const QSizeF imageSize = image_.isNull() ? QSizeF() : image_.size();
-    const qreal gap = (!title_.isEmpty() && !image_.isNull()) ? 6 : 0;
+    const Image& image = currentImage();
+    const QSizeF imageSize = image.isNull() ? QSizeF() : image.size();
+    const qreal gap = (!title_.isEmpty() && !image.isNull()) ? 6 : 0;
     const qreal total = titleWidth + imageSize.width() + gap;
     qreal x = (width() - total) / 2;
-    if (!image_.isNull()) {
+    if (!image.isNull()) {
         QColor tint = tint_.resolved();
         if (!isEnabled()) {
             tint.setAlphaF(tint.alphaF() * 0.35);
         }
-        image_.draw(painter, QRectF(x, (height() - imageSize.height()) / 2, imageSize.width(), imageSize.height()),
-                    tint);
+        image.draw(painter, QRectF(x, (height() - imageSize.height()) / 2, imageSize.width(), imageSize.height()),
+                   tint);
         x += imageSize.width() + gap;
     }
     if (!title_.isEmpty()) {

@@ -24,6 +24,12 @@ public:
     void setSelectedTitleColor(const DynamicColor& color);
     void setImage(const Image& image);
     [[nodiscard]] const Image& image() const { return image_; }
+    // The image while selected; without one the normal image shows in every state.
+    void setSelectedImage(const Image& image);
+    // The image for the current state.
+    [[nodiscard]] const Image& currentImage() const {
+        return selected_ && !selectedImage_.isNull() ? selectedImage_ : image_;
+    }
     void setTintColor(const DynamicColor& color);
     [[nodiscard]] const DynamicColor& tintColor() const { return tint_; }
     // Padding around the content, for the natural size.
@@ -66,6 +72,7 @@ private:
     DynamicColor selectedColor_;
     bool hasSelectedColor_ = false;
     Image image_;
+    Image selectedImage_;
     DynamicColor tint_;
     QMarginsF insets_{8, 4, 8, 4};
     bool selected_ = false;

@@ -20,6 +20,7 @@ public:
     }
     void add(GestureRecognizer* recognizer) { recognizers_.push_back(recognizer); }
     void remove(GestureRecognizer* recognizer) { std::erase(recognizers_, recognizer); }
+    [[nodiscard]] const std::vector<GestureRecognizer*>& recognizers() const { return recognizers_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -52,6 +53,20 @@ GestureRecognizer::GestureRecognizer(QWidget* view)
 
 GestureRecognizer::~GestureRecognizer() {
     GestureRouter::shared().remove(this);
+}
+
+bool GestureRecognizer::isDragTakenInside(const QWidget* hit, const QWidget* container) {
+    if (!hit || !container) {
+        return false;
+    }
+    for (const GestureRecognizer* recognizer : GestureRouter::shared().recognizers()) {
+        const QWidget* view = recognizer->view_;
+        if (recognizer->tracking_ && recognizer->enabled_ && recognizer->wantsDrags() && view &&
+            (view == hit || view->isAncestorOf(hit)) && container->isAncestorOf(view)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GestureRecognizer::setEnabled(bool enabled) {

@@ -38,6 +38,11 @@ public:
     // Where the gesture is now, in `widget`'s coordinates (the view's when null).
     [[nodiscard]] QPointF location(const QWidget* widget = nullptr) const;
 
+    // Whether a recogniser that wants drags (a pan) follows the press now under way on `hit`, on a view inside
+    // `container`: a scroll view around such a view leaves that drag to it, as a pan on a player inside a page
+    // wins over the page's scroll.
+    [[nodiscard]] static bool isDragTakenInside(const QWidget* hit, const QWidget* container);
+
 protected:
     explicit GestureRecognizer(QWidget* view);
     void setState(State state);
@@ -46,6 +51,8 @@ protected:
     virtual void moved(const QPointF& windowPosition) = 0;
     virtual void released(const QPointF& windowPosition) = 0;
     virtual void reset() {}
+    // A recogniser that reads drags claims them from the scroll views around its view.
+    [[nodiscard]] virtual bool wantsDrags() const { return false; }
     [[nodiscard]] QPointF startPosition() const { return start_; }
     [[nodiscard]] qint64 elapsedMs() const { return clock_.elapsed(); }
     void setCurrentPosition(const QPointF& windowPosition) { current_ = windowPosition; }

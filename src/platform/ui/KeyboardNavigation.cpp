@@ -139,8 +139,8 @@ QWidget* frontScope(QWidget* window) {
 }
 
 bool isTabStop(QWidget* w) {
-    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-           !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+    // A control inside a view that takes no input (faded out, switched off) is out of the viewer's reach.
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !View::isInputTransparent(w);
 }
 
 // Controls in reading order: top to bottom, then left to right, as the eye meets them.

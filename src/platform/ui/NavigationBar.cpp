@@ -9,9 +9,17 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace corvale {
+
+namespace {
+
+// The least room in which a bar shows its title cut short: in less, what is left ("Do…") says nothing.
+constexpr qreal kMinimumCutTitleWidth = 160;
+
+} // namespace
 
 NavigationBar::NavigationBar(QWidget* parent)
     : View(parent)
@@ -26,7 +34,7 @@ NavigationBar::NavigationBar(QWidget* parent)
     back_->setObjectName(QStringLiteral("navigationBackButton"));
     left_->setObjectName(QStringLiteral("navigationLeftButton"));
     right_->setObjectName(QStringLiteral("navigationRightButton"));
-    back_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 20, Font::Weight::semibold));
+    updateBackImage();
     back_->setTitleFont(Font::system(17));
     back_->setAccessibleName(Localization::text("commonBack"));
     connect(back_, &Button::clicked, this, &NavigationBar::backTapped);
@@ -76,6 +84,19 @@ NavigationBar::NavigationBar(QWidget* parent)
         presenter->present(sheet, true);
     });
     refresh();
+}
+
+void NavigationBar::updateBackImage() {
+    back_->setImage(
+        Image::systemNamed(isRightToLeft() ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 20,
+                           Font::Weight::semibold));
+}
+
+void NavigationBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        updateBackImage();
+    }
+    View::changeEvent(event);
 }
 
 void NavigationBar::setItem(NavigationItem* item, bool showsBack) {
@@ -178,7 +199,24 @@ void NavigationBar::layoutSubviews() {
         }
     }
     side = qMax(side, w - rightEdge + 8);
-    title_->setFrame(QRectF(side, top, qMax<qreal>(0, w - 2 * side), barHeight));
+    // Centred when it fits there; else in the room between the items; and when the items leave it too little
+    // room to say anything (an edit bar's Cancel, Delete and Select All), no title at all rather than a stub.
+    const qreal needed = QFontMetricsF(title_->font()).horizontalAdvance(title_->text()) + 2;
+    qreal leadingEdge = 16;
+    for (Button* button : {back_, left_}) {
+        if (!button->isHidden()) {
+            leadingEdge = qMax(leadingEdge, button->frame().right() + 8);
+        }
+    }
+    const qreal trailingEdge = qMin(w - 16, rightEdge - 8);
+    const qreal room = qMax<qreal>(0, trailingEdge - leadingEdge);
+    if (w - 2 * side >= needed || title_->text().isEmpty()) {
+        title_->setFrame(QRectF(side, top, qMax<qreal>(0, w - 2 * side), barHeight));
+        title_->setVisible(true);
+    } else {
+        title_->setFrame(QRectF(leadingEdge, top, room, barHeight));
+        title_->setVisible(room >= needed || room >= kMinimumCutTitleWidth);
+    }
 }
 
 void NavigationBar::paintEvent(QPaintEvent* event) {

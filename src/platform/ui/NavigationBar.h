@@ -45,8 +45,11 @@ signals:
 protected:
     void layoutSubviews() override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The back chevron points towards the leading edge the button stands at.
+    void updateBackImage();
     void refresh();
 
     QPointer<NavigationItem> item_;

@@ -52,7 +52,9 @@ void PageControl::paintEvent(QPaintEvent*) {
     const qreal total = pages_ * kDot + (pages_ - 1) * kGap;
     qreal x = (width() - total) / 2;
     const qreal y = (height() - kDot) / 2;
-    for (int i = 0; i < pages_; ++i) {
+    for (int slot = 0; slot < pages_; ++slot) {
+        // Pages run from the leading edge, as the pages they stand for do.
+        const int i = isRightToLeft() ? pages_ - 1 - slot : slot;
         painter.setBrush((i == current_ ? currentColor_ : otherColor_).resolved());
         painter.drawEllipse(QRectF(x, y, kDot, kDot));
         x += kDot + kGap;

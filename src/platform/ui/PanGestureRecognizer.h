@@ -22,6 +22,7 @@ protected:
     void pressed(const QPointF& position) override;
     void moved(const QPointF& position) override;
     void released(const QPointF& position) override;
+    [[nodiscard]] bool wantsDrags() const override { return true; }
 
 private:
     struct Sample {

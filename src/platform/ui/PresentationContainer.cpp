@@ -31,19 +31,10 @@ PresentationContainer::PresentationContainer(QWidget* window, ViewController* pr
         sheet_->setClipsToBounds(true);
         sheet_->setBackgroundColor(SystemColor::systemBackground());
         presented->setParent(sheet_);
-        if (presented->prefersGrabberVisible()) {
-            grabber_ = new View(sheet_);
-            grabber_->setBackgroundColor(SystemColor::systemGray3());
-            grabber_->setCornerRadius(2.5);
-            grabber_->setUserInteractionEnabled(false);
-        }
     } else {
         presented->setParent(this);
     }
     presented->show();
-    if (grabber_) {
-        grabber_->raise();
-    }
     setGeometry(window->rect());
     layoutSubviews();
 }
@@ -57,9 +48,10 @@ QRectF PresentationContainer::sheetFrame() const {
     if (!isSheet()) {
         return bounds;
     }
+    // The sheet opens at the smallest height it allows: one that may be medium or large opens at medium.
     const auto& detents = presented_->sheetDetents();
     const bool large =
-        detents.empty() || std::find(detents.begin(), detents.end(), ViewController::Detent::large) != detents.end();
+        detents.empty() || std::find(detents.begin(), detents.end(), ViewController::Detent::medium) == detents.end();
     const qreal top = large ? Screen::safeAreaInsets().top() + kSheetTopGap : bounds.height() / 2;
     return {0, top, bounds.width(), bounds.height() - top};
 }
@@ -78,8 +70,17 @@ void PresentationContainer::layoutSubviews() {
         sheet_->setFrame(sheetFrame());
         sheet_->setTranslation(translation);
         presented_->setFrame(QRectF(QPointF(0, 0), sheetFrame().size()));
+        // The sheet asks for its grabber when its view loads, which comes after the container is built.
+        if (presented_->prefersGrabberVisible() && !grabber_) {
+            grabber_ = new View(sheet_);
+            grabber_->setBackgroundColor(SystemColor::systemGray3());
+            grabber_->setCornerRadius(2.5);
+            grabber_->setUserInteractionEnabled(false);
+        }
         if (grabber_) {
+            grabber_->setVisible(presented_->prefersGrabberVisible());
             grabber_->setFrame(QRectF((sheetFrame().width() - 36) / 2, 5, 36, 5));
+            grabber_->raise();
         }
     } else {
         const QPointF translation = presented_->translation();

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollViewDelegate.h"
 #include "platform/ui/SystemColor.h"
@@ -257,6 +258,9 @@ protected:
                 }
                 const bool horizontal = std::abs(travel.x()) > std::abs(travel.y());
                 ScrollView* owner = findOwner(pressTarget_, horizontal);
+                if (owner && GestureRecognizer::isDragTakenInside(pressTarget_, owner)) {
+                    owner = nullptr; // a pan inside the scroll view reads this drag itself
+                }
                 if (!owner) {
                     pressTarget_ = nullptr;
                     return false;
@@ -567,7 +571,13 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
         delta = QPointF(delta.y(), 0); // Shift turns the wheel sideways
     }
     // The wheel's main direction decides who scrolls: a vertical turn over a row that only scrolls sideways
-    // belongs to the page around it, and a scroller at its end passes the wheel on.
+    // belongs to the page around it, and a scroller at its end passes the wheel on. A row that no scroller around
+    // it can take the turn from (a bar at the top of a screen, or the page at its end) turns it sideways: a plain
+    // wheel is all most mice have.
+    if (std::abs(delta.y()) > std::abs(delta.x()) && !canScrollVertically() && canScrollHorizontally() &&
+        !enclosingScrollerTakes(QPointF(0, delta.y()))) {
+        delta = QPointF(delta.y(), 0);
+    }
     const bool horizontal = std::abs(delta.x()) > std::abs(delta.y());
     if (horizontal ? !canScrollHorizontally() : !canScrollVertically()) {
         event->ignore();
@@ -601,6 +611,20 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     applyOffset(target);
     flashIndicators();
     event->accept();
+}
+
+bool ScrollView::enclosingScrollerTakes(const QPointF& along) const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        const auto* scroll = qobject_cast<const ScrollView*>(w);
+        if (scroll && scroll->scrollEnabled_ &&
+            (scroll->clamped(scroll->offset_ - along) - scroll->offset_).manhattanLength() >= 0.01) {
+            return true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return false;
 }
 
 void ScrollView::keyPressEvent(QKeyEvent* event) {

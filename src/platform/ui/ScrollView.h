@@ -98,6 +98,8 @@ private:
     [[nodiscard]] QPointF rubberBanded(const QPointF& offset) const;
     void stopAnimation();
     void animateTo(const QPointF& target, int durationMs, bool fromDrag);
+    // Whether a scroll view around this one can move by `along` now (the wheel then goes to it).
+    [[nodiscard]] bool enclosingScrollerTakes(const QPointF& along) const;
     [[nodiscard]] QPointF pageTarget(const QPointF& velocity) const;
     void flashIndicators();
     void updateRefreshControl();

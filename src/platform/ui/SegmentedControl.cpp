@@ -36,7 +36,9 @@ void SegmentedControl::tapSegment(int index) {
 QRectF SegmentedControl::segmentFrame(int index) const {
     const int count = qMax(1, numberOfSegments());
     const qreal w = (width() - 4) / count;
-    return QRectF(2 + index * w, 2, w, height() - 4);
+    // Segments run from the leading edge: the first stands on the right, right to left.
+    const int slot = isRightToLeft() ? count - 1 - index : index;
+    return QRectF(2 + slot * w, 2, w, height() - 4);
 }
 
 void SegmentedControl::mousePressEvent(QMouseEvent* event) {
@@ -56,7 +58,8 @@ void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
 void SegmentedControl::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (KeyboardNavigation::hasVisibleFocus(this) && (key == Qt::Key_Left || key == Qt::Key_Right)) {
-        tapSegment(selected_ + (key == Qt::Key_Right ? 1 : -1));
+        // The arrow moves the way it points, whichever end the first segment stands at.
+        tapSegment(selected_ + ((key == Qt::Key_Right) != isRightToLeft() ? 1 : -1));
         event->accept();
         return;
     }

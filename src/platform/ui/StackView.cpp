@@ -186,6 +186,15 @@ void StackView::layoutSubviews() {
     }
 }
 
+bool StackView::event(QEvent* event) {
+    // An arranged label that changed its text asks its parent (this stack) for a layout; while the stack is hidden
+    // nobody is asked, so showing it lays the views out again as well.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+        setNeedsLayout();
+    }
+    return View::event(event);
+}
+
 bool StackView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
         event->type() == QEvent::LayoutRequest) {

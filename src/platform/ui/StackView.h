@@ -39,6 +39,7 @@ public:
 
 protected:
     void layoutSubviews() override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

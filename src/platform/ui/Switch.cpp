@@ -80,7 +80,9 @@ void Switch::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(track, 15, 15);
-    const qreal x = track.left() + 2 + knob_ * (track.width() - 30);
+    // On is towards the trailing end: the left, right to left.
+    const qreal travel = isRightToLeft() ? 1 - knob_ : knob_;
+    const qreal x = track.left() + 2 + travel * (track.width() - 30);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawEllipse(QRectF(x, track.top() + 3, 26, 26));
     painter.setBrush(Qt::white);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Accessibility.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QEvent>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+
+#include <cmath>
 
 namespace corvale {
 
@@ -74,15 +77,70 @@ void View::setShadowPath(const std::optional<QPainterPath>& path) {
 }
 
 void View::setUserInteractionEnabled(bool enabled) {
+    transparentForAlpha_ = false;
     setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    updateAlphaTransparency();
 }
 
 bool View::isUserInteractionEnabled() const {
-    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+    return transparentForAlpha_ || !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool View::isInputTransparent(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return false;
+}
+
+int View::beginAlphaAnimation(qreal target) {
+    alphaTarget_ = qBound<qreal>(0.0, target, 1.0);
+    updateAlphaTransparency();
+    return ++alphaAnimation_;
+}
+
+void View::endAlphaAnimation(int animation) {
+    if (animation == alphaAnimation_ && alphaTarget_) {
+        alphaTarget_.reset();
+        updateAlphaTransparency();
+    }
+}
+
+void View::updateAlphaTransparency() {
+    // Mouse delivery skips a widget with this attribute together with everything inside it, so the press reaches
+    // the view beneath, as a touch does on the phone.
+    const bool faded = settledAlpha() < interactionAlphaThreshold;
+    if (faded && !testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        transparentForAlpha_ = true;
+    } else if (!faded && transparentForAlpha_) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        transparentForAlpha_ = false;
+    }
+    if (!faded) {
+        return;
+    }
+    // A key must not press a control nobody sees: the focus goes to the nearest holder that still takes keys.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused))) {
+        return;
+    }
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->isWindow() || (w->focusPolicy() != Qt::NoFocus && !isInputTransparent(w))) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void View::setAlpha(qreal alpha) {
     alpha_ = qBound<qreal>(0.0, alpha, 1.0);
+    updateAlphaTransparency();
     if (alpha_ >= 1.0) {
         if (opacity_) {
             setGraphicsEffect(nullptr); // deletes the effect
@@ -148,7 +206,18 @@ QRect View::pixelAligned(const QRectF& rect) {
     const int top = qRound(rect.top());
     const int right = qRound(rect.left() + rect.width());
     const int bottom = qRound(rect.top() + rect.height());
-    return {left, top, qMax(0, right - left), qMax(0, bottom - top)};
+    // A hairline of half a point still covers a pixel, or a 0.5-point separator vanishes at half-pixel offsets:
+    // the pixel under its middle, which lies inside whatever holds it.
+    QRect aligned(left, top, qMax(0, right - left), qMax(0, bottom - top));
+    if (rect.width() >= 0.5 && aligned.width() == 0) {
+        aligned.setLeft(int(std::floor(rect.center().x())));
+        aligned.setWidth(1);
+    }
+    if (rect.height() >= 0.5 && aligned.height() == 0) {
+        aligned.setTop(int(std::floor(rect.center().y())));
+        aligned.setHeight(1);
+    }
+    return aligned;
 }
 
 QPainterPath View::roundedPath(const QRectF& rect, qreal radius, Corners corners) {

@@ -51,11 +51,24 @@ public:
     [[nodiscard]] const Shadow& shadow() const { return shadow_; }
     // The path the shadow follows, in this view's coordinates; by default the rounded bounds.
     void setShadowPath(const std::optional<QPainterPath>& path);
+    // Switched off, the view and everything inside it let presses through to what lies beneath. A view that is
+    // hidden or settles at (near) zero alpha does the same whatever this says, and takes no keyboard focus.
     void setUserInteractionEnabled(bool enabled);
     [[nodiscard]] bool isUserInteractionEnabled() const;
+    // Below this alpha a view is out of sight and takes no input.
+    static constexpr qreal interactionAlphaThreshold = 0.01;
 
     [[nodiscard]] qreal alpha() const { return alpha_; }
     void setAlpha(qreal alpha);
+    // The alpha an animation under way is taking the view to (the Animator tells it): input follows where the view
+    // is going, not the frame on screen, so a tap during a fade-out goes through and one during a fade-in lands.
+    // Returns the animation's number, for ending it; a later animation supersedes an earlier one.
+    int beginAlphaAnimation(qreal target);
+    void endAlphaAnimation(int animation);
+    // The alpha input goes by: the animation's end value while one runs, else the alpha.
+    [[nodiscard]] qreal settledAlpha() const { return alphaTarget_.value_or(alpha_); }
+    // Whether `widget` is out of reach of input: hidden, or inside a view that takes none.
+    [[nodiscard]] static bool isInputTransparent(const QWidget* widget);
     [[nodiscard]] QPointF translation() const { return translation_; }
     void setTranslation(const QPointF& translation);
     // The untranslated geometry in the parent; the widget sits at frame + translation.
@@ -98,6 +111,8 @@ private:
     // Takes the place it has now as its frame: it was placed by geometry while hidden, and told no one.
     void adoptPlacedGeometry();
     void runLayout();
+    // Lets presses through while the view settles out of sight, and moves the focus out of it.
+    void updateAlphaTransparency();
 
     DynamicColor background_ = DynamicColor::clear();
     qreal cornerRadius_ = 0;
@@ -108,6 +123,10 @@ private:
     Shadow shadow_;
     std::optional<QPainterPath> shadowPath_;
     qreal alpha_ = 1.0;
+    std::optional<qreal> alphaTarget_;
+    int alphaAnimation_ = 0;
+    // Set while the view lets presses through only because of its alpha (not because interaction is off).
+    bool transparentForAlpha_ = false;
     QGraphicsOpacityEffect* opacity_ = nullptr;
     QPointF translation_;
     QRectF frame_;

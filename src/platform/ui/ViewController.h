@@ -56,7 +56,7 @@ public:
     [[nodiscard]] ModalPresentationStyle modalPresentationStyle() const { return presentationStyle_; }
     void setModalTransitionStyle(ModalTransitionStyle style) { transitionStyle_ = style; }
     [[nodiscard]] ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
-    // Page sheets: the heights the sheet may take (the largest is used) and whether the grabber shows.
+    // Page sheets: the heights the sheet may take (it opens at the smallest) and whether the grabber shows.
     void setSheetDetents(std::vector<Detent> detents) { detents_ = std::move(detents); }
     [[nodiscard]] const std::vector<Detent>& sheetDetents() const { return detents_; }
     void setPrefersGrabberVisible(bool visible) { grabberVisible_ = visible; }

@@ -1,5 +1,6 @@
 #include "FakeDownloadHTTPClient.h"
 
+#include "platform/core/HTTPError.h"
 #include "platform/core/MainQueue.h"
 
 #include <QDir>
@@ -60,6 +61,10 @@ DownloadHTTPClient::Cancel FakeDownloadHTTPClient::download(const QUrl& url, con
     };
     if (!reply.hang) {
         MainQueue::async([reply, destinationPath, finish] {
+            if (!reply.fileError.isEmpty()) {
+                finish(Error::from(HTTPError::make(HTTPError::Kind::fileError, QUrl(), reply.fileError)));
+                return;
+            }
             if (reply.status < 200 || reply.status > 299) {
                 finish(Error::from(Failed{reply.status}));
                 return;

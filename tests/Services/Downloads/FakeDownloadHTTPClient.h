@@ -19,6 +19,7 @@ public:
         QByteArray body;
         int status = 200;
         bool hang = false; // never answers until cancelled
+        QString fileError; // when set, the destination "cannot be written" with this reason instead
     };
     struct Cancelled {
         [[nodiscard]] QString localizedDescription() const { return QStringLiteral("cancelled"); }

@@ -284,6 +284,35 @@ TEST(M3U8VideoDownloaderTest, FourFailuresEndTheRunAtThatSegment) {
     EXPECT_EQ(h.downloader->state().kind, Kind::failed);
 }
 
+TEST(M3U8VideoDownloaderTest, AFullDiskOrAClosedFolderIsNamedAndNotRetried) {
+    struct Case {
+        const char* detail; // what the file system said
+        DownloadError::Kind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"No space left on device", DownloadError::Kind::diskFull, "Not enough disk space"},
+        {"Permission denied", DownloadError::Kind::folderNotWritable, "The download folder cannot be written"},
+        {"Read-only file system", DownloadError::Kind::folderNotWritable, "The download folder cannot be written"},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(3)}});
+        h.scriptSegments(3);
+        Fake::Reply refused;
+        refused.fileError = QString::fromUtf8(c.detail);
+        h.http->script(base + QStringLiteral("seg1.ts"), {refused});
+        h.make();
+        h.downloader->start();
+        ASSERT_TRUE(test::waitFor([&] { return h.finished(); })) << c.detail;
+        ASSERT_TRUE(h.lastError) << c.detail;
+        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, c.kind) << c.detail;
+        EXPECT_EQ(h.lastError->localizedDescription(), QString::fromUtf8(c.text)) << c.detail;
+        EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 1) << c.detail;
+        DownloadPathManager::deleteSegments(taskId);
+    }
+}
+
 TEST(M3U8VideoDownloaderTest, AStalledSegmentTimesOut) {
     Harness h;
     h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});

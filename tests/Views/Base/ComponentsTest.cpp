@@ -255,6 +255,32 @@ TEST_F(ComponentsTest, SectionHeaderKeepsItsInsetUntilRebuilt) {
     EXPECT_EQ(taps, 1);
 }
 
+// A header reused for another section: its button shown again, or given a longer title, takes its full width
+// again and answers a click.
+TEST_F(ComponentsTest, AReusedSectionHeadersButtonComesBackWhole) {
+    View page;
+    page.resize(390, 100);
+    auto* header = new BaseSectionHeaderView(&page);
+    header->setFrame(QRectF(0, 0, 390, 40));
+    page.show();
+    int taps = 0;
+    header->onActionTap = [&] { ++taps; };
+    header->actionButton()->setHidden(true);
+    test::spin(2);
+    header->actionButton()->setTitle(QStringLiteral("See All"));
+    header->actionButton()->setHidden(false);
+    test::spin(2);
+    const int wanted = header->actionButton()->sizeHint().width();
+    EXPECT_GE(header->actionButton()->width(), wanted) << "the button kept the width it had while hidden";
+    test::Finger(&page).tap(QPointF(header->actionButton()->mapTo(&page, header->actionButton()->rect().center())));
+    EXPECT_EQ(taps, 1);
+
+    header->actionButton()->setTitle(QStringLiteral("See All the shows"));
+    test::spin(2);
+    EXPECT_GE(header->actionButton()->width(), header->actionButton()->sizeHint().width());
+    EXPECT_LE(header->titleLabel()->frame().right(), header->actionButton()->frame().left() - 8);
+}
+
 TEST_F(ComponentsTest, SettingsRowAppliesEveryFieldOfItsModel) {
     SettingsItemCell row;
     row.setFrame(QRectF(0, 0, 390, 60));

@@ -241,6 +241,13 @@ TEST_F(KeyboardAndWheelTest, TheWheelScrollsThePageOverRowsAndTheRowSideways) {
         {"a sideways wheel scrolls the row", {0, 0}, {-50, 0}, {}, true, {0, 0}, {50, 0}},
         {"a row at its end passes a sideways wheel on", {rowEnd, 0}, {-50, 0}, {}, false, {0, 0}, {rowEnd, 0}},
         {"the page at its top passes an upward wheel on", {0, 0}, {0, 50}, {}, false, {0, 0}, {0, 0}},
+        {"the page at its top leaves an upward turn to a row that can take it",
+         {100, 0},
+         {0, 50},
+         {},
+         true,
+         {0, 0},
+         {50, 0}},
     };
     for (const auto& c : cases) {
         page->setContentOffset(QPointF(0, 0));
@@ -249,6 +256,19 @@ TEST_F(KeyboardAndWheelTest, TheWheelScrollsThePageOverRowsAndTheRowSideways) {
         EXPECT_EQ(page->contentOffset(), c.pageAfter) << c.name;
         EXPECT_EQ(row0->contentOffset(), c.rowAfter) << c.name;
     }
+}
+
+// A row of chips or channels at the top of a screen, in no page: a plain wheel turns it sideways.
+TEST_F(KeyboardAndWheelTest, ThePlainWheelTurnsARowThatNoPageHolds) {
+    auto* bar = new ScrollView(screen);
+    bar->setFrame(QRectF(130, 50, 250, 40));
+    bar->setContentSize(QSizeF(800, 40));
+    bar->show();
+    EXPECT_TRUE(wheel(QPointF(200, 70), QPoint(0, -50)));
+    EXPECT_EQ(bar->contentOffset(), QPointF(50, 0));
+    EXPECT_TRUE(wheel(QPointF(200, 70), QPoint(0, 30)));
+    EXPECT_EQ(bar->contentOffset(), QPointF(20, 0));
+    EXPECT_EQ(screen->page->contentOffset(), QPointF(0, 0));
 }
 
 TEST_F(KeyboardAndWheelTest, ScrollBarsShowWhileScrollingAndTheMouseDragsThem) {

@@ -3,6 +3,9 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SystemColor.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 
 #include <QFontInfo>
@@ -56,6 +59,7 @@ TEST(PixelExactnessTest, FramesRoundTheirEdgesSoNeighboursKeepTheirGaps) {
         {{290.5, 0, 83.5, 10}, {291, 0, 83, 10}}, // ends at 374, where its container's inset begins
         {{0.4, 0.6, 10.2, 10.2}, {0, 1, 11, 10}}, // edges 0.4..10.6 and 0.6..10.8
         {{5, 5, 0.3, 0.3}, {5, 5, 0, 0}},         // never negative
+        {{0, 59.5, 390, 0.5}, {0, 59, 390, 1}},   // a half-point hairline at a half-pixel offset still shows
     };
     for (const auto& c : cases) {
         EXPECT_EQ(View::pixelAligned(c.frame), c.pixels) << c.frame.x() << "," << c.frame.width();
@@ -206,4 +210,49 @@ TEST(PixelExactnessTest, EveryWeightOfTheAppFontIsItsOwnFace) {
     }
     styles.removeDuplicates();
     EXPECT_EQ(styles.size(), 4) << styles.join(", ").toStdString();
+}
+
+namespace {
+
+// How many pixels of `widget` are strongly coloured (an emoji drawn in colour, not a grey outline).
+int colouredPixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && c.hsvSaturation() > 120 && c.value() > 120)
+                ++coloured;
+        }
+    }
+    return coloured;
+}
+
+} // namespace
+
+// An emoji typed into a field looks as it does in a label: in colour.
+TEST(PixelExactnessTest, EmojiInTextFieldsAndLabelsAreDrawnInColour) {
+    const QString smile = QStringLiteral("😀🎬");
+    View page;
+    page.setBackgroundColor(SystemColor::black());
+    page.setFrame(QRectF(0, 0, 300, 200));
+    auto* label = new Label(&page);
+    label->setFont(Font::system(24));
+    label->setTextColor(SystemColor::white());
+    label->setText(smile);
+    label->setFrame(QRectF(0, 0, 300, 40));
+    auto* field = new TextField(&page);
+    field->setFont(Font::system(24));
+    field->setTextColor(SystemColor::white());
+    field->setText(smile);
+    field->setFrame(QRectF(0, 60, 300, 40));
+    auto* view = new TextView(&page);
+    view->setFont(Font::system(24));
+    view->setText(smile);
+    view->setFrame(QRectF(0, 120, 300, 60));
+    page.show();
+    const int inLabel = colouredPixels(label);
+    EXPECT_GT(inLabel, 50) << "the label's emoji";
+    EXPECT_GT(colouredPixels(field), inLabel / 2) << "the text field's emoji";
+    EXPECT_GT(colouredPixels(view), inLabel / 2) << "the text view's emoji";
 }

@@ -1,8 +1,11 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
@@ -142,6 +145,48 @@ TEST_F(ViewControllerTest, PageSheetTakesDetentsAndABackdropTapDismissesIt) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A sheet opens at the smallest height it allows, and one that asks for its grabber while loading gets it.
+TEST_F(ViewControllerTest, ASheetOpensAtItsSmallestDetentWithTheGrabberItAskedForOnLoading) {
+    class LateGrabberSheet final : public ViewController {
+    protected:
+        void viewDidLoad() override { setPrefersGrabberVisible(true); }
+    };
+    const struct {
+        const char* name;
+        std::vector<ViewController::Detent> detents;
+        int top;
+    } cases[] = {
+        {"medium and large", {ViewController::Detent::medium, ViewController::Detent::large}, 422},
+        {"large and medium", {ViewController::Detent::large, ViewController::Detent::medium}, 422},
+        {"large", {ViewController::Detent::large}, -1},
+        {"medium", {ViewController::Detent::medium}, 422},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhoneWindow window;
+        auto* root = new ViewController;
+        window.setRootViewController(root);
+        window.show();
+        auto* sheet = new LateGrabberSheet;
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::pageSheet);
+        sheet->setSheetDetents(c.detents);
+        root->present(sheet, false);
+        test::spin(1);
+        const int top = sheet->mapTo(&window, QPoint(0, 0)).y();
+        if (c.top >= 0) {
+            EXPECT_EQ(top, c.top);
+        } else {
+            EXPECT_LT(top, 100) << "a large sheet reaches near the top";
+        }
+        // The grabber: a small grey bar centred at the sheet's top, drawn over the sheet's own background.
+        const QImage shot = window.grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QColor middle = shot.pixelColor(int(195 * dpr), int((top + 7) * dpr));
+        const QColor beside = shot.pixelColor(int(100 * dpr), int((top + 7) * dpr));
+        EXPECT_NE(middle, beside) << "no grabber";
+    }
+}
+
 TEST_F(ViewControllerTest, NavigationStackPushesPopsAndHidesItsBar) {
     QStringList log;
     PhoneWindow window;
@@ -168,6 +213,44 @@ TEST_F(ViewControllerTest, NavigationStackPushesPopsAndHidesItsBar) {
     EXPECT_TRUE(popped.isNull());
     EXPECT_EQ(nav->topViewController(), first);
     EXPECT_TRUE(first->isVisibleOnScreen());
+}
+
+// An edit bar's items (Cancel, Delete, Select All) can leave the title no room: it then shows whole, beside them, or
+// not at all, never as a stub such as "Do…".
+TEST_F(ViewControllerTest, TheBarsTitleShowsWholeOrNotAtAll) {
+    PhoneWindow window;
+    auto* screen = new ViewController;
+    screen->setTitle(QStringLiteral("Downloads"));
+    auto* nav = new NavigationController(screen);
+    window.setRootViewController(nav);
+    window.show();
+    const auto titleLabel = [&] {
+        Label* found = nullptr;
+        for (auto* label : nav->navigationBar()->findChildren<Label*>())
+            if (label->text() == QStringLiteral("Downloads"))
+                found = label;
+        return found;
+    };
+    ASSERT_TRUE(titleLabel());
+    const auto shownWhole = [&](const char* name) {
+        Label* label = titleLabel();
+        const bool visible = label->isVisibleTo(nav->navigationBar());
+        if (visible) {
+            EXPECT_EQ(label->displayedLines(), QStringList{QStringLiteral("Downloads")}) << name;
+        }
+        return visible;
+    };
+    EXPECT_TRUE(shownWhole("no items"));
+    auto* item = screen->navigationItem();
+    item->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("Abbrechen"), [] {}));
+    item->setRightBarButtonItems({new BarButtonItem(QStringLiteral("Löschen (12)"), [] {}),
+                                  new BarButtonItem(QStringLiteral("Alle auswählen"), [] {})});
+    nav->navigationBar()->layoutIfNeeded();
+    EXPECT_FALSE(shownWhole("an edit bar in German")) << "no room for the title beside the edit bar";
+    item->setLeftBarButtonItem(nullptr);
+    item->setRightBarButtonItems({new BarButtonItem(QStringLiteral("Bearbeiten und sortieren"), [] {})});
+    nav->navigationBar()->layoutIfNeeded();
+    EXPECT_TRUE(shownWhole("one wide item")) << "the title moves aside from a wide item";
 }
 
 TEST_F(ViewControllerTest, TabsShowOneScreenAndAskBeforeSwitching) {
