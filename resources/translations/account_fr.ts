@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>account</name>
+    <name></name>
     <message id="authLogin">
         <source>Sign In</source>
         <translation>Se connecter</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>account</name>
+    <name></name>
     <message id="authLogin">
         <source>Sign In</source>
         <translation>로그인</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
-    <name>account</name>
+    <name></name>
     <message id="authLogin">
         <source>Sign In</source>
         <translation>Oturum aç</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>browse</name>
+    <name></name>
     <message id="categorySort">
         <source>Sort</source>
         <translation>並べ替え</translation>

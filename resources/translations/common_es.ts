@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>common</name>
+    <name></name>
     <message id="commonCancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>

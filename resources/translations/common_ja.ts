@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>common</name>
+    <name></name>
     <message id="commonCancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>dates</name>
+    <name></name>
     <message id="dateSecondsAgo" numerus="yes">
         <source>%n sec. ago</source>
         <translation>

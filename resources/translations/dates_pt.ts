@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
-    <name>dates</name>
+    <name></name>
     <message id="dateSecondsAgo" numerus="yes">
         <source>%n sec. ago</source>
         <translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>detailactions</name>
+    <name></name>
     <message id="subtitleSelectionTitle">
         <source>Subtitles</source>
         <translation>Napisy</translation>

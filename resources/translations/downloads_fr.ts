@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>downloads</name>
+    <name></name>
     <message id="m3u8SegmentFailed">
         <source>Segment download failed</source>
         <translation>Échec du téléchargement d’un segment</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>downloads</name>
+    <name></name>
     <message id="m3u8SegmentFailed">
         <source>Segment download failed</source>
         <translation>세그먼트 다운로드 실패</translation>

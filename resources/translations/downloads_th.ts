@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
-    <name>downloads</name>
+    <name></name>
     <message id="m3u8SegmentFailed">
         <source>Segment download failed</source>
         <translation>ดาวน์โหลดเซกเมนต์ไม่สำเร็จ</translation>

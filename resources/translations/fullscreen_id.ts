@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
-    <name>fullscreen</name>
+    <name></name>
     <message id="episodesButtonText">
         <source>Episodes</source>
         <translation>Episode</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
-    <name>fullscreen</name>
+    <name></name>
     <message id="episodesButtonText">
         <source>Episodes</source>
         <translation>ตอน</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>fullscreen</name>
+    <name></name>
     <message id="episodesButtonText">
         <source>Episodes</source>
         <translation>選集</translation>

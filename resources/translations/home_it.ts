@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>home</name>
+    <name></name>
     <message id="featuredTodayRecommend">
         <source>For You</source>
         <translation>Per te</translation>

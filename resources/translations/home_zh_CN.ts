@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>home</name>
+    <name></name>
     <message id="featuredTodayRecommend">
         <source>For You</source>
         <translation>推荐</translation>

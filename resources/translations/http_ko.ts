@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>http</name>
+    <name></name>
     <message id="httpErrorCancelled">
         <source>The request was cancelled.</source>
         <translation>요청이 취소되었습니다.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>library</name>
+    <name></name>
     <message id="downloadTitle">
         <source>Downloads</source>
         <translation>다운로드</translation>

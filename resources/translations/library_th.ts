@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
-    <name>library</name>
+    <name></name>
     <message id="downloadTitle">
         <source>Downloads</source>
         <translation>ดาวน์โหลด</translation>

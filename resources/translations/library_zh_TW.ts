@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>library</name>
+    <name></name>
     <message id="downloadTitle">
         <source>Downloads</source>
         <translation>下載</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>panels</name>
+    <name></name>
     <message id="subtitleStyleTitle">
         <source>Subtitles</source>
         <translation>자막</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
-    <name>panels</name>
+    <name></name>
     <message id="subtitleStyleTitle">
         <source>Subtitles</source>
         <translation>Sari kata</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Pas de connexion réseau. Vérifiez votre connexion et réessayez.</translation>

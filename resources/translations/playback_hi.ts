@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>नेटवर्क कनेक्शन नहीं है। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Tidak ada koneksi jaringan. Periksa koneksi Anda dan coba lagi.</translation>

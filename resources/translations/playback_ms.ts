@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Tiada sambungan rangkaian. Semak sambungan anda dan cuba lagi.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Sem ligação de rede. Verifique a ligação e tente novamente.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Нет подключения к сети. Проверьте подключение и повторите попытку.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>ไม่มีการเชื่อมต่อเครือข่าย ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
-    <name>playback</name>
+    <name></name>
     <message id="networkUnavailable">
         <source>No network connection. Check your connection and try again.</source>
         <translation>Немає з’єднання з мережею. Перевірте з’єднання та спробуйте ще раз.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>player</name>
+    <name></name>
     <message id="videoFullscreen">
         <source>Fullscreen playback</source>
         <translation>تشغيل بملء الشاشة</translation>

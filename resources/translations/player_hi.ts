@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
-    <name>player</name>
+    <name></name>
     <message id="videoFullscreen">
         <source>Fullscreen playback</source>
         <translation>फ़ुलस्क्रीन प्लेबैक</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>player</name>
+    <name></name>
     <message id="videoFullscreen">
         <source>Fullscreen playback</source>
         <translation>Schermo intero</translation>

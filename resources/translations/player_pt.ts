@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
-    <name>player</name>
+    <name></name>
     <message id="videoFullscreen">
         <source>Fullscreen playback</source>
         <translation>Ecrã inteiro</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
-    <name>services</name>
+    <name></name>
     <message id="notificationContinueWatchingTitle">
         <source>Continue watching</source>
         <translation>Continuar a ver</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>shell</name>
+    <name></name>
     <message id="tabFeatured">
         <source>Home</source>
         <translation>ホーム</translation>

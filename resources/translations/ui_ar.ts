@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>ui</name>
+    <name></name>
     <message id="authSend">
         <source>Send code</source>
         <translation>إرسال الرمز</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>ui</name>
+    <name></name>
     <message id="authSend">
         <source>Send code</source>
         <translation>コードを送信</translation>

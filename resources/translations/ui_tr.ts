@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
-    <name>ui</name>
+    <name></name>
     <message id="authSend">
         <source>Send code</source>
         <translation>Kod gönder</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>ui</name>
+    <name></name>
     <message id="authSend">
         <source>Send code</source>
         <translation>傳送驗證碼</translation>

@@ -17,7 +17,9 @@
 #include "platform/ui/PhoneWindow.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 
 namespace corvale {
 
@@ -48,6 +50,11 @@ void SceneDelegate::connectScene() {
     window_ = std::make_unique<PhoneWindow>();
     window_->installEventFilter(this);
     window_->setRootViewController(new MainTabBarController(network_));
+    // Ctrl+Q takes the same road as closing the window. Named outright: the standard Quit key is empty under some
+    // platform themes.
+    auto* quitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window_.get());
+    quitShortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(quitShortcut, &QShortcut::activated, this, &SceneDelegate::closeRequested);
     window_->show();
     lifecycleHandler_->setColdLaunch(true);
     Log::line(QStringLiteral("🚀 [SceneDelegate] 标记为冷启动"));

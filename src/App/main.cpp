@@ -2,6 +2,7 @@
 #include "App/AppLaunch.h"
 #include "App/SceneDelegate.h"
 #include "platform/core/AppLifecycle.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/media/MediaWarmup.h"
@@ -9,13 +10,20 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
+// The app's own log lines reach the terminal when Qt's logging rules ask for them:
+// QT_LOGGING_RULES="corvale.log.info=true".
+Q_LOGGING_CATEGORY(corvaleLogLines, "corvale.log", QtWarningMsg)
+
 namespace {
+
+const QString verboseOption = QStringLiteral("verbose");
 
 // A quit asked for from outside (SIGINT, SIGTERM) takes the same road as closing the window.
 int signalPipe[2] = {-1, -1};
@@ -35,9 +43,11 @@ void describeCommandLine(QCommandLineParser& parser) {
         QStringLiteral("A player for short drama series.\n\n"
                        "Settings (server address and keys) are read from $CORVALE_CONFIG, else\n"
                        "~/.config/corvale/corvale.conf. Data is kept under the XDG data and cache folders,\n"
-                       "or all under $CORVALE_HOME when it is set."));
+                       "or all under $CORVALE_HOME when it is set. The log is written to\n"
+                       "~/.local/state/corvale/corvale.log ($CORVALE_HOME/State/corvale.log)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(verboseOption, QStringLiteral("Also print the log on the terminal.")));
 }
 
 } // namespace
@@ -72,6 +82,12 @@ int main(int argc, char** argv) {
     corvale::warmUpMediaPlayback();
 
     using namespace corvale;
+    // A desktop app keeps the terminal for warnings and errors: its own log goes to a file in the state folder,
+    // and to the terminal only when asked for.
+    const QString logFile = AppPaths::stateDirectory() + QStringLiteral("/corvale.log");
+    if (!Log::setLogFile(logFile))
+        qWarning("Corvale: cannot write the log file %s", qPrintable(logFile));
+    Log::setTerminalOutput(parser.isSet(verboseOption) || corvaleLogLines().isInfoEnabled());
     auto& lifecycle = AppLifecycle::shared();
     AppLaunch launch(lifecycle);
     SceneDelegate& scene = launch.scene();

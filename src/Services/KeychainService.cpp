@@ -41,8 +41,12 @@ KeychainReadResult readItem(const QString& account) {
         Log::line(QStringLiteral("✅ ") + kKeychainServiceTag + QStringLiteral("读取成功: ") + account);
         return result;
     }
-    Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("读取失败: ") + account +
-              QStringLiteral("，状态: ") + describe(result.status));
+    // An absent item is what every first start meets for each fact: told as such, like a delete of one.
+    if (result.status == KeychainStatus::notFound)
+        Log::line(QStringLiteral("ℹ️ ") + kKeychainServiceTag + QStringLiteral("条目不存在: ") + account);
+    else
+        Log::line(QStringLiteral("❌ ") + kKeychainServiceTag + QStringLiteral("读取失败: ") + account +
+                  QStringLiteral("，状态: ") + describe(result.status));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/UserDefaults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,26 +26,28 @@ namespace {
 using test::await;
 using test::control;
 
-// An Xvfb server on a free display, for the test's life.
+// An Xvfb server on a free display, for the test's life. Xvfb picks the display itself (-displayfd) and names it
+// once it listens: test processes of other checkouts start theirs at the same time, and a display chosen by looking
+// for a free one could be taken by two of them.
 class Xvfb final {
 public:
     Xvfb() {
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb")))
             return;
-        for (int n = 120 + (::getpid() % 200); n < 520; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            process_.start(QStringLiteral("/usr/bin/Xvfb"),
-                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("600x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (test::waitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 5000)) {
-                display_ = QStringLiteral(":%1").arg(n);
-                return;
-            }
-            process_.kill();
-            process_.waitForFinished(2000);
-        }
+        process_.start(QStringLiteral("/usr/bin/Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("600x900x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        QByteArray number;
+        if (test::waitFor(
+                [&] {
+                    process_.waitForReadyRead(0);
+                    number += process_.readAllStandardOutput();
+                    return number.contains('\n') || process_.state() == QProcess::NotRunning;
+                },
+                10000) &&
+            process_.state() == QProcess::Running && !number.trimmed().isEmpty())
+            display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     }
     ~Xvfb() {
         if (process_.state() != QProcess::NotRunning) {
@@ -62,7 +65,8 @@ private:
 // A program started with the test's environment (home, configuration, display), its output collected.
 class Program final {
 public:
-    Program(const QString& path, const QStringList& args, const QString& display, bool ownGroup = false) {
+    Program(const QString& path, const QStringList& args, const QString& display, bool ownGroup = false,
+            const std::function<void(QProcessEnvironment&)>& adjust = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVALE_HOME"), test::testHome());
         if (!display.isEmpty()) {
@@ -78,6 +82,8 @@ public:
         // X client libraries' process-lifetime allocations would be reported at exit.
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
 #endif
+        if (adjust)
+            adjust(env);
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         if (ownGroup)
@@ -127,6 +133,12 @@ const QString appPath = QStringLiteral(CORVALE_APP_PATH);
 // The launch has ended its cold start: the window is up and the first activation has run.
 const QString coldStartDone = QStringLiteral("冷启动完成");
 const QString keepOrClearShown = QStringLiteral("显示保留或清除本地数据选项");
+
+// The app's log file in the home folder `home`, as it stands.
+QString logFileOf(const QString& home) {
+    QFile file(home + QStringLiteral("/State/corvale.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 // A grab of the whole X screen; many colours means a painted window rather than an empty screen.
 QImage grabScreen(const QString& display, const QString& name) {
@@ -199,7 +211,8 @@ TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
     test::DevServer server;
     ASSERT_TRUE(server.isRunning());
     Program app(appPath, {}, x.display());
-    ASSERT_TRUE(app.waitForOutput(coldStartDone, 30000)) << app.output().toStdString();
+    ASSERT_TRUE(test::waitFor([] { return logFileOf(test::testHome()).contains(coldStartDone); }, 30000))
+        << app.output().toStdString();
     test::spin(500);
     const QImage screen = grabScreen(x.display(), QStringLiteral("app-process-start"));
     ASSERT_FALSE(screen.isNull());
@@ -209,7 +222,15 @@ TEST(AppProcessTest, StartsOnTheDevserverShowsItsWindowAndQuitsCleanly) {
     ASSERT_TRUE(app.waitForExit(15000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
-    EXPECT_TRUE(app.output().contains(QStringLiteral("应用已退出")));
+    EXPECT_TRUE(logFileOf(test::testHome()).contains(QStringLiteral("应用已退出")));
+    // Its log went to the file alone: a normal start says nothing on the terminal.
+    for (const auto& fragment : {coldStartDone, QStringLiteral("✅"), QStringLiteral("ℹ️"), QStringLiteral("❌")})
+        EXPECT_FALSE(app.output().contains(fragment)) << app.output().toStdString();
+    // Asked for it, the log comes to the terminal as well.
+    Program verbose(appPath, {QStringLiteral("--verbose")}, x.display());
+    ASSERT_TRUE(verbose.waitForOutput(coldStartDone, 30000)) << verbose.output().toStdString();
+    verbose.signal(SIGTERM);
+    EXPECT_TRUE(verbose.waitForExit(15000));
 }
 
 TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill) {
@@ -220,7 +241,7 @@ TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill
     signIn(server);
     control(server.baseUrl(), "/devserver/expire-sessions");
     {
-        Program app(appPath, {}, x.display());
+        Program app(appPath, {QStringLiteral("--verbose")}, x.display());
         // The launch's profile refresh meets the rejected session (100005).
         ASSERT_TRUE(app.waitForOutput(keepOrClearShown, 30000)) << app.output().toStdString();
         test::spin(1500);
@@ -229,7 +250,7 @@ TEST(AppProcessTest, ARejectedSessionBringsOneKeepOrClearPromptThatSurvivesAKill
         app.signal(SIGKILL);
         ASSERT_TRUE(app.waitForExit(5000));
     }
-    Program again(appPath, {}, x.display());
+    Program again(appPath, {QStringLiteral("--verbose")}, x.display());
     ASSERT_TRUE(again.waitForOutput(keepOrClearShown, 30000)) << again.output().toStdString();
     again.signal(SIGTERM);
     EXPECT_TRUE(again.waitForExit(15000));
@@ -263,12 +284,23 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
                 // the other tests.
                 {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
                 x.display(), true);
-    ASSERT_TRUE(run.waitForOutput(coldStartDone, 120000)) << run.output().toStdString();
+    ASSERT_TRUE(test::waitFor([&] { return logFileOf(home).contains(coldStartDone); }, 120000))
+        << run.output().toStdString();
     const auto serverLine =
         QRegularExpression(QStringLiteral("Content server (http://127\\.0\\.0\\.1:(\\d+))")).match(run.output());
     ASSERT_TRUE(serverLine.hasMatch());
     EXPECT_FALSE(control(serverLine.captured(1), "/devserver/health").empty());
     EXPECT_TRUE(QFileInfo::exists(home)); // the app's home of its own
+    {
+        // A second one on the same home is refused, and says why, rather than sharing the first one's data.
+        Program second(QStringLiteral(CORVALE_SOURCE_DIR "/scripts/run"),
+                       {QStringLiteral("--no-install"), QStringLiteral("--no-build"), QStringLiteral("--home"), home},
+                       x.display(), true);
+        ASSERT_TRUE(second.waitForExit(20000)) << second.output().toStdString();
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_TRUE(second.output().contains(QStringLiteral("already running"))) << second.output().toStdString();
+        EXPECT_FALSE(second.output().contains(QStringLiteral("Content server"))) << second.output().toStdString();
+    }
 
     // Quitting the app (as closing its window does) stops the server too.
     qint64 appPid = 0;
@@ -281,6 +313,67 @@ TEST(AppProcessTest, ScriptsRunStartsTheAppOnItsOwnServerAndStopsTheServerAtQuit
     EXPECT_EQ(run.exitCode(), 0) << run.output().toStdString();
     EXPECT_TRUE(run.output().contains(QStringLiteral("Content server stopped")));
     EXPECT_TRUE(control(serverLine.captured(1), "/devserver/health").empty());
+}
+
+// The installed app as its menu entry starts it, for a user with no configuration of their own: the launcher starts
+// the content server installed beside the app, and the home screen fills with its shows.
+TEST(AppProcessTest, TheInstalledMenuEntryOpensAHomeScreenWithShows) {
+    Xvfb x;
+    CORVALE_REQUIRE_TOOL(!x.display().isEmpty(), "Xvfb");
+    const QString prefix = test::testHome() + QStringLiteral("/prefix");
+    {
+        Program install(
+            QStringLiteral("cmake"),
+            {QStringLiteral("--install"), QStringLiteral(CORVALE_BINARY_DIR), QStringLiteral("--prefix"), prefix}, {});
+        ASSERT_TRUE(install.waitForExit(120000)) << install.output().toStdString();
+        ASSERT_EQ(install.exitCode(), 0) << install.output().toStdString();
+    }
+    // The binaries carry no debug information.
+    for (const auto& binary : {QStringLiteral("/bin/corvale"), QStringLiteral("/libexec/corvale/corvale-devserver")}) {
+        QFile file(prefix + binary);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << binary.toStdString();
+        EXPECT_FALSE(file.readAll().contains(".debug_info")) << binary.toStdString();
+    }
+    QFile entry(prefix + QStringLiteral("/share/applications/corvale.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const auto exec =
+        QRegularExpression(QStringLiteral("\nExec=\"([^\"]+)\"")).match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(exec.hasMatch());
+    ASSERT_TRUE(QFileInfo(exec.captured(1)).isExecutable()) << exec.captured(1).toStdString();
+
+    // A user's own home: nothing configured, no CORVALE_HOME.
+    const QString userHome = test::testHome() + QStringLiteral("/user");
+    QDir().mkpath(userHome);
+    Program app(exec.captured(1), {}, x.display(), true, [&](QProcessEnvironment& env) {
+        for (const auto* name :
+             {"CORVALE_HOME", "CORVALE_CONFIG", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), userHome);
+    });
+    const QString appHome = userHome + QStringLiteral("/.local/state/corvale/run-home");
+    ASSERT_TRUE(test::waitFor([&] { return logFileOf(appHome).contains(coldStartDone); }, 60000))
+        << app.output().toStdString();
+    // The shows' posters come from the bundled server into the app's image cache.
+    const auto posters = [&] {
+        QDirIterator it(appHome + QStringLiteral("/Caches/images"), QDir::Files, QDirIterator::Subdirectories);
+        int n = 0;
+        for (; it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    EXPECT_TRUE(test::waitFor([&] { return posters() >= 4; }, 30000)) << app.output().toStdString();
+    test::spin(500);
+    const QImage screen = grabScreen(x.display(), QStringLiteral("app-process-installed"));
+    EXPECT_GT(colourCount(screen), 8);
+    qint64 appPid = 0;
+    for (const auto child : childrenOf(app.pid()))
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget().endsWith(QStringLiteral("/corvale")))
+            appPid = child;
+    ASSERT_NE(appPid, 0);
+    ::kill(pid_t(appPid), SIGTERM);
+    ASSERT_TRUE(app.waitForExit(20000)) << app.output().toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << app.output().toStdString();
+    EXPECT_TRUE(app.output().contains(QStringLiteral("Content server stopped"))) << app.output().toStdString();
 }
 
 } // namespace

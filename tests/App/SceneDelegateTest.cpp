@@ -17,6 +17,10 @@
 #include "platform/ui/Appearance.h"
 #include "platform/ui/PhoneWindow.h"
 
+// Qt's own entry to the shortcut map, as its test library uses it to press a key on a widget.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 using namespace corvale;
 
 namespace {
@@ -83,6 +87,21 @@ TEST_F(SceneDelegateTest, TheWindowIsDarkWithTheTabBarAsItsRoot) {
     ASSERT_NE(scene->tabBarController(), nullptr);
     EXPECT_TRUE(scene->window()->isVisible());
     test::saveScreenshot(scene->window(), QStringLiteral("app-home-tab"));
+}
+
+// Ctrl+Q quits as the window's close does: through the lifecycle, with the window left until it has run.
+TEST_F(SceneDelegateTest, CtrlQAsksToQuitLikeClosingTheWindow) {
+    connect();
+    int requests = 0;
+    QObject::connect(scene.get(), &SceneDelegate::closeRequested, [&] { ++requests; });
+    scene->window()->activateWindow();
+    ASSERT_TRUE(test::waitFor([] { return QApplication::activeWindow() != nullptr; }));
+    auto* target = QApplication::focusWidget() ? QApplication::focusWidget() : scene->window();
+    qt_sendShortcutOverrideEvent(target, 0, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"), false, 1);
+    EXPECT_EQ(requests, 1);
+    scene->window()->close();
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(scene->window()->isVisible());
 }
 
 TEST_F(SceneDelegateTest, TheColdStartEndsOnceAfterTheGateHoweverOftenTheSceneBecomesActive) {

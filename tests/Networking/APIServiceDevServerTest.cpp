@@ -13,6 +13,9 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,63 @@ TEST_F(APIServiceDevServerTest, GetRoundTripsReturnTheCatalogue) {
 
 // With these keys {"show_id":110} encrypts to "btG+LFpo8XutHGxb/51dyA==": the server reads "+", "/" and "="
 // unchanged only when the query escapes them, else the signature it checks does not match.
+// What the bundled server offers a viewer to tap leads somewhere: every channel of the home tab, every category
+// filter and every trending keyword finds shows, and the filters are named in the language the app asks for
+// (English here).
+TEST_F(APIServiceDevServerTest, EveryChannelFilterAndTrendingKeywordLeadsToShows) {
+    test::DevServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    auto& api = APIService::shared();
+    const auto showsFor = [&](const QVariantMap& parameters) {
+        auto all = parameters;
+        all.insert(QStringLiteral("page"), 1);
+        all.insert(QStringLiteral("limit"), 20);
+        return run(api.request(QStringLiteral("/qorn/show/list"), HTTPMethod::GET, all))
+            .data()
+            .value(QStringLiteral("list"))
+            .toList()
+            .size();
+    };
+    for (qint64 channel : {49, 63, 42, 45, 43})
+        EXPECT_GT(showsFor({{QStringLiteral("field_ids"), QVariantList{channel}}}), 0) << "channel " << channel;
+
+    const auto classes = run(api.request(QStringLiteral("/qorn/class/list"), HTTPMethod::GET)).data();
+    const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    const auto sorts = classes.value(QStringLiteral("sorts")).toMap().value(QStringLiteral("list")).toList();
+    ASSERT_FALSE(sorts.isEmpty());
+    for (const auto& sort : sorts) {
+        const auto map = sort.toMap();
+        EXPECT_FALSE(map.value(QStringLiteral("name")).toString().contains(chinese));
+        EXPECT_GT(showsFor({{QStringLiteral("sort_method"), map.value(QStringLiteral("sort_method"))}}), 0);
+    }
+    const auto dimensions = classes.value(QStringLiteral("list")).toList();
+    ASSERT_FALSE(dimensions.isEmpty());
+    for (const auto& dimension : dimensions) {
+        const auto map = dimension.toMap();
+        const auto name = map.value(QStringLiteral("name")).toString();
+        EXPECT_FALSE(name.contains(chinese)) << name.toStdString();
+        for (const auto& item : map.value(QStringLiteral("list")).toList()) {
+            const auto field = item.toMap();
+            const auto label = field.value(QStringLiteral("name")).toString();
+            EXPECT_FALSE(label.contains(chinese)) << label.toStdString();
+            EXPECT_GT(showsFor({{QStringLiteral("field_ids"), QVariantList{field.value(QStringLiteral("id"))}}}), 0)
+                << name.toStdString() << ": " << label.toStdString();
+        }
+    }
+
+    const auto config = run(api.request(QStringLiteral("/qorn/abtest/config"), HTTPMethod::GET))
+                            .data()
+                            .value(QStringLiteral("config"))
+                            .toMap();
+    const auto keywords =
+        QJsonDocument::fromJson(config.value(QStringLiteral("corvHotSearchKeywords")).toString().toUtf8()).array();
+    ASSERT_FALSE(keywords.isEmpty());
+    for (const auto& keyword : keywords) {
+        const auto found = run(api.searchShows(keyword.toString(), 1, 20));
+        EXPECT_FALSE(found.data().value(QStringLiteral("list")).toList().isEmpty()) << keyword.toString().toStdString();
+    }
+}
+
 TEST_F(APIServiceDevServerTest, QueryCarriesBase64SpecialCharactersUnchanged) {
     const auto keysFile = test::testHome() + QStringLiteral("/devserver-keys.conf");
     QFile file(keysFile);

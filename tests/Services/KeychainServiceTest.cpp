@@ -53,6 +53,25 @@ TEST_F(KeychainServiceTest, LogsNeverCarryTheDeviceId) {
         EXPECT_FALSE(line.contains(id.left(8))) << line.toStdString();
 }
 
+// A first start looks up every fact before any exists: those absent items are expected, not failures. A keychain
+// that does not answer still is one.
+TEST_F(KeychainServiceTest, AFirstStartsLookUpsAreNotLoggedAsFailures) {
+    {
+        Log::Capture log;
+        EXPECT_FALSE(KeychainService::read(QStringLiteral("userToken")));
+        (void)KeychainService::getOrCreateDeviceId();
+        KeychainService::recordInstallDateIfNeeded();
+        EXPECT_FALSE(KeychainService::hasRatedApp());
+        for (const auto& line : log.lines())
+            EXPECT_FALSE(line.startsWith(QStringLiteral("❌"))) << line.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("条目不存在: userToken")));
+    }
+    backend->setUnavailable(true);
+    Log::Capture log;
+    EXPECT_FALSE(KeychainService::read(QStringLiteral("userToken")));
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ [KeychainService] 读取失败: userToken")));
+}
+
 TEST_F(KeychainServiceTest, EmptyDefaultsCopyFallsBackToTheKeychain) {
     KeychainService::save(KeychainService::deviceIdAccount, QStringLiteral("KEPT-ID"));
     defaults.set(KeychainService::deviceIdAccount, QString());

@@ -2,6 +2,7 @@
 #include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/CurrentVideoInfoProviding.h"
 #include "Views/VideoPlayerView.h"
+#include "platform/core/AppLifecycle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
 #include "platform/ui/Animator.h"
@@ -203,6 +204,19 @@ TEST_F(VideoPlayerViewFullscreenTest, LeavingTheAppStartsPictureInPictureOnlyWhi
     NotificationCenter::defaultCenter().post(QStringLiteral("UIApplicationDidEnterBackgroundNotification"));
     EXPECT_TRUE(view->pipController()->isPictureInPictureActive());
     view->pipController()->stopPictureInPicture();
+}
+
+// Closing the window while an episode plays quits through the background: no picture in picture opens on the way out.
+TEST_F(VideoPlayerViewFullscreenTest, QuittingWhilePlayingStartsNoPictureInPicture) {
+    test::spin(1);
+    ASSERT_NE(view->pipController(), nullptr);
+    view->play();
+    auto& lifecycle = AppLifecycle::shared();
+    lifecycle.launch();
+    bool quit = false;
+    lifecycle.terminate(0, [&] { quit = true; });
+    ASSERT_TRUE(test::waitFor([&] { return quit; }));
+    EXPECT_FALSE(view->pipController()->isPictureInPictureActive());
 }
 
 } // namespace

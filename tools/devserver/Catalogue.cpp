@@ -23,28 +23,30 @@ struct Seed {
     int year;
     int genre;
     int episodes;
+    int channel;
 };
 
 // Titles mix scripts on purpose: the app has to show CJK and Latin titles alike. One overview is long enough to be
-// cut on the show page.
+// cut on the show page. Every channel of the home tab (Korean 49, American 63, Japanese 42, Thai 45, anime 43) has
+// shows of its own.
 const Seed seeds[] = {
-    {"总裁的契约新娘", "一纸契约，两颗心的较量。", "都市", 8.6, 5, 2024, 11, 10},
+    {"总裁的契约新娘", "一纸契约，两颗心的较量。", "都市", 8.6, 5, 2024, 11, 10, 49},
     {"Midnight Heiress",
      "A night-shift nurse learns she is heir to a shipping empire. Her late grandfather's will gives her one year to "
      "run the company, and his three stepchildren have sworn she will not last a month. The only one who believes in "
      "her is the captain who once pulled her out of the harbour, and he has secrets of his own.",
-     "Romance", 9, 5, 2023, 11, 8},
-    {"重生之逆袭人生", "重回十八岁，她决定改写命运。", "重生", 8.2, 5, 2024, 12, 9},
+     "Romance", 9, 5, 2023, 11, 8, 63},
+    {"重生之逆袭人生", "重回十八岁，她决定改写命运。", "重生", 8.2, 5, 2024, 12, 9, 45},
     {"The Wolf King's Mate", "Rejected by her pack, she finds the king who was waiting for her.", "Fantasy", 7.9, 5,
-     2022, 13, 7},
-    {"闪婚后大佬宠上天", "闪婚的丈夫竟是隐藏的大佬。", "甜宠", 8.8, 5, 2023, 11, 10},
-    {"Revenge in Red", "She returns to the family that betrayed her.", "Revenge", 8, 5, 2021, 14, 6},
-    {"龙王赘婿", "入赘三年，龙王归来。", "逆袭", 7.5, 5, 2020, 12, 8},
-    {"Secret Twins of the CEO", "Five years later, she comes back with twins.", "Romance", 8.4, 5, 2024, 11, 9},
-    {"长安夜行录", "长安城中，一桩桩奇案。", "古装", 9.1, 1, 2019, 13, 6},
-    {"Lost in Seoul", "Two strangers, one lost suitcase.", "Drama", 7.2, 1, 2022, 14, 6},
-    {"天才医妃", "她一手医术，惊艳天下。", "古装", 8.3, 5, 2023, 13, 7},
-    {"Billionaire Next Door", "The quiet neighbour is not who he seems.", "Romance", 8.1, 5, 2021, 11, 8},
+     2022, 13, 7, 43},
+    {"闪婚后大佬宠上天", "闪婚的丈夫竟是隐藏的大佬。", "甜宠", 8.8, 5, 2023, 11, 10, 45},
+    {"Revenge in Red", "She returns to the family that betrayed her.", "Revenge", 8, 5, 2021, 14, 6, 63},
+    {"龙王赘婿", "入赘三年，龙王归来。", "逆袭", 7.5, 5, 2020, 12, 8, 43},
+    {"Secret Twins of the CEO", "Five years later, she comes back with twins.", "Romance", 8.4, 5, 2024, 11, 9, 63},
+    {"长安夜行录", "长安城中，一桩桩奇案。", "古装", 9.1, 1, 2019, 13, 6, 42},
+    {"Lost in Seoul", "Two strangers, one lost suitcase.", "Drama", 7.2, 1, 2022, 14, 6, 49},
+    {"天才医妃", "她一手医术，惊艳天下。", "古装", 8.3, 5, 2023, 13, 7, 42},
+    {"Billionaire Next Door", "The quiet neighbour is not who he seems.", "Romance", 8.1, 5, 2021, 11, 8, 63},
 };
 
 const Stream allStreams[] = {
@@ -83,6 +85,7 @@ QList<Show> build() {
         show.contentType = seed.contentType;
         show.year = seed.year;
         show.genreId = seed.genre;
+        show.channelId = seed.channel;
         show.hotness = (index * 37) % 100;
         for (int n = 1; n <= seed.episodes; ++n) {
             Episode episode;
@@ -138,18 +141,23 @@ QList<Show> build() {
     return all;
 }
 
-QVariantMap genreObject(qint64 id) {
-    static const QMap<qint64, QString> names{{11, QStringLiteral("爱情")},
-                                             {12, QStringLiteral("逆袭")},
-                                             {13, QStringLiteral("奇幻")},
-                                             {14, QStringLiteral("复仇")}};
-    return {{QStringLiteral("id"), id}, {QStringLiteral("name"), names.value(id)}};
+// A name in Chinese or English, as the request's language asks.
+QString named(const QString& language, const char* chinese, const char* english) {
+    return QString::fromUtf8(language.startsWith(QLatin1String("zh")) ? chinese : english);
 }
 
-constexpr qint64 yearFieldBase = 2000; // year field ids: 2019 → 2019 - 2000 + 20 = 39, see classList()
+QVariantMap genreObject(qint64 id, const QString& language = QStringLiteral("zh_CN")) {
+    static const QMap<qint64, std::pair<const char*, const char*>> names{
+        {11, {"爱情", "Romance"}}, {12, {"逆袭", "Underdog"}}, {13, {"奇幻", "Fantasy"}}, {14, {"复仇", "Revenge"}}};
+    const auto name = names.value(id, {"", ""});
+    return {{QStringLiteral("id"), id}, {QStringLiteral("name"), named(language, name.first, name.second)}};
+}
+
+// Year filter ids: 2019 → 119. Apart from the genre ids and the channel ids, which the same field_ids select.
+constexpr qint64 yearFieldBase = 1900;
 
 qint64 yearFieldId(int year) {
-    return year - yearFieldBase + 20;
+    return year - yearFieldBase;
 }
 
 } // namespace
@@ -170,34 +178,34 @@ const Show* show(qint64 id) {
     return nullptr;
 }
 
-QVariantMap classList() {
+QVariantMap classList(const QString& language) {
     QVariantList sorts{
         QVariantMap{{QStringLiteral("id"), 1},
-                    {QStringLiteral("name"), QStringLiteral("最热")},
+                    {QStringLiteral("name"), named(language, "最热", "Hottest")},
                     {QStringLiteral("type"), 1},
                     {QStringLiteral("sort_method"), QStringLiteral("hot")}},
         QVariantMap{{QStringLiteral("id"), 2},
-                    {QStringLiteral("name"), QStringLiteral("最新")},
+                    {QStringLiteral("name"), named(language, "最新", "Newest")},
                     {QStringLiteral("type"), 2},
                     {QStringLiteral("sort_method"), QStringLiteral("new")}},
         QVariantMap{{QStringLiteral("id"), 3},
-                    {QStringLiteral("name"), QStringLiteral("评分")},
+                    {QStringLiteral("name"), named(language, "评分", "Top rated")},
                     {QStringLiteral("type"), 3},
                     {QStringLiteral("sort_method"), QStringLiteral("score")}},
     };
     QVariantList genres;
     for (qint64 id : {11, 12, 13, 14})
-        genres.append(genreObject(id));
+        genres.append(genreObject(id, language));
     QVariantList years;
     for (int year = 2024; year >= 2019; --year)
         years.append(
             QVariantMap{{QStringLiteral("id"), yearFieldId(year)}, {QStringLiteral("name"), QString::number(year)}});
     QVariantList dimensions{
         QVariantMap{{QStringLiteral("class_id"), 1},
-                    {QStringLiteral("name"), QStringLiteral("类型")},
+                    {QStringLiteral("name"), named(language, "类型", "Genre")},
                     {QStringLiteral("list"), genres}},
         QVariantMap{{QStringLiteral("class_id"), 2},
-                    {QStringLiteral("name"), QStringLiteral("年份")},
+                    {QStringLiteral("name"), named(language, "年份", "Year")},
                     {QStringLiteral("list"), years}},
     };
     return {{QStringLiteral("sorts"), QVariantMap{{QStringLiteral("list"), sorts}}},
@@ -205,7 +213,7 @@ QVariantMap classList() {
 }
 
 bool matchesField(const Show& show, qint64 fieldId) {
-    return show.genreId == fieldId || yearFieldId(show.year) == fieldId;
+    return show.genreId == fieldId || yearFieldId(show.year) == fieldId || show.channelId == fieldId;
 }
 
 QString streamURL(const Show& show, const Episode& episode, const Stream& stream, const QString& baseUrl) {

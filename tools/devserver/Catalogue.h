@@ -41,6 +41,7 @@ struct Show {
     int contentType = 5;
     int year = 0;
     qint64 genreId = 0;
+    qint64 channelId = 0; // the home tab's channel (Korean, American, ...) it is listed under; 0: none
     qint64 hotness = 0;
     QList<Episode> episodes;
     QList<Stream> streams;
@@ -53,7 +54,9 @@ void setExtraShows(int count);
 [[nodiscard]] const QList<Show>& shows();
 [[nodiscard]] const Show* show(qint64 id);
 // The genre and year dimensions; a show matches a field id when it is its genre or its year value.
-[[nodiscard]] QVariantMap classList();
+// The category tab's sorts and filters, named in the language the app asks for (X-Language: Chinese for zh_*,
+// English otherwise).
+[[nodiscard]] QVariantMap classList(const QString& language);
 [[nodiscard]] bool matchesField(const Show& show, qint64 fieldId);
 
 // Server objects, with absolute URLs under `baseUrl`.

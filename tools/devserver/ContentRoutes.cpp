@@ -127,9 +127,11 @@ const RouteGroup content("content", 10, [](Context& context) {
                          auto shows = allShows();
                          shows.erase(std::remove_if(shows.begin(), shows.end(),
                                                     [&keyword](const auto* s) {
+                                                        // The category too: a trending keyword is often one.
                                                         return keyword.isEmpty() ||
                                                                (!s->name.contains(keyword, Qt::CaseInsensitive) &&
-                                                                !s->overview.contains(keyword, Qt::CaseInsensitive));
+                                                                !s->overview.contains(keyword, Qt::CaseInsensitive) &&
+                                                                !s->category.contains(keyword, Qt::CaseInsensitive));
                                                     }),
                                      shows.end());
                          return Reply::ok(page(shows, params));
@@ -178,7 +180,10 @@ const RouteGroup content("content", 10, [](Context& context) {
                          return Reply::ok(QVariantMap{{QStringLiteral("videos"), videos}});
                      });
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/class/list"),
-                     [](const QVariantMap&, const httplib::Request&) { return Reply::ok(Catalogue::classList()); });
+                     [](const QVariantMap&, const httplib::Request& request) {
+                         return Reply::ok(
+                             Catalogue::classList(QString::fromStdString(request.get_header_value("X-Language"))));
+                     });
 
     const auto updateType = context.arguments.value(QStringLiteral("--update-type"), QStringLiteral("1")).toInt();
     Protocol::handle(server, QStringLiteral("GET"), QStringLiteral("/qorn/version/check"),

@@ -108,8 +108,9 @@ void AppLifecycle::enterForeground() {
 void AppLifecycle::terminate(int graceMs, std::function<void()> done) {
     if (terminating_)
         return;
-    enterBackground();
+    // Set first: what reacts to the background below can tell a quit from a minimise.
     terminating_ = true;
+    enterBackground();
     terminationDone_ = std::move(done);
     if (!tasks_.isEmpty()) {
         const int left = expiry_.isActive() ? expiry_.remainingTime() : graceMs;

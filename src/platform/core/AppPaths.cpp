@@ -48,4 +48,15 @@ QString AppPaths::secretsDirectory() {
     return under(QStringLiteral("Secrets"), QStandardPaths::GenericDataLocation, QStringLiteral("/secrets"));
 }
 
+QString AppPaths::stateDirectory() {
+    const auto h = home();
+    if (!h.isEmpty())
+        return ensured(h + QStringLiteral("/State"));
+    // Qt names no state location: the XDG default is taken by hand.
+    auto base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return ensured(base + QStringLiteral("/corvale"));
+}
+
 } // namespace corvale

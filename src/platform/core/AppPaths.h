@@ -12,6 +12,7 @@ namespace AppPaths {
 [[nodiscard]] QString cachesDirectory();    // created on first use
 [[nodiscard]] QString settingsDirectory();  // UserDefaults' file lives here
 [[nodiscard]] QString secretsDirectory();   // the keychain's fallback file, outside the settings folder
+[[nodiscard]] QString stateDirectory();     // the log file: $XDG_STATE_HOME/corvale (~/.local/state/corvale)
 
 } // namespace AppPaths
 } // namespace corvale

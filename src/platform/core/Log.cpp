@@ -1,5 +1,9 @@
 #include "platform/core/Log.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -23,15 +27,65 @@ std::map<const Log::Capture*, QStringList*>& owned() {
     static std::map<const Log::Capture*, QStringList*> all;
     return all;
 }
+
+// Where lines go, guarded by logMutex().
+struct LogSinks {
+    bool terminal = true;
+    QFile file;
+    qint64 maxBytes = Log::defaultLogFileBytes;
+};
+LogSinks& sinks() {
+    // Never destroyed: a line logged while other statics are torn down still finds its sinks.
+    static auto* all = new LogSinks;
+    return *all;
+}
+
+void writeToLogFile(LogSinks& out, const QByteArray& utf8) {
+    if (!out.file.isOpen())
+        return;
+    const QByteArray entry = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1() + ' ' + utf8 + '\n';
+    if (out.file.size() > 0 && out.file.size() + entry.size() > out.maxBytes) {
+        const QString path = out.file.fileName();
+        const QString older = path + QStringLiteral(".1");
+        out.file.close();
+        QFile::remove(older);
+        QFile::rename(path, older);
+        if (!out.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return;
+    }
+    out.file.write(entry);
+}
 } // namespace
 
 void Log::line(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     std::lock_guard lock(logMutex());
-    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
-    std::fputc('\n', stderr);
+    auto& out = sinks();
+    if (out.terminal) {
+        std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
+        std::fputc('\n', stderr);
+    }
+    writeToLogFile(out, utf8);
     for (auto* lines : captures())
         lines->append(text);
+}
+
+void Log::setTerminalOutput(bool on) {
+    std::lock_guard lock(logMutex());
+    sinks().terminal = on;
+}
+
+bool Log::setLogFile(const QString& path, qint64 maxBytes) {
+    std::lock_guard lock(logMutex());
+    auto& out = sinks();
+    out.file.close();
+    out.maxBytes = maxBytes;
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    out.file.setFileName(path);
+    // Unbuffered: a line is on disk as soon as it is logged, so a crash loses none of those before it.
+    return out.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 Log::Capture::Capture() {

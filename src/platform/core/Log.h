@@ -4,11 +4,21 @@
 
 namespace corvale {
 
-// One line per event on stderr: the caller's text as it stands ("✅ [Tag] message"). Thread-safe.
-// Never pass a key, token, password, code or a parameter dictionary.
+// One line per event: the caller's text as it stands ("✅ [Tag] message"), to the terminal (stderr) and to the log
+// file when one is set. Thread-safe. Never pass a key, token, password, code or a parameter dictionary.
 namespace Log {
 
 void line(const QString& text);
+
+// Whether lines go to stderr (on until turned off: tests and tools keep them there; the app asks for them only with
+// --verbose or Qt's logging rules).
+void setTerminalOutput(bool on);
+
+// Appends every later line to `path` (its folder made when missing), each after its UTC time. Once the file would
+// pass `maxBytes` it becomes `path.1` (replacing an older one) and a new file starts, so the log stays small.
+// An empty path closes the file. Returns whether the file is open.
+constexpr qint64 defaultLogFileBytes = 1024 * 1024;
+bool setLogFile(const QString& path, qint64 maxBytes = defaultLogFileBytes);
 
 // Tests capture the lines written while a capture is alive.
 class Capture final {

@@ -1,5 +1,6 @@
 #include "platform/ui/PictureInPictureController.h"
 
+#include "platform/core/AppLifecycle.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Button.h"
@@ -98,7 +99,9 @@ void PictureInPictureController::setVideoGravity(VideoGravity gravity) {
 }
 
 void PictureInPictureController::startPictureInPicture() {
-    if (active_) {
+    // Quitting passes through the background, where a playing player would start picture in picture: a window
+    // opening as the app closes. Nothing starts once the app is on its way out.
+    if (active_ || AppLifecycle::shared().isTerminating()) {
         return;
     }
     if (delegate_) {

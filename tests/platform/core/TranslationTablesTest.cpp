@@ -1,13 +1,19 @@
 // Reads the translation sources themselves: every area that has an English table has a table in every app language,
 // with every text English has, the same placeholders, none of them empty; and an id belongs to one area only. All
 // tables are installed together, so an id in two areas shows whichever text happened to load last.
+#include "support/TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -262,4 +268,30 @@ TEST(TranslationTablesTest, TheAppsTablesAreCompleteInEveryLanguage) {
         << kAppTablesDir.toStdString();
     const auto faults = tableFaults(kAppTablesDir, kAppTableLanguages);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The build compiles every table with lrelease; a table it warns about adds a line to every build's output (the
+// first build printed one per table). Compiled here as the build does, no table draws a word from it.
+TEST(TranslationTablesTest, TheAppsTablesCompileWithoutAWarning) {
+    const auto tables = QDir(kAppTablesDir).entryList({QStringLiteral("*.ts")}, QDir::Files);
+    ASSERT_FALSE(tables.isEmpty());
+    // A few at a time: one process per table, as the build runs it.
+    constexpr qsizetype batch = 8;
+    for (qsizetype first = 0; first < tables.size(); first += batch) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (qsizetype i = first; i < std::min(first + batch, tables.size()); ++i) {
+            auto& lrelease = running.emplace_back(std::make_unique<QProcess>());
+            lrelease->setProcessChannelMode(QProcess::MergedChannels);
+            lrelease->start(QStringLiteral(CORVALE_LRELEASE_PATH),
+                            {QStringLiteral("-idbased"), QStringLiteral("-silent"),
+                             kAppTablesDir + QLatin1Char('/') + tables[i], QStringLiteral("-qm"),
+                             corvale::test::testHome() + QStringLiteral("/%1.qm").arg(i)});
+        }
+        for (qsizetype i = 0; i < qsizetype(running.size()); ++i) {
+            const auto& table = tables[first + i].toStdString();
+            ASSERT_TRUE(running[i]->waitForFinished(30000)) << table;
+            EXPECT_EQ(running[i]->exitCode(), 0) << table;
+            EXPECT_EQ(running[i]->readAll().toStdString(), "") << table;
+        }
+    }
 }
