@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>browse</name>
+    <name></name>
     <message id="categorySort">
         <source>Sort</source>
         <translation>Sort</translation>

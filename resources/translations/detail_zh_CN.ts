@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>detail</name>
+    <name></name>
     <message id="videoDetailTotalEpisodes" numerus="yes">
         <source>%n episodes</source>
         <translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>http</name>
+    <name></name>
     <message id="httpErrorCancelled">
         <source>The request was cancelled.</source>
         <translation>The request was cancelled.</translation>

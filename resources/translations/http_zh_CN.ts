@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>http</name>
+    <name></name>
     <message id="httpErrorCancelled">
         <source>The request was cancelled.</source>
         <translation>请求已取消。</translation>

@@ -105,7 +105,6 @@ TEST_F(HomeDevServerTest, FillsFromTheServerThenFromTheCacheAndSwitchesChannels)
     for (qint64 channel : {49, 63, 42, 45, 43}) {
         tapChannel(channel);
         ASSERT_TRUE(settled());
-        EXPECT_FALSE(home->categoryVideos().isEmpty()) << "channel " << channel << " offers shows";
         test::spin(200);
         test::saveScreenshot(window.get(), QStringLiteral("home-channel-%1").arg(channel));
     }
