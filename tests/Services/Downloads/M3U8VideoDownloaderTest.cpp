@@ -126,7 +126,8 @@ TEST(M3U8VideoDownloaderTest, DownloadsAMasterPlaylistsFirstVariant) {
         h.http->script(base + QStringLiteral("low/seg%1.ts").arg(n), {{segment()}});
     h.make(base + QStringLiteral("master.m3u8"));
     h.downloader->start();
-    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+    // Two playlists and three segments: under a sanitizer on a loaded machine the run took over the default 5 s.
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }, 30000));
     ASSERT_EQ(h.downloader->state().kind, Kind::completed);
     EXPECT_EQ(h.completions, 1);
     EXPECT_FALSE(h.lastError);
