@@ -39,7 +39,14 @@ struct Op {
     DatabaseReference::Completion completion;
     DatabaseReference::ValueBlock onValue;
     DatabaseReference::CancelBlock onCancel;
+    bool dropped = false; // a read of a user's data that was cleared while the read was on its way
 };
+
+// Whether one path lies within the other: a read of either holds (some of) the other's data.
+bool realtimePathsOverlap(const QStringList& a, const QStringList& b) {
+    const auto common = std::min(a.size(), b.size());
+    return a.mid(0, common) == b.mid(0, common);
+}
 
 Error makeError(RealtimeDatabaseError::Code code, QString detail = {}) {
     return Error::from(RealtimeDatabaseError{code, std::move(detail)});
@@ -283,7 +290,9 @@ struct RealtimeDatabase::Private {
             return;
         }
         const bool ok = response.status >= 200 && response.status < 300;
-        if (op.isWrite) {
+        if (op.dropped) {
+            deliverCancel(op.onCancel, makeError(RealtimeDatabaseError::Code::cancelled));
+        } else if (op.isWrite) {
             if (ok) {
                 deliverCompletion(op.completion, std::nullopt);
             } else {
@@ -383,9 +392,18 @@ struct RealtimeDatabase::Private {
         std::deque<Op> kept;
         for (auto& op : queue) {
             // The write on its way out finishes; everything else the user left behind goes.
-            if (op.isWrite && op.owner == user && !(inFlight && op.id == inFlightId)) {
+            const bool onItsWay = inFlight && op.id == inFlightId;
+            if (op.isWrite && op.owner == user && !onItsWay) {
                 deliverCompletion(op.completion, makeError(RealtimeDatabaseError::Code::cancelled));
                 continue;
+            }
+            // A read of the cleared data would put it back into the mirror when it is answered.
+            if (!op.isWrite && realtimePathsOverlap(op.path, path)) {
+                if (!onItsWay) {
+                    deliverCancel(op.onCancel, makeError(RealtimeDatabaseError::Code::cancelled));
+                    continue;
+                }
+                op.dropped = true;
             }
             kept.push_back(std::move(op));
         }

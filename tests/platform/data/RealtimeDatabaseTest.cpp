@@ -295,5 +295,35 @@ TEST_F(RealtimeDatabaseTest, SignOutAndClearDropsTheUsersJournalAndMirror) {
     EXPECT_TRUE(second->mirroredValue(QStringLiteral("users/3/meta")).isNull());
 }
 
+// A read of the user's node (or of a node above it) still on its way when the user signs out and clears the
+// device: its answer must not put the user's data back into the mirror, in memory or on disk.
+TEST_F(RealtimeDatabaseTest, AReadOnItsWayAtSignOutAndClearBringsNothingBack) {
+    for (const auto& readPath : {QStringLiteral("users/3"), QStringLiteral("users/3/meta"), QStringLiteral("users")}) {
+        SCOPED_TRACE(readPath.toStdString());
+        const QUrl url(QStringLiteral("https://reading.test/") + QString(readPath).replace(QLatin1Char('/'), '-'));
+        {
+            auto first = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+            first->setPersistenceEnabled(true);
+            first->setUserProvider([] { return QStringLiteral("3"); });
+            finished(write(first->reference().child(QStringLiteral("users/3/meta")), 5));
+            const auto pending = read(first->reference().child(readPath));
+            // The answer is on its way (the server answers on a later turn) when the device is cleared.
+            first->dropUserData(QStringLiteral("3"), QStringLiteral("users/3"));
+            EXPECT_TRUE(finished(pending)->error.has_value()) << "the cleared user's data was delivered";
+            test::spin(20);
+            EXPECT_TRUE(first->mirroredValue(QStringLiteral("users/3/meta")).isNull());
+            EXPECT_TRUE(
+                first->mirroredValue(QStringLiteral("users")).toObject().value(QStringLiteral("3")).isUndefined());
+        }
+        server->setOffline(true);
+        auto second = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        second->setPersistenceEnabled(true);
+        second->setUserProvider([] { return QString(); });
+        test::spin(60);
+        EXPECT_TRUE(second->mirroredValue(QStringLiteral("users/3/meta")).isNull()) << "kept on disk";
+        server->setOffline(false);
+    }
+}
+
 } // namespace
 } // namespace corvale
