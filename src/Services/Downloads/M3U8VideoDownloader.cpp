@@ -22,7 +22,9 @@
 #include <condition_variable>
 #include <deque>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvale {
@@ -113,6 +115,16 @@ private:
     static constexpr double minTimeSpan = 0.2;
     std::deque<Sample> samples_;
 };
+
+// Starts writing a finished file to disk without waiting for it, so that the episode's sync at its end finds
+// little left to write instead of the whole episode.
+void startWriteback(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
 
 // A one-shot result slot the segment loop waits on.
 struct SegmentWait {
@@ -623,6 +635,7 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         if (success && !checkDecryption(run, n))
             break;
         if (success) {
+            startWriteback(segmentPath(n));
             Progress progress;
             {
                 std::lock_guard lock(run->progressMutex);
@@ -683,14 +696,27 @@ bool M3U8VideoDownloader::checkDecryption(const std::shared_ptr<Run>& run, int i
 }
 
 void M3U8VideoDownloader::syncSegmentFolder() const {
-    // Segments are written without a sync each; the episode is synced once here, on the run's own queue, before it
-    // is checked and reported complete.
+    // Segments are written without a sync each; the episode's own files are synced once here, on the run's own
+    // queue, before it is checked and reported complete. Only this folder's files and the folder itself: a sync of
+    // the whole file system would also wait for everything else on the disk that is still unwritten.
     const auto folder = QFile::encodeName(QFileInfo(segmentPath(0)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return;
-    ::syncfs(fd);
-    ::close(fd);
+    if (DIR* entries = ::fdopendir(::dup(dir))) {
+        while (const auto* entry = ::readdir(entries)) {
+            const int fd = ::openat(dir, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0)
+                continue;
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+                ::fdatasync(fd);
+            ::close(fd);
+        }
+        ::closedir(entries);
+    }
+    ::fsync(dir);
+    ::close(dir);
 }
 
 void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,
