@@ -131,6 +131,7 @@ void FullscreenPlayerViewController::setupUI() {
     titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     menuButton_ = new Button(topControlsContainer_);
+    menuButton_->setObjectName(QStringLiteral("fullscreenMenuButton"));
     menuButton_->setImage(Image::systemNamed(QStringLiteral("ellipsis"), 20, Font::Weight::medium));
     menuButton_->setTintColor(SystemColor::white());
     menuButton_->setContentInsets(QMarginsF(6, 6, 6, 6));
