@@ -374,8 +374,11 @@ TEST(M3U8VideoDownloaderTest, ASegmentFolderThatRefusesFilesEndsTheRunBeforeAnyD
     ASSERT_TRUE(folder);
     {
         UnwritableFolder closed(*folder);
-        if (!closed.refuses())
-            GTEST_SKIP() << "this file system cannot close a folder to this user";
+        if (!closed.refuses()) {
+            if (test::skipsAllowed())
+                GTEST_SKIP() << "this file system cannot close a folder to this user";
+            FAIL() << "this file system cannot close a folder to this user (CORVALE_ALLOW_SKIP=1 skips)";
+        }
         Harness h;
         h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
         h.scriptSegments(2);
