@@ -10,6 +10,7 @@
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Services/FavoriteService.h"
+#include "Services/LanguageService.h"
 #include "Services/SubtitleManager.h"
 #include "Services/UserService.h"
 #include "Views/Base/MenuGridSheetViewController.h"
@@ -284,6 +285,25 @@ TEST_F(VideoDetailActionsTest, TheMenuOffersSixActionsEachOpeningItsSheet) {
         page->dismiss(false);
         test::waitFor([&] { return !page->presentedViewController(); });
     }
+}
+
+// The menu's tiles are narrow: a caption that needs two lines breaks where its language allows it, with a hyphen
+// where a word is divided ("Wiedergabe-/tempo", never "Wiederga/betempo"), in every language of the app.
+TEST_F(VideoDetailActionsTest, TheMenuCaptionsBreakOnlyWhereTheirLanguageAllows) {
+    for (const auto& language : LanguageService::supportedLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        Localization::apply(language.code);
+        auto* page = openShow();
+        page->customNavMenuButton()->sendActions();
+        auto* menu = qobject_cast<MenuGridSheetViewController*>(page->presentedViewController());
+        ASSERT_TRUE(menu);
+        test::spin(10);
+        EXPECT_EQ(test::brokenLinesIn(menu).join(QLatin1Char('\n')).toStdString(), "");
+        if (language.code == QLatin1String("de-DE"))
+            test::saveScreenshot(window.get(), QStringLiteral("show-page-menu-de"));
+        window.reset();
+    }
+    Localization::apply(QStringLiteral("en"));
 }
 
 TEST_F(VideoDetailActionsTest, TheSpeedSheetPreselectsTheRateAndAPausedPlayerTakesItLater) {

@@ -17,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -81,59 +82,74 @@ size_t headEnd(const std::string& buffer) {
     return crlf == std::string::npos || (lf != std::string::npos && lf < crlf) ? lf + 2 : crlf + 4;
 }
 
-std::string lowered(std::string text) {
-    for (auto& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
 }
 
+// Whether a header line's `name` is `lowerName`, letter case aside.
+bool isHeaderNamed(std::string_view name, std::string_view lowerName) {
+    return name.size() == lowerName.size() &&
+           std::equal(name.begin(), name.end(), lowerName.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The header lines of the request head that `head` begins with, each split at its first colon (lines without one
+// are skipped), to `visit(line start, line end, name, value)` until it returns false.
+template <typename Visit>
+void forEachHeader(std::string_view head, Visit visit) {
+    size_t at = head.find('\n');
+    while (at != std::string_view::npos && at + 1 < head.size()) {
+        const auto next = head.find('\n', at + 1);
+        const auto lineEnd = next == std::string_view::npos ? head.size() : next;
+        const auto line = head.substr(at + 1, lineEnd - at - 1);
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos &&
+            !visit(at + 1, lineEnd, trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))))
+            return;
+        at = next;
+    }
+}
+
 // The answer to a whole request head that a GET-and-HEAD-only server refuses without reading further, or empty.
 std::string refusalOf(const std::string& buffer) {
-    const auto head = buffer.substr(0, headEnd(buffer));
+    const auto head = std::string_view(buffer).substr(0, headEnd(buffer));
     const auto method = head.substr(0, head.find(' '));
     if (method != "GET" && method != "HEAD")
         return "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    size_t at = head.find('\n');
-    while (at != std::string::npos && at + 1 < head.size()) {
-        const auto next = head.find('\n', at + 1);
-        const auto line = head.substr(at + 1, (next == std::string::npos ? head.size() : next) - at - 1);
-        const auto colon = line.find(':');
-        if (colon != std::string::npos) {
-            const auto name = lowered(trimmed(line.substr(0, colon)));
-            const auto value = trimmed(line.substr(colon + 1));
-            if (name == "transfer-encoding" || (name == "content-length" && value != "0"))
-                return "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        }
-        at = next;
-    }
+    bool hasBody = false;
+    forEachHeader(head, [&](size_t, size_t, std::string_view name, std::string_view value) {
+        hasBody = isHeaderNamed(name, "transfer-encoding") || (isHeaderNamed(name, "content-length") && value != "0");
+        return !hasBody;
+    });
+    if (hasBody)
+        return "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     return {};
 }
 
 // Removes from the first request head in `buffer` a Range header that names no byte ranges: HTTP lets a server
 // ignore it, and the whole resource is then sent, where cpp-httplib would refuse it with a 416 that names no size.
 void dropUnusableRange(std::string& buffer) {
-    size_t at = buffer.find('\n');
-    for (auto end = headEnd(buffer); at != std::string::npos && end != std::string::npos && at + 1 < end;
-         end = headEnd(buffer)) {
-        const auto next = buffer.find('\n', at + 1);
-        const auto lineEnd = next == std::string::npos ? end : next;
-        const auto line = buffer.substr(at + 1, lineEnd - at - 1);
-        const auto colon = line.find(':');
-        if (colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == "range") {
+    for (;;) {
+        const auto end = headEnd(buffer);
+        if (end == std::string::npos)
+            return;
+        size_t dropFrom = std::string::npos;
+        size_t dropTo = 0;
+        forEachHeader(std::string_view(buffer).substr(0, end), [&](size_t lineStart, size_t lineEnd,
+                                                                   std::string_view name, std::string_view value) {
             httplib::Ranges ranges;
-            if (!httplib::detail::parse_range_header(trimmed(line.substr(colon + 1)), ranges)) {
-                buffer.erase(at + 1, lineEnd - at);
-                continue;
-            }
-        }
-        at = next;
+            if (!isHeaderNamed(name, "range") || httplib::detail::parse_range_header(std::string(value), ranges))
+                return true;
+            dropFrom = lineStart;
+            dropTo = lineEnd;
+            return false;
+        });
+        if (dropFrom == std::string::npos)
+            return;
+        buffer.erase(dropFrom, dropTo - dropFrom + 1);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -30,11 +31,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A server with a /ping route on a thread of its own, shut down at the end of the test.
+// A server with a /ping route and any `routes` of the test's own (all added before it listens), on a thread of its
+// own, shut down at the end of the test.
 class Running {
 public:
-    explicit Running(LoopbackHTTPServer::Limits limits = {})
+    explicit Running(LoopbackHTTPServer::Limits limits = {},
+                     const std::function<void(LoopbackHTTPServer&)>& routes = {})
         : server(limits) {
+        if (routes)
+            routes(server);
         server.Get("/ping", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 std::lock_guard guard(mutex);
@@ -276,24 +281,27 @@ std::string bigBodyFile(size_t skip) {
     return path;
 }
 
-// A server with /ping, an 8 MB streamed /big, and the same body as /bigfile sent from the middle of a file.
-std::unique_ptr<Running> runningWithBigBody(LoopbackHTTPServer::Limits limits) {
-    auto running = std::make_unique<Running>(limits);
-    running->server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(kBigBodyBytes, "application/octet-stream",
-                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
-                                          std::string chunk(std::min<size_t>(length, 64 * 1024), '\0');
-                                          for (size_t i = 0; i < chunk.size(); ++i)
-                                              chunk[i] = bigBodyByte(offset + i);
-                                          return sink.write(chunk.data(), chunk.size());
-                                      });
+// A server with /ping, an 8 MB streamed /big, the same body as /bigfile sent from the middle of a file, and `routes`.
+std::unique_ptr<Running> runningWithBigBody(LoopbackHTTPServer::Limits limits,
+                                            const std::function<void(LoopbackHTTPServer&)>& routes = {}) {
+    return std::make_unique<Running>(limits, [&, path = bigBodyFile(1000)](LoopbackHTTPServer& server) {
+        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kBigBodyBytes, "application/octet-stream",
+                                          [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                              std::string chunk(std::min<size_t>(length, 64 * 1024), '\0');
+                                              for (size_t i = 0; i < chunk.size(); ++i)
+                                                  chunk[i] = bigBodyByte(offset + i);
+                                              return sink.write(chunk.data(), chunk.size());
+                                          });
+        });
+        server.Get("/bigfile", [path](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(response,
+                                               {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes, {}},
+                                               "application/octet-stream");
+        });
+        if (routes)
+            routes(server);
     });
-    running->server.Get("/bigfile", [path = bigBodyFile(1000)](const httplib::Request&, httplib::Response& response) {
-        LoopbackHTTPServer::setFileContent(response,
-                                           {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes, {}},
-                                           "application/octet-stream");
-    });
-    return running;
 }
 
 size_t wrongBigBodyBytes(const std::string& body) {
@@ -424,18 +432,19 @@ TEST(LoopbackHTTPServerTest, AFileBodyIsSentFromItsOffsetAndCountedAsItGoes) {
     // The body is the file's bytes from the offset for the length, told part by part to the route; a kept-alive
     // connection goes on with its next request; HEAD sends the length and no body; a file shorter than the length
     // it was answered with ends its connection instead of holding it.
-    auto running = runningWithBigBody({});
     const auto path = bigBodyFile(1000);
     std::atomic<size_t> counted{0};
-    running->server.Get("/part", [&](const httplib::Request&, httplib::Response& response) {
-        LoopbackHTTPServer::setFileContent(
-            response,
-            {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000 + 4096, 3 * 1024 * 1024, [&](size_t n) { counted += n; }},
-            "video/MP2T");
-    });
-    running->server.Get("/short", [&](const httplib::Request&, httplib::Response& response) {
-        LoopbackHTTPServer::setFileContent(
-            response, {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes + 100, {}}, "video/MP2T");
+    auto running = runningWithBigBody({}, [&](LoopbackHTTPServer& server) {
+        server.Get("/part", [&](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(response,
+                                               {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000 + 4096,
+                                                3 * 1024 * 1024, [&](size_t n) { counted += n; }},
+                                               "video/MP2T");
+        });
+        server.Get("/short", [&](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(
+                response, {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes + 100, {}}, "video/MP2T");
+        });
     });
 
     httplib::Client client("127.0.0.1", running->port);
