@@ -349,17 +349,17 @@ void FeaturedViewController::handleAPILoadCompleted() {
         return;
     }
     completedAPILoads_ = 0;
-    isRefreshingFromAPI_ = false;
     QPointer<FeaturedViewController> weakSelf(this);
     if (needsRefreshFromAPI_) {
-        // Started on the next turn: this call may come from inside a subscription the refresh cancels.
+        // Started on the next turn: this call may come from inside a subscription the refresh cancels. Until then
+        // the home is still refreshing: the queued refresh is part of this one.
         MainQueue::async(this, [weakSelf] {
-            if (!weakSelf->isRefreshingFromAPI_) {
-                weakSelf->refreshFromAPI();
-            }
+            weakSelf->isRefreshingFromAPI_ = false;
+            weakSelf->refreshFromAPI();
         });
         return;
     }
+    isRefreshingFromAPI_ = false;
     MainQueue::async(this, [weakSelf] { weakSelf->collectionView_->reloadData(); });
 }
 

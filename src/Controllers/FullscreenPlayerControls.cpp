@@ -22,6 +22,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/VideoSurfaceView.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
@@ -130,6 +131,7 @@ void FullscreenPlayerViewController::setupUI() {
     titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     menuButton_ = new Button(topControlsContainer_);
+    menuButton_->setObjectName(QStringLiteral("fullscreenMenuButton"));
     menuButton_->setImage(Image::systemNamed(QStringLiteral("ellipsis"), 20, Font::Weight::medium));
     menuButton_->setTintColor(SystemColor::white());
     menuButton_->setContentInsets(QMarginsF(6, 6, 6, 6));
@@ -185,6 +187,13 @@ void FullscreenPlayerViewController::setupUI() {
     timeLabel_->setFont(Font::monospaced(12));
     timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // White on the picture with nothing behind it: over a light frame the time vanished half-way ("00:43 /"). A
+    // tight dark shadow keeps every digit readable on any picture, as the subtitles do.
+    auto* timeShadow = new QGraphicsDropShadowEffect(timeLabel_);
+    timeShadow->setColor(Qt::black);
+    timeShadow->setOffset(0, 1);
+    timeShadow->setBlurRadius(2);
+    timeLabel_->setGraphicsEffect(timeShadow);
 
     rotationButton_ = new Button(progressRowContainer_);
     const Image rotationAsset = Image::named(QStringLiteral("rotation"));

@@ -224,6 +224,9 @@ TEST_F(FeaturedViewControllerTest, ASwitchDropsThePageOneLoadOfTheChannelBefore)
 
     FakeFeed::answer(feed.last(kBannerPath), test::listResponse(test::shows(1, 900)));
     FakeFeed::answer(feed.last(kAssignedPath), test::listResponse(test::shows(1, 500)));
+    // The old channel's refresh has ended, the new one's starts on the next turn: in between the home still
+    // refreshes (a viewer, or a test waiting for the refresh to end, must not take the empty grid as its answer).
+    EXPECT_TRUE(home->isRefreshingFromAPI()) << "a queued refresh keeps the home refreshing";
     test::spin(10);
     FakeFeed::Request* koreanGrid = feed.last(kListPath);
     ASSERT_NE(koreanGrid, defaultGrid) << "the queued refresh ran for the new channel";

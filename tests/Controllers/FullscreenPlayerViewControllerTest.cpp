@@ -367,6 +367,65 @@ TEST_F(FullscreenPlayerTest, ControlsClearTheBottomEdgeWhateverTheInset) {
     Screen::setSafeAreaInsetsOverride({}, false);
 }
 
+// The time is white over the picture: over a white picture it was seen as "00:00 /", its second half gone. In
+// landscape, in every language and for a long episode too, the label holds its whole text and the viewer can tell
+// it from the picture along its whole width.
+TEST_F(FullscreenPlayerTest, TheTimeReadsWholeOverAWhitePicture) {
+    QImage white(QSize(1920, 1080), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    player->videoOutput()->presentImage(white);
+    test::spin(1);
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    window.setOrientation(PhoneWindow::Orientation::landscape);
+    window.resize(844, 390);
+    Screen::setSafeAreaInsetsOverride(QMarginsF());
+    // Columns of the window's picture where the label makes a visible difference, over the label's row.
+    const auto visibleSpan = [this](Label* label) {
+        const QRect area = QRect(label->mapTo(&window, QPoint(0, 0)), label->size()).adjusted(-8, -4, 8, 4);
+        const QImage with = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        label->hide();
+        const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        label->show();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < with.width(); ++x) {
+            for (int y = 0; y < with.height(); ++y) {
+                if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 60) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    for (const auto& [language, duration] : std::vector<std::pair<QString, double>>{{QStringLiteral("en"), 120},
+                                                                                    {QStringLiteral("de-DE"), 120},
+                                                                                    {QStringLiteral("ja-JP"), 120},
+                                                                                    {QStringLiteral("ar-AR"), 120},
+                                                                                    {QStringLiteral("en"), 4000}}) {
+        SCOPED_TRACE(language.toStdString() + " " + std::to_string(duration));
+        Localization::apply(language);
+        player->setDuration(duration);
+        present({});
+        fullscreen->showControls(false);
+        fullscreen->updateProgressUI();
+        test::spin(1);
+        Label* time = fullscreen->timeLabel();
+        const QString expected = duration < 3600 ? QStringLiteral("00:00 / 02:00") : QStringLiteral("00:00 / 1:06:40");
+        EXPECT_EQ(time->text(), expected);
+        EXPECT_EQ(time->displayedLines(), QStringList{expected}) << "cut to fit";
+        const int needed = int(QFontMetricsF(time->labelFont()).horizontalAdvance(expected));
+        EXPECT_GE(visibleSpan(time), needed - 4) << "the text disappears into the picture";
+        if (duration > 3600)
+            test::saveScreenshot(&window, QStringLiteral("fullscreen-time-over-white"));
+        fullscreen->dismissFullscreen();
+        test::spin(1);
+    }
+    Localization::apply(QStringLiteral("en"));
+    Screen::setSafeAreaInsetsOverride({}, false);
+}
+
 // In portrait the lock button and the seek buttons keep a clear gap, down to the narrowest window, in either
 // reading direction; the lock stays at the leading edge.
 TEST_F(FullscreenPlayerTest, TheLockButtonKeepsClearOfTheSeekButtons) {

@@ -26,6 +26,7 @@ using test::waitFor;
 namespace {
 
 constexpr int kServerWait = 30000;
+constexpr int kHostileWait = 180000;
 
 class HomeDevServerTest : public testing::Test {
 protected:
@@ -47,13 +48,13 @@ protected:
         test::spin(20);
     }
     // Waits until no refresh runs and the grid's page 1 has been answered.
-    bool settled() {
+    bool settled(int timeout = kServerWait) {
         return waitFor(
             [this] {
                 return !home->isRefreshingFromAPI() && !home->loadingIndicator()->isAnimating() &&
                        !home->isLoadingMore();
             },
-            kServerWait);
+            timeout);
     }
     void tapChannel(qint64 id) {
         for (Button* button : home->channelButtons()) {
@@ -179,7 +180,8 @@ TEST_F(HomeDevServerTest, AHostileServerLeavesTheTabWorking) {
                 control.Get((std::string("/devserver/faults?spec=hostile%3D") + kind + "&path=" + path).c_str()));
         }
         home->refreshFromAPI();
-        ASSERT_TRUE(settled());
+        // "huge" answers 10 MB per list: under a sanitizer on two busy cores reading them takes a while.
+        ASSERT_TRUE(settled(kHostileWait));
         test::spin(50);
         for (const QVariantMap& show : home->categoryVideos()) {
             EXPECT_LT(show.value(QStringLiteral("name")).toString().size(), 1000);

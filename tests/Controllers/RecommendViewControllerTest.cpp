@@ -367,7 +367,9 @@ TEST_F(RecommendViewControllerTest, EveryPagesCardShowsItsEpisodeCount) {
         Label* count = page->episodeCountLabel();
         EXPECT_FALSE(count->text().isEmpty());
         EXPECT_TRUE(count->isVisibleTo(page));
-        EXPECT_GE(count->width(), std::ceil(count->sizeThatFits(-1).width()) - 1) << "the count is cut off";
+        // The page lays out on a later turn; on a loaded machine that can take longer than a few spins.
+        EXPECT_TRUE(test::waitFor([&] { return count->width() >= std::ceil(count->sizeThatFits(-1).width()) - 1; }))
+            << "the count is cut off: " << count->width() << " for " << count->sizeThatFits(-1).width();
         if (index == 2) {
             test::saveScreenshot(window.get(), QStringLiteral("feed-page-3"));
         }

@@ -633,29 +633,44 @@ TEST_F(FirebaseSyncServiceTest, SecondInitialSyncStartsNothing) {
 // the same viewer is straight back in (and has not chosen to sync yet: the sign-in asks anew).
 TEST_F(FirebaseSyncServiceTest, SignOutDuringASyncNeverRefillsTheStores) {
     details.add(1, "One");
-    for (const bool backAgain : {false, true}) {
-        SCOPED_TRACE(backAgain ? "the same viewer back at once" : "signed out");
+    details.add(2, "Two");
+    enum class Then { signedOut, sameViewerBack, anotherViewerOver };
+    const struct {
+        const char* name;
+        Then then;
+    } cases[] = {
+        {"signed out", Then::signedOut},
+        {"the same viewer back at once", Then::sameViewerBack},
+        // A sign-in over a session that never signed out (the login screen after an expired token).
+        {"another viewer signed in over the session", Then::anotherViewerOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         switchOn();
         signIn(7);
         serverMeta(std::nullopt, 5);
         server->setValue(QStringLiteral("users/7/history/1"), historyChild("1", 1, 10));
+        server->setValue(QStringLiteral("users/7/history/2"), historyChild("2", 1, 10));
         details.held.insert(1);
+        details.requested.clear();
         bool done = false;
         std::optional<Error> error;
         auto subscription = sync->syncHistory().sink(
-            [&](Completion c) {
-                error = c.error;
+            [&](Completion completion) {
+                error = completion.error;
                 done = true;
             },
             [](std::monostate) {});
-        // The sign-out flow empties the stores, clears the user, then announces it.
         ASSERT_TRUE(waitFor([&] { return details.hasWaiting(); }));
-        history->saveHistory({}, false);
-        session.signOut();
-        sync->handleUserLogout();
-        if (backAgain) {
+        if (c.then != Then::anotherViewerOver) {
+            // The sign-out flow empties the stores, clears the user, then announces it.
+            history->saveHistory({}, false);
+            session.signOut();
+            sync->handleUserLogout();
+        }
+        if (c.then != Then::signedOut) {
             defaults().remove(QStringLiteral("sync_data_enabled"));
-            session.signIn(7);
+            session.signIn(c.then == Then::sameViewerBack ? 7 : 8);
             sync->handleUserLogin();
         }
         details.release();
@@ -663,7 +678,9 @@ TEST_F(FirebaseSyncServiceTest, SignOutDuringASyncNeverRefillsTheStores) {
         ASSERT_TRUE(error);
         EXPECT_TRUE(error->is<SyncCancelledError>());
         EXPECT_TRUE(history->loadHistory().isEmpty()) << "the ended session's merge filled the stores";
-        if (!backAgain) {
+        // The ended session stops at its next show: the content server hears nothing more of its history.
+        EXPECT_EQ(details.requested, QList<qint64>{1});
+        if (c.then == Then::signedOut) {
             EXPECT_FALSE(sync->userRef().has_value());
             Log::Capture log;
             EXPECT_FALSE(run(sync->uploadAllHistory()));

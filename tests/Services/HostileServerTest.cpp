@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SharedInstances.h"
 #include "platform/core/UserDefaults.h"
+#include "support/AwaitPublisher.h"
 #include "support/FakeVideoPlayerView.h"
 #include "support/TestSupport.h"
 
@@ -25,7 +26,6 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 using namespace corvale;
 
@@ -39,26 +39,9 @@ const QStringList kHostileKinds{QStringLiteral("types"),   QStringLiteral("shape
 // A hostile reply can be 20 MB of JSON; reading it takes a while under the sanitizers.
 constexpr int kHostileWaitMs = 120000;
 
-std::string hostileControl(const QString& baseUrl, const std::string& pathAndQuery) {
-    const QUrl url(baseUrl);
-    httplib::Client client(url.host().toStdString(), url.port());
-    const auto result = client.Get(pathAndQuery.c_str());
-    return result ? result->body : std::string();
-}
-
 template <typename T>
-std::pair<std::optional<T>, std::optional<Error>> awaitHostile(const Publisher<T>& publisher) {
-    std::optional<T> value;
-    std::optional<Error> error;
-    bool done = false;
-    auto subscription = publisher.sink(
-        [&](const Completion& completion) {
-            error = completion.error;
-            done = true;
-        },
-        [&](const T& v) { value = v; });
-    EXPECT_TRUE(test::waitFor([&] { return done; }, kHostileWaitMs)) << "the call never ended";
-    return {value, error};
+auto awaitHostile(const Publisher<T>& publisher) {
+    return test::awaitPublisher(publisher, kHostileWaitMs);
 }
 
 // What the app's readers make of a reply the pipeline let through: the lists, the show and its episodes, a
@@ -91,9 +74,9 @@ protected:
 
     // The next reply to `path` is hostile in the way `kind` names.
     void hostile(const QString& kind, const QString& path) {
-        ASSERT_EQ(hostileControl(server->baseUrl(), "/devserver/faults?spec=hostile%3D" + kind.toStdString() +
-                                                        "&path=" + path.toStdString()),
-                  "queued");
+        ASSERT_EQ(
+            server->control("/devserver/faults?spec=hostile%3D" + kind.toStdString() + "&path=" + path.toStdString()),
+            "queued");
     }
 
     // Registers and signs in a viewer through the server, as the sign-in screen does.
@@ -101,8 +84,7 @@ protected:
         auto& api = APIService::shared();
         const auto email = QStringLiteral("hostile@example.com");
         ASSERT_FALSE(awaitHostile(api.sendEmailCode(email, 1)).second);
-        const auto code =
-            hostileControl(server->baseUrl(), "/devserver/email-code?email=hostile@example.com&use_type=1");
+        const auto code = server->control("/devserver/email-code?email=hostile@example.com&use_type=1");
         const auto [reply, error] =
             awaitHostile(api.request(QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
                                      {{QStringLiteral("email"), email},

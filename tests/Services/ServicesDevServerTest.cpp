@@ -20,6 +20,7 @@
 #include "platform/core/SharedInstances.h"
 #include "platform/core/URLOpener.h"
 #include "platform/core/UserDefaults.h"
+#include "support/AwaitPublisher.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -28,35 +29,10 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 using namespace corvale;
 
 namespace {
-
-// A plain GET of one of the devserver's control routes.
-std::string control(const QString& baseUrl, const std::string& pathAndQuery) {
-    const QUrl url(baseUrl);
-    httplib::Client client(url.host().toStdString(), url.port());
-    const auto result = client.Get(pathAndQuery.c_str());
-    return result ? result->body : std::string();
-}
-
-// Waits for one value of a publisher.
-template <typename T>
-std::pair<std::optional<T>, std::optional<Error>> await(const Publisher<T>& publisher, int ms = 10000) {
-    std::optional<T> value;
-    std::optional<Error> error;
-    bool done = false;
-    auto c = publisher.sink(
-        [&](const Completion& completion) {
-            error = completion.error;
-            done = true;
-        },
-        [&](const T& v) { value = v; });
-    EXPECT_TRUE(test::waitFor([&] { return done; }, ms));
-    return {value, error};
-}
 
 struct ServicesDevServerTest : testing::Test {
     void SetUp() override { Keychain::setSharedBackend(std::make_shared<InMemoryKeychainBackend>()); }
@@ -65,15 +41,15 @@ struct ServicesDevServerTest : testing::Test {
     static void signIn(const test::DevServer& server) {
         auto& api = APIService::shared();
         const auto email = QStringLiteral("viewer@example.com");
-        ASSERT_FALSE(await(api.sendEmailCode(email, 1)).second);
-        const auto code = control(server.baseUrl(), "/devserver/email-code?email=viewer@example.com&use_type=1");
+        ASSERT_FALSE(test::awaitPublisher(api.sendEmailCode(email, 1)).second);
+        const auto code = server.control("/devserver/email-code?email=viewer@example.com&use_type=1");
         ASSERT_FALSE(code.empty());
-        ASSERT_FALSE(await(api.request(QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
-                                       {{QStringLiteral("email"), email},
-                                        {QStringLiteral("password"), QStringLiteral("secret-pass")},
-                                        {QStringLiteral("code"), QString::fromStdString(code)}}))
+        ASSERT_FALSE(test::awaitPublisher(api.request(QStringLiteral("/qorn/user/email/register"), HTTPMethod::POST,
+                                                      {{QStringLiteral("email"), email},
+                                                       {QStringLiteral("password"), QStringLiteral("secret-pass")},
+                                                       {QStringLiteral("code"), QString::fromStdString(code)}}))
                          .second);
-        const auto [reply, error] = await(api.loginWithEmail(email, QStringLiteral("secret-pass")));
+        const auto [reply, error] = test::awaitPublisher(api.loginWithEmail(email, QStringLiteral("secret-pass")));
         ASSERT_TRUE(reply) << (error ? error->localizedDescription().toStdString() : "");
         const auto data = reply->value(QStringLiteral("data")).toMap();
         const auto user =
@@ -111,7 +87,7 @@ TEST_F(ServicesDevServerTest, ProfileRefreshAndAnExpiredSession) {
     auto& users = UserService::shared();
     ASSERT_TRUE(users.isLoggedIn());
 
-    const auto [profile, error] = await(users.fetchUserInfo());
+    const auto [profile, error] = test::awaitPublisher(users.fetchUserInfo());
     ASSERT_TRUE(profile) << (error ? error->localizedDescription().toStdString() : "");
     EXPECT_EQ(profile->email, QStringLiteral("viewer@example.com"));
     ASSERT_TRUE(profile->auths);
@@ -120,8 +96,8 @@ TEST_F(ServicesDevServerTest, ProfileRefreshAndAnExpiredSession) {
     int questions = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(AppNotificationNames::showLogoutDataChoice, nullptr,
                                                                  [&](const Notification&) { ++questions; });
-    control(server.baseUrl(), "/devserver/expire-sessions");
-    const auto expired = await(users.fetchUserInfo());
+    server.control("/devserver/expire-sessions");
+    const auto expired = test::awaitPublisher(users.fetchUserInfo());
     ASSERT_TRUE(expired.second);
     EXPECT_FALSE(users.isLoggedIn());
     EXPECT_EQ(UserDefaults::standard().boolean(QStringLiteral("pending_logout_data_choice")), true);
@@ -174,7 +150,7 @@ TEST_F(ServicesDevServerTest, GeoIPAnswerAndItsFaults) {
     EXPECT_EQ(network.environmentFlags(), 2);
 
     for (const auto* fault : {"status%3D503", "malformed", "nocode", "badtype"}) {
-        control(server.baseUrl(), std::string("/devserver/geoip?fault=") + fault);
+        server.control(std::string("/devserver/geoip?fault=") + fault);
         std::optional<std::optional<GeoIPInfo>> result;
         network.fetchGeoIPInfo([&](std::optional<GeoIPInfo> info) { result = info; });
         ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }, 10000)) << fault;

@@ -358,4 +358,11 @@ QString DevServer::output() const {
     return QString::fromUtf8(d_->child.output());
 }
 
+std::string DevServer::control(const std::string& pathAndQuery) const {
+    const QUrl url(baseUrl_);
+    httplib::Client client(url.host().toStdString(), url.port());
+    const auto result = client.Get(pathAndQuery.c_str());
+    return result ? result->body : std::string();
+}
+
 } // namespace corvale::test

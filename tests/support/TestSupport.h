@@ -112,6 +112,9 @@ public:
     [[nodiscard]] QString baseUrl() const { return baseUrl_; }
     [[nodiscard]] QString configPath() const { return configPath_; }
     [[nodiscard]] QString output() const;
+    // A GET on one of the server's control routes (outside the protocol): the body, or nothing when it does not
+    // answer.
+    std::string control(const std::string& pathAndQuery) const;
 
 private:
     struct Private;

@@ -11,8 +11,9 @@
 #include <QHash>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <algorithm>
-#include <condition_variable>
 #include <mutex>
 
 namespace corvale {
@@ -77,6 +78,40 @@ QVariantList rowValues(const DownloadTask& task) {
             task.completedAt ? QVariant(secondsSince1970(*task.completedAt)) : QVariant()};
 }
 
+// Whether a write the file refused may go in when tried again: the disk, the file or its lock may come back; a
+// constraint or a malformed statement never will.
+bool mayGoInLater(const SQLiteError& error) {
+    switch (error.code() & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Each in its own transaction, as a write submitted alone would be.
+std::optional<SQLiteError> tryWrite(SQLiteDatabase& db, const std::function<void(SQLiteDatabase&)>& write) {
+    try {
+        db.transaction([&] { write(db); });
+        return std::nullopt;
+    } catch (const SQLiteError& e) {
+        return e;
+    }
+}
+
+void forTask(QList<DownloadTask>& tasks, const QString& taskId, const std::function<void(DownloadTask&)>& change) {
+    for (auto& task : tasks)
+        if (task.id == taskId)
+            change(task);
+}
+
 } // namespace
 
 DownloadTaskDatabaseService::DownloadTaskDatabaseService(const QString& path) {
@@ -102,9 +137,13 @@ DownloadTaskDatabaseService::DownloadTaskDatabaseService(const QString& path) {
 DownloadTaskDatabaseService::~DownloadTaskDatabaseService() {
     // Writes still queued run first, while the database and the publishers they use are alive (their publications
     // are dropped): their completions read the task back through `database_`, which must not change under them.
+    // Changes the file could not take get one last try.
     if (database_) {
         try {
-            database_->read([](SQLiteDatabase&) {});
+            database_->read([this](SQLiteDatabase& db) {
+                if (!writeUnsaved(db))
+                    Log::line(QStringLiteral("❌ [下载任务数据库] 退出时仍有 %1 项更改未能写入").arg(unsaved_.size()));
+            });
         } catch (const SQLiteError&) {
         }
     }
@@ -193,13 +232,26 @@ std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::queryTasks(const
     }
 }
 
+std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::unsavedView() const {
+    std::lock_guard lock(mirrorLock_);
+    if (unsaved_.empty() || !mirror_)
+        return std::nullopt;
+    return mirror_;
+}
+
 QList<DownloadTask> DownloadTaskDatabaseService::fetchAllTasks() const {
+    if (auto tasks = unsavedView())
+        return *tasks;
     return queryTasks(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC"), {},
                       QStringLiteral("❌ [下载任务数据库] 查询任务失败: "))
         .value_or(QList<DownloadTask>());
 }
 
 QList<DownloadTask> DownloadTaskDatabaseService::fetchActiveTasks() const {
+    if (auto tasks = unsavedView()) {
+        tasks->removeIf([](const DownloadTask& t) { return t.status == TaskStatus::completed; });
+        return *tasks;
+    }
     return queryTasks(
                QStringLiteral("SELECT * FROM download_tasks\nWHERE status IN (?, ?, ?, ?)\nORDER BY created_at DESC"),
                {QStringLiteral("downloading"), QStringLiteral("pending"), QStringLiteral("paused"),
@@ -209,11 +261,18 @@ QList<DownloadTask> DownloadTaskDatabaseService::fetchActiveTasks() const {
 }
 
 QList<DownloadGroup> DownloadTaskDatabaseService::fetchCompletedTasks() const {
-    const auto tasks =
+    if (auto tasks = unsavedView()) {
+        tasks->removeIf([](const DownloadTask& t) { return t.status != TaskStatus::completed; });
+        return groupCompleted(*tasks);
+    }
+    return groupCompleted(
         queryTasks(QStringLiteral("SELECT * FROM download_tasks WHERE status = ? ORDER BY video_title "
                                   "ASC, episode_id ASC"),
                    {QStringLiteral("completed")}, QStringLiteral("❌ [下载任务数据库] 查询已完成任务失败: "))
-            .value_or(QList<DownloadTask>());
+            .value_or(QList<DownloadTask>()));
+}
+
+QList<DownloadGroup> DownloadTaskDatabaseService::groupCompleted(const QList<DownloadTask>& tasks) {
     QList<DownloadGroup> groups;
     QHash<qint64, qsizetype> indexOf;
     for (const auto& task : tasks) {
@@ -235,6 +294,12 @@ QList<DownloadGroup> DownloadTaskDatabaseService::fetchCompletedTasks() const {
 }
 
 std::optional<DownloadTask> DownloadTaskDatabaseService::fetchTask(const QString& taskId) const {
+    if (const auto unsaved = unsavedView()) {
+        for (const auto& task : *unsaved)
+            if (task.id == taskId)
+                return task;
+        return std::nullopt;
+    }
     const auto tasks = queryTasks(QStringLiteral("SELECT * FROM download_tasks WHERE id = ?"), {taskId},
                                   QStringLiteral("❌ [下载任务数据库] 查询单个任务失败: "));
     if (!tasks || tasks->isEmpty())
@@ -258,8 +323,90 @@ void DownloadTaskDatabaseService::reloadMirror() {
     auto tasks = queryTasks(QStringLiteral("SELECT * FROM download_tasks ORDER BY created_at DESC"), {},
                             QStringLiteral("❌ [下载任务数据库] 查询任务失败: "));
     std::lock_guard lock(mirrorLock_);
-    if (tasks)
-        mirror_ = std::move(tasks);
+    if (!tasks)
+        return;
+    for (const auto& change : unsaved_)
+        change.apply(*tasks);
+    mirror_ = std::move(tasks);
+}
+
+void DownloadTaskDatabaseService::submit(Change change, std::function<void(Outcome)> done) {
+    changeMirror(change.apply);
+    database_->asyncRead([this, change = std::move(change), done = std::move(done)](SQLiteDatabase& db) {
+        auto outcome = Outcome::kept;
+        std::optional<SQLiteError> error;
+        // Behind changes still unsaved it waits its turn: written before them, it would be undone by them.
+        if (writeUnsaved(db)) {
+            error = tryWrite(db, change.write);
+            outcome = error ? (mayGoInLater(*error) ? Outcome::kept : Outcome::dropped) : Outcome::written;
+        }
+        if (outcome == Outcome::kept) {
+            if (error)
+                Log::line(change.failureLine + error->localizedDescription());
+            {
+                std::lock_guard lock(mirrorLock_);
+                unsaved_.push_back(change);
+            }
+            scheduleUnsavedRetry();
+        } else if (outcome == Outcome::dropped) {
+            Log::line(change.failureLine + error->localizedDescription());
+            reloadMirror();
+        }
+        if (done)
+            done(outcome);
+    });
+}
+
+bool DownloadTaskDatabaseService::writeUnsaved(SQLiteDatabase& db) {
+    for (;;) {
+        std::optional<Change> first;
+        {
+            std::lock_guard lock(mirrorLock_);
+            if (unsaved_.empty())
+                return true;
+            first = unsaved_.front();
+        }
+        const auto error = tryWrite(db, first->write);
+        if (error && mayGoInLater(*error))
+            return false;
+        bool allSaved = false;
+        {
+            std::lock_guard lock(mirrorLock_);
+            unsaved_.pop_front();
+            allSaved = unsaved_.empty();
+        }
+        if (error) {
+            // Refused for good: dropped, and the list again as the file and the changes still unsaved leave it.
+            Log::line(first->failureLine + error->localizedDescription());
+            reloadMirror();
+        }
+        if (allSaved)
+            Log::line(QStringLiteral("✅ [下载任务数据库] 未保存的更改已写入"));
+    }
+}
+
+void DownloadTaskDatabaseService::scheduleUnsavedRetry() {
+    {
+        std::lock_guard lock(mirrorLock_);
+        if (retryScheduled_)
+            return;
+        retryScheduled_ = true;
+    }
+    std::weak_ptr<int> alive = alive_;
+    // Nothing else may write for a long while (every download stopped on the full disk): the changes are tried on
+    // their own until they go in.
+    MainQueue::after(unsavedRetryIntervalMs, [this, alive] {
+        if (alive.expired())
+            return;
+        {
+            std::lock_guard lock(mirrorLock_);
+            retryScheduled_ = false;
+        }
+        database_->asyncRead([this](SQLiteDatabase& db) {
+            if (!writeUnsaved(db))
+                scheduleUnsavedRetry();
+        });
+    });
 }
 
 QList<DownloadTask> DownloadTaskDatabaseService::allTasks(int timeoutMs) const {
@@ -282,6 +429,8 @@ bool DownloadTaskDatabaseService::count(const QString& sql, const QVariantList& 
 
 bool DownloadTaskDatabaseService::isEpisodeQueuedOrDownloaded(qint64 videoId, qint64 episodeId,
                                                               const QString& resolution) const {
+    if (unsavedView())
+        return queuedOrDownloadedEpisodeIds(videoId, resolution).contains(episodeId);
     return count(QStringLiteral("SELECT COUNT(*) FROM download_tasks\nWHERE id = ? AND status IN (?, ?, ?)"),
                  {QStringLiteral("%1_%2_%3").arg(videoId).arg(episodeId).arg(resolution), QStringLiteral("completed"),
                   QStringLiteral("downloading"), QStringLiteral("pending")});
@@ -289,6 +438,11 @@ bool DownloadTaskDatabaseService::isEpisodeQueuedOrDownloaded(qint64 videoId, qi
 
 bool DownloadTaskDatabaseService::isEpisodeDownloaded(qint64 videoId, qint64 episodeId,
                                                       const QString& resolution) const {
+    if (const auto tasks = unsavedView())
+        return std::any_of(tasks->cbegin(), tasks->cend(), [&](const DownloadTask& t) {
+            return t.videoId == videoId && t.episodeId == episodeId && t.resolution == resolution &&
+                   t.status == TaskStatus::completed;
+        });
     return count(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ? AND status = ?"),
                  {QStringLiteral("%1_%2_%3").arg(videoId).arg(episodeId).arg(resolution), QStringLiteral("completed")});
 }
@@ -365,13 +519,13 @@ void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks,
         }
     });
     // Counted inside the transaction; a failed write rolls every insert back, so it then counts for nothing.
-    auto added = std::make_shared<int>(0);
-    database_->asyncWrite(
-        [tasks, added](SQLiteDatabase& db) {
-            *added = 0;
+    database_->asyncRead([this, tasks, finish](SQLiteDatabase& db) {
+        int added = 0;
+        auto insert = [&](SQLiteDatabase& connection) {
+            added = 0;
             for (auto task : tasks) {
                 const auto existing =
-                    db.fetchOne(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ?"), {task.id});
+                    connection.fetchOne(QStringLiteral("SELECT COUNT(*) FROM download_tasks WHERE id = ?"), {task.id});
                 if (existing && existing->integer(QStringLiteral("COUNT(*)")).value_or(0) >= 1) {
                     Log::line(QStringLiteral("⚠️ [下载任务数据库] 任务已存在，跳过: ") + task.id);
                     continue;
@@ -379,20 +533,25 @@ void DownloadTaskDatabaseService::addTasks(const QList<DownloadTask>& tasks,
                 if (!task.localFilePath)
                     task.localFilePath =
                         DownloadPathManager::playlistRelativePath(task.videoId, task.episodeId, task.resolution);
-                db.execute(insertTask, rowValues(task));
-                ++*added;
+                connection.execute(insertTask, rowValues(task));
+                ++added;
                 Log::line(QStringLiteral("✅ [下载任务数据库] 已添加任务: ") + task.id);
             }
-        },
-        [this, finish, added](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ") + error->localizedDescription());
-                reloadMirror();
-                finish(std::nullopt, AddTasksResult{0, true});
-                return;
-            }
-            finish(fetchAllTasks(), AddTasksResult{*added, false});
-        });
+        };
+        // Changes still unsaved go first; while they cannot, neither can the new rows (the same disk refuses both).
+        std::optional<SQLiteError> error;
+        if (writeUnsaved(db))
+            error = tryWrite(db, insert);
+        else
+            error = SQLiteError(SQLITE_FULL, QStringLiteral("earlier changes are not written yet"));
+        if (error) {
+            Log::line(QStringLiteral("❌ [下载任务数据库] 添加任务失败: ") + error->localizedDescription());
+            reloadMirror();
+            finish(std::nullopt, AddTasksResult{0, true});
+            return;
+        }
+        finish(fetchAllTasks(), AddTasksResult{added, false});
+    });
 }
 
 void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTask::DownloadStatus status) {
@@ -401,124 +560,107 @@ void DownloadTaskDatabaseService::updateStatus(const QString& taskId, DownloadTa
     std::weak_ptr<int> alive = alive_;
     // One moment for the row and the list in memory.
     const double completedAt = secondsSince1970(QDateTime::currentDateTimeUtc());
-    changeMirror([&](QList<DownloadTask>& mirror) {
-        for (auto& task : mirror)
-            if (task.id == taskId) {
-                task.status = status;
-                if (status == TaskStatus::completed) {
-                    task.completedAt = dateFromSeconds(completedAt);
-                    task.progress = 1.0;
-                }
-            }
-    });
-    database_->asyncWrite(
-        [taskId, status, completedAt](SQLiteDatabase& db) {
-            QStringList assignments{QStringLiteral("status = ?")};
-            QVariantList values{DownloadTask::rawValue(status)};
+    Change change;
+    change.apply = [taskId, status, completedAt](QList<DownloadTask>& tasks) {
+        forTask(tasks, taskId, [&](DownloadTask& task) {
+            task.status = status;
             if (status == TaskStatus::completed) {
-                assignments << QStringLiteral("completed_at = ?") << QStringLiteral("progress = ?");
-                values << completedAt << 1.0;
+                task.completedAt = dateFromSeconds(completedAt);
+                task.progress = 1.0;
             }
-            values << taskId;
-            db.execute(QStringLiteral("UPDATE download_tasks SET ") + assignments.join(QStringLiteral(", ")) +
-                           QStringLiteral(" WHERE id = ?"),
-                       values);
-        },
-        [this, alive, taskId](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务状态失败: ") + error->localizedDescription());
-                reloadMirror();
-                return;
-            }
-            const auto task = fetchTask(taskId);
-            if (!task)
-                return;
-            MainQueue::async([this, alive, task] {
-                if (alive.expired())
-                    return;
-                taskUpdates_.send(*task);
-                tasks_.send(fetchAllTasks());
-            });
         });
+    };
+    change.write = [taskId, status, completedAt](SQLiteDatabase& db) {
+        QStringList assignments{QStringLiteral("status = ?")};
+        QVariantList values{DownloadTask::rawValue(status)};
+        if (status == TaskStatus::completed) {
+            assignments << QStringLiteral("completed_at = ?") << QStringLiteral("progress = ?");
+            values << completedAt << 1.0;
+        }
+        values << taskId;
+        db.execute(QStringLiteral("UPDATE download_tasks SET ") + assignments.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE id = ?"),
+                   values);
+    };
+    change.failureLine = QStringLiteral("❌ [下载任务数据库] 更新任务状态失败: ");
+    submit(std::move(change), [this, alive, taskId](Outcome outcome) {
+        // A change kept for later is what the list shows meanwhile, so the screens hear of it now.
+        if (outcome == Outcome::dropped)
+            return;
+        const auto task = fetchTask(taskId);
+        if (!task)
+            return;
+        MainQueue::async([this, alive, task] {
+            if (alive.expired())
+                return;
+            taskUpdates_.send(*task);
+            tasks_.send(fetchAllTasks());
+        });
+    });
 }
 
 void DownloadTaskDatabaseService::updateProgress(const QString& taskId, double progress, qint64 downloadedSegments,
                                                  qint64 totalSegments, qint64 downloadedBytes, double downloadSpeed) {
     if (!database_)
         return;
-    changeMirror([&](QList<DownloadTask>& mirror) {
-        for (auto& task : mirror)
-            if (task.id == taskId) {
-                task.progress = progress;
-                task.downloadedSegments = downloadedSegments;
-                task.totalSegments = totalSegments;
-                task.downloadedSize = downloadedBytes;
-                task.downloadSpeed = downloadSpeed;
-            }
-    });
-    database_->asyncWrite(
-        [=](SQLiteDatabase& db) {
-            db.execute(
-                QStringLiteral("UPDATE download_tasks\nSET progress = ?, downloaded_segments = ?, total_segments = "
-                               "?, downloaded_size = ?, download_speed = ?\nWHERE id = ?"),
-                {progress, downloadedSegments, totalSegments, downloadedBytes, downloadSpeed, taskId});
-        },
-        [=, this](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 更新任务进度失败: ") + error->localizedDescription());
-                reloadMirror();
-                return;
-            }
-            Log::line(QStringLiteral(
-                          "💾 [下载任务数据库] 任务进度已持久化 - TaskId: %1, 进度: %2%, 分片: %3/%4, 大小: %5 字节")
-                          .arg(taskId, QString::asprintf("%.2f", progress * 100))
-                          .arg(downloadedSegments)
-                          .arg(totalSegments)
-                          .arg(downloadedBytes));
+    Change change;
+    change.apply = [=](QList<DownloadTask>& tasks) {
+        forTask(tasks, taskId, [&](DownloadTask& task) {
+            task.progress = progress;
+            task.downloadedSegments = downloadedSegments;
+            task.totalSegments = totalSegments;
+            task.downloadedSize = downloadedBytes;
+            task.downloadSpeed = downloadSpeed;
         });
+    };
+    change.write = [=](SQLiteDatabase& db) {
+        db.execute(QStringLiteral("UPDATE download_tasks\nSET progress = ?, downloaded_segments = ?, total_segments = "
+                                  "?, downloaded_size = ?, download_speed = ?\nWHERE id = ?"),
+                   {progress, downloadedSegments, totalSegments, downloadedBytes, downloadSpeed, taskId});
+    };
+    change.failureLine = QStringLiteral("❌ [下载任务数据库] 更新任务进度失败: ");
+    submit(std::move(change), [=](Outcome outcome) {
+        if (outcome != Outcome::written)
+            return;
+        Log::line(
+            QStringLiteral("💾 [下载任务数据库] 任务进度已持久化 - TaskId: %1, 进度: %2%, 分片: %3/%4, 大小: %5 字节")
+                .arg(taskId, QString::asprintf("%.2f", progress * 100))
+                .arg(downloadedSegments)
+                .arg(totalSegments)
+                .arg(downloadedBytes));
+    });
 }
 
 void DownloadTaskDatabaseService::updateFileSize(const QString& taskId, qint64 fileSize) {
     if (!database_)
         return;
-    changeMirror([&](QList<DownloadTask>& mirror) {
-        for (auto& task : mirror)
-            if (task.id == taskId)
-                task.fileSize = fileSize;
-    });
-    database_->asyncWrite(
-        [=](SQLiteDatabase& db) {
-            db.execute(QStringLiteral("UPDATE download_tasks SET file_size = ? WHERE id = ?"), {fileSize, taskId});
-        },
-        [this](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 更新文件大小失败: ") + error->localizedDescription());
-                reloadMirror();
-            }
-        });
+    Change change;
+    change.apply = [=](QList<DownloadTask>& tasks) {
+        forTask(tasks, taskId, [&](DownloadTask& task) { task.fileSize = fileSize; });
+    };
+    change.write = [=](SQLiteDatabase& db) {
+        db.execute(QStringLiteral("UPDATE download_tasks SET file_size = ? WHERE id = ?"), {fileSize, taskId});
+    };
+    change.failureLine = QStringLiteral("❌ [下载任务数据库] 更新文件大小失败: ");
+    submit(std::move(change));
 }
 
 void DownloadTaskDatabaseService::updateDownloadURL(const QString& taskId, const QString& url, qint64 fileSize) {
     if (!database_)
         return;
-    changeMirror([&](QList<DownloadTask>& mirror) {
-        for (auto& task : mirror)
-            if (task.id == taskId) {
-                task.downloadURL = url;
-                task.fileSize = fileSize;
-            }
-    });
-    database_->asyncWrite(
-        [=](SQLiteDatabase& db) {
-            db.execute(QStringLiteral("UPDATE download_tasks SET download_url = ?, file_size = ? WHERE id = ?"),
-                       {url, fileSize, taskId});
-        },
-        [this](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 更新下载 URL 失败: ") + error->localizedDescription());
-                reloadMirror();
-            }
+    Change change;
+    change.apply = [=](QList<DownloadTask>& tasks) {
+        forTask(tasks, taskId, [&](DownloadTask& task) {
+            task.downloadURL = url;
+            task.fileSize = fileSize;
         });
+    };
+    change.write = [=](SQLiteDatabase& db) {
+        db.execute(QStringLiteral("UPDATE download_tasks SET download_url = ?, file_size = ? WHERE id = ?"),
+                   {url, fileSize, taskId});
+    };
+    change.failureLine = QStringLiteral("❌ [下载任务数据库] 更新下载 URL 失败: ");
+    submit(std::move(change));
 }
 
 void DownloadTaskDatabaseService::deleteTask(const QString& taskId) {
@@ -526,22 +668,19 @@ void DownloadTaskDatabaseService::deleteTask(const QString& taskId) {
         publishList();
         return;
     }
-    changeMirror([&](QList<DownloadTask>& mirror) {
-        mirror.removeIf([&](const DownloadTask& task) { return task.id == taskId; });
-    });
-    database_->asyncWrite(
-        [taskId](SQLiteDatabase& db) {
-            db.execute(QStringLiteral("DELETE FROM download_tasks WHERE id = ?"), {taskId});
-            Log::line(QStringLiteral("✅ [下载任务数据库] 已删除任务: ") + taskId);
-        },
-        [this](std::optional<SQLiteError> error) {
-            if (error) {
-                Log::line(QStringLiteral("❌ [下载任务数据库] 删除任务失败: ") + error->localizedDescription());
-                reloadMirror();
-                return;
-            }
+    Change change;
+    change.apply = [taskId](QList<DownloadTask>& tasks) {
+        tasks.removeIf([&](const DownloadTask& task) { return task.id == taskId; });
+    };
+    change.write = [taskId](SQLiteDatabase& db) {
+        db.execute(QStringLiteral("DELETE FROM download_tasks WHERE id = ?"), {taskId});
+        Log::line(QStringLiteral("✅ [下载任务数据库] 已删除任务: ") + taskId);
+    };
+    change.failureLine = QStringLiteral("❌ [下载任务数据库] 删除任务失败: ");
+    submit(std::move(change), [this](Outcome outcome) {
+        if (outcome != Outcome::dropped)
             publishList();
-        });
+    });
 }
 
 } // namespace corvale

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,14 +17,18 @@
 namespace corvale {
 
 class DatabaseQueue;
+class SQLiteDatabase;
 class SQLiteRow;
 
 // The download tasks, one row per episode and resolution in the table download_tasks of DownloadTasks.db (WAL) in
 // Documents. Writes return at once and run in order on the connection's queue "com.Corvale.downloadDatabase";
 // reads answer the caller. Failures are logged and read as empty, none or false. Publications run on the main queue.
-// The whole list is also kept in memory, changed as each write is submitted (and read again from the file when a
-// write fails), so that allTasks answers at once, with every write already submitted, without waiting for the
-// queue: the GUI thread asks it on every queue decision. Any thread.
+// The whole list is also kept in memory, changed as each write is submitted, so that allTasks answers at once, with
+// every write already submitted, without waiting for the queue: the GUI thread asks it on every queue decision.
+// A change of a task the file could not take for now (a full disk, an I/O error, a lock) is kept, in memory and in
+// order, and written before any later write and every few seconds until it goes in; meanwhile every read answers
+// from the list in memory, so nobody reads the state the file still holds. A change the file refuses for good (a
+// constraint) is dropped and the list read again from the file. Any thread.
 class DownloadTaskDatabaseService final {
 public:
     // Opens `path` (DownloadTasks.db in Documents for the shared instance).
@@ -77,19 +82,42 @@ public:
 
     [[nodiscard]] static std::optional<DownloadTask> taskFromRow(const SQLiteRow& row);
 
+    // How long a change the file could not take waits before it is tried again.
+    static constexpr int unsavedRetryIntervalMs = 2000;
+
 private:
+    // One change of the file with the same change of the list in memory. Both set values or remove a row, so
+    // writing a change again after a failure leaves what writing it once would have.
+    struct Change {
+        std::function<void(SQLiteDatabase&)> write;
+        std::function<void(QList<DownloadTask>&)> apply;
+        QString failureLine;
+    };
+    enum class Outcome { written, kept, dropped };
+
+    // Applies the change to the list at once and writes it on the queue after every change still unsaved; then
+    // `done` runs on the queue with what became of it.
+    void submit(Change change, std::function<void(Outcome)> done = {});
+    // Queue only: writes the unsaved changes in order; true when none is left.
+    bool writeUnsaved(SQLiteDatabase& db);
+    void scheduleUnsavedRetry();
+    // The list in memory while it holds changes the file does not; none otherwise (the file answers).
+    [[nodiscard]] std::optional<QList<DownloadTask>> unsavedView() const;
+    [[nodiscard]] static QList<DownloadGroup> groupCompleted(const QList<DownloadTask>& tasks);
     [[nodiscard]] std::optional<QList<DownloadTask>> queryTasks(const QString& sql, const QVariantList& arguments,
                                                                 const QString& failureLine) const;
     [[nodiscard]] bool count(const QString& sql, const QVariantList& arguments) const;
-    void write(std::function<void()> body);
     void publishList() const;
-    // The in-memory list: `change` runs under its lock; reloadMirror() reads the file again (on the queue).
+    // The in-memory list: `change` runs under its lock; reloadMirror() reads the file again (on the queue) and
+    // applies the unsaved changes to it.
     void changeMirror(const std::function<void(QList<DownloadTask>&)>& change);
     void reloadMirror();
 
     std::unique_ptr<DatabaseQueue> database_;
-    mutable std::mutex mirrorLock_;
+    mutable std::mutex mirrorLock_; // guards mirror_, unsaved_ and retryScheduled_
     std::optional<QList<DownloadTask>> mirror_;
+    std::deque<Change> unsaved_;
+    bool retryScheduled_ = false;
     PassthroughSubject<QList<DownloadTask>> tasks_;
     PassthroughSubject<DownloadTask> taskUpdates_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -22,7 +22,9 @@
 #include <condition_variable>
 #include <deque>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvale {
@@ -53,12 +55,9 @@ std::optional<QString> readText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// A file-system refusal of a download's destination, told apart: a full disk, or a folder that cannot be written.
-std::optional<DownloadError> storageFailureOf(const Error& error) {
-    const auto* http = error.as<HTTPError>();
-    if (!http || http->kind != HTTPError::Kind::fileError)
-        return std::nullopt;
-    const auto detail = http->detail.toLower();
+// A file-system refusal, told apart by the system's own words: a full disk, or a folder that cannot be written.
+std::optional<DownloadError> storageFailureOfText(const QString& text) {
+    const auto detail = text.toLower();
     if (detail.contains(QLatin1String("no space")) || detail.contains(QLatin1String("disk full")) ||
         detail.contains(QLatin1String("quota")))
         return DownloadError::diskFull();
@@ -66,6 +65,14 @@ std::optional<DownloadError> storageFailureOf(const Error& error) {
         detail.contains(QLatin1String("not permitted")))
         return DownloadError::folderNotWritable();
     return std::nullopt;
+}
+
+// The same for a download whose destination could not be written.
+std::optional<DownloadError> storageFailureOf(const Error& error) {
+    const auto* http = error.as<HTTPError>();
+    if (!http || http->kind != HTTPError::Kind::fileError)
+        return std::nullopt;
+    return storageFailureOfText(http->detail);
 }
 
 // Recent completions → bytes per second, from at most five samples of the last two seconds.
@@ -113,6 +120,16 @@ private:
     static constexpr double minTimeSpan = 0.2;
     std::deque<Sample> samples_;
 };
+
+// Starts writing a finished file to disk without waiting for it, so that the episode's sync at its end finds
+// little left to write instead of the whole episode.
+void startWriteback(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
 
 // A one-shot result slot the segment loop waits on.
 struct SegmentWait {
@@ -395,24 +412,28 @@ void M3U8VideoDownloader::handlePlaylistContent(const std::shared_ptr<Run>& run,
                   .arg(playlist->isEncrypted ? QStringLiteral("true") : QStringLiteral("false"))
                   .arg(playlist->keyURIs.size()) +
               seconds(timer, 3) + QStringLiteral("秒"));
-    reconcileCachedPlaylist(*playlist);
+    // A folder that refuses this small file refuses the episode too: the run ends here, with the reason.
+    if (const auto refused = reconcileCachedPlaylist(*playlist)) {
+        handleError(run, Error::from(*refused));
+        return;
+    }
     postProgress(run, {0.005, 0, static_cast<int>(playlist->segmentURLs.size()), 0, 0}, true);
     std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
-    downloadKeys(run, 0, [weak, run](bool success) {
+    downloadKeys(run, 0, [weak, run](std::optional<DownloadError> failure) {
         auto self = weak.lock();
         if (!self)
             return;
-        if (success)
+        if (!failure)
             self->downloadSegments(run);
         else
-            self->handleError(run, Error::from(DownloadError::keyDownloadFailed()));
+            self->handleError(run, Error::from(*failure));
     });
 }
 
-void M3U8VideoDownloader::reconcileCachedPlaylist(const MediaPlaylist& playlist) {
+std::optional<DownloadError> M3U8VideoDownloader::reconcileCachedPlaylist(const MediaPlaylist& playlist) {
     const auto folder = segmentFolder();
     if (!folder)
-        return;
+        return std::nullopt;
     const auto cachePath = *folder + QLatin1Char('/') + QLatin1String(cachedPlaylistName);
     const auto sourcePath = *folder + QLatin1Char('/') + QLatin1String(cachedSourceName);
     QStringList names;
@@ -436,8 +457,11 @@ void M3U8VideoDownloader::reconcileCachedPlaylist(const MediaPlaylist& playlist)
     }
     QString error;
     if (!writeAtomically(cachePath, playlist.content.toUtf8(), &error) ||
-        !writeAtomically(sourcePath, currentPlaylistURL_.toUtf8(), &error))
+        !writeAtomically(sourcePath, currentPlaylistURL_.toUtf8(), &error)) {
         Log::line(QStringLiteral("⚠️ [M3U8Downloader] 保存 playlist 缓存失败: ") + error);
+        return storageFailureOfText(error);
+    }
+    return std::nullopt;
 }
 
 void M3U8VideoDownloader::postProgress(const std::shared_ptr<Run>& run, const Progress& progress, bool startUp) {
@@ -459,21 +483,21 @@ void M3U8VideoDownloader::postProgress(const std::shared_ptr<Run>& run, const Pr
 // --- key phase ---
 
 void M3U8VideoDownloader::downloadKeys(const std::shared_ptr<Run>& run, int index,
-                                       std::function<void(bool)> completion) {
+                                       std::function<void(std::optional<DownloadError>)> completion) {
     if (isCancelled(run)) {
-        completion(false);
+        completion(DownloadError::keyDownloadFailed());
         return;
     }
     const auto& uris = mediaPlaylist_->keyURIs;
     if (index == uris.size()) {
-        completion(true);
+        completion(std::nullopt);
         return;
     }
     const auto uri = uris[index];
     const auto name = QStringLiteral("key_%1.key").arg(index);
     const auto folder = segmentFolder();
     if (!folder) {
-        completion(false);
+        completion(DownloadError::keyDownloadFailed());
         return;
     }
     const auto path = *folder + QLatin1Char('/') + name;
@@ -486,7 +510,7 @@ void M3U8VideoDownloader::downloadKeys(const std::shared_ptr<Run>& run, int inde
     const auto url = M3U8Parser::resolveURL(uri, currentPlaylistURL_);
     if (!url) {
         Log::line(QStringLiteral("❌ [M3U8Downloader] 无法解析 key URL: ") + uri);
-        completion(false);
+        completion(DownloadError::keyDownloadFailed());
         return;
     }
     Log::line(QStringLiteral("🔑 [M3U8Downloader] 下载加密 key %1: ").arg(index) + url->toString());
@@ -499,7 +523,8 @@ void M3U8VideoDownloader::downloadKeys(const std::shared_ptr<Run>& run, int inde
             Log::line(QStringLiteral("❌ [M3U8Downloader] key %1 下载失败: ").arg(index) +
                       error->localizedDescription());
             QFile::remove(path);
-            completion(false);
+            // A key the disk or the folder refused is named as such, as a segment is.
+            completion(storageFailureOf(*error).value_or(DownloadError::keyDownloadFailed()));
             return;
         }
         if (SegmentFileValidator::isValidKeyFile(path)) {
@@ -509,7 +534,7 @@ void M3U8VideoDownloader::downloadKeys(const std::shared_ptr<Run>& run, int inde
         }
         Log::line(QStringLiteral("❌ [M3U8Downloader] key %1 内容无效").arg(index));
         QFile::remove(path);
-        completion(false);
+        completion(DownloadError::keyDownloadFailed());
     });
 }
 
@@ -623,6 +648,7 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         if (success && !checkDecryption(run, n))
             break;
         if (success) {
+            startWriteback(segmentPath(n));
             Progress progress;
             {
                 std::lock_guard lock(run->progressMutex);
@@ -683,14 +709,27 @@ bool M3U8VideoDownloader::checkDecryption(const std::shared_ptr<Run>& run, int i
 }
 
 void M3U8VideoDownloader::syncSegmentFolder() const {
-    // Segments are written without a sync each; the episode is synced once here, on the run's own queue, before it
-    // is checked and reported complete.
+    // Segments are written without a sync each; the episode's own files are synced once here, on the run's own
+    // queue, before it is checked and reported complete. Only this folder's files and the folder itself: a sync of
+    // the whole file system would also wait for everything else on the disk that is still unwritten.
     const auto folder = QFile::encodeName(QFileInfo(segmentPath(0)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return;
-    ::syncfs(fd);
-    ::close(fd);
+    if (DIR* entries = ::fdopendir(::dup(dir))) {
+        while (const auto* entry = ::readdir(entries)) {
+            const int fd = ::openat(dir, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0)
+                continue;
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+                ::fdatasync(fd);
+            ::close(fd);
+        }
+        ::closedir(entries);
+    }
+    ::fsync(dir);
+    ::close(dir);
 }
 
 void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Downloads/DownloadError.h"
 #include "Services/Downloads/DownloadHTTPClient.h"
 #include "Services/Downloads/MediaPlaylist.h"
 #include "platform/core/Error.h"
@@ -81,10 +82,14 @@ private:
     void fetchPlaylist(const std::shared_ptr<Run>& run);
     void handleMasterPlaylist(const std::shared_ptr<Run>& run, const QString& content, const QString& base, int depth);
     void handlePlaylistContent(const std::shared_ptr<Run>& run, const QString& content);
-    void reconcileCachedPlaylist(const MediaPlaylist& playlist);
+    // Keeps the playlist beside the segments (a changed one clears them first); a refusal of the disk or the folder
+    // is answered.
+    [[nodiscard]] std::optional<DownloadError> reconcileCachedPlaylist(const MediaPlaylist& playlist);
     void postProgress(const std::shared_ptr<Run>& run, const Progress& progress, bool startUp);
 
-    void downloadKeys(const std::shared_ptr<Run>& run, int index, std::function<void(bool)> completion);
+    // Completes with none once every key is on disk, else with the reason.
+    void downloadKeys(const std::shared_ptr<Run>& run, int index,
+                      std::function<void(std::optional<DownloadError>)> completion);
     void downloadSegments(const std::shared_ptr<Run>& run);
     void segmentLoop(const std::shared_ptr<Run>& run);
     void downloadSegment(const std::shared_ptr<Run>& run, const QUrl& url, int index, int retriesLeft,

@@ -2,6 +2,7 @@
 
 #include "Networking/APIResponseCode.h"
 #include "Services/Downloads/ApplicationNotifications.h"
+#include "Services/Downloads/DownloadError.h"
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/DownloadTaskId.h"
@@ -83,6 +84,11 @@ QStringList VideoDownloadManager::activeDownloadIds() const {
 
 std::shared_ptr<M3U8VideoDownloader> VideoDownloadManager::activeDownload(const QString& taskId) const {
     return activeDownloads_.value(taskId);
+}
+
+std::optional<QString> VideoDownloadManager::failureReason(const QString& taskId) const {
+    const auto it = failureReasons_.constFind(taskId);
+    return it == failureReasons_.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 bool VideoDownloadManager::isNetworkAllowedForDownload() const {
@@ -177,6 +183,7 @@ void VideoDownloadManager::beginDownload(const DownloadTask& task) {
     Log::line(QStringLiteral("🚀 [VideoDownloadManager] 开始下载任务 - TaskId: ") + task.id +
               QStringLiteral(", 当前状态: ") + DownloadTask::rawValue(task.status));
     database_.updateStatus(task.id, Status::downloading);
+    failureReasons_.remove(task.id);
     // A refresh already under way for this task ends in its one downloader; a second would race it.
     if (refreshing_.contains(task.id))
         return;
@@ -376,6 +383,11 @@ void VideoDownloadManager::handleDownloaderStateChange(const M3U8VideoDownloader
                   (state.error ? state.error->localizedDescription() : QString()));
         if (entry)
             writeProgress(task.id, *entry);
+        // The reasons the viewer can act on (make room, open the folder) reach the screen; the rest stay in the log.
+        if (const auto* reason = state.error ? state.error->as<DownloadError>() : nullptr;
+            reason &&
+            (reason->kind == DownloadError::Kind::diskFull || reason->kind == DownloadError::Kind::folderNotWritable))
+            failureReasons_.insert(task.id, reason->localizedDescription());
         database_.updateStatus(task.id, Status::failed);
         std::optional<DownloadTask> copy;
         {
@@ -505,6 +517,7 @@ void VideoDownloadManager::retryDownload(const QString& taskId) {
 void VideoDownloadManager::deleteDownload(const QString& taskId) {
     retireDownloader(taskId);
     forget(taskId);
+    failureReasons_.remove(taskId);
     if (const auto task = database_.fetchTask(taskId))
         deleteTaskFiles(*task);
     else

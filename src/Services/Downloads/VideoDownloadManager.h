@@ -59,6 +59,9 @@ public:
     static constexpr int progressSaveIntervalMs = 2000;
     static constexpr double progressSaveStep = 0.1;
     [[nodiscard]] bool isNetworkAllowedForDownload() const;
+    // Why the task's last run failed, in the viewer's words, when it is something the viewer can mend (a full disk,
+    // a folder that cannot be written); kept while the app runs, until the task starts again or goes.
+    [[nodiscard]] std::optional<QString> failureReason(const QString& taskId) const;
 
     // Recovery and offline verification.
     void restoreInterruptedDownloads();
@@ -105,6 +108,7 @@ private:
     DownloadEnvironment env_;
     QHash<QString, std::shared_ptr<M3U8VideoDownloader>> activeDownloads_;
     QSet<QString> refreshing_; // tasks whose fresh URL is being fetched
+    QHash<QString, QString> failureReasons_;
     mutable std::mutex progressCacheLock_;
     QHash<QString, ProgressEntry> progressCache_;
     // Main thread only: when and at what progress each running task was last written.

@@ -39,7 +39,14 @@ struct Op {
     DatabaseReference::Completion completion;
     DatabaseReference::ValueBlock onValue;
     DatabaseReference::CancelBlock onCancel;
+    bool dropped = false; // on its way when its user's data was cleared: its answer changes nothing
 };
+
+// Whether one path lies within the other: a read of either holds (some of) the other's data.
+bool realtimePathsOverlap(const QStringList& a, const QStringList& b) {
+    const auto common = std::min(a.size(), b.size());
+    return a.mid(0, common) == b.mid(0, common);
+}
 
 Error makeError(RealtimeDatabaseError::Code code, QString detail = {}) {
     return Error::from(RealtimeDatabaseError{code, std::move(detail)});
@@ -154,7 +161,7 @@ struct RealtimeDatabase::Private {
 
     void applyPendingWrites() {
         for (const auto& op : queue) {
-            if (op.isWrite)
+            if (op.isWrite && !op.dropped)
                 mirror = RealtimeTree::withValueAt(mirror, op.path, op.value);
         }
     }
@@ -271,6 +278,18 @@ struct RealtimeDatabase::Private {
         const auto position = found - queue.begin();
         Op op = std::move(*found);
         queue.erase(found);
+        if (op.dropped) {
+            // Neither retried nor mirrored: the user it belonged to has cleared the device. A write says what became
+            // of it on the server; a read's answer is the cleared data and is not delivered.
+            const bool written = response.reachedServer && response.status >= 200 && response.status < 300;
+            deliverCompletion(op.completion, written
+                                                 ? std::nullopt
+                                                 : std::optional(makeError(RealtimeDatabaseError::Code::cancelled)));
+            deliverCancel(op.onCancel, makeError(RealtimeDatabaseError::Code::cancelled));
+            scheduleSave();
+            pump();
+            return;
+        }
         if (!response.reachedServer) {
             if (op.isWrite) {
                 auto completion = std::exchange(op.completion, nullptr);
@@ -359,7 +378,7 @@ struct RealtimeDatabase::Private {
         saveScheduled = false;
         QJsonArray journal;
         for (const auto& op : queue) {
-            if (op.isWrite)
+            if (op.isWrite && !op.dropped)
                 journal.append(QJsonObject{{QStringLiteral("path"), op.path.join(QLatin1Char('/'))},
                                            {QStringLiteral("value"), op.value},
                                            {QStringLiteral("owner"), op.owner}});
@@ -382,9 +401,15 @@ struct RealtimeDatabase::Private {
     void dropUserData(const QString& user, const QStringList& path) {
         std::deque<Op> kept;
         for (auto& op : queue) {
-            // The write on its way out finishes; everything else the user left behind goes.
-            if (op.isWrite && op.owner == user && !(inFlight && op.id == inFlightId)) {
+            // Everything the user left behind goes: their writes, and reads of the cleared data (an answer would
+            // put it back into the mirror). The one on its way stays until it is answered, marked to change nothing:
+            // neither the mirror, nor the journal, nor a retry.
+            const bool theirs = op.isWrite ? op.owner == user : realtimePathsOverlap(op.path, path);
+            if (theirs && inFlight && op.id == inFlightId) {
+                op.dropped = true;
+            } else if (theirs) {
                 deliverCompletion(op.completion, makeError(RealtimeDatabaseError::Code::cancelled));
+                deliverCancel(op.onCancel, makeError(RealtimeDatabaseError::Code::cancelled));
                 continue;
             }
             kept.push_back(std::move(op));
@@ -529,7 +554,7 @@ bool RealtimeDatabase::isOffline() const {
 int RealtimeDatabase::pendingWriteCount() const {
     int count = 0;
     for (const auto& op : d_->queue)
-        count += op.isWrite ? 1 : 0;
+        count += op.isWrite && !op.dropped ? 1 : 0;
     return count;
 }
 

@@ -160,6 +160,11 @@ void View::setTranslation(const QPointF& translation) {
     applyGeometry();
 }
 
+void View::setScale(qreal scale) {
+    scale_ = scale;
+    applyGeometry();
+}
+
 void View::setFrame(const QRectF& frame) {
     frame_ = frame;
     applyGeometry();
@@ -177,7 +182,12 @@ QRect View::mirroredInParent(const QRect& rect) const {
 }
 
 void View::applyGeometry() {
-    const QRect target = mirroredInParent(pixelAligned(frame_.translated(translation_)));
+    QRectF placed = frame_.translated(translation_);
+    if (!qFuzzyCompare(scale_, 1.0)) {
+        const QSizeF size = placed.size() * scale_;
+        placed = QRectF(placed.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    const QRect target = mirroredInParent(pixelAligned(placed));
     if (target.width() != width()) {
         // Children placed by geometry while hidden were placed in the width this view has now.
         takeHiddenChildPlacements();

@@ -1,3 +1,5 @@
+#include "FullDiskVFS.h"
+
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 
 #include "platform/core/AppPaths.h"
@@ -249,6 +251,57 @@ TEST(DownloadTaskDatabaseServiceTest, AFailedInsertReportsFailureAndCountsNothin
                                        makeTask(1, 3, QStringLiteral("720p"), Status::pending, 200)});
     EXPECT_TRUE(r.failed);
     EXPECT_EQ(r.added, 0);
+}
+
+TEST(DownloadTaskDatabaseServiceTest, ChangesAFullDiskRefusesAreKeptInOrderUntilThereIsRoom) {
+    test::FullDiskVFS disk(AppPaths::documentsDirectory());
+    auto store = std::make_unique<DownloadTaskDatabaseService>(dbPath());
+    const auto done = QStringLiteral("1_1_720p");
+    const auto running = QStringLiteral("1_2_720p");
+    const auto paused = QStringLiteral("1_3_720p");
+    addAndWait(*store, {makeTask(1, 1, QStringLiteral("720p"), Status::completed, 100),
+                        makeTask(1, 2, QStringLiteral("720p"), Status::downloading, 200),
+                        makeTask(1, 3, QStringLiteral("720p"), Status::paused, 300)});
+    disk.setFull(true);
+    store->updateStatus(running, Status::failed);
+    store->updateProgress(running, 0.5, 2, 4, 1000, 0);
+    store->updateStatus(running, Status::pending); // the later change of the row wins, also once written
+    store->deleteTask(paused);
+    const auto added = addCounting(*store, {makeTask(1, 4, QStringLiteral("720p"), Status::pending, 400)});
+    EXPECT_TRUE(added.failed);
+    EXPECT_GT(disk.refusedWrites(), 0);
+
+    // Every read answers what the writes leave, not what the file still holds.
+    EXPECT_EQ(ids(store->allTasks()), (QStringList{running, done}));
+    EXPECT_EQ(store->fetchTask(running)->status, Status::pending);
+    EXPECT_EQ(store->fetchTask(running)->progress, 0.5);
+    EXPECT_FALSE(store->fetchTask(paused));
+    EXPECT_EQ(ids(store->fetchAllTasks()), (QStringList{running, done}));
+    EXPECT_EQ(ids(store->fetchActiveTasks()), QStringList{running});
+    ASSERT_EQ(store->fetchCompletedTasks().size(), 1);
+    EXPECT_EQ(ids(store->fetchCompletedTasks()[0].episodes), QStringList{done});
+    EXPECT_TRUE(store->isEpisodeDownloaded(1, 1, QStringLiteral("720p")));
+    EXPECT_TRUE(store->isEpisodeQueuedOrDownloaded(1, 2, QStringLiteral("720p")));
+    EXPECT_FALSE(store->isEpisodeQueuedOrDownloaded(1, 3, QStringLiteral("720p")));
+
+    SQLiteDatabase file(dbPath(), SQLiteDatabase::Mode::readOnly);
+    const auto fileRows = [&] {
+        QStringList rows;
+        for (const auto& row : file.fetchAll(QStringLiteral("SELECT id, status FROM download_tasks ORDER BY id")))
+            rows.append(row.text(QStringLiteral("id")).value_or(QString()) + QLatin1Char(' ') +
+                        row.text(QStringLiteral("status")).value_or(QString()));
+        return rows;
+    };
+    EXPECT_EQ(fileRows(), (QStringList{QStringLiteral("1_1_720p completed"), QStringLiteral("1_2_720p downloading"),
+                                       QStringLiteral("1_3_720p paused")}));
+    disk.setFull(false);
+    const QStringList written{QStringLiteral("1_1_720p completed"), QStringLiteral("1_2_720p pending")};
+    EXPECT_TRUE(test::waitFor([&] { return fileRows() == written; }, 15000));
+    store.reset();
+    DownloadTaskDatabaseService reopened(dbPath());
+    EXPECT_EQ(ids(reopened.allTasks()), (QStringList{running, done}));
+    EXPECT_EQ(reopened.fetchTask(running)->status, Status::pending);
+    EXPECT_EQ(reopened.fetchTask(running)->downloadedSegments, 2);
 }
 
 TEST(DownloadTaskDatabaseServiceTest, QueuedOrDownloadedEpisodesOfAShowAtOneResolution) {

@@ -14,6 +14,11 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace corvale;
 using Fake = test::FakeDownloadHTTPClient;
 using Kind = M3U8VideoDownloader::DownloadState::Kind;
@@ -70,6 +75,49 @@ QString segmentFile(int n) {
 QString playlistFile() {
     return DownloadPathManager::documentsDirectory() + QStringLiteral("/Downloads/%1.m3u8").arg(taskId);
 }
+
+// Makes a folder refuse new files, also to root (through the immutable flag), and opens it again at the end.
+class UnwritableFolder final {
+public:
+    explicit UnwritableFolder(QString path)
+        : path_(std::move(path)) {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        } else {
+            setImmutable(true);
+        }
+    }
+    ~UnwritableFolder() {
+        if (::geteuid() == 0)
+            setImmutable(false);
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    [[nodiscard]] bool refuses() const {
+        QFile probe(path_ + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    void setImmutable(bool on) const {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+
+    QString path_;
+};
 
 struct Harness {
     std::shared_ptr<Fake> http = std::make_shared<Fake>();
@@ -296,21 +344,53 @@ TEST(M3U8VideoDownloaderTest, AFullDiskOrAClosedFolderIsNamedAndNotRetried) {
         {"Permission denied", DownloadError::Kind::folderNotWritable, "The download folder cannot be written"},
         {"Read-only file system", DownloadError::Kind::folderNotWritable, "The download folder cannot be written"},
     };
-    for (const auto& c : cases) {
+    // The refused file: a segment, or the episode's key before any segment.
+    for (const char* refusedFile : {"seg1.ts", "k"}) {
+        const bool key = QByteArray(refusedFile) == "k";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(refusedFile) + ": " + c.detail);
+            Harness h;
+            h.http->script(base + QStringLiteral("index.m3u8"),
+                           {{mediaPlaylist(3, key ? "#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n" : "")}});
+            h.scriptSegments(3);
+            Fake::Reply refused;
+            refused.fileError = QString::fromUtf8(c.detail);
+            h.http->script(base + QString::fromUtf8(refusedFile), {refused});
+            h.make();
+            h.downloader->start();
+            ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+            ASSERT_TRUE(h.lastError);
+            EXPECT_EQ(h.lastError->as<DownloadError>()->kind, c.kind);
+            EXPECT_EQ(h.lastError->localizedDescription(), QString::fromUtf8(c.text));
+            EXPECT_EQ(h.http->count(QString::fromUtf8(refusedFile)), 1);
+            EXPECT_EQ(h.http->count(QStringLiteral("seg2.ts")), 0);
+            DownloadPathManager::deleteSegments(taskId);
+        }
+    }
+}
+
+TEST(M3U8VideoDownloaderTest, ASegmentFolderThatRefusesFilesEndsTheRunBeforeAnyDownload) {
+    const auto folder = DownloadPathManager::taskSegmentsDirectory(taskId);
+    ASSERT_TRUE(folder);
+    {
+        UnwritableFolder closed(*folder);
+        if (!closed.refuses()) {
+            if (test::skipsAllowed())
+                GTEST_SKIP() << "this file system cannot close a folder to this user";
+            FAIL() << "this file system cannot close a folder to this user (CORVALE_ALLOW_SKIP=1 skips)";
+        }
         Harness h;
-        h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(3)}});
-        h.scriptSegments(3);
-        Fake::Reply refused;
-        refused.fileError = QString::fromUtf8(c.detail);
-        h.http->script(base + QStringLiteral("seg1.ts"), {refused});
+        h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
+        h.scriptSegments(2);
         h.make();
+        Log::Capture capture;
         h.downloader->start();
-        ASSERT_TRUE(test::waitFor([&] { return h.finished(); })) << c.detail;
-        ASSERT_TRUE(h.lastError) << c.detail;
-        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, c.kind) << c.detail;
-        EXPECT_EQ(h.lastError->localizedDescription(), QString::fromUtf8(c.text)) << c.detail;
-        EXPECT_EQ(h.http->count(QStringLiteral("seg1.ts")), 1) << c.detail;
-        DownloadPathManager::deleteSegments(taskId);
+        ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
+        ASSERT_TRUE(h.lastError);
+        EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::folderNotWritable);
+        // The playlist kept beside the segments is the first file written: nothing is fetched after it.
+        EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ [M3U8Downloader] 保存 playlist 缓存失败: ")));
+        EXPECT_EQ(h.http->count(QStringLiteral("seg")), 0);
     }
 }
 

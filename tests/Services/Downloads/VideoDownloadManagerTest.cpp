@@ -1,4 +1,5 @@
 #include "FakeDownloadHTTPClient.h"
+#include "FullDiskVFS.h"
 
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
@@ -7,6 +8,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/data/SQLite.h"
 #include "support/SuccessCodeForms.h"
 #include "support/TestSupport.h"
 
@@ -307,6 +309,75 @@ TEST(VideoDownloadManagerTest, PauseFailRetryAndNeverTwoDownloaders) {
     EXPECT_TRUE(capture.contains(QStringLiteral("🔄 重试下载任务: 5_1_720p")));
     ASSERT_TRUE(test::waitFor([&] { return h.status(id) == Status::completed; }, 10000));
     EXPECT_EQ(h.manager->activeDownloadIds().size(), 1);
+}
+
+TEST(VideoDownloadManagerTest, ADiskThatFillsMidDownloadNeitherLiesNorLosesADownload) {
+    // The disk fills while segment 1 is written: the segment and then every store write are refused.
+    struct Case {
+        const char* name;
+        bool spaceFreedBeforeRestart;
+        Status afterRestart; // what the list shows when the app comes back
+    };
+    const Case cases[] = {
+        {"space freed, then a restart", true, Status::failed},
+        // Nothing could be written: the task comes back as interrupted and is resumed, never as completed.
+        {"restart on a disk still full", false, Status::pending},
+    };
+    const auto id = QStringLiteral("5_2_720p");
+    const auto kept = QStringLiteral("5_1_720p");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(managerDocs(QStringLiteral("DownloadTasks.db")));
+        test::FullDiskVFS disk(AppPaths::documentsDirectory());
+        {
+            ManagerHarness h;
+            h.open();
+            h.scriptEpisode(3);
+            test::FakeDownloadHTTPClient::Reply refused;
+            refused.fileError = QStringLiteral("No space left on device");
+            h.http->script(cdn + QStringLiteral("s1.ts"), {refused});
+            h.http->onDownload = [&disk](const QUrl& url) {
+                if (url.fileName() == QLatin1String("s1.ts"))
+                    disk.setFull(true);
+            };
+            h.answerAtOnce = true;
+            h.reply = ManagerHarness::downloadReply(cdn + QStringLiteral("index.m3u8"));
+            h.add({makeTask(1, Status::completed, 1), makeTask(2, Status::pending, 2)});
+            QList<DownloadTask> updates;
+            auto subscription =
+                h.store->taskUpdatePublisher().sink([&](const DownloadTask& task) { updates.append(task); });
+            Log::Capture capture;
+            h.manager->processQueue();
+            // The screens are told the truth: failed, and why.
+            EXPECT_TRUE(test::waitFor([&] { return h.status(id) == Status::failed; }, 15000));
+            EXPECT_TRUE(capture.contains(QStringLiteral(" 下载失败: Not enough disk space")));
+            EXPECT_EQ(h.manager->failureReason(id), QStringLiteral("Not enough disk space"));
+            EXPECT_EQ(h.store->allTasks().value(0).status, Status::failed);
+            EXPECT_TRUE(test::waitFor([&] { return !updates.isEmpty() && updates.last().status == Status::failed; }));
+            // ... though the file could not take it.
+            EXPECT_GT(disk.refusedWrites(), 0);
+            SQLiteDatabase file(managerDocs(QStringLiteral("DownloadTasks.db")), SQLiteDatabase::Mode::readOnly);
+            const auto fileStatus = [&] {
+                const auto row = file.fetchOne(QStringLiteral("SELECT status FROM download_tasks WHERE id = ?"), {id});
+                return row ? row->text(QStringLiteral("status")).value_or(QString()) : QString();
+            };
+            EXPECT_EQ(fileStatus(), QStringLiteral("downloading"));
+            EXPECT_EQ(h.status(kept), Status::completed);
+            if (c.spaceFreedBeforeRestart) {
+                disk.setFull(false);
+                // Written once there is room again, without any other write to carry it.
+                EXPECT_TRUE(test::waitFor([&] { return fileStatus() == QStringLiteral("failed"); }, 15000));
+            }
+        }
+        ManagerHarness again;
+        again.open();
+        EXPECT_TRUE(test::waitFor([&] { return again.status(id) == c.afterRestart; }));
+        EXPECT_EQ(again.store->allTasks().value(0).status, c.afterRestart);
+        EXPECT_EQ(again.status(kept), Status::completed);
+        if (c.spaceFreedBeforeRestart) {
+            EXPECT_EQ(again.store->fetchTask(id)->downloadedSegments, 1);
+        }
+    }
 }
 
 TEST(VideoDownloadManagerTest, RestoreAtLaunchAndZombieRepair) {

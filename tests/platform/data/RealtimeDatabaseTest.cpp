@@ -1,11 +1,17 @@
 #include "platform/data/RealtimeDatabase.h"
+#include "platform/core/AppPaths.h"
 #include "platform/data/InMemoryRealtimeServer.h"
 #include "platform/data/RealtimeDatabaseError.h"
 #include "platform/data/RealtimeTree.h"
 #include "support/TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,16 @@ RealtimeDatabaseError::Code codeOf(const std::optional<Error>& error) {
     const auto* typed = error ? error->as<RealtimeDatabaseError>() : nullptr;
     EXPECT_NE(typed, nullptr);
     return typed ? typed->code : RealtimeDatabaseError::Code::serverError;
+}
+
+// The state a database with persistence left on disk for `url`.
+QJsonObject persistedState(const QUrl& url) {
+    const auto hash =
+        QCryptographicHash::hash(url.toString(QUrl::StripTrailingSlash).toUtf8(), QCryptographicHash::Sha1).toHex();
+    QFile file(AppPaths::documentsDirectory() + QStringLiteral("/RealtimeDatabase/") + QString::fromLatin1(hash) +
+               QStringLiteral(".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 class RealtimeDatabaseTest : public testing::Test {
@@ -293,6 +309,66 @@ TEST_F(RealtimeDatabaseTest, SignOutAndClearDropsTheUsersJournalAndMirror) {
     EXPECT_EQ(second->pendingWriteCount(), 0);
     EXPECT_EQ(server->writeCount(), 0);
     EXPECT_TRUE(second->mirroredValue(QStringLiteral("users/3/meta")).isNull());
+}
+
+// A request still on its way when the user signs out and clears the device: a read of the user's node (or of a node
+// above it), or one of the user's writes. Its answer must not put the user's data back into the mirror or the
+// journal, in memory or on disk.
+TEST_F(RealtimeDatabaseTest, ARequestOnItsWayAtSignOutAndClearBringsNothingBack) {
+    const struct {
+        const char* name;
+        bool isWrite;
+        std::function<std::shared_ptr<Outcome>(const DatabaseReference&)> send;
+    } cases[] = {
+        {"read of the node", false,
+         [](const DatabaseReference& root) { return read(root.child(QStringLiteral("users/3"))); }},
+        {"read below", false,
+         [](const DatabaseReference& root) { return read(root.child(QStringLiteral("users/3/meta"))); }},
+        {"read above", false, [](const DatabaseReference& root) { return read(root.child(QStringLiteral("users"))); }},
+        {"write", true,
+         [](const DatabaseReference& root) {
+             return write(root.child(QStringLiteral("users/3/history/9")), QJsonObject{{"t", 1}});
+         }},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUrl url(QStringLiteral("https://on-its-way.test/%1").arg(++index));
+        {
+            auto first = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+            first->setPersistenceEnabled(true);
+            first->setUserProvider([] { return QStringLiteral("3"); });
+            finished(write(first->reference().child(QStringLiteral("users/3/meta")), 5));
+            const auto pending = c.send(first->reference());
+            // The answer is on its way (the server answers on a later turn) when the device is cleared.
+            first->dropUserData(QStringLiteral("3"), QStringLiteral("users/3"));
+            finished(pending);
+            if (!c.isWrite) {
+                EXPECT_TRUE(pending->error.has_value()) << "the cleared data was delivered";
+            }
+            test::spin(20);
+            EXPECT_EQ(first->pendingWriteCount(), 0);
+            for (const auto& path : {QStringLiteral("users/3/meta"), QStringLiteral("users/3/history/9")}) {
+                EXPECT_TRUE(first->mirroredValue(path).isNull()) << path.toStdString();
+            }
+        }
+        // What the file keeps, read as it stands (the mirror is read back only below paths it knows).
+        const QJsonObject state = persistedState(url);
+        EXPECT_TRUE(state.value(QStringLiteral("journal")).toArray().isEmpty()) << "a write kept on disk";
+        EXPECT_TRUE(
+            state.value(QStringLiteral("mirror")).toObject().value(QStringLiteral("users")).toObject().isEmpty())
+            << "the user's node kept on disk";
+        server->setOffline(true);
+        auto second = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        second->setPersistenceEnabled(true);
+        second->setUserProvider([] { return QStringLiteral("3"); });
+        test::spin(60);
+        EXPECT_EQ(second->pendingWriteCount(), 0) << "a write kept on disk";
+        for (const auto& path : {QStringLiteral("users/3/meta"), QStringLiteral("users/3/history/9")}) {
+            EXPECT_TRUE(second->mirroredValue(path).isNull()) << path.toStdString() << " kept on disk";
+        }
+        server->setOffline(false);
+    }
 }
 
 } // namespace
