@@ -5,13 +5,15 @@
 //    x6 and curl x6 (one process per episode fetching every segment over one kept-alive connection), each to tmpfs
 //    (/dev/shm) and to disk (the folder of this binary). A run in which a task failed or the deadline passed is a
 //    failure, not a time; removing the files is outside the timed part; the main thread waits in its event loop.
-// 2. The loopback server and nginx (started here from our own configuration on a free loopback port, never as a
-//    service) serving 300 KB and 1 MB segments to 6 and 32 clients that keep their connections alive, as players do;
-//    and the kept-alive check: small requests (key, playlist) on one kept-alive connection against fresh ones.
+// 2. The loopback server (in a process of its own: this binary with --serve-loopback) and nginx (started here from
+//    our own configuration on a free loopback port, never as a service) serving 300 KB and 1 MB segments to 6 and 32
+//    clients that keep their connections alive, as players do: throughput, and the CPU time each server process
+//    spent per GB sent (from /proc, nginx's workers included); and the kept-alive check: small requests (key,
+//    playlist) on one kept-alive connection against fresh ones.
 //
 // The summary compares the medians of five runs of each six-episode case. It fails (exit code 1) when Corvale to
-// disk takes longer than ffmpeg, when the loopback server gives under 80 % of nginx's throughput, or when a request
-// on a kept-alive connection is slower than on a fresh one.
+// disk takes longer than ffmpeg, when the loopback server gives under 80 % of nginx's throughput or spends over
+// twice its CPU per GB, or when a request on a kept-alive connection is slower than on a fresh one.
 // Peers that are missing are named (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
 //
 //   DownloadBench [benchmark flags]
@@ -51,6 +53,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace corvale;
 
 namespace {
@@ -60,6 +64,7 @@ constexpr int segmentsPerEpisode = 60;
 constexpr int deadlineMs = 300000;
 constexpr double diskGoal = 1.0;
 constexpr double loopbackGoal = 0.8;
+constexpr double loopbackCpuGoal = 2.0;
 // Each six-episode case runs this often; the summary compares medians.
 constexpr int sixEpisodeRuns = 5;
 
@@ -73,6 +78,7 @@ QString tool(const char* name) {
 struct Figures {
     std::map<std::string, std::vector<double>> seconds; // every run of "corvale disk", "ffmpeg tmpfs", ...
     std::map<std::string, double> throughput;           // "loopback 1MB x32", "nginx 1MB x32", ...
+    std::map<std::string, double> cpuPerGB;             // CPU seconds of the server's processes per GB sent
     std::vector<std::string> failures;
     std::vector<std::string> missing;
     double keptAliveMs = -1;
@@ -445,12 +451,76 @@ public:
         }
     }
     [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] qint64 pid() const { return process_.processId(); }
 
 private:
     QTemporaryDir dir_;
     QProcess process_;
     int port_ = 0;
 };
+
+// The loopback server in a process of its own, serving `home` as the app does, so that its CPU time is its own.
+class LoopbackProcess {
+public:
+    explicit LoopbackProcess(const QString& home) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--serve-loopback"), home, QStringLiteral("0")});
+        QByteArray output;
+        QDeadlineTimer deadline(10000);
+        static const QRegularExpression base(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)"));
+        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            output += process_.readAllStandardOutput();
+            if (const auto match = base.match(QString::fromUtf8(output)); match.hasMatch()) {
+                port_ = match.captured(1).toInt();
+                return;
+            }
+        }
+        std::fprintf(stderr, "the loopback server process did not start\n");
+    }
+    ~LoopbackProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] qint64 pid() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+// The CPU seconds (user and system) process `pid` and its running children have spent so far.
+double cpuSecondsOf(qint64 pid) {
+    const auto ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    // The fields after the command's closing parenthesis: state, ppid, ..., utime (12th), stime (13th).
+    const auto fieldsOf = [](const QString& statPath) {
+        QFile stat(statPath);
+        if (!stat.open(QIODevice::ReadOnly))
+            return QList<QByteArray>();
+        const auto text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2).split(' ');
+    };
+    double total = 0;
+    const auto add = [&](const QList<QByteArray>& fields) {
+        if (fields.size() > 12)
+            total += (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+    };
+    add(fieldsOf(QStringLiteral("/proc/%1/stat").arg(pid)));
+    for (const auto& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const auto child = entry.toLongLong(&number);
+        if (!number || child == pid)
+            continue;
+        const auto fields = fieldsOf(QStringLiteral("/proc/%1/stat").arg(child));
+        if (fields.size() > 12 && fields[1].toLongLong() == pid)
+            add(fields);
+    }
+    return total;
+}
 
 // `clients` threads, each on one kept-alive connection, fetching `path` for `seconds`; bytes per second.
 double keptAliveThroughput(int port, const std::string& path, int clients, double seconds, bool* failed) {
@@ -482,7 +552,7 @@ double keptAliveThroughput(int port, const std::string& path, int clients, doubl
 
 struct LoopbackRig {
     QTemporaryDir home;
-    std::unique_ptr<LocalHTTPServer> server;
+    std::unique_ptr<LoopbackProcess> server;
     std::unique_ptr<Nginx> nginx;
     int port = 0;
     LoopbackRig() {
@@ -490,10 +560,8 @@ struct LoopbackRig {
         // nginx's workers run as another user when it is started by root: the files must be readable to them.
         QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFileDevice::ReadOther |
                                                QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-        qputenv("CORVALE_HOME", home.path().toUtf8());
-        server = std::make_unique<LocalHTTPServer>(0);
-        server->start();
-        port = QUrl(server->baseURL().value_or(QString())).port();
+        server = std::make_unique<LoopbackProcess>(home.path());
+        port = server->port();
         nginx = std::make_unique<Nginx>(home.path());
     }
     static LoopbackRig& instance() {
@@ -506,6 +574,7 @@ void BM_Loopback(benchmark::State& state, const std::string& peer, const std::st
     auto& rig = LoopbackRig::instance();
     qputenv("CORVALE_HOME", rig.home.path().toUtf8());
     const int port = peer == "nginx" ? rig.nginx->port() : rig.port;
+    const qint64 pid = peer == "nginx" ? rig.nginx->pid() : rig.server->pid();
     if (port <= 0) {
         if (peer == "nginx")
             figures().missing.push_back("nginx");
@@ -515,16 +584,24 @@ void BM_Loopback(benchmark::State& state, const std::string& peer, const std::st
     const int clients = static_cast<int>(state.range(0));
     const std::string path = size == "300KB" ? "/segments/1_1_720p/0.ts" : "/segments/1_1_720p/1.ts";
     double rate = 0;
+    double cpu = 0;
     for (auto _ : state) {
         bool failed = false;
+        const double cpuBefore = cpuSecondsOf(pid);
         rate = keptAliveThroughput(port, path, clients, 2.0, &failed);
+        cpu = cpuSecondsOf(pid) - cpuBefore;
         if (failed) {
             fail(state, peer + " " + size + " x" + std::to_string(clients) + ": a request failed");
             return;
         }
     }
+    const auto key = peer + " " + size + " x" + std::to_string(clients);
     state.counters["MB_per_s"] = rate / (1024 * 1024);
-    figures().throughput[peer + " " + size + " x" + std::to_string(clients)] = rate;
+    figures().throughput[key] = rate;
+    if (rate > 0) {
+        figures().cpuPerGB[key] = cpu / (rate * 2.0 / 1e9);
+        state.counters["cpu_s_per_GB"] = figures().cpuPerGB[key];
+    }
 }
 
 double medianMs(std::vector<double> values) {
@@ -641,6 +718,18 @@ int summary() {
                         ours / 1048576, theirs / 1048576, ratio * 100,
                         ratio < loopbackGoal ? "  ** UNDER THE GOAL **" : "");
             if (ratio < loopbackGoal)
+                status = 1;
+            const double ourCpu = f.cpuPerGB["loopback " + key];
+            const double theirCpu = f.cpuPerGB["nginx " + key];
+            if (ourCpu <= 0 || theirCpu <= 0) {
+                std::printf("  ** loopback %s: no CPU figure: NOT COMPARED **\n", key.c_str());
+                status = 1;
+                continue;
+            }
+            const double cpuRatio = ourCpu / theirCpu;
+            std::printf("  %-19s CPU per GB %.3f s, nginx %.3f s -> %.2fx (goal <= %.0fx)%s\n", "", ourCpu, theirCpu,
+                        cpuRatio, loopbackCpuGoal, cpuRatio > loopbackCpuGoal ? "  ** OVER THE GOAL **" : "");
+            if (cpuRatio > loopbackCpuGoal)
                 status = 1;
         }
     }

@@ -52,6 +52,17 @@ packages=(
   fonts-noto-extra                 # the heavier weights the type scale uses
   fonts-noto-cjk
   fonts-noto-color-emoji           # emoji in titles and descriptions, not empty boxes
+  hyphen-de                        # over-long words in narrow labels are divided by their language's rules
+  hyphen-es
+  hyphen-fr
+  hyphen-id
+  hyphen-it
+  hyphen-nl
+  hyphen-pl
+  hyphen-pt-pt
+  hyphen-ru
+  hyphen-uk
+  hyphen-en-us
 )
 bench_packages=(nginx-light wrk mpv curl python3 gstreamer1.0-tools gstreamer1.0-x)
 fuzz_packages=(clang libclang-rt-14-dev)

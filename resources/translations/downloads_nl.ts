@@ -29,7 +29,7 @@
     </message>
     <message id="m3u8FolderNotWritable">
         <source>The download folder cannot be written</source>
-        <translation>Er kan niet naar de downloadmap worden geschreven</translation>
+        <translation>Downloadmap is niet beschrijfbaar</translation>
     </message>
 </context>
 </TS>

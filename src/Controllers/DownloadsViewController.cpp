@@ -330,7 +330,8 @@ void DownloadsViewController::refreshRow(int row, const QString& taskId) {
     ++rowRefreshCount_;
     const IndexPath path{0, row};
     if (auto* cell = qobject_cast<DownloadingCell*>(tableView_->cellForItem(path))) {
-        cell->configure(downloadingTasks_.at(row), row == downloadingTasks_.size() - 1, editModeManager_.isEditing());
+        cell->configure(downloadingTasks_.at(row), row == downloadingTasks_.size() - 1, editModeManager_.isEditing(),
+                        manager_.failureReason(taskId));
         cell->setSelected(editModeManager_.isEditing() && selectedIds_.contains(taskId));
     }
 }
@@ -349,7 +350,7 @@ CollectionViewCell* DownloadsViewController::cellForItem(CollectionView* collect
     if (currentSection_ == DownloadSection::downloading) {
         auto* cell = static_cast<DownloadingCell*>(collectionView->dequeueReusableCell(kDownloadingCellId, path));
         const DownloadTask task = downloadingTasks_.value(path.item);
-        cell->configure(task, isLast, editing);
+        cell->configure(task, isLast, editing, manager_.failureReason(task.id));
         const bool selected = editing && selectedIds_.contains(task.id);
         if (cell->isSelected() != selected)
             cell->setSelected(selected);

@@ -553,12 +553,22 @@ void VideoDetailViewController::updateActionButtonGradients() {
     placeButtonGradient(favoriteButton_);
 }
 
+namespace {
+// The press feedback of the action buttons: the button and the gradient that is its background, together.
+std::vector<Animator::Change> pressChanges(Button* button, qreal scale, qreal alpha) {
+    std::vector<Animator::Change> changes{{button, "scale", scale}, {button, "alpha", alpha}};
+    if (GradientLayer* gradient = gradientLayer(button))
+        changes.push_back({gradient, "scale", scale});
+    return changes;
+}
+} // namespace
+
 void VideoDetailViewController::buttonTouchDown(Button* button) {
-    Animator::animate(100, {{button, "alpha", 0.8}});
+    Animator::animate(100, pressChanges(button, 0.95, 0.8));
 }
 
 void VideoDetailViewController::buttonTouchUp(Button* button) {
-    Animator::spring(200, {{button, "alpha", 1.0}});
+    Animator::spring(200, pressChanges(button, 1.0, 1.0), {}, {.damping = 0.6, .initialVelocity = 0.5});
 }
 
 // MARK: - Loading and playing

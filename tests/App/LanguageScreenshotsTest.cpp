@@ -37,6 +37,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextBreakChecks.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QFontMetrics>
@@ -59,10 +60,11 @@ const std::vector<ScreenLanguage> kScreenLanguages{
     {"ar-AR", "ar", Qt::RightToLeft},
 };
 
-// What a viewer would see cut short: a label of the app's own whose last line ends in "…" (or that shows fewer
-// lines than its text needs), or a button whose title is wider than the button.
+// What a viewer would see cut short or broken: a label of the app's own whose last line ends in "…" (or that shows
+// fewer lines than its text needs), or that breaks a line where its language allows none, or a button whose title is
+// wider than the button.
 QStringList clippedTexts(QWidget* root) {
-    QStringList clipped;
+    QStringList clipped = test::brokenLinesIn(root);
     for (auto* label : root->findChildren<Label*>()) {
         if (!label->isVisibleTo(root) || label->text().isEmpty() || label->width() <= 0)
             continue;

@@ -14,6 +14,10 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/SegmentedControl.h"
 
+#include "Services/Downloads/DownloadError.h"
+#include "platform/core/HTTPError.h"
+#include "platform/core/MainQueue.h"
+
 using namespace corvale;
 using namespace corvale::test;
 
@@ -223,6 +227,62 @@ TEST_F(DownloadsViewControllerTest, SegmentsCannotChangeWhileEditingAndChangingT
     EXPECT_TRUE(screen->selectedIds().isEmpty());
     selectSegment(1);
     EXPECT_EQ(screen->currentSection(), DownloadsViewController::DownloadSection::completed);
+}
+
+// Serves a one-segment episode to a disk that is full: every file it should write is refused.
+class FullDiskHTTP final : public DownloadHTTPClient {
+public:
+    void get(const QUrl&, TextCompletion completion) override {
+        MainQueue::async(
+            [completion] { completion(QStringLiteral("#EXTM3U\n#EXTINF:2,\ns0.ts\n#EXT-X-ENDLIST\n"), std::nullopt); });
+    }
+    Cancel download(const QUrl&, const QString&, FileCompletion completion) override {
+        MainQueue::async([completion] {
+            completion(Error::from(
+                HTTPError::make(HTTPError::Kind::fileError, QUrl(), QStringLiteral("No space left on device"))));
+        });
+        return [] {};
+    }
+    [[nodiscard]] bool isCancellation(const Error&) const override { return false; }
+};
+
+TEST(DownloadsViewControllerDiskTest, AFailedRowSaysTheDiskIsFull) {
+    DownloadHarness downloads(std::make_shared<FullDiskHTTP>());
+    auto task = libraryTask(5, 1, QStringLiteral("720p"), TaskStatus::pending, 100);
+    task.downloadURL = QStringLiteral("http://cdn.test/5/1/index.m3u8");
+    downloads.add({task, libraryTask(5, 2, QStringLiteral("720p"), TaskStatus::failed, 90)});
+    DownloadsViewController::Dependencies deps;
+    deps.store = downloads.store.get();
+    deps.manager = downloads.manager.get();
+    deps.clearDownloadNotices = [] {};
+    auto* screen = new DownloadsViewController(deps);
+    LibraryWindow host(screen);
+    const auto cell = [&](int row) {
+        return qobject_cast<DownloadingCell*>(screen->tableView()->cellForItem({0, row}));
+    };
+    downloads.manager->processQueue();
+    ASSERT_TRUE(
+        waitFor([&] { return cell(0) && cell(0)->statusLabel()->text() == QStringLiteral("Not enough disk space"); }));
+    EXPECT_EQ(cell(0)->controlImageName(), QStringLiteral("arrow.clockwise.circle.fill"));
+    EXPECT_EQ(cell(0)->statusLabel()->displayedLines(), QStringList{QStringLiteral("Not enough disk space")});
+    // A task that failed for another reason, or before this run, keeps the general line.
+    EXPECT_EQ(cell(1)->statusLabel()->text(), Localization::text("downloadFailed"));
+    host.screenshot(QStringLiteral("downloads-disk-full"));
+    // Each reason is read whole in every language, inside its card.
+    auto failed = task;
+    failed.status = TaskStatus::failed;
+    for (const auto& language : Localization::availableLanguages()) {
+        Localization::apply(language);
+        for (const auto kind : {DownloadError::Kind::diskFull, DownloadError::Kind::folderNotWritable}) {
+            const auto reason = DownloadError{kind, 0}.localizedDescription();
+            cell(0)->configure(failed, false, false, reason);
+            const auto* line = cell(0)->statusLabel();
+            EXPECT_FALSE(line->displayedLines().join(QString()).contains(QStringLiteral("…")))
+                << language.toStdString() << ": " << reason.toStdString();
+            EXPECT_LE(line->frame().bottom(), line->parentWidget()->height()) << language.toStdString();
+        }
+    }
+    Localization::apply(QStringLiteral("en"));
 }
 
 TEST(DownloadCellsTest, SizeAndStatusTexts) {

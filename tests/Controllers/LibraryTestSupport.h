@@ -45,11 +45,15 @@ struct DownloadHarness {
         AppPaths::documentsDirectory() + QStringLiteral("/DownloadTasks.db"));
     std::unique_ptr<VideoDownloadManager> manager;
 
-    DownloadHarness() {
+    // With `http`, a started download runs against it from the task's stored address (the source refresh fails).
+    explicit DownloadHarness(std::shared_ptr<DownloadHTTPClient> http = nullptr) {
         DownloadEnvironment env;
-        env.fetchEpisodeDownload = [](qint64, qint64, int) {
+        env.fetchEpisodeDownload = [refreshFails = bool(http)](qint64, qint64, int) {
+            if (refreshFails)
+                return Publisher<QVariantMap>::fail(Error::make(QStringLiteral("test"), 1, QStringLiteral("offline")));
             return Publisher<QVariantMap>([](Subscriber<QVariantMap>) { return std::function<void()>(); });
         };
+        env.http = std::move(http);
         env.startKeepAlive = [] {};
         env.stopKeepAlive = [] {};
         env.isKeepAlivePlaying = [] { return false; };

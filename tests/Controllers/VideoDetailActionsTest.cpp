@@ -10,17 +10,22 @@
 #include "Controllers/VideoDetailUIUpdater.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Services/FavoriteService.h"
+#include "Services/LanguageService.h"
 #include "Services/SubtitleManager.h"
 #include "Services/UserService.h"
 #include "Views/Base/MenuGridSheetViewController.h"
 #include "Views/Base/OptionListSheetViewController.h"
+#include "Views/Base/ViewGradientLayer.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GradientLayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UiTestSupport.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +107,46 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     EXPECT_FALSE(page->favoriteButton()->isSelected());
     EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart"));
     EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesRemoveSuccess"));
+}
+
+// A finger on an action button shrinks it (with the gradient that is its background) and dims it over 0.1 s; lifted,
+// it springs back. What is asked of the animator is checked, not the frames.
+TEST_F(VideoDetailActionsTest, PressedActionButtonsShrinkAndSpringBack) {
+    auto* page = openShow();
+    test::spin(5);
+    for (Button* button : {page->favoriteButton(), page->downloadButton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QRect rest = button->geometry();
+        const QPoint at = button->mapTo(window.get(), button->rect().center());
+        GradientLayer* gradient = gradientLayer(button);
+        Animator::Recorder animations;
+        test::Finger finger(window.get());
+
+        finger.press(at);
+        const Animator::Record* down = animations.last(button, "scale");
+        ASSERT_NE(down, nullptr) << "no press feedback";
+        EXPECT_EQ(down->durationMs, 100);
+        EXPECT_EQ(down->valueFor(button, "scale"), QVariant(0.95));
+        EXPECT_EQ(down->valueFor(button, "alpha"), QVariant(0.8));
+        if (gradient) {
+            EXPECT_EQ(down->valueFor(gradient, "scale"), QVariant(0.95)) << "the background stays behind";
+        }
+        // Drawn smaller about its centre, its place in the row kept.
+        EXPECT_NEAR(button->width(), rest.width() * 0.95, 1.0);
+        EXPECT_NEAR(button->geometry().center().x(), rest.center().x(), 1.0);
+        EXPECT_EQ(View::pixelAligned(button->frame()), rest);
+
+        finger.release(at);
+        const Animator::Record* up = animations.last(button, "scale");
+        ASSERT_NE(up, down);
+        EXPECT_EQ(up->durationMs, 200);
+        EXPECT_EQ(up->spring, (Animator::Spring{.damping = 0.6, .initialVelocity = 0.5}));
+        EXPECT_EQ(up->valueFor(button, "scale"), QVariant(1.0));
+        EXPECT_EQ(up->valueFor(button, "alpha"), QVariant(1.0));
+        EXPECT_EQ(button->geometry(), rest);
+        page->dismiss(false); // whatever the tap opened
+        test::spin(5);
+    }
 }
 
 TEST_F(VideoDetailActionsTest, FeedbackCarriesTheShowAndEpisode) {
@@ -240,6 +285,25 @@ TEST_F(VideoDetailActionsTest, TheMenuOffersSixActionsEachOpeningItsSheet) {
         page->dismiss(false);
         test::waitFor([&] { return !page->presentedViewController(); });
     }
+}
+
+// The menu's tiles are narrow: a caption that needs two lines breaks where its language allows it, with a hyphen
+// where a word is divided ("Wiedergabe-/tempo", never "Wiederga/betempo"), in every language of the app.
+TEST_F(VideoDetailActionsTest, TheMenuCaptionsBreakOnlyWhereTheirLanguageAllows) {
+    for (const auto& language : LanguageService::supportedLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        Localization::apply(language.code);
+        auto* page = openShow();
+        page->customNavMenuButton()->sendActions();
+        auto* menu = qobject_cast<MenuGridSheetViewController*>(page->presentedViewController());
+        ASSERT_TRUE(menu);
+        test::spin(10);
+        EXPECT_EQ(test::brokenLinesIn(menu).join(QLatin1Char('\n')).toStdString(), "");
+        if (language.code == QLatin1String("de-DE"))
+            test::saveScreenshot(window.get(), QStringLiteral("show-page-menu-de"));
+        window.reset();
+    }
+    Localization::apply(QStringLiteral("en"));
 }
 
 TEST_F(VideoDetailActionsTest, TheSpeedSheetPreselectsTheRateAndAPausedPlayerTakesItLater) {

@@ -15,14 +15,18 @@
 #include <QUrl>
 
 #include <chrono>
-#include <cstdio>
 #include <future>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvale {
 
 namespace {
 
-constexpr size_t chunkSize = 64 * 1024;
 constexpr int workerThreads = 32;
 // The Range header's value travels under this name to the segment handler, which answers ranges itself.
 constexpr const char* rangeHeader = "X-Corvale-Range";
@@ -35,21 +39,33 @@ QStringList pathPieces(const httplib::Request& request) {
     return QString::fromStdString(request.path).split(QLatin1Char('/'));
 }
 
-// The file `relative` under the server's root, when its real path lies inside the real path of `inside` (a folder
-// of the root, or the root itself). Checked against the root's real path, so a link anywhere below the root, task
-// folders included, cannot lead a request out of it.
-std::optional<QString> fileInsideRoot(const QString& relative, const QString& inside) {
-    const auto root = QFileInfo(downloadsPath()).canonicalFilePath();
-    if (root.isEmpty())
-        return std::nullopt;
-    const QFileInfo file(downloadsPath() + QLatin1Char('/') + relative);
-    if (!file.isFile())
-        return std::nullopt;
-    const auto canonicalFile = file.canonicalFilePath();
-    const auto allowed = inside.isEmpty() ? root : root + QLatin1Char('/') + inside;
-    if (canonicalFile.isEmpty() || !canonicalFile.startsWith(allowed + QLatin1Char('/')))
-        return std::nullopt;
-    return canonicalFile;
+// An open regular file of the server's root, with its size.
+struct OpenedFile {
+    int fd = -1;
+    qint64 size = 0;
+    OpenedFile() = default;
+    OpenedFile(OpenedFile&& other) noexcept
+        : fd(std::exchange(other.fd, -1))
+        , size(other.size) {}
+    OpenedFile& operator=(OpenedFile&&) = delete;
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    ~OpenedFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // The descriptor, which the caller closes from here on.
+    int release() { return std::exchange(fd, -1); }
+};
+
+// The real path of an open file as the kernel resolved it when it was opened, else (no /proc) of `path` now.
+QString realPathOf(int fd, const QString& path) {
+    char target[4096];
+    const auto link = "/proc/self/fd/" + std::to_string(fd);
+    const auto n = ::readlink(link.c_str(), target, sizeof(target) - 1);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof(target) - 1))
+        return QFileInfo(path).canonicalFilePath();
+    return QFile::decodeName(QByteArray(target, static_cast<int>(n)));
 }
 
 // The byte range asked for in `value` ("bytes=a-b", "bytes=a-", "bytes=-n") of a file of `size` bytes: nothing
@@ -91,6 +107,67 @@ LoopbackHTTPServer::Limits serverLimits() {
 }
 
 } // namespace
+
+// The folder a running server serves, named once at its start, and the real path of that folder, resolved once
+// and kept while the folder at that path stays the same folder.
+class LocalHTTPServer::ServedRoot {
+public:
+    explicit ServedRoot(QString path)
+        : path_(std::move(path)) {}
+
+    [[nodiscard]] const QString& path() const { return path_; }
+
+    // The regular file `relative` under the root, opened, when its real path lies inside the real path of `inside`
+    // (a folder of the root, or the root itself). The file that was opened is the one checked, against the root's
+    // real path, so a link anywhere below the root, task folders included, cannot lead a request out of it.
+    std::optional<OpenedFile> open(const QString& relative, const QString& inside) {
+        auto root = realPath(false);
+        if (!root)
+            return std::nullopt;
+        const auto path = path_ + QLatin1Char('/') + relative;
+        OpenedFile file;
+        // Not blocking: a pipe put in a file's place must not hold the worker.
+        file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat info {};
+        if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        const auto real = realPathOf(file.fd, path);
+        const auto isInside = [&](const QString& rootPath) {
+            const auto allowed = inside.isEmpty() ? rootPath : rootPath + QLatin1Char('/') + inside;
+            return !real.isEmpty() && real.startsWith(allowed + QLatin1Char('/'));
+        };
+        if (!isInside(*root)) {
+            // The folder may have kept its identity under another path: resolved anew before the file is refused.
+            root = realPath(true);
+            if (!root || !isInside(*root))
+                return std::nullopt;
+        }
+        file.size = info.st_size;
+        return file;
+    }
+
+private:
+    std::optional<QString> realPath(bool again) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path_).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return std::nullopt;
+        std::lock_guard guard(mutex_);
+        if (again || info.st_dev != device_ || info.st_ino != inode_ || real_.isEmpty()) {
+            real_ = QFileInfo(path_).canonicalFilePath();
+            device_ = info.st_dev;
+            inode_ = info.st_ino;
+        }
+        if (real_.isEmpty())
+            return std::nullopt;
+        return real_;
+    }
+
+    const QString path_;
+    std::mutex mutex_;
+    QString real_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
 
 // One embedded server with the thread it listens on.
 struct LocalHTTPServer::Running {
@@ -170,19 +247,21 @@ void LocalHTTPServer::start() {
             request.headers.emplace(rangeHeader, request.get_header_value("Range"));
     });
     const std::weak_ptr<int> alive = alive_;
-    server.Get(R"(/segments/(.+)/(.+\.(ts|key)))", [this, alive](const httplib::Request& req, httplib::Response& res) {
+    auto root = std::make_shared<ServedRoot>(downloadsPath());
+    server.Get(R"(/segments/(.+)/(.+\.(ts|key)))",
+               [this, alive, root](const httplib::Request& req, httplib::Response& res) {
+                   if (alive.expired()) {
+                       res.status = 500;
+                       return;
+                   }
+                   handleSegmentRequest(*root, req, res);
+               });
+    server.Get(R"(/m3u8/(.+))", [this, alive, root](const httplib::Request& req, httplib::Response& res) {
         if (alive.expired()) {
             res.status = 500;
             return;
         }
-        handleSegmentRequest(req, res);
-    });
-    server.Get(R"(/m3u8/(.+))", [this, alive](const httplib::Request& req, httplib::Response& res) {
-        if (alive.expired()) {
-            res.status = 500;
-            return;
-        }
-        handlePlaylistRequest(req, res);
+        handlePlaylistRequest(*root, req, res);
     });
     server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 
@@ -327,7 +406,8 @@ std::optional<qint64> LocalHTTPServer::bytesSent(const QString& taskId) const {
     return it == transferred_->bytes.cend() ? std::nullopt : std::optional<qint64>(*it);
 }
 
-void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const {
+void LocalHTTPServer::handleSegmentRequest(ServedRoot& root, const httplib::Request& request,
+                                           httplib::Response& response) const {
     if (!isAllowedHost(request)) {
         response.status = 403;
         return;
@@ -346,23 +426,14 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
         response.status = 404;
         return;
     }
-    const auto folder = downloadsPath() + QStringLiteral("/Segments/") + taskId;
-    const auto file =
-        fileInsideRoot(QStringLiteral("Segments/") + taskId + QLatin1Char('/') + name, QStringLiteral("Segments"));
+    const auto relative = QStringLiteral("Segments/") + taskId + QLatin1Char('/') + name;
+    auto file = root.open(relative, QStringLiteral("Segments"));
     if (!file) {
-        Log::line(QStringLiteral("❌ 找不到分片文件: ") + folder + QLatin1Char('/') + name);
+        Log::line(QStringLiteral("❌ 找不到分片文件: ") + root.path() + QLatin1Char('/') + relative);
         response.status = 404;
         return;
     }
-    auto handle = std::shared_ptr<std::FILE>(std::fopen(QFile::encodeName(*file).constData(), "rb"), [](std::FILE* f) {
-        if (f)
-            std::fclose(f);
-    });
-    const auto size = QFileInfo(*file).size();
-    if (!handle || size < 0) {
-        response.status = 500;
-        return;
-    }
+    const auto size = file->size;
     const char* type = name.endsWith(QLatin1String(".key")) ? "application/octet-stream" : "video/MP2T";
     response.set_header("Accept-Ranges", "bytes");
     qint64 start = 0;
@@ -380,25 +451,16 @@ void LocalHTTPServer::handleSegmentRequest(const httplib::Request& request, http
             "Content-Range",
             QStringLiteral("bytes %1-%2/%3").arg(range->first).arg(range->last).arg(size).toStdString());
     }
-    // Streamed in chunks from the file, so memory stays flat whatever the number of clients.
-    response.set_content_provider(
-        static_cast<size_t>(length), type,
-        [handle, start, counts = transferred_, taskId](size_t offset, size_t length, httplib::DataSink& sink) {
-            char buffer[chunkSize];
-            if (std::fseek(handle.get(), static_cast<long>(start + qint64(offset)), SEEK_SET) != 0)
-                return false;
-            const auto want = std::min(length, chunkSize);
-            const auto got = std::fread(buffer, 1, want, handle.get());
-            if (got == 0)
-                return false;
-            if (!sink.write(buffer, got))
-                return false;
-            counts->add(taskId, static_cast<qint64>(got));
-            return true;
-        });
+    // Sent from the file as the client takes it, so memory stays flat whatever the number of clients.
+    LoopbackHTTPServer::setFileContent(
+        response,
+        {file->release(), start, static_cast<size_t>(length),
+         [counts = transferred_, taskId](size_t sent) { counts->add(taskId, static_cast<qint64>(sent)); }},
+        type);
 }
 
-void LocalHTTPServer::handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const {
+void LocalHTTPServer::handlePlaylistRequest(ServedRoot& root, const httplib::Request& request,
+                                            httplib::Response& response) const {
     if (!isAllowedHost(request)) {
         response.status = 403;
         return;
@@ -408,15 +470,15 @@ void LocalHTTPServer::handlePlaylistRequest(const httplib::Request& request, htt
         response.status = 404;
         return;
     }
-    const auto path = playlistPath(pieces[2]);
-    const auto file = fileInsideRoot(pieces[2] + QStringLiteral(".m3u8"), QString());
+    const auto name = pieces[2] + QStringLiteral(".m3u8");
+    auto file = root.open(name, QString());
     if (!file) {
-        Log::line(QStringLiteral("❌ 找不到M3U8文件: ") + path);
+        Log::line(QStringLiteral("❌ 找不到M3U8文件: ") + root.path() + QLatin1Char('/') + name);
         response.status = 404;
         return;
     }
-    QFile playlist(*file);
-    if (!playlist.open(QIODevice::ReadOnly)) {
+    QFile playlist;
+    if (!playlist.open(file->release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         Log::line(QStringLiteral("❌ 读取M3U8文件失败: ") + playlist.errorString());
         response.status = 500;
         return;

@@ -58,9 +58,10 @@ public:
 private:
     struct Running;
     struct TransferCounts;
+    class ServedRoot;
 
-    void handleSegmentRequest(const httplib::Request& request, httplib::Response& response) const;
-    void handlePlaylistRequest(const httplib::Request& request, httplib::Response& response) const;
+    void handleSegmentRequest(ServedRoot& root, const httplib::Request& request, httplib::Response& response) const;
+    void handlePlaylistRequest(ServedRoot& root, const httplib::Request& request, httplib::Response& response) const;
     [[nodiscard]] bool serverReportsRunning() const;
     [[nodiscard]] bool isAllowedHost(const httplib::Request& request) const;
 

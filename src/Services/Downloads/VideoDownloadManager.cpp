@@ -383,9 +383,11 @@ void VideoDownloadManager::handleDownloaderStateChange(const M3U8VideoDownloader
                   (state.error ? state.error->localizedDescription() : QString()));
         if (entry)
             writeProgress(task.id, *entry);
-        // Only the app's own reasons reach the screen; a transport's raw text stays in the log.
-        if (state.error && state.error->is<DownloadError>())
-            failureReasons_.insert(task.id, state.error->localizedDescription());
+        // The reasons the viewer can act on (make room, open the folder) reach the screen; the rest stay in the log.
+        if (const auto* reason = state.error ? state.error->as<DownloadError>() : nullptr;
+            reason &&
+            (reason->kind == DownloadError::Kind::diskFull || reason->kind == DownloadError::Kind::folderNotWritable))
+            failureReasons_.insert(task.id, reason->localizedDescription());
         database_.updateStatus(task.id, Status::failed);
         std::optional<DownloadTask> copy;
         {

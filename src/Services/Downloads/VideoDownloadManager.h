@@ -59,8 +59,8 @@ public:
     static constexpr int progressSaveIntervalMs = 2000;
     static constexpr double progressSaveStep = 0.1;
     [[nodiscard]] bool isNetworkAllowedForDownload() const;
-    // Why the task's last run failed, in the viewer's words, when the downloader named it (a full disk, a folder
-    // that cannot be written, a wrong key, ...); kept while the app runs, until the task starts again or goes.
+    // Why the task's last run failed, in the viewer's words, when it is something the viewer can mend (a full disk,
+    // a folder that cannot be written); kept while the app runs, until the task starts again or goes.
     [[nodiscard]] std::optional<QString> failureReason(const QString& taskId) const;
 
     // Recovery and offline verification.

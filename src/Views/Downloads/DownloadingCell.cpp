@@ -22,6 +22,8 @@ void DownloadingCell::setupSubviews() {
     statusLabel_ = new Label(containerView());
     statusLabel_->setFont(Font::system(12));
     statusLabel_->setTextColor(SystemColor::secondaryLabel());
+    // A failure's reason may take a second line where the card has room for it.
+    statusLabel_->setNumberOfLines(2);
     controlButton_ = new Button(containerView());
     controlButton_->setTintColor(SystemColor::systemBlue());
     controlButton_->setFocusPolicy(Qt::TabFocus);
@@ -37,11 +39,15 @@ void DownloadingCell::layoutCard(const QRectF& card) {
     detailLabel()->setFrame(QRectF(left, 16 + titleHeight + 6, width, 17));
     const qreal barTop = detailLabel()->frame().bottom() + 8;
     progressView_->setFrame(QRectF(left, barTop, width, 4));
-    statusLabel_->setFrame(QRectF(left, barTop + 4 + 4, width, 16));
+    const qreal statusTop = barTop + 4 + 4;
+    const qreal statusRoom = qMax<qreal>(16, card.height() - 6 - statusTop);
+    statusLabel_->setFrame(
+        QRectF(left, statusTop, width, qBound<qreal>(16, statusLabel_->sizeThatFits(width).height(), statusRoom)));
     controlButton_->setFrame(QRectF(card.width() - 12 - 40, (card.height() - 40) / 2, 40, 40));
 }
 
-void DownloadingCell::configure(const DownloadTask& task, bool isLast, bool isEditing) {
+void DownloadingCell::configure(const DownloadTask& task, bool isLast, bool isEditing,
+                                const std::optional<QString>& failureReason) {
     titleLabel()->setText(task.videoTitle);
     detailLabel()->setText(Localization::text("videoDetailEpisodeTitle").arg(task.episodeNumber) +
                            QStringLiteral(" - ") + task.resolution);
@@ -51,11 +57,11 @@ void DownloadingCell::configure(const DownloadTask& task, bool isLast, bool isEd
     controlButton_->setHidden(isEditing);
     controlButton_->setAccessibleName(task.videoTitle);
     setEditingMode(isEditing);
-    updateStatus(task);
+    updateStatus(task, failureReason);
     layoutSubviews();
 }
 
-void DownloadingCell::updateStatus(const DownloadTask& task) {
+void DownloadingCell::updateStatus(const DownloadTask& task, const std::optional<QString>& failureReason) {
     using Status = DownloadTask::DownloadStatus;
     const double progress = std::isnan(task.progress) ? 0.0 : task.progress;
     const int percent = int(std::trunc(progress * 100));
@@ -80,7 +86,7 @@ void DownloadingCell::updateStatus(const DownloadTask& task) {
         image = QStringLiteral("play.circle.fill");
         break;
     case Status::failed:
-        text = Localization::text("downloadFailed");
+        text = failureReason.value_or(Localization::text("downloadFailed"));
         color = SystemColor::systemRed();
         image = QStringLiteral("arrow.clockwise.circle.fill");
         break;

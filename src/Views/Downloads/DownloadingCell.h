@@ -4,6 +4,7 @@
 #include "Views/Downloads/BaseDownloadCell.h"
 
 #include <functional>
+#include <optional>
 
 namespace corvale {
 
@@ -19,7 +20,9 @@ public:
 
     std::function<void()> onPauseResume;
 
-    void configure(const DownloadTask& task, bool isLast, bool isEditing);
+    // `failureReason`, when given, says on a failed task's line why it failed.
+    void configure(const DownloadTask& task, bool isLast, bool isEditing,
+                   const std::optional<QString>& failureReason = std::nullopt);
     [[nodiscard]] ProgressView* progressView() const { return progressView_; }
     [[nodiscard]] Label* statusLabel() const { return statusLabel_; }
     [[nodiscard]] Button* controlButton() const { return controlButton_; }
@@ -34,7 +37,7 @@ protected:
     void layoutCard(const QRectF& card) override;
 
 private:
-    void updateStatus(const DownloadTask& task);
+    void updateStatus(const DownloadTask& task, const std::optional<QString>& failureReason);
 
     ProgressView* progressView_ = nullptr;
     Label* statusLabel_ = nullptr;

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -51,6 +53,27 @@ constexpr auto lingerTime = std::chrono::milliseconds(1000);
 // A body cpp-httplib writes itself (an answer in memory, a ranged or chunked one) is queued up to this much while
 // the client is slow; beyond it the worker waits for the client, within the answer's deadline.
 constexpr size_t outputQueueLimit = 256 * 1024;
+// How long a worker waits for its client before it hands the connection to the poller: for room to write more of an
+// answer (all waits of one turn together), and then for the next request. A client on this machine mostly makes
+// room within the first, and reads a segment and asks for the next within the second even on a loaded machine,
+// while each hand-off costs two thread switches and the locks around them (with 32 clients, waiting 5 ms instead
+// of 25 ms halved the throughput). A client that takes longer waits in the poller as before, and so does one whose
+// worker has other connections queued behind it.
+constexpr auto sendingTurn = std::chrono::milliseconds(2);
+constexpr auto nextRequestWait = std::chrono::milliseconds(25);
+
+// An open file that an answer's body is sent from: closed when the last of the answer lets it go.
+struct LoopbackBodyFile {
+    int fd = -1;
+    explicit LoopbackBodyFile(int descriptor)
+        : fd(descriptor) {}
+    ~LoopbackBodyFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    LoopbackBodyFile(const LoopbackBodyFile&) = delete;
+    LoopbackBodyFile& operator=(const LoopbackBodyFile&) = delete;
+};
 
 // The end of the first request head in `buffer` (after its blank line), or npos.
 size_t headEnd(const std::string& buffer) {
@@ -61,59 +84,74 @@ size_t headEnd(const std::string& buffer) {
     return crlf == std::string::npos || (lf != std::string::npos && lf < crlf) ? lf + 2 : crlf + 4;
 }
 
-std::string lowered(std::string text) {
-    for (auto& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
 }
 
+// Whether a header line's `name` is `lowerName`, letter case aside.
+bool isHeaderNamed(std::string_view name, std::string_view lowerName) {
+    return name.size() == lowerName.size() &&
+           std::equal(name.begin(), name.end(), lowerName.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The header lines of the request head that `head` begins with, each split at its first colon (lines without one
+// are skipped), to `visit(line start, line end, name, value)` until it returns false.
+template <typename Visit>
+void forEachHeader(std::string_view head, Visit visit) {
+    size_t at = head.find('\n');
+    while (at != std::string_view::npos && at + 1 < head.size()) {
+        const auto next = head.find('\n', at + 1);
+        const auto lineEnd = next == std::string_view::npos ? head.size() : next;
+        const auto line = head.substr(at + 1, lineEnd - at - 1);
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos &&
+            !visit(at + 1, lineEnd, trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1))))
+            return;
+        at = next;
+    }
+}
+
 // The answer to a whole request head that a GET-and-HEAD-only server refuses without reading further, or empty.
 std::string refusalOf(const std::string& buffer) {
-    const auto head = buffer.substr(0, headEnd(buffer));
+    const auto head = std::string_view(buffer).substr(0, headEnd(buffer));
     const auto method = head.substr(0, head.find(' '));
     if (method != "GET" && method != "HEAD")
         return "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    size_t at = head.find('\n');
-    while (at != std::string::npos && at + 1 < head.size()) {
-        const auto next = head.find('\n', at + 1);
-        const auto line = head.substr(at + 1, (next == std::string::npos ? head.size() : next) - at - 1);
-        const auto colon = line.find(':');
-        if (colon != std::string::npos) {
-            const auto name = lowered(trimmed(line.substr(0, colon)));
-            const auto value = trimmed(line.substr(colon + 1));
-            if (name == "transfer-encoding" || (name == "content-length" && value != "0"))
-                return "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        }
-        at = next;
-    }
+    bool hasBody = false;
+    forEachHeader(head, [&](size_t, size_t, std::string_view name, std::string_view value) {
+        hasBody = isHeaderNamed(name, "transfer-encoding") || (isHeaderNamed(name, "content-length") && value != "0");
+        return !hasBody;
+    });
+    if (hasBody)
+        return "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     return {};
 }
 
 // Removes from the first request head in `buffer` a Range header that names no byte ranges: HTTP lets a server
 // ignore it, and the whole resource is then sent, where cpp-httplib would refuse it with a 416 that names no size.
 void dropUnusableRange(std::string& buffer) {
-    size_t at = buffer.find('\n');
-    for (auto end = headEnd(buffer); at != std::string::npos && end != std::string::npos && at + 1 < end;
-         end = headEnd(buffer)) {
-        const auto next = buffer.find('\n', at + 1);
-        const auto lineEnd = next == std::string::npos ? end : next;
-        const auto line = buffer.substr(at + 1, lineEnd - at - 1);
-        const auto colon = line.find(':');
-        if (colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == "range") {
+    for (;;) {
+        const auto end = headEnd(buffer);
+        if (end == std::string::npos)
+            return;
+        size_t dropFrom = std::string::npos;
+        size_t dropTo = 0;
+        forEachHeader(std::string_view(buffer).substr(0, end), [&](size_t lineStart, size_t lineEnd,
+                                                                   std::string_view name, std::string_view value) {
             httplib::Ranges ranges;
-            if (!httplib::detail::parse_range_header(trimmed(line.substr(colon + 1)), ranges)) {
-                buffer.erase(at + 1, lineEnd - at);
-                continue;
-            }
-        }
-        at = next;
+            if (!isHeaderNamed(name, "range") || httplib::detail::parse_range_header(std::string(value), ranges))
+                return true;
+            dropFrom = lineStart;
+            dropTo = lineEnd;
+            return false;
+        });
+        if (dropFrom == std::string::npos)
+            return;
+        buffer.erase(dropFrom, dropTo - dropFrom + 1);
     }
 }
 
@@ -179,6 +217,15 @@ struct LoopbackHTTPServer::Connection {
     Clock::time_point lastProgress;
     int status = 0;
     bool closeWhenSent = false;
+    // A body sent from a file instead of `provider`: the file, where the body starts in it, who hears what went out.
+    std::shared_ptr<LoopbackBodyFile> file;
+    std::int64_t fileOffset = 0;
+    std::function<void(size_t)> fileSent;
+    // The two ends' addresses, asked for once per connection rather than once per request.
+    std::string remoteIp;
+    std::string localIp;
+    int remotePort = -1;
+    int localPort = -1;
 
     explicit Connection(int socket)
         : fd(socket) {}
@@ -194,12 +241,15 @@ struct LoopbackHTTPServer::Connection {
         ::close(fd);
     }
 
-    // Sends what `outgoing` holds without waiting: false when the connection broke.
-    bool flush() {
-        while (!outgoing.empty()) {
-            const auto n = ::send(fd, outgoing.data(), outgoing.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    [[nodiscard]] bool owesFile() const { return file && bodyOffset < bodyLength; }
+
+    // Repeats `sendSome` (one write that does not wait: what it wrote, or -1 and errno) while `owes`: false when
+    // the connection broke (or the file ended before the body did), true once all went or the socket takes no more.
+    template <typename Owes, typename SendSome>
+    bool sendWhile(Owes owes, SendSome sendSome) {
+        while (owes()) {
+            const auto n = sendSome();
             if (n > 0) {
-                outgoing.erase(0, static_cast<size_t>(n));
                 lastProgress = Clock::now();
                 continue;
             }
@@ -211,6 +261,32 @@ struct LoopbackHTTPServer::Connection {
             return false;
         }
         return true;
+    }
+    // Sends what `outgoing` holds without waiting. The head of a file body goes out with the body's first bytes.
+    bool flush() {
+        const int more = owesFile() ? MSG_MORE : 0;
+        return sendWhile([this] { return !outgoing.empty(); },
+                         [this, more] {
+                             const auto n =
+                                 ::send(fd, outgoing.data(), outgoing.size(), MSG_DONTWAIT | MSG_NOSIGNAL | more);
+                             if (n > 0)
+                                 outgoing.erase(0, static_cast<size_t>(n));
+                             return n;
+                         });
+    }
+    // Sends what the socket takes of the file body without waiting.
+    bool sendFromFile() {
+        return sendWhile([this] { return owesFile(); },
+                         [this] {
+                             auto at = static_cast<off_t>(fileOffset + static_cast<std::int64_t>(bodyOffset));
+                             const auto n = ::sendfile(fd, file->fd, &at, bodyLength - bodyOffset);
+                             if (n > 0) {
+                                 bodyOffset += static_cast<size_t>(n);
+                                 if (fileSent)
+                                     fileSent(static_cast<size_t>(n));
+                             }
+                             return n;
+                         });
     }
     [[nodiscard]] Clock::time_point sendDeadline(std::chrono::milliseconds ioTimeout) const {
         return std::min(lastProgress + ioTimeout, responseDeadline);
@@ -284,6 +360,11 @@ struct LoopbackHTTPServer::Impl {
             return; // closed as it goes
         parked.push_back(std::move(connection));
         wakePoller();
+    }
+
+    [[nodiscard]] bool othersWaiting() {
+        std::lock_guard guard(mutex);
+        return !ready.empty();
     }
 
     void dispatch(std::unique_ptr<Connection> connection) {
@@ -404,6 +485,8 @@ public:
         if (c_.failed)
             return -1;
         c_.outgoing.append(ptr, size);
+        if (c_.owesFile())
+            return static_cast<ssize_t>(size); // the head waits for the body's first bytes
         if (!c_.flush())
             return -1;
         // Only a body written here in one piece can outgrow the queue; the worker then waits for the client, but
@@ -419,8 +502,18 @@ public:
         return static_cast<ssize_t>(size);
     }
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(c_.fd, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(c_.fd, false, ip, port); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        if (c_.remotePort < 0)
+            addressOf(c_.fd, true, c_.remoteIp, c_.remotePort);
+        ip = c_.remoteIp;
+        port = c_.remotePort;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        if (c_.localPort < 0)
+            addressOf(c_.fd, false, c_.localIp, c_.localPort);
+        ip = c_.localIp;
+        port = c_.localPort;
+    }
     socket_t socket() const override { return c_.fd; }
 
 private:
@@ -461,6 +554,10 @@ LoopbackHTTPServer::LoopbackHTTPServer(Limits limits)
             response.content_provider_ = nullptr;
             connection->bodyOffset = 0;
             connection->bodyLength = response.content_length_;
+        } else {
+            // cpp-httplib writes this body itself (or none): any file stays with its provider.
+            connection->file = nullptr;
+            connection->fileSent = nullptr;
         }
     });
     set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(limits.idleTimeout.count() / 1000)));
@@ -491,6 +588,28 @@ LoopbackHTTPServer::~LoopbackHTTPServer() {
     if (impl_->wake[0] >= 0) {
         ::close(impl_->wake[0]);
         ::close(impl_->wake[1]);
+    }
+}
+
+void LoopbackHTTPServer::setFileContent(httplib::Response& response, FileBody body, const char* contentType) {
+    auto file = std::make_shared<LoopbackBodyFile>(body.fd);
+    const auto offset = body.offset;
+    auto sent = std::move(body.sent);
+    response.set_content_provider(body.length, contentType,
+                                  [file, offset, sent](size_t at, size_t length, httplib::DataSink& sink) {
+                                      char buffer[64 * 1024];
+                                      const auto n = ::pread(file->fd, buffer, std::min(length, sizeof(buffer)),
+                                                             static_cast<off_t>(offset + std::int64_t(at)));
+                                      if (n <= 0 || !sink.write(buffer, static_cast<size_t>(n)))
+                                          return false;
+                                      if (sent)
+                                          sent(static_cast<size_t>(n));
+                                      return true;
+                                  });
+    if (auto* connection = Impl::answering) {
+        connection->file = std::move(file);
+        connection->fileOffset = offset;
+        connection->fileSent = std::move(sent);
     }
 }
 
@@ -535,52 +654,97 @@ void LoopbackHTTPServer::shutdown() {
 bool LoopbackHTTPServer::process_and_close_socket(socket_t sock) {
     const int yes = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+    // Every read and write of a connection is one that does not wait (sendfile has no flag for it).
+    ::fcntl(sock, F_SETFL, ::fcntl(sock, F_GETFL) | O_NONBLOCK);
     impl_->park(std::make_unique<Connection>(sock), impl_->limits.idleTimeout);
     return true;
 }
 
 void LoopbackHTTPServer::serve(std::unique_ptr<Connection> connection) {
     auto& impl = *impl_;
-    if (connection->phase == Connection::Phase::sending) {
-        finishAnswer(std::move(connection));
-        return;
+    while (connection) {
+        if (connection->phase == Connection::Phase::sending) {
+            connection = finishAnswer(std::move(connection));
+            continue;
+        }
+        bool closed = false;
+        bool ok = false;
+        connection->status = 0;
+        connection->closeWhenSent = false;
+        connection->provider = nullptr;
+        connection->file = nullptr;
+        connection->fileSent = nullptr;
+        connection->bodyOffset = connection->bodyLength = 0;
+        connection->lastProgress = Clock::now();
+        connection->responseDeadline = connection->lastProgress + impl.limits.responseTimeout;
+        dropUnusableRange(connection->pending);
+        {
+            ConnectionStream stream(*connection, impl.limits.ioTimeout);
+            Impl::answering = connection.get();
+            ok = process_request(stream, false, closed, impl.setup);
+            Impl::answering = nullptr;
+        }
+        if (!ok || connection->failed)
+            return;
+        connection->closeWhenSent = connection->closeWhenSent || closed;
+        connection = finishAnswer(std::move(connection));
     }
-    bool closed = false;
-    bool ok = false;
-    connection->status = 0;
-    connection->closeWhenSent = false;
-    connection->provider = nullptr;
-    connection->bodyOffset = connection->bodyLength = 0;
-    connection->lastProgress = Clock::now();
-    connection->responseDeadline = connection->lastProgress + impl.limits.responseTimeout;
-    dropUnusableRange(connection->pending);
-    {
-        ConnectionStream stream(*connection, impl.limits.ioTimeout);
-        Impl::answering = connection.get();
-        ok = process_request(stream, false, closed, impl.setup);
-        Impl::answering = nullptr;
-    }
-    if (!ok || connection->failed)
-        return;
-    connection->closeWhenSent = connection->closeWhenSent || closed;
-    finishAnswer(std::move(connection));
 }
 
-void LoopbackHTTPServer::finishAnswer(std::unique_ptr<Connection> connection) {
+namespace {
+
+// Reads what the client sent within `wait`, usually its next request as soon as it has read an answer: whether
+// `pending` now holds a whole head. `closed` when the client closed, the connection broke or the head is too long.
+bool readNextHead(std::string& pending, int fd, std::chrono::milliseconds wait, bool& closed) {
+    if (wait.count() <= 0 || !waitFor(fd, POLLIN, wait))
+        return false;
+    char buffer[16 * 1024];
+    const auto n = ::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        closed = true;
+        return false;
+    }
+    if (n > 0)
+        pending.append(buffer, static_cast<size_t>(n));
+    if (hasWholeHead(pending))
+        return true;
+    closed = pending.size() > maximumHeadBytes;
+    return false;
+}
+
+std::chrono::milliseconds leftOf(Clock::time_point end) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::max(end - Clock::now(), Clock::duration::zero()));
+}
+
+} // namespace
+
+std::unique_ptr<LoopbackHTTPServer::Connection>
+LoopbackHTTPServer::finishAnswer(std::unique_ptr<Connection> connection) {
     auto& impl = *impl_;
     auto& c = *connection;
+    const auto turnEnd = Clock::now() + sendingTurn;
     for (;;) {
         if (!c.flush())
-            return;
-        if (!c.outgoing.empty()) {
-            impl.parkSending(std::move(connection));
-            return;
+            return nullptr;
+        if (c.outgoing.empty() && c.owesFile()) {
+            if (Clock::now() >= c.responseDeadline) {
+                c.reset = true;
+                return nullptr;
+            }
+            if (!c.sendFromFile())
+                return nullptr; // the file came short of its length: so does the answer, as with a provider
         }
-        if (!c.provider || c.bodyOffset >= c.bodyLength)
+        if (!c.outgoing.empty() || c.owesFile()) {
+            if (waitFor(c.fd, POLLOUT, leftOf(turnEnd)))
+                continue;
+            impl.parkSending(std::move(connection));
+            return nullptr;
+        }
+        if (c.file || !c.provider || c.bodyOffset >= c.bodyLength)
             break;
         if (Clock::now() >= c.responseDeadline) {
             c.reset = true;
-            return;
+            return nullptr;
         }
         // One chunk at a time, and only once the previous one is taken.
         const auto before = c.bodyOffset;
@@ -594,24 +758,38 @@ void LoopbackHTTPServer::finishAnswer(std::unique_ptr<Connection> connection) {
         };
         sink.is_writable = [&c] { return !c.failed; };
         if (!c.provider(c.bodyOffset, c.bodyLength - c.bodyOffset, sink))
-            return; // the provider gave up: so does the answer, as cpp-httplib ends it
+            return nullptr; // the provider gave up: so does the answer, as cpp-httplib ends it
         if (c.bodyOffset == before && Clock::now() >= c.responseDeadline) {
             c.reset = true;
-            return;
+            return nullptr;
         }
     }
     c.provider = nullptr;
+    c.file = nullptr;
+    c.fileSent = nullptr;
+    c.phase = Connection::Phase::reading;
     if (c.closeWhenSent) {
         impl.linger(std::move(connection));
-        return;
+        return nullptr;
     }
-    if (hasWholeHead(c.pending)) {
-        // The client sent its next request ahead of our answer.
-        if (impl.admit(connection))
-            impl.dispatch(std::move(connection));
-        return;
+    bool closed = false;
+    // With connections queued for a worker, this one waits in the poller instead.
+    const auto wait = impl.othersWaiting() ? std::chrono::milliseconds(0) : nextRequestWait;
+    if (!hasWholeHead(c.pending) && !readNextHead(c.pending, c.fd, wait, closed)) {
+        if (closed)
+            return nullptr;
+        // A head begun here has the head's time from now, as in the poller.
+        impl.park(std::move(connection), c.pending.empty() ? impl.limits.idleTimeout : impl.limits.headerTimeout);
+        return nullptr;
     }
-    impl.park(std::move(connection), impl.limits.idleTimeout);
+    if (!impl.admit(connection))
+        return nullptr;
+    if (impl.othersWaiting()) {
+        // Other connections are waiting for a worker: this one takes its turn behind them.
+        impl.dispatch(std::move(connection));
+        return nullptr;
+    }
+    return connection;
 }
 
 } // namespace corvale

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,18 @@ public:
     LoopbackHTTPServer(const LoopbackHTTPServer&) = delete;
     LoopbackHTTPServer& operator=(const LoopbackHTTPServer&) = delete;
 
+    // A body of `length` bytes of the open file `fd` from `offset`, which the answer owns from here on.
+    struct FileBody {
+        int fd = -1;
+        std::int64_t offset = 0;
+        std::size_t length = 0;
+        // Told of every part of the body that went out (any worker thread).
+        std::function<void(std::size_t)> sent;
+    };
+    // Answers a route with `body`: on this server's workers the kernel sends it straight from the file as the client
+    // takes it (sendfile), with no copy through the server; anywhere else it is read a chunk at a time.
+    static void setFileContent(httplib::Response& response, FileBody body, const char* contentType);
+
     // Runs on each parsed request before routing (ranges are parsed by then).
     void setRequestSetup(std::function<void(httplib::Request&)> setup);
     // Binds 127.0.0.1:`port` (0: any free port); the bound port, or -1.
@@ -59,8 +72,9 @@ private:
     bool process_and_close_socket(socket_t sock) override;
     void serve(std::unique_ptr<Connection> connection);
     // Writes what the answer still owes, producing a streamed body chunk by chunk; parks the connection in the poller
-    // whenever the client does not take more.
-    void finishAnswer(std::unique_ptr<Connection> connection);
+    // whenever the client does not take more. Gives the connection back when its next request is here to be served
+    // on this worker.
+    std::unique_ptr<Connection> finishAnswer(std::unique_ptr<Connection> connection);
 
     std::shared_ptr<Impl> impl_;
 };

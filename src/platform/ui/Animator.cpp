@@ -18,15 +18,24 @@ bool& enabledFlag() {
     return enabled;
 }
 
-// Damped spring x(t) for damping ratio 0.8, normalised so the curve ends at 1.
-qreal springCurve(qreal t) {
-    constexpr qreal zeta = 0.8;
+Animator::Recorder*& activeRecorder() {
+    static Animator::Recorder* recorder = nullptr;
+    return recorder;
+}
+
+// Damped spring x(t) for damping ratio zeta and initial velocity v0 (distances per duration), normalised so the
+// curve ends at 1.
+qreal springValue(qreal t, qreal zeta, qreal v0) {
     constexpr qreal omega = 12.0;
     const qreal wd = omega * std::sqrt(1.0 - zeta * zeta);
     const auto value = [&](qreal x) {
-        return 1.0 - std::exp(-zeta * omega * x) * (std::cos(wd * x) + (zeta * omega / wd) * std::sin(wd * x));
+        return 1.0 - std::exp(-zeta * omega * x) * (std::cos(wd * x) + ((zeta * omega - v0) / wd) * std::sin(wd * x));
     };
     return t >= 1.0 ? 1.0 : value(t) / value(1.0);
+}
+template <int dampingPermille, int velocityPermille>
+qreal springCurve(qreal t) {
+    return springValue(t, dampingPermille / 1000.0, velocityPermille / 1000.0);
 }
 
 void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEasingCurve& easing,
@@ -87,6 +96,32 @@ void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEa
 
 } // namespace
 
+Animator::Recorder::Recorder() {
+    activeRecorder() = this;
+}
+Animator::Recorder::~Recorder() {
+    if (activeRecorder() == this)
+        activeRecorder() = nullptr;
+}
+const Animator::Record* Animator::Recorder::last(const QObject* target, const QByteArray& property) const {
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
+        if (it->valueFor(target, property))
+            return &*it;
+    }
+    return nullptr;
+}
+void Animator::record(Record record) {
+    if (auto* recorder = activeRecorder())
+        recorder->records_.push_back(std::move(record));
+}
+std::optional<QVariant> Animator::Record::valueFor(const QObject* target, const QByteArray& property) const {
+    for (const auto& change : changes) {
+        if (change.target == target && change.property == property)
+            return change.to;
+    }
+    return std::nullopt;
+}
+
 void Animator::setEnabled(bool enabled) {
     enabledFlag() = enabled;
 }
@@ -108,19 +143,28 @@ QEasingCurve Animator::easing(Curve curve) {
     return QEasingCurve::InOutCubic;
 }
 
-QEasingCurve Animator::springEasing() {
+QEasingCurve Animator::springEasing(Spring parameters) {
     QEasingCurve curve;
-    curve.setCustomType(&springCurve);
+    const bool moving = parameters.initialVelocity > 0.25;
+    if (parameters.damping < 0.65)
+        curve.setCustomType(moving ? &springCurve<600, 500> : &springCurve<600, 0>);
+    else if (parameters.damping < 0.75)
+        curve.setCustomType(moving ? &springCurve<700, 500> : &springCurve<700, 0>);
+    else
+        curve.setCustomType(moving ? &springCurve<800, 500> : &springCurve<800, 0>);
     return curve;
 }
 
 void Animator::animate(int durationMs, std::vector<Change> changes, Curve curve,
                        std::function<void(bool finished)> completion, int delayMs) {
+    record({durationMs, delayMs, curve, std::nullopt, changes});
     runChanges(durationMs, std::move(changes), easing(curve), std::move(completion), delayMs);
 }
 
-void Animator::spring(int durationMs, std::vector<Change> changes, std::function<void(bool finished)> completion) {
-    runChanges(durationMs, std::move(changes), springEasing(), std::move(completion), 0);
+void Animator::spring(int durationMs, std::vector<Change> changes, std::function<void(bool finished)> completion,
+                      Spring parameters) {
+    record({durationMs, 0, std::nullopt, parameters, changes});
+    runChanges(durationMs, std::move(changes), springEasing(parameters), std::move(completion), 0);
 }
 
 void Animator::afterDuration(int durationMs, QObject* context, std::function<void()> block) {

@@ -1,16 +1,132 @@
 #include "platform/ui/Label.h"
 
+#include "platform/core/Hyphenation.h"
+#include "platform/core/Localization.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SystemColor.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corvale {
+
+namespace {
+
+constexpr QChar kLabelSoftHyphen(0x00AD);
+
+// Soft hyphens at the language's division points of every word wider than a whole line: the breaker then divides
+// it with a hyphen where the language allows ("Wiedergabe-/tempo"), instead of anywhere ("Wiederga/betempo").
+QString withDivisionPoints(const QString& paragraph, const QFontMetricsF& metrics, qreal lineWidth) {
+    QString divided;
+    QString language;
+    int i = 0;
+    while (i < paragraph.size()) {
+        int end = i;
+        while (end < paragraph.size() && (paragraph.at(end).isLetter() || paragraph.at(end).isMark())) {
+            ++end;
+        }
+        if (end == i) {
+            divided += paragraph.at(i++);
+            continue;
+        }
+        const QString word = paragraph.mid(i, end - i);
+        QList<int> points;
+        if (metrics.horizontalAdvance(word) > lineWidth) {
+            if (language.isEmpty()) {
+                language = Localization::locale().name();
+            }
+            points = Hyphenation::points(word, language);
+        }
+        int from = 0;
+        for (const int point : points) {
+            divided += word.mid(from, point - from);
+            divided += kLabelSoftHyphen;
+            from = point;
+        }
+        divided += word.mid(from);
+        i = end;
+    }
+    return divided;
+}
+
+// A last line of Chinese or Japanese with a single character on it ("ん。"): allowed by the breaking rules, but it
+// reads as a fragment.
+bool isLoneIdeographicTail(const QString& line) {
+    int letters = 0;
+    bool ideographic = false;
+    for (const QChar c : line) {
+        letters += c.isLetterOrNumber() ? 1 : 0;
+        const QChar::Script script = c.script();
+        ideographic = ideographic || script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                      script == QChar::Script_Katakana;
+    }
+    return ideographic && letters < 2;
+}
+
+struct BrokenLine {
+    int start;
+    int length;
+    qreal naturalWidth;
+};
+
+// Breaks `text` into lines of `lineWidth`, the line `narrowLine` (when >= 0) at `narrowWidth`.
+QList<BrokenLine> breakIntoLines(const QString& text, const QFont& font, QTextOption::WrapMode mode, qreal lineWidth,
+                                 int narrowLine = -1, qreal narrowWidth = 0) {
+    QList<BrokenLine> lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(int(lines.size()) == narrowLine ? narrowWidth : lineWidth);
+        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The lines of one paragraph as drawn: over-long words divided by the language's rules, a lone last character of
+// Chinese or Japanese joined by the one before it, and a division shown with a hyphen.
+QStringList wrapParagraph(const QString& paragraph, const QFont& font, qreal lineWidth, bool wrap) {
+    if (!wrap) {
+        return {paragraph};
+    }
+    const QString text = withDivisionPoints(paragraph, QFontMetricsF(font), lineWidth);
+    const auto mode = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QList<BrokenLine> lines = breakIntoLines(text, font, mode, lineWidth);
+    const int count = int(lines.size());
+    if (count >= 2 && isLoneIdeographicTail(text.mid(lines.last().start, lines.last().length))) {
+        // Break the line before it a little earlier, where the rules allow, as long as nothing else moves.
+        const auto retry = breakIntoLines(text, font, mode, lineWidth, count - 2, lines[count - 2].naturalWidth - 1);
+        if (retry.size() == count && retry[count - 2].start == lines[count - 2].start) {
+            lines = retry;
+        }
+    }
+    QStringList shown;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = text.mid(lines[i].start, lines[i].length);
+        if (i + 1 < lines.size() && line.endsWith(kLabelSoftHyphen)) {
+            line.back() = QLatin1Char('-');
+        }
+        line.remove(kLabelSoftHyphen);
+        shown << line;
+    }
+    return shown;
+}
+
+} // namespace
 
 Label::Label(QWidget* parent)
     : View(parent)
@@ -21,6 +137,7 @@ Label::Label(QWidget* parent)
 
 void Label::invalidateLines() {
     cachedWidth_ = -2;
+    cachedUnbroken_ = false;
 }
 
 void Label::setText(const QString& text) {
@@ -76,24 +193,11 @@ qreal Label::textHeight(const QString& text, const QFont& font, qreal width) {
         return 0;
     }
     const qreal lineWidth = width < 0 ? 1e9 : qMax<qreal>(1, width);
-    int lines = 0;
+    qsizetype lines = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) {
-                break;
-            }
-            line.setLineWidth(lineWidth);
-            ++lines;
-        }
-        layout.endLayout();
+        lines += wrapParagraph(paragraph, font, lineWidth, true).size();
     }
-    return lines * QFontMetricsF(font).height();
+    return qreal(lines) * QFontMetricsF(font).height();
 }
 
 int Label::linesThatFit(qreal height) const {
@@ -114,7 +218,19 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
     if (width == cachedWidth_ && maxLines == cachedMaxLines_) {
         return cachedLines_;
     }
+    // Text that was set whole, one line a paragraph, is set the same at any width it fits in: a label measured
+    // unbounded and then drawn in the frame it asked for keeps its lines and their shaped glyphs.
+    if (cachedUnbroken_ && (maxLines == 0 || maxLines >= cachedLines_.size())) {
+        const qreal natural = *std::max_element(cachedLineWidths_.cbegin(), cachedLineWidths_.cend());
+        // A glyph position's resolution above the natural width, so that no rounding can make the text wrap.
+        if (width < 0 || natural + 1.0 / 64 <= width) {
+            return cachedLines_;
+        }
+    }
+    cachedUnbroken_ = false;
     QStringList result;
+    cachedLineWidths_.clear();
+    cachedShapedLines_.clear();
     if (text_.isEmpty()) {
         cachedWidth_ = width;
         cachedMaxLines_ = maxLines;
@@ -126,24 +242,13 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
     const QStringList paragraphs = text_.split(QLatin1Char('\n'));
     bool truncated = false;
     for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font_);
-        QTextOption option;
-        option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) {
-                break;
-            }
-            line.setLineWidth(lineWidth);
+        for (const QString& line : wrapParagraph(paragraph, font_, lineWidth, lines_ != 1)) {
             if (maxLines > 0 && result.size() == maxLines) {
                 truncated = true;
                 break;
             }
-            result << paragraph.mid(line.textStart(), line.textLength());
+            result << line;
         }
-        layout.endLayout();
         if (truncated) {
             break;
         }
@@ -161,6 +266,11 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
             result.last() = metrics.elidedText(last, Qt::ElideRight, lineWidth);
         }
     }
+    for (const QString& line : result) {
+        cachedLineWidths_.append(metrics.horizontalAdvance(line));
+    }
+    cachedUnbroken_ = !truncated && !result.isEmpty() && result.size() == paragraphs.size() &&
+                      std::equal(result.cbegin(), result.cend(), paragraphs.cbegin());
     cachedWidth_ = width;
     cachedMaxLines_ = maxLines;
     cachedLines_ = result;
@@ -171,13 +281,35 @@ QSizeF Label::sizeThatFits(qreal width) const {
     const QFontMetricsF metrics(font_);
     const QStringList lines = layoutLines(width);
     qreal w = 0;
-    for (const QString& line : lines) {
-        w = qMax(w, metrics.horizontalAdvance(line));
+    for (const qreal lineWidth : std::as_const(cachedLineWidths_)) {
+        w = qMax(w, lineWidth);
     }
     if (width >= 0) {
         w = qMin(w, width);
     }
     return {std::ceil(w), std::ceil(lines.size() * metrics.height())};
+}
+
+const Label::ShapedLine& Label::shapedLine(int index) const {
+    while (cachedShapedLines_.size() <= index) {
+        const QString& line = cachedLines_.at(cachedShapedLines_.size());
+        QTextLayout layout(line, font_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine shapedLine = layout.createLine();
+        ShapedLine shaped;
+        if (shapedLine.isValid()) {
+            shapedLine.setLineWidth(1e9);
+            shaped.ascent = shapedLine.ascent();
+        }
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        cachedShapedLines_.append(shaped);
+    }
+    return cachedShapedLines_.at(index);
 }
 
 QSize Label::sizeHint() const {
@@ -234,8 +366,8 @@ void Label::paintEvent(QPaintEvent* event) {
         }
         const QString plain = line.left(line.size() - inAccent);
         const QString accent = line.right(inAccent);
-        const qreal w =
-            metrics.horizontalAdvance(plain) + (accent.isEmpty() ? 0 : accentMetrics.horizontalAdvance(accent));
+        const qreal w = accent.isEmpty() ? cachedLineWidths_.value(i)
+                                         : metrics.horizontalAdvance(plain) + accentMetrics.horizontalAdvance(accent);
         qreal x = 0;
         if (alignment_ & Qt::AlignHCenter) {
             x = (width() - w) / 2;
@@ -246,8 +378,17 @@ void Label::paintEvent(QPaintEvent* event) {
         painter.setPen(color_.resolved());
         // The text runs in its own direction (a Latin title keeps its full stop at the end in an Arabic interface);
         // only its place on the line follows the interface.
-        painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(QPointF(x, y + metrics.ascent()), plain);
+        if (accent.isEmpty()) {
+            // The glyphs sit on the line's own baseline; the label's is its font's, as for drawn text.
+            const ShapedLine& shaped = shapedLine(i);
+            const QPointF origin(x, y + metrics.ascent() - shaped.ascent);
+            for (const QGlyphRun& run : shaped.runs) {
+                painter.drawGlyphRun(origin, run);
+            }
+        } else {
+            painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(QPointF(x, y + metrics.ascent()), plain);
+        }
         if (!accent.isEmpty()) {
             painter.setFont(accentFont_);
             painter.setPen(accentColor_.resolved());

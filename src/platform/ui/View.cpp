@@ -160,6 +160,11 @@ void View::setTranslation(const QPointF& translation) {
     applyGeometry();
 }
 
+void View::setScale(qreal scale) {
+    scale_ = scale;
+    applyGeometry();
+}
+
 void View::setFrame(const QRectF& frame) {
     frame_ = frame;
     applyGeometry();
@@ -177,7 +182,12 @@ QRect View::mirroredInParent(const QRect& rect) const {
 }
 
 void View::applyGeometry() {
-    const QRect target = mirroredInParent(pixelAligned(frame_.translated(translation_)));
+    QRectF placed = frame_.translated(translation_);
+    if (!qFuzzyCompare(scale_, 1.0)) {
+        const QSizeF size = placed.size() * scale_;
+        placed = QRectF(placed.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    const QRect target = mirroredInParent(pixelAligned(placed));
     if (target.width() != width()) {
         // Children placed by geometry while hidden were placed in the width this view has now.
         takeHiddenChildPlacements();
@@ -438,13 +448,35 @@ void View::paintBackground(QPainter& painter) {
     }
 }
 
+bool View::reachesRoundedCorner(const QWidget* inside) const {
+    if (inside == this) {
+        return true;
+    }
+    // Widgets are clipped to their ancestors' rectangles already; a rounded shape takes away more only within the
+    // squares of its rounded corners, so a view that stays out of them (most of a card's parts) needs no clip path,
+    // the costliest part of painting a small view.
+    const QRectF bounds(rect());
+    const qreal r = qMin(cornerRadius_, qMin(bounds.width(), bounds.height()) / 2);
+    const QRectF area(QPointF(inside->mapTo(this, QPoint(0, 0))), QSizeF(inside->size()));
+    const std::pair<Corner, QPointF> squares[] = {{topLeft, bounds.topLeft()},
+                                                  {topRight, bounds.topRight() - QPointF(r, 0)},
+                                                  {bottomLeft, bounds.bottomLeft() - QPointF(0, r)},
+                                                  {bottomRight, bounds.bottomRight() - QPointF(r, r)}};
+    for (const auto& [corner, origin] : squares) {
+        if (corners_.testFlag(corner) && area.intersects(QRectF(origin, QSizeF(r, r)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void View::applyAncestorClip(QPainter& painter) const {
     // Rounded clipping of a container applies to everything inside it, as a layer mask would.
     QPainterPath clip;
     bool clipped = false;
     for (const QWidget* w = this; w; w = w->parentWidget()) {
         const auto* view = qobject_cast<const View*>(w);
-        if (view && view->clips_ && view->cornerRadius_ > 0) {
+        if (view && view->clips_ && view->cornerRadius_ > 0 && view->reachesRoundedCorner(this)) {
             QPainterPath shape = view->shapePath(QRectF(view->rect()));
             shape.translate(QPointF(view->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0))));
             clip = clipped ? clip.intersected(shape) : shape;

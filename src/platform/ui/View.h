@@ -20,6 +20,7 @@ class View : public QWidget {
     Q_OBJECT
     Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
     Q_PROPERTY(QPointF translation READ translation WRITE setTranslation)
+    Q_PROPERTY(qreal scale READ scale WRITE setScale)
     Q_PROPERTY(QRectF frame READ frame WRITE setFrame)
 public:
     enum Corner { topLeft = 1, topRight = 2, bottomLeft = 4, bottomRight = 8, allCorners = 15 };
@@ -71,6 +72,10 @@ public:
     [[nodiscard]] static bool isInputTransparent(const QWidget* widget);
     [[nodiscard]] QPointF translation() const { return translation_; }
     void setTranslation(const QPointF& translation);
+    // Widgets have no transform: a scale other than 1 shrinks or grows the view's geometry about its frame's
+    // centre (children lay out again in the new size); the frame stays. For brief effects such as press feedback.
+    [[nodiscard]] qreal scale() const { return scale_; }
+    void setScale(qreal scale);
     // The untranslated geometry in the parent; the widget sits at frame + translation.
     [[nodiscard]] QRectF frame() const { return frame_; }
     void setFrame(const QRectF& frame);
@@ -97,6 +102,8 @@ protected:
     void paintChildShadows(QPainter& painter);
     // Clips to the rounded shapes of every enclosing View that clips to its bounds.
     void applyAncestorClip(QPainter& painter) const;
+    // Whether `inside` (this view or a view inside it) reaches into one of this view's rounded corners.
+    [[nodiscard]] bool reachesRoundedCorner(const QWidget* inside) const;
     // Right to left, a child's frame is measured from this view's right edge: before that edge moves, hidden
     // children placed by geometry (which tells a hidden widget nothing) take their places as frames, in the width
     // they were placed in. Call it before resizing a view other than through its frame.
@@ -129,6 +136,7 @@ private:
     bool transparentForAlpha_ = false;
     QGraphicsOpacityEffect* opacity_ = nullptr;
     QPointF translation_;
+    qreal scale_ = 1.0;
     QRectF frame_;
     // The geometry the frame was last placed at or told of: a hidden view whose geometry differs was moved by
     // geometry since.

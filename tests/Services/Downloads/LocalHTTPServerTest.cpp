@@ -3,6 +3,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -118,6 +120,9 @@ TEST(LocalHTTPServerTest, ServesPlaylistsSegmentsAndKeys) {
     auto key = client.get("/segments/1_2_720p/key_0.key");
     EXPECT_EQ(key->status, 200);
     EXPECT_EQ(key->get_header_value("Content-Type"), "application/octet-stream");
+    // The player's speed indicator reads what went out for the task.
+    EXPECT_TRUE(test::waitFor([&] { return server.bytesSent(QStringLiteral("1_2_720p")) == 2000 + 16; }, 5000))
+        << server.bytesSent(QStringLiteral("1_2_720p")).value_or(-1);
 
     auto ping = client.get("/ping");
     EXPECT_EQ(ping->status, 200);
@@ -162,16 +167,45 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
                             serverDocs(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"))));
     ASSERT_TRUE(
         QFile::link(serverDocs(QStringLiteral("outside/0.ts")), serverDocs(QStringLiteral("Downloads/3_4_720p.m3u8"))));
+    // Nor is anything that is not a plain file served, and a pipe in a segment's place holds no worker.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(serverDocs(QStringLiteral("Downloads/Segments/5_6_720p/1.ts"))).constData(), 0600),
+        0);
 
     LocalHTTPServer server(freeServerPort());
     server.start();
     Client client(server.baseURL().value());
+    client.client.set_read_timeout(5);
     Log::Capture quiet;
     EXPECT_EQ(client.get("/segments/1_2_720p/0.ts")->status, 404);
     EXPECT_EQ(client.get("/segments/1_2_720p/key_0.key")->status, 404);
     EXPECT_EQ(client.get("/segments/5_6_720p/key_0.key")->status, 404);
     EXPECT_EQ(client.get("/m3u8/3_4_720p")->status, 404);
+    EXPECT_EQ(client.get("/segments/5_6_720p/1.ts")->status, 404);
     EXPECT_EQ(client.get("/segments/5_6_720p/0.ts")->body, "own segment");
+}
+
+TEST(LocalHTTPServerTest, ADownloadsFolderThatIsALinkIsFollowedWhereverItPoints) {
+    // The downloads folder is a link, moved to another folder while the server runs: what is served, and what counts
+    // as inside, follows it; the folder it pointed to before is outside from then on.
+    writeDoc(QStringLiteral("first/Segments/1_2_720p/0.ts"), "first segment");
+    writeDoc(QStringLiteral("first/Segments/1_2_720p/1.ts"), "only in the first");
+    writeDoc(QStringLiteral("second/Segments/1_2_720p/0.ts"), "second segment");
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("first/Segments/1_2_720p/1.ts")),
+                            serverDocs(QStringLiteral("second/Segments/1_2_720p/1.ts"))));
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("first")), serverDocs(QStringLiteral("Downloads"))));
+
+    LocalHTTPServer server(freeServerPort());
+    server.start();
+    Client client(server.baseURL().value());
+    Log::Capture quiet;
+    EXPECT_EQ(client.get("/segments/1_2_720p/0.ts")->body, "first segment");
+    EXPECT_EQ(client.get("/segments/1_2_720p/1.ts")->body, "only in the first");
+
+    ASSERT_TRUE(QFile::remove(serverDocs(QStringLiteral("Downloads"))));
+    ASSERT_TRUE(QFile::link(serverDocs(QStringLiteral("second")), serverDocs(QStringLiteral("Downloads"))));
+    EXPECT_EQ(client.get("/segments/1_2_720p/0.ts")->body, "second segment");
+    EXPECT_EQ(client.get("/segments/1_2_720p/1.ts")->status, 404);
 }
 
 TEST(LocalHTTPServerTest, RangesAreAnsweredOrRefusedWith416) {

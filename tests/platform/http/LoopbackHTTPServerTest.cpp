@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -29,11 +31,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A server with a /ping route on a thread of its own, shut down at the end of the test.
+// A server with a /ping route and any `routes` of the test's own (all added before it listens), on a thread of its
+// own, shut down at the end of the test.
 class Running {
 public:
-    explicit Running(LoopbackHTTPServer::Limits limits = {})
+    explicit Running(LoopbackHTTPServer::Limits limits = {},
+                     const std::function<void(LoopbackHTTPServer&)>& routes = {})
         : server(limits) {
+        if (routes)
+            routes(server);
         server.Get("/ping", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 std::lock_guard guard(mutex);
@@ -263,19 +269,46 @@ char bigBodyByte(size_t offset) {
     return static_cast<char>('a' + (offset / 7 + offset % 13) % 26);
 }
 
-// A server with /ping and an 8 MB streamed /big.
-std::unique_ptr<Running> runningWithBigBody(LoopbackHTTPServer::Limits limits) {
-    auto running = std::make_unique<Running>(limits);
-    running->server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(kBigBodyBytes, "application/octet-stream",
-                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
-                                          std::string chunk(std::min<size_t>(length, 64 * 1024), '\0');
-                                          for (size_t i = 0; i < chunk.size(); ++i)
-                                              chunk[i] = bigBodyByte(offset + i);
-                                          return sink.write(chunk.data(), chunk.size());
-                                      });
+// A file of the big body behind `skip` other bytes, in the test's home.
+std::string bigBodyFile(size_t skip) {
+    const auto path = (test::testHome() + QStringLiteral("/big-%1.bin").arg(skip)).toStdString();
+    std::string bytes(skip, 'x');
+    for (size_t i = 0; i < kBigBodyBytes; ++i)
+        bytes += bigBodyByte(i);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+    return path;
+}
+
+// A server with /ping, an 8 MB streamed /big, the same body as /bigfile sent from the middle of a file, and `routes`.
+std::unique_ptr<Running> runningWithBigBody(LoopbackHTTPServer::Limits limits,
+                                            const std::function<void(LoopbackHTTPServer&)>& routes = {}) {
+    return std::make_unique<Running>(limits, [&, path = bigBodyFile(1000)](LoopbackHTTPServer& server) {
+        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kBigBodyBytes, "application/octet-stream",
+                                          [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                              std::string chunk(std::min<size_t>(length, 64 * 1024), '\0');
+                                              for (size_t i = 0; i < chunk.size(); ++i)
+                                                  chunk[i] = bigBodyByte(offset + i);
+                                              return sink.write(chunk.data(), chunk.size());
+                                          });
+        });
+        server.Get("/bigfile", [path](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(response,
+                                               {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes, {}},
+                                               "application/octet-stream");
+        });
+        if (routes)
+            routes(server);
     });
-    return running;
+}
+
+size_t wrongBigBodyBytes(const std::string& body) {
+    size_t wrong = 0;
+    for (size_t i = 0; i < body.size(); ++i)
+        wrong += body[i] != bigBodyByte(i) ? 1 : 0;
+    return wrong;
 }
 
 // A client that sends `request` and then reads nothing, with a small receive buffer, so the server's answer backs up.
@@ -335,6 +368,9 @@ TEST(LoopbackHTTPServerTest, OnlyBodilessGETAndHEADAreServedAndARejectedRequestE
     EXPECT_EQ(client.Get("/ping", {{"Content-Length", "0"}})->body, "ok");
 }
 
+// A streamed body and a body sent from a file: the two ways a large answer goes out.
+const char* const kBigBodyPaths[] = {"/big", "/bigfile"};
+
 TEST(LoopbackHTTPServerTest, ClientsThatDoNotReadTheirAnswerHoldNoWorker) {
     // More clients than workers ask for a large answer and read none of it: each answer waits in the poller, so a
     // fresh request is answered at once, and a client that does read gets every byte in order.
@@ -343,27 +379,26 @@ TEST(LoopbackHTTPServerTest, ClientsThatDoNotReadTheirAnswerHoldNoWorker) {
     limits.ioTimeout = 60s;
     limits.responseTimeout = 60s;
     auto running = runningWithBigBody(limits);
-    std::vector<int> stalled;
-    for (int i = 0; i < 6; ++i) {
-        stalled.push_back(stalledReader(running->port, "GET /big HTTP/1.1\r\nHost: x\r\n\r\n"));
-        ASSERT_GE(stalled.back(), 0);
+    for (const std::string path : kBigBodyPaths) {
+        std::vector<int> stalled;
+        for (int i = 0; i < 6; ++i) {
+            stalled.push_back(stalledReader(running->port, "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+            ASSERT_GE(stalled.back(), 0);
+        }
+        httplib::Client client("127.0.0.1", running->port);
+        client.set_read_timeout(10);
+        for (int i = 0; i < 3; ++i) {
+            const auto answer = client.Get("/ping");
+            ASSERT_TRUE(answer) << path << ": request " << i << " starved";
+            EXPECT_EQ(answer->body, "ok");
+        }
+        const auto big = client.Get(path.c_str());
+        ASSERT_TRUE(big) << path;
+        ASSERT_EQ(big->body.size(), kBigBodyBytes) << path;
+        EXPECT_EQ(wrongBigBodyBytes(big->body), 0u) << path;
+        for (const int sock : stalled)
+            ::close(sock);
     }
-    httplib::Client client("127.0.0.1", running->port);
-    client.set_read_timeout(10);
-    for (int i = 0; i < 3; ++i) {
-        const auto answer = client.Get("/ping");
-        ASSERT_TRUE(answer) << "request " << i << " starved";
-        EXPECT_EQ(answer->body, "ok");
-    }
-    const auto big = client.Get("/big");
-    ASSERT_TRUE(big);
-    ASSERT_EQ(big->body.size(), kBigBodyBytes);
-    size_t wrong = 0;
-    for (size_t i = 0; i < kBigBodyBytes; ++i)
-        wrong += big->body[i] != bigBodyByte(i) ? 1 : 0;
-    EXPECT_EQ(wrong, 0u);
-    for (const int sock : stalled)
-        ::close(sock);
 }
 
 TEST(LoopbackHTTPServerTest, AnAnswerReadSlowlyIsCutOffAtItsDeadline) {
@@ -372,21 +407,69 @@ TEST(LoopbackHTTPServerTest, AnAnswerReadSlowlyIsCutOffAtItsDeadline) {
     limits.ioTimeout = 60s;
     limits.responseTimeout = 1s;
     auto running = runningWithBigBody(limits);
-    const int sock = stalledReader(running->port, "GET /big HTTP/1.1\r\nHost: x\r\n\r\n");
-    ASSERT_GE(sock, 0);
-    size_t received = 0;
-    bool closed = false;
-    for (int step = 0; step < 400 && !closed; ++step) { // bounded: 400 small reads, 20 s
-        char buffer[512];
-        pollfd p{sock, POLLIN, 0};
-        if (::poll(&p, 1, 50) > 0) {
-            const auto n = ::recv(sock, buffer, sizeof(buffer), 0);
-            closed = n <= 0;
-            received += n > 0 ? static_cast<size_t>(n) : 0;
+    for (const std::string path : kBigBodyPaths) {
+        const int sock = stalledReader(running->port, "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_GE(sock, 0);
+        size_t received = 0;
+        bool closed = false;
+        for (int step = 0; step < 400 && !closed; ++step) { // bounded: 400 small reads, 20 s
+            char buffer[512];
+            pollfd p{sock, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                const auto n = ::recv(sock, buffer, sizeof(buffer), 0);
+                closed = n <= 0;
+                received += n > 0 ? static_cast<size_t>(n) : 0;
+            }
+            std::this_thread::sleep_for(50ms);
         }
-        std::this_thread::sleep_for(50ms);
+        ::close(sock);
+        EXPECT_TRUE(closed) << path;
+        EXPECT_LT(received, kBigBodyBytes) << path;
     }
-    ::close(sock);
-    EXPECT_TRUE(closed);
-    EXPECT_LT(received, kBigBodyBytes);
+}
+
+TEST(LoopbackHTTPServerTest, AFileBodyIsSentFromItsOffsetAndCountedAsItGoes) {
+    // The body is the file's bytes from the offset for the length, told part by part to the route; a kept-alive
+    // connection goes on with its next request; HEAD sends the length and no body; a file shorter than the length
+    // it was answered with ends its connection instead of holding it.
+    const auto path = bigBodyFile(1000);
+    std::atomic<size_t> counted{0};
+    auto running = runningWithBigBody({}, [&](LoopbackHTTPServer& server) {
+        server.Get("/part", [&](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(response,
+                                               {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000 + 4096,
+                                                3 * 1024 * 1024, [&](size_t n) { counted += n; }},
+                                               "video/MP2T");
+        });
+        server.Get("/short", [&](const httplib::Request&, httplib::Response& response) {
+            LoopbackHTTPServer::setFileContent(
+                response, {::open(path.c_str(), O_RDONLY | O_CLOEXEC), 1000, kBigBodyBytes + 100, {}}, "video/MP2T");
+        });
+    });
+
+    httplib::Client client("127.0.0.1", running->port);
+    client.set_keep_alive(true);
+    client.set_read_timeout(10);
+    for (int round = 0; round < 2; ++round) {
+        const auto part = client.Get("/part");
+        ASSERT_TRUE(part) << round;
+        EXPECT_EQ(part->get_header_value("Content-Type"), "video/MP2T");
+        ASSERT_EQ(part->body.size(), 3u * 1024 * 1024) << round;
+        size_t wrong = 0;
+        for (size_t i = 0; i < part->body.size(); ++i)
+            wrong += part->body[i] != bigBodyByte(4096 + i) ? 1 : 0;
+        EXPECT_EQ(wrong, 0u) << round;
+    }
+    EXPECT_TRUE(test::waitFor([&] { return counted.load() == 2u * 3 * 1024 * 1024; }, 5000)) << counted.load();
+
+    const auto head = client.Head("/part");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(3 * 1024 * 1024));
+    EXPECT_TRUE(head->body.empty());
+
+    httplib::Client shortClient("127.0.0.1", running->port);
+    shortClient.set_read_timeout(5);
+    const auto cut = shortClient.Get("/short");
+    EXPECT_FALSE(cut && cut->body.size() == kBigBodyBytes + 100);
+    EXPECT_EQ(client.Get("/ping")->body, "ok");
 }

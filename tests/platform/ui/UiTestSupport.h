@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TextBreakChecks.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
