@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SystemColor.h"
 
@@ -65,7 +66,8 @@ void DescriptionViewController::setupUI() {
 }
 
 void DescriptionViewController::configureSheet() {
-    setSheetDetents({Detent::large});
+    // Nine tenths of the screen, as it is when the sheet is made: the page shows a little above it.
+    setSheetDetents({Detent::custom(0.9 * Screen::bounds().height())});
     setPrefersGrabberVisible(true);
 }
 

@@ -135,18 +135,22 @@ void RegionBlockViewController::viewWillAppear(bool animated) {
 }
 
 void RegionBlockViewController::animateAppearance() {
+    // The card rises into place while the icon turns upright. (It does not grow from 0.8: a view's scale is its
+    // geometry, and the card's content is placed by this screen, so it would slide rather than grow.)
     containerView_->setAlpha(0);
     containerView_->setTranslation(QPointF(0, 20));
-    Animator::spring(600, {{containerView_, "alpha", 1.0}, {containerView_, "translation", QPointF(0, 0)}});
+    iconImageView_->setRotation(-0.2);
+    Animator::spring(600,
+                     {{containerView_, "alpha", 1.0},
+                      {containerView_, "translation", QPointF(0, 0)},
+                      {iconImageView_, "rotation", 0.0}},
+                     {}, {.damping = 0.7, .initialVelocity = 0.5});
     if (!Animator::isEnabled())
         return;
     // A slow pulse of the icon circle, grown about its centre.
-    const QRectF rest = iconContainer_->frame();
-    const qreal grow = rest.width() * 0.05;
     auto* pulse = new QSequentialAnimationGroup(iconContainer_);
     pulse->addPause(300);
-    pulse->addAnimation(
-        makeAutoReversingLoop(iconContainer_, "frame", rest, rest.adjusted(-grow, -grow, grow, grow), 2000));
+    pulse->addAnimation(makeAutoReversingLoop(iconContainer_, "scale", 1.0, 1.1, 2000));
     pulse->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

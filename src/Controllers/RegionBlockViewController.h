@@ -29,6 +29,7 @@ public:
     ~RegionBlockViewController() override;
 
     [[nodiscard]] View* containerView() const { return containerView_; }
+    [[nodiscard]] ImageView* iconImageView() const { return iconImageView_; }
     [[nodiscard]] View* iconContainer() const { return iconContainer_; }
     [[nodiscard]] Label* titleLabel() const { return titleLabel_; }
     [[nodiscard]] Label* messageLabel() const { return messageLabel_; }

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/GradientLayer.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,29 @@ TEST(RegionBlockViewControllerTest, ContentStaysCentredWithSideMarginsAndTheGrad
             if (!dir.isEmpty())
                 screen.grab().save(dir + QStringLiteral("/region-block.png"));
         }
+    }
+}
+
+// At every appearance the card fades in rising 20 points and the icon turns upright from -0.2 rad, on one spring.
+TEST(RegionBlockViewControllerTest, EachAppearanceRisesTheCardAndTurnsTheIconUpright) {
+    auto network = makeNetwork(QStringLiteral("US"));
+    RegionBlockViewController screen(network.get());
+    screen.resize(390, 844);
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        SCOPED_TRACE(appearance);
+        Animator::Recorder animations;
+        screen.show();
+        const Animator::Record* entrance = animations.last(screen.iconImageView(), "rotation");
+        ASSERT_NE(entrance, nullptr) << "the icon does not turn";
+        EXPECT_EQ(entrance->durationMs, 600);
+        EXPECT_EQ(entrance->spring, (Animator::Spring{.damping = 0.7, .initialVelocity = 0.5}));
+        EXPECT_EQ(entrance->valueFor(screen.iconImageView(), "rotation"), QVariant(0.0));
+        EXPECT_EQ(entrance->valueFor(screen.containerView(), "alpha"), QVariant(1.0));
+        EXPECT_EQ(entrance->valueFor(screen.containerView(), "translation"), QVariant(QPointF(0, 0)));
+        EXPECT_TRUE(test::waitFor([&] {
+            return qFuzzyIsNull(screen.iconImageView()->rotation()) && screen.containerView()->alpha() == 1.0;
+        }));
+        screen.hide();
     }
 }
 

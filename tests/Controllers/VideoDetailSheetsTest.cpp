@@ -168,6 +168,11 @@ TEST_F(EpisodeSelectionViewControllerTest, ALongDescriptionScrollsAndAShortOneFi
     auto* sheet = new DescriptionViewController(QStringLiteral("Moonlit Vows"), longText);
     host.root->present(sheet, false);
     test::spin(20);
+    // It rests at nine tenths of the screen, the page showing above it.
+    const qreal rest = 0.9 * Screen::bounds().height();
+    EXPECT_EQ(sheet->sheetDetents(), std::vector<ViewController::Detent>{ViewController::Detent::custom(rest)});
+    EXPECT_NEAR(sheet->height(), rest, 1);
+    EXPECT_NEAR(sheet->mapTo(&host.window, QPoint(0, 0)).y(), host.window.height() - rest, 1);
     test::saveScreenshot(&host.window, QStringLiteral("show-page-description-sheet"));
     const qreal visible = sheet->scrollView()->height();
     EXPECT_GT(sheet->scrollView()->contentSize().height(), visible);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace corvale {
 
@@ -108,7 +109,17 @@ void ImageView::paintEvent(QPaintEvent* event) {
         target = QRectF(bounds.center() - QPointF(natural.width() / 2, natural.height() / 2), natural);
         break;
     }
+    if (!qFuzzyIsNull(rotation_)) {
+        painter.translate(bounds.center());
+        painter.rotate(qRadiansToDegrees(rotation_));
+        painter.translate(-bounds.center());
+    }
     image_.draw(painter, target, tint_.resolved());
+}
+
+void ImageView::setRotation(qreal radians) {
+    rotation_ = radians;
+    update();
 }
 
 } // namespace corvale

@@ -13,6 +13,7 @@ namespace corvale {
 // receives a late picture. GUI thread only.
 class ImageView : public View {
     Q_OBJECT
+    Q_PROPERTY(qreal rotation READ rotation WRITE setRotation)
 public:
     enum class ContentMode { scaleToFill, aspectFit, aspectFill, center };
     using LoadCompletion = std::function<void(const QImage& image, const Error& error)>;
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] ContentMode contentMode() const { return mode_; }
     void setTintColor(const DynamicColor& color);
     [[nodiscard]] const DynamicColor& tintColor() const { return tint_; }
+    // The picture turned about its centre, in radians (positive turns clockwise on screen).
+    [[nodiscard]] qreal rotation() const { return rotation_; }
+    void setRotation(qreal radians);
 
     // Shows `placeholder`, then the picture at `url` when it arrives. The completion runs on the GUI thread while
     // this view lives and the load was not cancelled.
@@ -44,6 +48,7 @@ private:
     Image image_;
     ContentMode mode_ = ContentMode::scaleToFill;
     DynamicColor tint_;
+    qreal rotation_ = 0;
     ImageLoader::Token token_ = 0;
     QUrl url_;
 };

@@ -49,11 +49,22 @@ QRectF PresentationContainer::sheetFrame() const {
         return bounds;
     }
     // The sheet opens at the smallest height it allows: one that may be medium or large opens at medium.
-    const auto& detents = presented_->sheetDetents();
-    const bool large =
-        detents.empty() || std::find(detents.begin(), detents.end(), ViewController::Detent::medium) == detents.end();
-    const qreal top = large ? Screen::safeAreaInsets().top() + kSheetTopGap : bounds.height() / 2;
-    return {0, top, bounds.width(), bounds.height() - top};
+    const qreal largest = bounds.height() - (Screen::safeAreaInsets().top() + kSheetTopGap);
+    qreal height = largest;
+    for (const auto& detent : presented_->sheetDetents()) {
+        switch (detent.kind) {
+        case ViewController::Detent::Kind::medium:
+            height = qMin(height, bounds.height() / 2);
+            break;
+        case ViewController::Detent::Kind::custom:
+            height = qMin(height, qMax<qreal>(0, detent.height));
+            break;
+        case ViewController::Detent::Kind::large:
+            break;
+        }
+    }
+    const qreal top = bounds.height() - height;
+    return {0, top, bounds.width(), height};
 }
 
 void PresentationContainer::setDim(qreal dim) {

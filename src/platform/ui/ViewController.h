@@ -28,7 +28,17 @@ class ViewController : public View {
 public:
     enum class ModalPresentationStyle { fullScreen, overFullScreen, pageSheet };
     enum class ModalTransitionStyle { coverVertical, crossDissolve };
-    enum class Detent { medium, large };
+    // A height a page sheet rests at: medium (half the window), large (up to just below the safe area's top), or
+    // a custom height in points (no taller than large).
+    struct Detent {
+        enum class Kind { medium, large, custom };
+        Kind kind = Kind::large;
+        qreal height = 0; // custom only
+        static const Detent medium;
+        static const Detent large;
+        [[nodiscard]] static constexpr Detent custom(qreal height) { return {Kind::custom, height}; }
+        bool operator==(const Detent&) const = default;
+    };
 
     explicit ViewController(QWidget* parent = nullptr);
     ~ViewController() override;
@@ -117,5 +127,8 @@ private:
     QPointer<QWidget> focusBeforePresentation_;
     bool ringBeforePresentation_ = false;
 };
+
+inline constexpr ViewController::Detent ViewController::Detent::medium{ViewController::Detent::Kind::medium};
+inline constexpr ViewController::Detent ViewController::Detent::large{ViewController::Detent::Kind::large};
 
 } // namespace corvale

@@ -160,6 +160,9 @@ TEST_F(ViewControllerTest, ASheetOpensAtItsSmallestDetentWithTheGrabberItAskedFo
         {"large and medium", {ViewController::Detent::large, ViewController::Detent::medium}, 422},
         {"large", {ViewController::Detent::large}, -1},
         {"medium", {ViewController::Detent::medium}, 422},
+        {"300 points", {ViewController::Detent::custom(300)}, 844 - 300},
+        {"300 points or large", {ViewController::Detent::large, ViewController::Detent::custom(300)}, 844 - 300},
+        {"taller than the window", {ViewController::Detent::custom(2000)}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
