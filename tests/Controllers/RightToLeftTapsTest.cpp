@@ -1,8 +1,11 @@
 // Every tappable grid, strip, sheet and list of the app, in Arabic (mirrored) and in English: a tap on the centre of
-// each item drawn on screen selects exactly that item, and nothing in any other collection.
+// each item drawn on screen selects exactly that item, and nothing in any other collection; and the chevrons of the
+// app's own screens point the way of reading.
 #include "Controllers/CategoryViewController.h"
 #include "Controllers/ContactSupportViewController.h"
+#include "Controllers/DownloadSelectionViewController.h"
 #include "Controllers/DownloadsViewController.h"
+#include "Controllers/EpisodeSelectionViewController.h"
 #include "Controllers/FavoritesViewController.h"
 #include "Controllers/FeaturedViewController.h"
 #include "Controllers/HistoryViewController.h"
@@ -19,11 +22,13 @@
 #include "Services/FavoriteService.h"
 #include "Services/HistoryService.h"
 #include "Services/SearchHistoryManager.h"
+#include "Views/Downloads/CompletedGroupCell.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/UiTestSupport.h"
@@ -435,6 +440,52 @@ TEST_P(RightToLeftTapsTest, ATapOnEveryDrawnItemSelectsThatItem) {
         window.reset();
         test::spin(10);
     }
+}
+
+// Chevrons that say "back" or "on to more" point the way of reading: back towards the leading edge (right, in
+// Arabic), on towards the trailing one. Each was drawn one way whatever the language.
+TEST_P(RightToLeftTapsTest, ChevronsPointTheWayOfReading) {
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString towardsStart = rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+    const QString towardsEnd = rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right");
+
+    // The fullscreen player's episode picker, with its back button.
+    QList<QVariantMap> episodes;
+    for (int i = 1; i <= 6; ++i)
+        episodes << QVariantMap{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("episode_number"), i}};
+    auto* picker = new EpisodeSelectionViewController(episodes, 0, true, [](int) {});
+    host(picker);
+    ASSERT_TRUE(picker->backButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(picker->backButton()->image().symbolName(), towardsStart);
+    EXPECT_EQ(picker->backButton()->mapTo(window.get(), QPoint()).x() > window->width() / 2, rightToLeft)
+        << "the back button stands at the leading edge";
+
+    // A finished show in Downloads leads on to its episodes.
+    test::DownloadHarness downloads;
+    downloads.add({test::libraryTask(101, 1, QStringLiteral("720p"), test::TaskStatus::completed, 1000)});
+    DownloadsViewController::Dependencies deps;
+    deps.store = downloads.store.get();
+    deps.manager = downloads.manager.get();
+    deps.clearDownloadNotices = [] {};
+    auto* list = new DownloadsViewController(deps);
+    host(list);
+    list->segmentedControl()->tapSegment(1);
+    ASSERT_TRUE(test::waitFor([&] { return !window->findChildren<CompletedGroupCell*>().isEmpty(); }));
+    for (auto* cell : window->findChildren<CompletedGroupCell*>())
+        EXPECT_EQ(cell->arrowImageView()->image().symbolName(), towardsEnd);
+
+    // The download picker's resolution row opens the resolutions.
+    auto* page = hostShowPage();
+    page->showDownloadSelection(page);
+    ASSERT_TRUE(test::waitFor([&] { return page->presentedViewController() != nullptr; }));
+    auto* picked = qobject_cast<DownloadSelectionViewController*>(page->presentedViewController());
+    ASSERT_TRUE(picked);
+    QStringList chevrons;
+    for (auto* image : picked->findChildren<ImageView*>()) {
+        if (image->image().symbolName().startsWith(QLatin1String("chevron.")))
+            chevrons << image->image().symbolName();
+    }
+    EXPECT_EQ(chevrons, QStringList{towardsEnd});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftTapsTest, testing::Values("ar-AR", "en"),
