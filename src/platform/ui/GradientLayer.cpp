@@ -1,5 +1,8 @@
 #include "platform/ui/GradientLayer.h"
 
+#include <QDataStream>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -32,7 +35,7 @@ void GradientLayer::setEndPoint(const QPointF& point) {
 
 void GradientLayer::paintEvent(QPaintEvent* event) {
     View::paintEvent(event);
-    if (colors_.isEmpty()) {
+    if (colors_.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
     QPainter painter(this);
@@ -45,7 +48,33 @@ void GradientLayer::paintEvent(QPaintEvent* event) {
             i < locations_.size() ? locations_[i] : (colors_.size() == 1 ? 0.0 : qreal(i) / (colors_.size() - 1));
         gradient.setColorAt(qBound<qreal>(0, at, 1), colors_[i].resolved());
     }
-    painter.fillRect(rect(), gradient);
+    // Many layers of one size and colours (a grid's cards) share one rendering per pixel ratio: a gradient is costly
+    // to fill per pixel, a picture of it cheap to copy.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << size << dpr << gradient.start() << gradient.finalStop();
+        for (const QGradientStop& stop : gradient.stops()) {
+            out << stop.first << stop.second.rgba();
+        }
+    }
+    static QHash<QByteArray, QImage> rendered;
+    auto it = rendered.constFind(key);
+    if (it == rendered.cend()) {
+        // Sizes come and go with layouts: a bounded handful is kept.
+        if (rendered.size() >= 32) {
+            rendered.clear();
+        }
+        QImage image((QSizeF(width(), height()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.fillRect(QRectF(0, 0, width(), height()), gradient);
+        imagePainter.end();
+        it = rendered.insert(key, image);
+    }
+    painter.drawImage(QPointF(0, 0), *it);
 }
 
 } // namespace corvale

@@ -1,6 +1,7 @@
 // What a viewer sees at the pixel: frame edges, truncated text, shadows of different shapes, icon rendering and
 // the weights of the app's font, checked on rendered images at the pixel ratios of real screens.
 #include "platform/ui/Font.h"
+#include "platform/ui/GradientLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
@@ -11,9 +12,13 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace corvale;
 
@@ -227,6 +232,45 @@ TEST(PixelExactnessTest, ARoundedViewThatClipsCutsItsChildrenAtItsRoundedCorners
             }
             EXPECT_GT(qGray(image.pixel(c.inkAt + offset)), 200) << name;
         }
+    }
+}
+
+TEST(PixelExactnessTest, GradientLayersOfOneSizeDrawTheirOwnColoursAsAFilledGradientWould) {
+    // Two layers of one size (kept renderings are shared by size): each shows its own colours, within a step of
+    // rounding of the gradient filled straight onto the page, at every pixel ratio.
+    const QColor colours[][2] = {{QColor(0, 0, 0, 0), QColor(0, 0, 0, 180)},
+                                 {QColor(255, 0, 0, 40), QColor(0, 0, 255)}};
+    for (const qreal dpr : kPixelRatios) {
+        View page;
+        page.setBackgroundColor(DynamicColor(QColor(255, 255, 255)));
+        page.resize(200, 100);
+        for (int i = 0; i < 2; ++i) {
+            auto* layer = new GradientLayer(&page);
+            layer->setColors({DynamicColor(colours[i][0]), DynamicColor(colours[i][1])});
+            layer->setFrame(QRectF(i * 100, 0, 100, 100));
+        }
+        const QImage drawn = render(&page, dpr);
+        QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(dpr);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        for (int i = 0; i < 2; ++i) {
+            QLinearGradient gradient(QPointF(i * 100 + 50, 0), QPointF(i * 100 + 50, 100));
+            gradient.setColorAt(0, colours[i][0]);
+            gradient.setColorAt(1, colours[i][1]);
+            painter.fillRect(QRectF(i * 100, 0, 100, 100), gradient);
+        }
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 2) << "dpr " << dpr;
     }
 }
 
