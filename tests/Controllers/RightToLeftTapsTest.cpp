@@ -196,10 +196,10 @@ VideoDetailViewController* twelveEpisodeShowPage(const QVariantMap& relations = 
     for (int i = 1; i <= 12; ++i)
         episodes.append(QVariantMap{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("episode_number"), i}});
     QVariantMap detail{{QStringLiteral("id"), qint64(42)},
-                             {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
-                             {QStringLiteral("number_of_episodes"), qint64(12)},
-                             {QStringLiteral("episodes"), episodes},
-                             {QStringLiteral("relations"), relations}};
+                       {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
+                       {QStringLiteral("number_of_episodes"), qint64(12)},
+                       {QStringLiteral("episodes"), episodes},
+                       {QStringLiteral("relations"), relations}};
     deps.detail.fetchShowDetail = [detail](qint64, std::optional<int>) {
         return Publisher<QVariantMap>::just(
             {{QStringLiteral("code"), QStringLiteral("100000")}, {QStringLiteral("data"), detail}});
