@@ -1,23 +1,37 @@
-// Cold start of the real app, from exec to its first painted window, beside the floor: an empty Qt Widgets window
-// started the same way, in the same run. Both run on the offscreen platform, alternately, several times; the
-// medians and their ratio are reported, and the run fails when the app takes more than 4× the floor. The app's
-// second start is measured (its caches are warm), and its peak memory after idling on its first tab.
-//   AppStartupBench [runs]                 (the peer is this executable with --empty-window)
+// Start of the real app against the devserver, from exec to its first painted window and on to a home screen that
+// shows the shows' pictures, beside the floor: an empty Qt Widgets window started the same way, in the same run.
+// Runs on a real X display (xvfb-run -a): the pictures are seen by grabbing the screen, as a viewer sees them (the
+// home counts as showing pictures once the screen holds about two covers' worth of strong colour; the app's own
+// chrome has only small patches of it). The app and the floor alternate, several times; each start of the app is a
+// cold one (a fresh home: no settings, no cached feed, no cached pictures) and is followed by a second start on the
+// same home (its caches warm). Medians and ratios to the floor are reported; the app's peak memory is read after
+// idling on its home.
+// The run FAILS (exit code 1, a "FAILED" line) when a start never painted its window or never showed pictures
+// within 30 s, or when the app's second start takes more than 4x the floor's time to its first paint.
+//   AppStartupBench [runs]                 (5 unless given; the floor is this executable with --empty-window)
+// The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr double goalRatio = 4.0;
+constexpr int startTimeoutMs = 30000;
+// Pixels of strong colour on the screen that mean pictures are shown: about two covers of the home's grid.
+constexpr int picturePixels = 40000;
 
 // The floor: a plain window that says when it has painted.
 class EmptyWindow final : public QWidget {
@@ -42,11 +56,6 @@ int runEmptyWindow(int argc, char** argv) {
     return QApplication::exec();
 }
 
-struct Start {
-    double ms = -1;    // to the first paint; -1 when it never came
-    qint64 peakKb = 0; // VmHWM after idling
-};
-
 qint64 peakMemoryKb(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -57,12 +66,39 @@ qint64 peakMemoryKb(qint64 pid) {
     return 0;
 }
 
-Start measure(const QString& program, const QStringList& args, const QString& marker, const QString& home, int idleMs) {
+// Pixels of strong colour in a grab of the whole screen, every second pixel of every second row counted four times.
+// The grab that first counts as pictures is kept as `<name>.png` in $CORVALE_SCREENSHOTS when that is set.
+int colourfulPixels(const QString& name = {}) {
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor colour(row[x]);
+            if (colour.hsvSaturation() > 100 && colour.value() > 60)
+                count += 4;
+        }
+    }
+    const QString folder = qEnvironmentVariable("CORVALE_SCREENSHOTS");
+    if (count >= picturePixels && !name.isEmpty() && !folder.isEmpty())
+        image.save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
+    return count;
+}
+
+struct Start {
+    std::optional<double> firstPaintMs;
+    std::optional<double> picturesMs;
+    qint64 peakKb = 0;
+};
+
+// Starts `program` and times it to `marker` on its output and, unless `pictures` (a name for its screenshot) is
+// empty, on to a screen showing pictures.
+Start measure(const QString& program, const QStringList& args, const QString& marker, const QString& home,
+              const QString& config, const QString& pictures, int idleMs) {
     QProcess process;
     auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CORVALE_HOME"), home);
-    env.insert(QStringLiteral("CORVALE_CONFIG"), home + QStringLiteral("/none.conf"));
+    env.insert(QStringLiteral("CORVALE_CONFIG"), config);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
@@ -70,15 +106,19 @@ Start measure(const QString& program, const QStringList& args, const QString& ma
     process.start(program, args);
     Start result;
     QByteArray output;
-    while (clock.elapsed() < 20000 && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(5);
+    while (clock.elapsed() < startTimeoutMs && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(result.firstPaintMs ? 1 : 5);
         output += process.readAll();
-        if (output.contains(marker.toUtf8())) {
-            result.ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!result.firstPaintMs && output.contains(marker.toUtf8()))
+            result.firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
+        if (result.firstPaintMs && pictures.isEmpty())
+            break;
+        if (result.firstPaintMs && colourfulPixels(pictures) >= picturePixels) {
+            result.picturesMs = double(clock.nsecsElapsed()) / 1e6;
             break;
         }
     }
-    if (result.ms >= 0 && idleMs > 0) {
+    if (result.firstPaintMs && idleMs > 0) {
         QElapsedTimer idle;
         idle.start();
         while (idle.elapsed() < idleMs)
@@ -90,6 +130,43 @@ Start measure(const QString& program, const QStringList& args, const QString& ma
     return result;
 }
 
+// The devserver on a free port, writing the app's configuration, for the whole run.
+class DevServer {
+public:
+    explicit DevServer(const QString& folder)
+        : config_(folder + QStringLiteral("/corvale.conf")) {
+        auto path = qEnvironmentVariable("CORVALE_DEVSERVER");
+        if (path.isEmpty())
+            path = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/devserver/corvale-devserver");
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(path, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--write-config"), config_,
+                              QStringLiteral("--data-dir"), folder + QStringLiteral("/devserver")});
+        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:\\d+"));
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000 && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            output += process_.readAllStandardOutput();
+            if (listening.match(QString::fromUtf8(output)).hasMatch() && QFile::exists(config_)) {
+                ready_ = true;
+                break;
+            }
+        }
+    }
+    ~DevServer() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] const QString& config() const { return config_; }
+
+private:
+    QString config_;
+    QProcess process_;
+    bool ready_ = false;
+};
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? -1 : values[values.size() / 2];
@@ -100,43 +177,84 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--empty-window")
         return runEmptyWindow(argc, argv);
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("FAILED: needs a real X display (run it under xvfb-run -a)\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     const QString self = QCoreApplication::applicationFilePath();
     const QString corvale = QStringLiteral(CORVALE_APP_PATH);
-    QTemporaryDir home;
+    const QString appMarker = QStringLiteral("首帧已绘制");
+    QTemporaryDir folder;
+    DevServer server(folder.path());
+    if (!server.ready()) {
+        std::printf("FAILED: the devserver did not start\n");
+        return 1;
+    }
+    if (colourfulPixels() >= picturePixels) {
+        std::printf("FAILED: the screen shows colour before any start: run on a display of its own\n");
+        return 1;
+    }
 
-    // The first start fills the app's caches and settings; the measured ones are second starts.
-    measure(corvale, {}, QStringLiteral("首帧已绘制"), home.path(), 0);
-    std::vector<double> floor, appTimes;
+    std::vector<double> floor, coldPaint, warmPaint, coldPictures, warmPictures;
     qint64 peak = 0;
     bool failed = false;
     for (int i = 0; i < runs; ++i) {
-        const auto empty =
-            measure(self, {QStringLiteral("--empty-window")}, QStringLiteral("first paint"), home.path(), 0);
-        const auto start = measure(corvale, {}, QStringLiteral("首帧已绘制"), home.path(), i == 0 ? 2000 : 0);
-        if (empty.ms < 0 || start.ms < 0)
+        const QString home = folder.path() + QStringLiteral("/home-%1").arg(i);
+        QDir().mkpath(home);
+        const auto empty = measure(self, {QStringLiteral("--empty-window")}, QStringLiteral("first paint"), home,
+                                   server.config(), {}, 0);
+        const QStringList verbose = {QStringLiteral("--verbose")};
+        const auto cold = measure(corvale, verbose, appMarker, home, server.config(),
+                                  QStringLiteral("AppStartupBench-cold-%1").arg(i + 1), 0);
+        const auto warm = measure(corvale, verbose, appMarker, home, server.config(),
+                                  QStringLiteral("AppStartupBench-second-%1").arg(i + 1), i == 0 ? 3000 : 0);
+        if (!empty.firstPaintMs || !cold.firstPaintMs || !warm.firstPaintMs) {
+            std::printf("FAILED: run %d: a start never painted its window\n", i + 1);
             failed = true;
-        floor.push_back(empty.ms);
-        appTimes.push_back(start.ms);
-        peak = std::max(peak, start.peakKb);
+            continue;
+        }
+        if (!cold.picturesMs || !warm.picturesMs) {
+            std::printf("FAILED: run %d: a start of the app never showed the home's pictures within %d s\n", i + 1,
+                        startTimeoutMs / 1000);
+            failed = true;
+            continue;
+        }
+        floor.push_back(*empty.firstPaintMs);
+        coldPaint.push_back(*cold.firstPaintMs);
+        warmPaint.push_back(*warm.firstPaintMs);
+        coldPictures.push_back(*cold.picturesMs);
+        warmPictures.push_back(*warm.picturesMs);
+        peak = std::max(peak, warm.peakKb);
+    }
+    if (floor.empty()) {
+        std::printf("FAILED: no run completed\n");
+        return 1;
     }
     const double floorMs = median(floor);
-    const double appMs = median(appTimes);
-    const double ratio = floorMs > 0 ? appMs / floorMs : 0;
-    std::printf("peer: empty Qt Widgets window (floor), %d alternating runs on the offscreen platform\n", runs);
-    std::printf("floor, exec to first paint:        %8.1f ms (median)\n", floorMs);
-    std::printf("corvale second start, first paint: %8.1f ms (median)\n", appMs);
-    std::printf("ratio corvale / floor:             %8.2f  (goal <= %.1f)\n", ratio, goalRatio);
-    std::printf("corvale peak memory idle on its first tab: %lld KiB\n", static_cast<long long>(peak));
-    std::printf("first server-filled home tab: not measured here (the home screen is not part of the app yet)\n");
-    if (failed) {
-        std::printf("FAILED: a start never painted its window\n");
-        return 1;
+    const double ratioOf = floorMs > 0 ? 1.0 / floorMs : 0;
+    const double coldPaintMs = median(coldPaint);
+    const double paintMs = median(warmPaint);
+    const double coldMs = median(coldPictures);
+    const double warmMs = median(warmPictures);
+    std::printf("peer: empty Qt Widgets window (floor), %d alternating runs on a real X display, devserver running\n",
+                runs);
+    std::printf("floor, exec to first paint:                      %8.1f ms (median)\n", floorMs);
+    std::printf("corvale cold start, exec to first paint:         %8.1f ms  %.2fx the floor\n", coldPaintMs,
+                coldPaintMs * ratioOf);
+    std::printf("corvale second start, exec to first paint:       %8.1f ms  %.2fx the floor (goal <= %.1fx)\n", paintMs,
+                paintMs * ratioOf, goalRatio);
+    std::printf("corvale cold start, exec to home with pictures:  %8.1f ms  %.2fx the floor\n", coldMs,
+                coldMs * ratioOf);
+    std::printf("corvale second start, exec to home with pictures: %7.1f ms  %.2fx the floor\n", warmMs,
+                warmMs * ratioOf);
+    std::printf("corvale peak memory idle on its home: %lld KiB\n", static_cast<long long>(peak));
+    if (paintMs * ratioOf > goalRatio) {
+        std::printf("FAILED: the app's second start paints at %.2fx the floor, above the goal of %.1fx\n",
+                    paintMs * ratioOf, goalRatio);
+        failed = true;
     }
-    if (ratio > goalRatio) {
-        std::printf("FAILED: the app's cold start is %.2f× the floor, above the goal of %.1f×\n", ratio, goalRatio);
-        return 1;
-    }
-    return 0;
+    return failed ? 1 : 0;
 }

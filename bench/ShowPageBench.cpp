@@ -7,14 +7,17 @@
 //   in every round, so none profits alone from a warm server or decoder; medians and ratios are reported.
 //   Layout: a page holding a 200-episode show (a scripted detail) laid out again, strip included, 200 times; the
 //   same page with a 10-episode show is its reference.
-//   First tap: the run's first opening, after the media framework was started as the app starts it, against the
-//   median of the later cold openings.
+//   First tap: the run's first opening, after the app's start-up warm-ups (media framework, fonts) and once the
+//   real home screen has shown its shows, against the median of the later cold openings; where its time went
+//   (pushed, detail, stream, frame) is printed beside a later tap's.
 // The run FAILS (exit code 1, a "!!!" line) when the page with a warm cache takes more than twice the bare player's
 // time to its first frame, when the first tap takes more than 1.5× a later cold tap, or when a layout pass of the
 // 200-episode page takes 16 ms or more (median).
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
+#include "Controllers/FeaturedViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/APIEnvironmentSetup.h"
+#include "Services/ConfigService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
@@ -25,6 +28,7 @@
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 
@@ -32,7 +36,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -131,20 +134,41 @@ bool showsAFrame(const VideoPlayerView* view) {
     return player && player->videoOutput() && player->videoOutput()->frameCount() > 0;
 }
 
+// Where a tap's time goes, in ms from the tap: the page pushed and laid out, its detail in hand, its player given
+// the stream, the first frame.
+struct TapPhases {
+    double pushed = 0;
+    double detail = 0;
+    double stream = 0;
+    double frame = 0;
+};
+
 // Pushes a show page onto `nav` and times it to its first frame; the page is popped and destroyed afterwards.
 // `streamURL` receives the URL the page played.
-std::optional<double> timePage(NavigationController* nav, bool warmCache, QString* streamURL = nullptr,
-                               QVariantMap* detail = nullptr) {
+std::optional<TapPhases> timePage(NavigationController* nav, bool warmCache, QString* streamURL = nullptr,
+                                  QVariantMap* detail = nullptr) {
     VideoDetailViewController::Dependencies deps;
     if (warmCache)
         deps.detail.isConnected = [] { return false; };
     QElapsedTimer timer;
     timer.start();
+    const auto now = [&timer] { return double(timer.nsecsElapsed()) / 1e6; };
+    TapPhases phases;
     auto* page = new VideoDetailViewController(deps);
     page->videoData = {{QStringLiteral("id"), benchShowId}};
     nav->pushViewController(page, false);
-    const bool shown = waitFor([&] { return showsAFrame(page->playerView()); }, 30000);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    phases.pushed = now();
+    const bool shown = waitFor(
+        [&] {
+            if (phases.detail == 0 && page->detailData())
+                phases.detail = now();
+            const MediaPlayer* player = page->playerView()->player();
+            if (phases.stream == 0 && player && !player->url().isEmpty())
+                phases.stream = now();
+            return showsAFrame(page->playerView());
+        },
+        30000);
+    phases.frame = now();
     if (shown && streamURL)
         *streamURL = page->playerView()->player()->url().toString();
     if (shown && detail && page->detailData())
@@ -152,7 +176,7 @@ std::optional<double> timePage(NavigationController* nav, bool warmCache, QStrin
     nav->popViewController(false);
     pump(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return shown ? std::optional<double>(ms) : std::nullopt;
+    return shown ? std::optional<TapPhases>(phases) : std::nullopt;
 }
 
 // A bare embedded player, made for the round, to the first frame of `url`.
@@ -238,11 +262,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     PhoneWindow window;
-    // The screen under the pushed pages stands for the app's home: by the first tap it has drawn text in the
-    // scripts the catalogue uses, so the fonts are already found.
-    auto* home = new ViewController;
-    auto* homeText = new QLabel(QStringLiteral("Corvale 短剧 ドラマ 드라마 ละคร"), home);
-    homeText->adjustSize();
+    // The app's home under the pushed pages: a first tap comes after it has loaded its shows and their pictures, so
+    // the server has answered before and the network, fonts and pictures the home uses are in place.
+    auto* home = new FeaturedViewController;
     auto* nav = new NavigationController(home);
     window.setRootViewController(nav);
     window.show();
@@ -254,6 +276,14 @@ int main(int argc, char** argv) {
     // The first tap of the run: the media framework started as the app starts it, while its first screen loads
     // (a second here). It also finds the stream and the detail, and warms the server's first answers for the rest.
     warmUpMediaPlayback();
+    Font::warmUp();
+    // The remote configuration, fetched as the app's start fetches it: its arrival sends the home to the server.
+    ConfigService::shared().fetchConfig();
+    if (!waitFor([&] { return home->collectionView()->numberOfItems(FeaturedViewController::gridSection) > 0; },
+                 30000)) {
+        std::printf("!!! the home never showed its shows\n");
+        return 1;
+    }
     waitIdle(1000);
     const QString cacheKey = QStringLiteral("show_detail_%1").arg(benchShowId);
     UserDefaults::standard().remove(cacheKey);
@@ -266,22 +296,25 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> cold;
+    std::vector<TapPhases> coldPhases;
     std::vector<double> warm;
     std::vector<double> bare;
     const std::function<bool()> steps[] = {
         [&] {
             UserDefaults::standard().remove(cacheKey);
-            const auto ms = timePage(nav, false);
-            if (ms)
-                cold.push_back(*ms);
-            return ms.has_value();
+            const auto phases = timePage(nav, false);
+            if (phases) {
+                cold.push_back(phases->frame);
+                coldPhases.push_back(*phases);
+            }
+            return phases.has_value();
         },
         [&] {
             VideoDownloadManager::cacheShowDetail(benchShowId, detail);
-            const auto ms = timePage(nav, true);
-            if (ms)
-                warm.push_back(*ms);
-            return ms.has_value();
+            const auto phases = timePage(nav, true);
+            if (phases)
+                warm.push_back(phases->frame);
+            return phases.has_value();
         },
         [&] {
             const auto ms = timeBarePlayer(peerHost, url);
@@ -318,7 +351,17 @@ int main(int argc, char** argv) {
                 warmMs, worst(warm), bareMs > 0 ? warmMs / bareMs : 0.0, warmRatioGoal);
     std::printf("  peer: bare VideoPlayerView, same stream %8.1f ms  [%.1f]\n", bareMs, worst(bare));
     std::printf("  first tap of the run, cold cache        %8.1f ms  %.2fx the cold median (goal <= %.1fx)\n",
-                *firstTap, coldMs > 0 ? *firstTap / coldMs : 0.0, firstTapRatioGoal);
+                firstTap->frame, coldMs > 0 ? firstTap->frame / coldMs : 0.0, firstTapRatioGoal);
+    const auto phaseMedian = [&coldPhases](double TapPhases::*phase) {
+        std::vector<double> values;
+        for (const TapPhases& phases : coldPhases)
+            values.push_back(phases.*phase);
+        return median(values);
+    };
+    std::printf("    from the tap: pushed %.1f, detail %.1f, stream %.1f, frame %.1f ms (later cold taps: %.1f, %.1f, "
+                "%.1f, %.1f)\n",
+                firstTap->pushed, firstTap->detail, firstTap->stream, firstTap->frame, phaseMedian(&TapPhases::pushed),
+                phaseMedian(&TapPhases::detail), phaseMedian(&TapPhases::stream), phaseMedian(&TapPhases::frame));
     std::printf(
         "  layout pass, 200 episodes (%d passes)  %8.2f ms  [%.2f]  %.2fx the 10-episode page (goal < %.0f ms)\n",
         layoutPasses, longMs, worst(longShow), shortMs > 0 ? longMs / shortMs : 0.0, layoutGoalMs);
@@ -330,9 +373,9 @@ int main(int argc, char** argv) {
                     warmMs / bareMs);
         failed = true;
     }
-    if (coldMs > 0 && *firstTap > firstTapRatioGoal * coldMs) {
+    if (coldMs > 0 && firstTap->frame > firstTapRatioGoal * coldMs) {
         std::printf("!!! the first tap of a run takes %.2fx a later tap's time to its first frame\n",
-                    *firstTap / coldMs);
+                    firstTap->frame / coldMs);
         failed = true;
     }
     if (longMs >= layoutGoalMs) {

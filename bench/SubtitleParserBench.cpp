@@ -1,9 +1,12 @@
 // Parsing 20 MB SRT and WebVTT files, next to ffmpeg reading the same files in the same run, and the cue lookup of
 // the subtitle manager over up to 100,000 cues (it should grow logarithmically).
 //
-// Ours is timed as the app loads a track: read the file, decode its text, parse it. ffmpeg is timed as a whole
-// process. Both run several times; the summary prints the ratio of the medians and exits non-zero when ours is
-// slower than ffmpeg's demux-only run (the parser went non-linear or the read got slow).
+// Both sides are whole processes, timed from start to exit: ours is this executable run again with
+// `--load <file>`, which loads the track as the app does (read the file, decode its text, parse it) and prints the
+// number of cues, checked against the file's own count; ffmpeg as below. Each runs several times; the summary prints
+// the ratio of the medians and exits non-zero when ours is slower than ffmpeg's demux-only run (the parser went
+// non-linear, the read got slow or the process start grew). The same load in this process is timed apart, to show
+// what of our figure is the process's start.
 //
 // ffmpeg needs an output stream for a subtitle-only input, so it runs as
 //   ffmpeg -nostdin -v error -i <file> -map 0 -c:s srt -f null -      (demux, decode and encode every cue)
@@ -47,7 +50,7 @@ QString stamp(qint64 ms, QChar separator) {
         .arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
-QByteArray makeFile(bool vtt) {
+QByteArray makeFile(bool vtt, qsizetype* cueCount) {
     static const char* const lines[] = {"Where were you last night?", "<i>我一直在等你。</i>",
                                         "Tom &amp; Jerry are here",   "{\\an8}She turned away, slowly.",
                                         "你好，世界！ 第二行",        "It's <b>not</b> what it looks like."};
@@ -67,6 +70,7 @@ QByteArray makeFile(bool vtt) {
             out += QByteArray(lines[(i + 1) % 6]) + '\n';
         out += '\n';
         ms += 2000;
+        *cueCount = i;
     }
     return out;
 }
@@ -77,9 +81,11 @@ struct Files {
     QString vtt;
     QByteArray srtBytes;
     QByteArray vttBytes;
+    qsizetype srtCues = 0;
+    qsizetype vttCues = 0;
     Files() {
-        srtBytes = makeFile(false);
-        vttBytes = makeFile(true);
+        srtBytes = makeFile(false, &srtCues);
+        vttBytes = makeFile(true, &vttCues);
         srt = dir.path() + QStringLiteral("/bench.srt");
         vtt = dir.path() + QStringLiteral("/bench.vtt");
         QFile a(srt), b(vtt);
@@ -130,15 +136,59 @@ void parseFile(benchmark::State& state, const QString& path, const char* label) 
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-void BM_ParseSRT20MB(benchmark::State& state) {
-    parseFile(state, files().srt, "corvale srt");
+void BM_ParseSRT20MB_InProcess(benchmark::State& state) {
+    parseFile(state, files().srt, "corvale srt in process");
 }
-BENCHMARK(BM_ParseSRT20MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ParseSRT20MB_InProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-void BM_ParseWebVTT20MB(benchmark::State& state) {
-    parseFile(state, files().vtt, "corvale vtt");
+void BM_ParseWebVTT20MB_InProcess(benchmark::State& state) {
+    parseFile(state, files().vtt, "corvale vtt in process");
 }
-BENCHMARK(BM_ParseWebVTT20MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ParseWebVTT20MB_InProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The app's load of a track in a process of its own: what `--load` runs. Prints the number of cues.
+int loadTrack(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const auto text = SubtitleContentLoader::decodeText(file.readAll());
+    if (!text)
+        return 3;
+    const auto entries = SubtitleParser::parse(*text, path);
+    std::printf("%lld\n", static_cast<long long>(entries.size()));
+    return 0;
+}
+
+void loadInProcessOfItsOwn(benchmark::State& state, const QString& path, qsizetype expectedCues, const char* label) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), path});
+        process.waitForFinished(-1);
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        // A run that failed or lost cues is no time at all.
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+            process.readAllStandardOutput().trimmed().toLongLong() != expectedCues) {
+            state.SkipWithError("the load failed or lost cues");
+            runs()[std::string(label) + " failed"].push_back(1);
+            return;
+        }
+        state.SetIterationTime(seconds);
+        runs()[label].push_back(seconds * 1000);
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
+void BM_LoadSRT20MB_Process(benchmark::State& state) {
+    loadInProcessOfItsOwn(state, files().srt, files().srtCues, "corvale srt");
+}
+BENCHMARK(BM_LoadSRT20MB_Process)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_LoadWebVTT20MB_Process(benchmark::State& state) {
+    loadInProcessOfItsOwn(state, files().vtt, files().vttCues, "corvale vtt");
+}
+BENCHMARK(BM_LoadWebVTT20MB_Process)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void runFFmpeg(benchmark::State& state, const QString& path, const char* codec, const char* label) {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -227,6 +277,10 @@ BENCHMARK(BM_CueLookupTick)->RangeMultiplier(10)->Range(100, 100000)->Complexity
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && QByteArray(argv[1]) == "--load") {
+        QCoreApplication app(argc, argv);
+        return loadTrack(QString::fromLocal8Bit(argv[2]));
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -238,7 +292,13 @@ int main(int argc, char** argv) {
     int status = 0;
     std::printf("\nsummary (medians of this run)\n");
     for (const char* format : {"srt", "vtt"}) {
+        if (!runs()[std::string("corvale ") + format + " failed"].empty()) {
+            std::printf("  %s: ** OUR LOAD FAILED OR LOST CUES **\n", format);
+            status = 1;
+            continue;
+        }
         const double ours = median(runs()[std::string("corvale ") + format]);
+        const double inProcess = median(runs()[std::string("corvale ") + format + " in process"]);
         const double demux = median(runs()[std::string("ffmpeg ") + format + " demux"]);
         const double decode = median(runs()[std::string("ffmpeg ") + format + " decode"]);
         if (ours <= 0 || demux <= 0) {
@@ -246,8 +306,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const double ratio = ours / demux;
-        std::printf("  %s: corvale %.1f ms, ffmpeg demux %.1f ms, decode %.1f ms -> %.2fx of ffmpeg's demux%s\n",
-                    format, ours, demux, decode, ratio, ratio > 1.0 ? "  ** SLOWER THAN FFMPEG **" : "");
+        std::printf("  %s: corvale %.1f ms (the same load in a running process %.1f ms), ffmpeg demux %.1f ms, decode "
+                    "%.1f ms, all whole processes -> %.2fx of ffmpeg's demux%s\n",
+                    format, ours, inProcess, demux, decode, ratio, ratio > 1.0 ? "  ** SLOWER THAN FFMPEG **" : "");
         if (ratio > 1.0)
             status = 1;
     }

@@ -6,7 +6,7 @@
 //     pictures; with pictures the loading shimmer adds overlays of its own, reported apart);
 //   - with cover pictures served from 127.0.0.1, resident memory across repeated scrolls and requests the picture
 //     loader still holds: memory must stay flat.
-// The summary fails (exit code 1) when a scroll step is over 3x QListView's, when widgets are made while scrolling,
+// The summary fails (exit code 1) when a scroll step is over 2x QListView's, when widgets are made while scrolling,
 // or when memory grows by more than 24 MB from the second scroll to the last (or the picture loader still holds
 // requests once every picture has arrived).
 #include "Views/Base/VideoGridCollectionViewCell.h"
@@ -49,7 +49,7 @@ namespace {
 
 constexpr int kItems = 10000;
 constexpr int kPasses = 3;
-constexpr double kStepGoal = 3.0;
+constexpr double kStepGoal = 2.0;
 constexpr double kGrowthLimitMB = 24.0;
 
 qint64 statusKilobytes(const char* field) {

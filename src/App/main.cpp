@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/media/MediaWarmup.h"
+#include "platform/ui/Font.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     }
 
     launch.connectScene();
+    // Behind the first screen, as the event loop idles: the fonts a show page and the player set their text in.
+    Font::warmUp();
     const int status = QApplication::exec();
     Log::line(QStringLiteral("👋 [AppDelegate] 应用已退出"));
     return status;

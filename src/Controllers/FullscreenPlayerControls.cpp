@@ -184,9 +184,7 @@ void FullscreenPlayerViewController::setupUI() {
     timeLabel_ = new Label(progressRowContainer_);
     timeLabel_->setText(QStringLiteral("00:00 / 00:00"));
     timeLabel_->setTextColor(SystemColor::white());
-    QFont timeFont = Font::system(12);
-    timeFont.setStyleHint(QFont::Monospace);
-    timeLabel_->setFont(timeFont);
+    timeLabel_->setFont(Font::monospaced(12));
     timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // White on the picture with nothing behind it: over a light frame the time vanished half-way ("00:43 /"). A

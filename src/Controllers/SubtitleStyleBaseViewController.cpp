@@ -415,24 +415,44 @@ bool SubtitleStyleBaseViewController::isCurrentTrack(const QVariantMap& track) c
            withoutFileScheme(*currentFilePath_) == withoutFileScheme(*path);
 }
 
+QString SubtitleStyleBaseViewController::trackName(const QVariantMap& track) {
+    const auto code = textValue(track, QStringLiteral("iso_639_1"));
+    return code ? Subtitle::defaultLanguageName(*code) : QStringLiteral("Unknown");
+}
+
+qreal SubtitleStyleBaseViewController::gridNameFontSize(CollectionView* collectionView) {
+    const qreal cellWidth = sizeForItem(collectionView, {0, 0}).value_or(QSizeF()).width();
+    QList<std::pair<QString, qreal>> names;
+    for (int i = 0; i < trackCount(); ++i) {
+        names.append({trackName(subtitles_->at(i)), SubtitleGridCell::nameWidth(cellWidth)});
+    }
+    for (const auto& language : translatableLanguages_) {
+        names.append({language.name, TranslatableSubtitleCell::nameWidth(cellWidth)});
+    }
+    names.append({qtTrId("subtitleDisable"), SubtitleGridCell::nameWidth(cellWidth)});
+    return SubtitleGridCell::nameFontSize(names);
+}
+
 CollectionViewCell* SubtitleStyleBaseViewController::cellForItem(CollectionView* collectionView,
                                                                  const IndexPath& path) {
     const int tracks = trackCount();
     const int languages = int(translatableLanguages_.size());
     const int item = path.item;
+    const qreal nameSize = gridNameFontSize(collectionView);
     if (item >= tracks && item < tracks + languages) {
         auto* cell = static_cast<TranslatableSubtitleCell*>(
             collectionView->dequeueReusableCell(TranslatableSubtitleCell::reuseIdentifier, path));
         const auto& language = translatableLanguages_[item - tracks];
+        cell->setNameFontSize(nameSize);
         cell->configure(language.name, isTranslating_ && translatingLanguageCode_ == language.code);
         return cell;
     }
     auto* cell =
         static_cast<SubtitleGridCell*>(collectionView->dequeueReusableCell(SubtitleGridCell::reuseIdentifier, path));
+    cell->setNameFontSize(nameSize);
     if (item < tracks) {
         const QVariantMap& track = subtitles_->at(item);
-        const auto code = textValue(track, QStringLiteral("iso_639_1"));
-        cell->configure(code ? Subtitle::defaultLanguageName(*code) : QStringLiteral("Unknown"), isCurrentTrack(track));
+        cell->configure(trackName(track), isCurrentTrack(track));
     } else {
         cell->configure(qtTrId("subtitleDisable"), !currentLanguageIso_.has_value());
     }

@@ -195,6 +195,10 @@ protected:
 private:
     [[nodiscard]] int trackCount() const { return subtitles_ ? int(subtitles_->size()) : 0; }
     [[nodiscard]] bool isCurrentTrack(const QVariantMap& track) const;
+    // The name a track's cell shows: its language's own name.
+    [[nodiscard]] static QString trackName(const QVariantMap& track);
+    // The one size every name of the grid is written in, at the grid's present width.
+    [[nodiscard]] qreal gridNameFontSize(CollectionView* collectionView);
     void endTranslation();
 
     std::optional<TrackList> subtitles_;

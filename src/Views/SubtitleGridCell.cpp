@@ -5,12 +5,36 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QFontMetricsF>
+
 namespace corvale {
+
+namespace {
+constexpr qreal kGridNameFullSize = 13;
+constexpr qreal kGridNameShrunkScale = 0.8;
+constexpr qreal kGridNameSideInset = 4;
+} // namespace
+
+qreal SubtitleGridCell::nameFontSize(const QList<std::pair<QString, qreal>>& names) {
+    // Measured in the widest weight a name is drawn in (the marked cell's), so a choice never changes the size.
+    const QFontMetricsF metrics(Font::system(kGridNameFullSize, Font::Weight::semibold));
+    for (const auto& [name, width] : names) {
+        if (metrics.horizontalAdvance(name) > width) {
+            return kGridNameFullSize * kGridNameShrunkScale;
+        }
+    }
+    return kGridNameFullSize;
+}
+
+qreal SubtitleGridCell::nameWidth(qreal cellWidth) {
+    return qMax<qreal>(0, cellWidth - 2 * kGridNameSideInset);
+}
 
 SubtitleGridCell::SubtitleGridCell(QWidget* parent)
     : CollectionViewCell(parent)
     , languageLabel_(new Label(contentView()))
-    , checkmarkImageView_(new ImageView(contentView())) {
+    , checkmarkImageView_(new ImageView(contentView()))
+    , nameFontSize_(kGridNameFullSize) {
     setObjectName(QStringLiteral("subtitleTrackCell"));
     contentView()->setCornerRadius(6);
     languageLabel_->setAlignment(Qt::AlignCenter);
@@ -27,6 +51,13 @@ void SubtitleGridCell::configure(const QString& title, bool isSelected) {
     marked_ = isSelected;
     applyLook();
     setNeedsLayout();
+}
+
+void SubtitleGridCell::setNameFontSize(qreal size) {
+    if (size != nameFontSize_) {
+        nameFontSize_ = size;
+        setNeedsLayout();
+    }
 }
 
 void SubtitleGridCell::prepareForReuse() {
@@ -51,19 +82,17 @@ void SubtitleGridCell::applyLook() {
 void SubtitleGridCell::layoutSubviews() {
     CollectionViewCell::layoutSubviews();
     const QRectF bounds = contentView()->bounds();
-    const qreal available = qMax<qreal>(0, bounds.width() - 8);
-    // The title shrinks to 80 % of its size, so long language names still fit four abreast; one still too wide
-    // ("Português (Brasil)") takes a second line rather than losing its end.
+    const qreal available = nameWidth(bounds.width());
+    // One size for the whole grid (nameFontSize); a name too wide for one line at it takes a second rather than
+    // losing its end ("Português (Brasil)").
     const Font::Weight weight = marked_ ? Font::Weight::semibold : Font::Weight::medium;
+    languageLabel_->setFont(Font::system(nameFontSize_, weight));
     languageLabel_->setNumberOfLines(1);
-    languageLabel_->setFont(Font::system(13, weight));
     if (languageLabel_->sizeThatFits(-1).width() > available) {
-        languageLabel_->setFont(Font::system(13 * 0.8, weight));
-        if (languageLabel_->sizeThatFits(-1).width() > available)
-            languageLabel_->setNumberOfLines(2);
+        languageLabel_->setNumberOfLines(2);
     }
     const qreal height = languageLabel_->sizeThatFits(available).height();
-    languageLabel_->setFrame(QRectF(4, (bounds.height() - height) / 2, available, height));
+    languageLabel_->setFrame(QRectF(kGridNameSideInset, (bounds.height() - height) / 2, available, height));
     checkmarkImageView_->setFrame(QRectF(bounds.width() - 4 - 16, 4, 16, 16));
 }
 

@@ -13,7 +13,13 @@ namespace {
 const QColor kOrange = QColor::fromRgbF(1, 0.5, 0); // plain orange, not the system accent
 constexpr qreal kCellCornerRadius = 6;
 constexpr qreal kIconSide = 12;
+constexpr qreal kNameLeading = 8 + kIconSide + 4;
+constexpr qreal kNameTrailing = 8;
 } // namespace
+
+qreal TranslatableSubtitleCell::nameWidth(qreal cellWidth) {
+    return qMax<qreal>(0, cellWidth - kNameLeading - kNameTrailing);
+}
 
 TranslatableSubtitleCell::TranslatableSubtitleCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -49,6 +55,13 @@ void TranslatableSubtitleCell::configure(const QString& languageName, bool isBus
     layoutSubviews();
 }
 
+void TranslatableSubtitleCell::setNameFontSize(qreal size) {
+    if (size != nameFontSize_) {
+        nameFontSize_ = size;
+        setNeedsLayout();
+    }
+}
+
 void TranslatableSubtitleCell::prepareForReuse() {
     CollectionViewCell::prepareForReuse();
     configure(QString(), false);
@@ -72,18 +85,15 @@ void TranslatableSubtitleCell::layoutSubviews() {
     CollectionViewCell::layoutSubviews();
     const QRectF bounds = contentView()->bounds();
     aiIcon_->setFrame(QRectF(8, (bounds.height() - kIconSide) / 2, kIconSide, kIconSide));
-    const qreal labelLeft = 8 + kIconSide + 4;
-    const qreal available = qMax<qreal>(0, bounds.width() - labelLeft - 8);
-    // As in the plain language cells: shrink first, then a second line rather than a cut name.
+    const qreal available = nameWidth(bounds.width());
+    // As in the plain language cells: the grid's one size, and a second line rather than a cut name.
+    languageLabel_->setFont(Font::system(nameFontSize_));
     languageLabel_->setNumberOfLines(1);
-    languageLabel_->setFont(Font::system(13));
     if (languageLabel_->sizeThatFits(-1).width() > available) {
-        languageLabel_->setFont(Font::system(13 * 0.8));
-        if (languageLabel_->sizeThatFits(-1).width() > available)
-            languageLabel_->setNumberOfLines(2);
+        languageLabel_->setNumberOfLines(2);
     }
     const qreal height = languageLabel_->sizeThatFits(available).height();
-    languageLabel_->setFrame(QRectF(labelLeft, (bounds.height() - height) / 2, available, height));
+    languageLabel_->setFrame(QRectF(kNameLeading, (bounds.height() - height) / 2, available, height));
     const QSize spinner = activityIndicator_->sizeHint();
     activityIndicator_->setFrame(QRectF((bounds.width() - spinner.width()) / 2,
                                         (bounds.height() - spinner.height()) / 2, spinner.width(), spinner.height()));

@@ -18,7 +18,12 @@ public:
 
     explicit TranslatableSubtitleCell(QWidget* parent = nullptr);
 
+    // The width a cell of `cellWidth` leaves its name, beside the sparkles mark.
+    [[nodiscard]] static qreal nameWidth(qreal cellWidth);
+
     void configure(const QString& languageName, bool isBusy);
+    // The grid's size for names (SubtitleGridCell::nameFontSize); the full size until told.
+    void setNameFontSize(qreal size);
     void prepareForReuse() override;
 
     [[nodiscard]] Label* languageLabel() const { return languageLabel_; }
@@ -38,6 +43,7 @@ private:
     ActivityIndicatorView* activityIndicator_;
     ShapeLayer* dashedBorderLayer_;
     bool busy_ = false;
+    qreal nameFontSize_ = 13;
 };
 
 } // namespace corvale

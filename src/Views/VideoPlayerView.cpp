@@ -175,9 +175,7 @@ void VideoPlayerView::setupUI() {
     timeLabel_->setObjectName(QStringLiteral("playerTimeLabel"));
     timeLabel_->setText(QStringLiteral("00:00 / 00:00"));
     timeLabel_->setTextColor(SystemColor::white());
-    QFont timeFont = Font::system(12);
-    timeFont.setStyleHint(QFont::Monospace);
-    timeLabel_->setFont(timeFont);
+    timeLabel_->setFont(Font::monospaced(12));
     timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     fullscreenButton_ = new Button(this);

@@ -15,6 +15,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 
 #include <httplib.h>
 
@@ -118,8 +119,9 @@ TEST_F(SubtitlePanelScreenshotsTest, StyleSheetPortrait) {
     test::saveScreenshot(&window, QStringLiteral("subtitle-style-sheet-portrait"));
 }
 
-// Four names abreast in the sheet and three in the side panel: a long one shrinks, then wraps, and is never cut
-// ("Português (B…", "Bahasa I…").
+// Four names abreast in the sheet and in the side panel: a long one wraps and is never cut ("Português (B…",
+// "Bahasa I…"), and every name of a grid is written in one size: "Bahasa Indonesia" wrapped beside neighbours
+// shrunk to fit, which read as three sizes of type in one grid.
 TEST_F(SubtitlePanelScreenshotsTest, EveryLanguageNameFitsItsCell) {
     player->tracks << track("pt_BR", subtitles.baseUrl() + QStringLiteral("/pt.srt"));
     for (const auto orientation : {PhoneWindow::Orientation::portrait, PhoneWindow::Orientation::landscape}) {
@@ -130,6 +132,7 @@ TEST_F(SubtitlePanelScreenshotsTest, EveryLanguageNameFitsItsCell) {
         CollectionView* grid = panel->subtitleSelectionCollectionView();
         ASSERT_TRUE(test::waitFor([&] { return grid->width() > 100; }, 5000)) << "the grid is never laid out";
         QStringList seen;
+        QSet<int> sizes;
         for (int i = 0; i < panel->numberOfItems(grid, 0); ++i) {
             CollectionViewCell* cell = panel->cellForItem(grid, {0, i});
             Label* name = nullptr;
@@ -140,6 +143,8 @@ TEST_F(SubtitlePanelScreenshotsTest, EveryLanguageNameFitsItsCell) {
             ASSERT_NE(name, nullptr);
             ASSERT_GT(name->width(), 20) << name->text().toStdString() << " is not laid out";
             seen << name->text();
+            sizes << name->labelFont().pixelSize();
+            EXPECT_EQ(test::brokenLines(name).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_LE(name->sizeThatFits(name->width()).height(), name->height() + 0.5)
                 << name->text().toStdString() << " loses a line";
             EXPECT_LE(name->geometry().bottom(), cell->height()) << name->text().toStdString();
@@ -149,6 +154,15 @@ TEST_F(SubtitlePanelScreenshotsTest, EveryLanguageNameFitsItsCell) {
             }
         }
         EXPECT_TRUE(seen.contains(QStringLiteral("Português (Brasil)"))) << seen.join(", ").toStdString();
+        EXPECT_TRUE(seen.contains(QStringLiteral("Bahasa Indonesia"))) << seen.join(", ").toStdString();
+        EXPECT_EQ(sizes.size(), 1) << "names in " << sizes.size() << " sizes";
+        if (orientation == PhoneWindow::Orientation::landscape) {
+            if (auto* scroll = qobject_cast<ScrollView*>(grid->parentWidget()->parentWidget())) {
+                scroll->setContentOffset(scroll->maximumContentOffset());
+                test::spin(10);
+            }
+            test::saveScreenshot(&window, QStringLiteral("subtitle-side-panel-every-name"));
+        }
         // The sheet comes in a navigation controller: close whatever the player presents.
         player->presentedViewController()->dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

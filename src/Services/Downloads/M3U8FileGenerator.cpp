@@ -15,15 +15,19 @@ M3U8FileGenerator::M3U8FileGenerator(QString videoId, int segmentCount, QMap<QSt
     , segmentCount_(segmentCount)
     , keyFileMap_(std::move(keyFileMap)) {}
 
-bool M3U8FileGenerator::generate(const MediaPlaylist& playlist, const QString& path) const {
+bool M3U8FileGenerator::generate(const MediaPlaylist& playlist, const QString& path, QString* error) const {
     const auto text = rewritePlaylist(playlist);
     if (!ensureParentDirectory(path)) {
         Log::line(QStringLiteral("❌ M3U8 文件生成失败: cannot create the folder of ") + path);
+        if (error)
+            *error = QStringLiteral("cannot create the folder of ") + path;
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
         Log::line(QStringLiteral("❌ M3U8 文件生成失败: ") + file.errorString());
+        if (error)
+            *error = file.errorString();
         return false;
     }
     Log::line(QStringLiteral("✅ M3U8 文件生成成功: ") + path);

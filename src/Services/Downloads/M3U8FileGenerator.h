@@ -13,8 +13,9 @@ class M3U8FileGenerator final {
 public:
     M3U8FileGenerator(QString videoId, int segmentCount, QMap<QString, QString> keyFileMap);
 
-    // Rewrites `playlist` and writes it atomically (UTF-8) to `path`; true when the file was written.
-    bool generate(const MediaPlaylist& playlist, const QString& path) const;
+    // Rewrites `playlist` and writes it atomically (UTF-8) to `path`; true when the file was written, else `error`
+    // (when given) says what the file system answered.
+    bool generate(const MediaPlaylist& playlist, const QString& path, QString* error = nullptr) const;
     [[nodiscard]] QString rewritePlaylist(const MediaPlaylist& playlist) const;
     [[nodiscard]] QString rewriteKeyLine(const QString& line) const;
     [[nodiscard]] QString defaultPlaylist() const;

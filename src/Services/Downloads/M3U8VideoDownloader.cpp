@@ -889,8 +889,9 @@ void M3U8VideoDownloader::writeLocalPlaylist(const std::shared_ptr<Run>& run) {
     }
     const M3U8FileGenerator generator(config_.videoId, static_cast<int>(mediaPlaylist_->segmentURLs.size()),
                                       keyFileMap_);
-    if (!generator.generate(*mediaPlaylist_, config_.savePath)) {
-        handleError(run, Error::from(DownloadError::saveFailed()));
+    QString refusal;
+    if (!generator.generate(*mediaPlaylist_, config_.savePath, &refusal)) {
+        handleError(run, Error::from(storageFailureOfText(refusal).value_or(DownloadError::saveFailed())));
         return;
     }
     setState({DownloadState::Kind::completed, 0, std::nullopt});

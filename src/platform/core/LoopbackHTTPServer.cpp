@@ -53,12 +53,14 @@ constexpr auto lingerTime = std::chrono::milliseconds(1000);
 // A body cpp-httplib writes itself (an answer in memory, a ranged or chunked one) is queued up to this much while
 // the client is slow; beyond it the worker waits for the client, within the answer's deadline.
 constexpr size_t outputQueueLimit = 256 * 1024;
-// How long a worker waits for its client, before it hands the connection to the poller, for room to write more of
-// an answer (all waits of one turn together) and then for the next request: a client on this machine mostly makes
-// room, or reads the answer and asks again, within it, and each hand-off costs two thread switches and the locks
-// around them. A client that takes longer waits in the poller as before.
+// How long a worker waits for its client before it hands the connection to the poller: for room to write more of an
+// answer (all waits of one turn together), and then for the next request. A client on this machine mostly makes
+// room within the first, and reads a segment and asks for the next within the second even on a loaded machine,
+// while each hand-off costs two thread switches and the locks around them (with 32 clients, waiting 5 ms instead
+// of 25 ms halved the throughput). A client that takes longer waits in the poller as before, and so does one whose
+// worker has other connections queued behind it.
 constexpr auto sendingTurn = std::chrono::milliseconds(2);
-constexpr auto nextRequestWait = std::chrono::milliseconds(5);
+constexpr auto nextRequestWait = std::chrono::milliseconds(25);
 
 // An open file that an answer's body is sent from: closed when the last of the answer lets it go.
 struct LoopbackBodyFile {
@@ -771,7 +773,9 @@ LoopbackHTTPServer::finishAnswer(std::unique_ptr<Connection> connection) {
         return nullptr;
     }
     bool closed = false;
-    if (!hasWholeHead(c.pending) && !readNextHead(c.pending, c.fd, nextRequestWait, closed)) {
+    // With connections queued for a worker, this one waits in the poller instead.
+    const auto wait = impl.othersWaiting() ? std::chrono::milliseconds(0) : nextRequestWait;
+    if (!hasWholeHead(c.pending) && !readNextHead(c.pending, c.fd, wait, closed)) {
         if (closed)
             return nullptr;
         // A head begun here has the head's time from now, as in the poller.

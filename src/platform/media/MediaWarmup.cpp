@@ -1,16 +1,21 @@
 // GStreamer's headers come before Qt's: GLib's structures have members named like Qt's `signals` keyword.
+#include <gio/gio.h>
 #include <gst/gst.h>
 
 #include "platform/media/MediaWarmup.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QMetaObject>
 #include <QThreadPool>
+#include <QVideoSink>
 
 #include <dlfcn.h>
 
 #include <atomic>
+#include <optional>
 
 namespace corvale {
 
@@ -40,7 +45,9 @@ void warmUpMediaPlayback() {
     // on the worker (the loader's lock, then GLib's) while this thread loads GIO's modules (GLib's lock, then the
     // loader's) deadlocked the start now and then.
     preferLibsoup2();
-    QThreadPool::globalInstance()->start([] {
+    // GIO's TLS backend is one of its modules: loaded here for the same reason; the worker only reads its store.
+    GTlsBackend* tls = g_tls_backend_get_default();
+    QThreadPool::globalInstance()->start([tls] {
         if (gst_init_check(nullptr, nullptr, nullptr)) {
             for (const char* name : kWarmElements) {
                 // Making an element loads its plugin's library; the element itself is let go at once.
@@ -48,12 +55,29 @@ void warmUpMediaPlayback() {
                     gst_object_unref(element);
                 }
             }
+            // The stream's type is found by functions of a plugin of their own, loaded at the first look.
+            if (GstPlugin* plugin = gst_plugin_load_by_name("typefindfunctions")) {
+                gst_object_unref(plugin);
+            }
         }
-        // Qt's media devices are GUI-thread objects: their first look-up runs there, once GStreamer is ready.
+        // The HTTP source's session reads the system's certificate store when it first starts, even for plain
+        // HTTP (tens of milliseconds of parsing on the first stream): GIO keeps the store once it is read.
+        if (GTlsDatabase* database = tls ? g_tls_backend_get_default_database(tls) : nullptr) {
+            g_object_unref(database);
+        }
+        // Qt's media integration (its plugin, the device monitor) is made by the first player and lives on the GUI
+        // thread: a player made and let go there once, before any episode, takes that off the first tap.
         QMetaObject::invokeMethod(
             QThreadPool::globalInstance(),
             [] {
-                (void)QMediaDevices::audioOutputs();
+                QVideoSink sink;
+                std::optional<QAudioOutput> audio;
+                QMediaPlayer player;
+                player.setVideoSink(&sink);
+                // As a player does: without an output device there is no audio output to make.
+                if (!QMediaDevices::audioOutputs().isEmpty()) {
+                    player.setAudioOutput(&audio.emplace());
+                }
                 warm = true;
             },
             Qt::QueuedConnection);

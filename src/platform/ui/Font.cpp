@@ -1,8 +1,46 @@
 #include "platform/ui/Font.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <utility>
 
 namespace corvale::Font {
+
+namespace {
+
+// The sizes and weights the app's screens set their text in.
+constexpr std::array<std::pair<int, Weight>, 30> warmFonts = {{
+    {12, Weight::regular},  {13, Weight::regular},  {14, Weight::regular},  {15, Weight::regular},
+    {16, Weight::regular},  {17, Weight::regular},  {10, Weight::medium},   {11, Weight::medium},
+    {12, Weight::medium},   {13, Weight::medium},   {14, Weight::medium},   {15, Weight::medium},
+    {16, Weight::medium},   {12, Weight::semibold}, {13, Weight::semibold}, {14, Weight::semibold},
+    {15, Weight::semibold}, {16, Weight::semibold}, {17, Weight::semibold}, {18, Weight::semibold},
+    {11, Weight::bold},     {12, Weight::bold},     {13, Weight::bold},     {14, Weight::bold},
+    {16, Weight::bold},     {18, Weight::bold},     {20, Weight::bold},     {22, Weight::bold},
+    {24, Weight::bold},     {28, Weight::bold},
+}};
+
+std::size_t fontsWarmed = 0;
+
+constexpr std::size_t warmFontCount = warmFonts.size() + 1;
+
+void warmNextFont() {
+    // The players' running time last, in its fixed-width font.
+    const QFont font = fontsWarmed < warmFonts.size()
+                           ? system(warmFonts[fontsWarmed].first, warmFonts[fontsWarmed].second)
+                           : monospaced(12);
+    // Latin, digits and a Chinese and Japanese title: the main face and both fallbacks a title can need.
+    (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Corvale 0123 短剧 ドラマ"));
+    if (++fontsWarmed < warmFontCount) {
+        QTimer::singleShot(0, QCoreApplication::instance(), warmNextFont);
+    }
+}
+
+} // namespace
 
 QFont system(qreal pointSize, Weight weight) {
     QFont font(QStringLiteral("Noto Sans"));
@@ -26,6 +64,25 @@ QFont system(qreal pointSize, Weight weight) {
     }
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QFont monospaced(qreal pointSize) {
+    QFont font = system(pointSize);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void warmUp() {
+    static bool started = false;
+    if (started) {
+        return;
+    }
+    started = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), warmNextFont);
+}
+
+bool isWarm() {
+    return fontsWarmed == warmFontCount;
 }
 
 } // namespace corvale::Font

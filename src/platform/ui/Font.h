@@ -13,6 +13,17 @@ enum class Weight { regular, medium, semibold, bold };
 [[nodiscard]] inline QFont bold(qreal pointSize) {
     return system(pointSize, Weight::bold);
 }
+// The system font for running times, asking for a fixed-width face so that digits keep their places as they change.
+[[nodiscard]] QFont monospaced(qreal pointSize);
+
+// Finds the fonts of the sizes and weights the screens use, with their Chinese and Japanese fallbacks, one font per
+// pass of the event loop, so the first screen to show a size does not pay for finding it (a fontconfig match of
+// several milliseconds a font, about a hundred for a show page). Fonts found are kept per thread: GUI thread.
+// Later calls do nothing.
+void warmUp();
+
+// Whether warmUp() has found every font (tests and benchmarks).
+[[nodiscard]] bool isWarm();
 
 } // namespace Font
 } // namespace corvale

@@ -6,11 +6,14 @@
 #include "platform/ui/SystemColor.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corvale {
 
@@ -134,6 +137,7 @@ Label::Label(QWidget* parent)
 
 void Label::invalidateLines() {
     cachedWidth_ = -2;
+    cachedUnbroken_ = false;
 }
 
 void Label::setText(const QString& text) {
@@ -214,7 +218,19 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
     if (width == cachedWidth_ && maxLines == cachedMaxLines_) {
         return cachedLines_;
     }
+    // Text that was set whole, one line a paragraph, is set the same at any width it fits in: a label measured
+    // unbounded and then drawn in the frame it asked for keeps its lines and their shaped glyphs.
+    if (cachedUnbroken_ && (maxLines == 0 || maxLines >= cachedLines_.size())) {
+        const qreal natural = *std::max_element(cachedLineWidths_.cbegin(), cachedLineWidths_.cend());
+        // A glyph position's resolution above the natural width, so that no rounding can make the text wrap.
+        if (width < 0 || natural + 1.0 / 64 <= width) {
+            return cachedLines_;
+        }
+    }
+    cachedUnbroken_ = false;
     QStringList result;
+    cachedLineWidths_.clear();
+    cachedShapedLines_.clear();
     if (text_.isEmpty()) {
         cachedWidth_ = width;
         cachedMaxLines_ = maxLines;
@@ -250,6 +266,11 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
             result.last() = metrics.elidedText(last, Qt::ElideRight, lineWidth);
         }
     }
+    for (const QString& line : result) {
+        cachedLineWidths_.append(metrics.horizontalAdvance(line));
+    }
+    cachedUnbroken_ = !truncated && !result.isEmpty() && result.size() == paragraphs.size() &&
+                      std::equal(result.cbegin(), result.cend(), paragraphs.cbegin());
     cachedWidth_ = width;
     cachedMaxLines_ = maxLines;
     cachedLines_ = result;
@@ -260,13 +281,35 @@ QSizeF Label::sizeThatFits(qreal width) const {
     const QFontMetricsF metrics(font_);
     const QStringList lines = layoutLines(width);
     qreal w = 0;
-    for (const QString& line : lines) {
-        w = qMax(w, metrics.horizontalAdvance(line));
+    for (const qreal lineWidth : std::as_const(cachedLineWidths_)) {
+        w = qMax(w, lineWidth);
     }
     if (width >= 0) {
         w = qMin(w, width);
     }
     return {std::ceil(w), std::ceil(lines.size() * metrics.height())};
+}
+
+const Label::ShapedLine& Label::shapedLine(int index) const {
+    while (cachedShapedLines_.size() <= index) {
+        const QString& line = cachedLines_.at(cachedShapedLines_.size());
+        QTextLayout layout(line, font_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine shapedLine = layout.createLine();
+        ShapedLine shaped;
+        if (shapedLine.isValid()) {
+            shapedLine.setLineWidth(1e9);
+            shaped.ascent = shapedLine.ascent();
+        }
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        cachedShapedLines_.append(shaped);
+    }
+    return cachedShapedLines_.at(index);
 }
 
 QSize Label::sizeHint() const {
@@ -323,8 +366,8 @@ void Label::paintEvent(QPaintEvent* event) {
         }
         const QString plain = line.left(line.size() - inAccent);
         const QString accent = line.right(inAccent);
-        const qreal w =
-            metrics.horizontalAdvance(plain) + (accent.isEmpty() ? 0 : accentMetrics.horizontalAdvance(accent));
+        const qreal w = accent.isEmpty() ? cachedLineWidths_.value(i)
+                                         : metrics.horizontalAdvance(plain) + accentMetrics.horizontalAdvance(accent);
         qreal x = 0;
         if (alignment_ & Qt::AlignHCenter) {
             x = (width() - w) / 2;
@@ -335,8 +378,17 @@ void Label::paintEvent(QPaintEvent* event) {
         painter.setPen(color_.resolved());
         // The text runs in its own direction (a Latin title keeps its full stop at the end in an Arabic interface);
         // only its place on the line follows the interface.
-        painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(QPointF(x, y + metrics.ascent()), plain);
+        if (accent.isEmpty()) {
+            // The glyphs sit on the line's own baseline; the label's is its font's, as for drawn text.
+            const ShapedLine& shaped = shapedLine(i);
+            const QPointF origin(x, y + metrics.ascent() - shaped.ascent);
+            for (const QGlyphRun& run : shaped.runs) {
+                painter.drawGlyphRun(origin, run);
+            }
+        } else {
+            painter.setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(QPointF(x, y + metrics.ascent()), plain);
+        }
         if (!accent.isEmpty()) {
             painter.setFont(accentFont_);
             painter.setPen(accentColor_.resolved());

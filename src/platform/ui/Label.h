@@ -3,6 +3,8 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 
 namespace corvale {
@@ -49,15 +51,27 @@ private:
     // `heightLines` > 0 caps the lines at what the frame's height holds.
     [[nodiscard]] QStringList layoutLines(qreal width, int heightLines = 0) const;
     [[nodiscard]] int linesThatFit(qreal height) const;
+    // A line's glyphs, placed on its own baseline at `ascent` from its top.
+    struct ShapedLine {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+    // Line `index` of the last wrapping, shaped once and kept with it.
+    [[nodiscard]] const ShapedLine& shapedLine(int index) const;
 
     void invalidateLines();
 
     QString text_;
     QFont font_;
-    // The last wrapping, reused while text, font, line count and width stay (labels are measured often).
+    // The last wrapping, reused while text, font, line count and width stay (labels are measured often), with each
+    // line's width and, once drawn, its shaped glyphs: a cell repainted while scrolling shapes its text only once.
     mutable qreal cachedWidth_ = -2;
     mutable int cachedMaxLines_ = -1;
     mutable QStringList cachedLines_;
+    mutable QList<qreal> cachedLineWidths_;
+    mutable QList<ShapedLine> cachedShapedLines_;
+    // The last wrapping left every paragraph whole on one line (it holds at any width its lines fit in).
+    mutable bool cachedUnbroken_ = false;
     DynamicColor color_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     int lines_ = 1;

@@ -448,13 +448,35 @@ void View::paintBackground(QPainter& painter) {
     }
 }
 
+bool View::reachesRoundedCorner(const QWidget* inside) const {
+    if (inside == this) {
+        return true;
+    }
+    // Widgets are clipped to their ancestors' rectangles already; a rounded shape takes away more only within the
+    // squares of its rounded corners, so a view that stays out of them (most of a card's parts) needs no clip path,
+    // the costliest part of painting a small view.
+    const QRectF bounds(rect());
+    const qreal r = qMin(cornerRadius_, qMin(bounds.width(), bounds.height()) / 2);
+    const QRectF area(QPointF(inside->mapTo(this, QPoint(0, 0))), QSizeF(inside->size()));
+    const std::pair<Corner, QPointF> squares[] = {{topLeft, bounds.topLeft()},
+                                                  {topRight, bounds.topRight() - QPointF(r, 0)},
+                                                  {bottomLeft, bounds.bottomLeft() - QPointF(0, r)},
+                                                  {bottomRight, bounds.bottomRight() - QPointF(r, r)}};
+    for (const auto& [corner, origin] : squares) {
+        if (corners_.testFlag(corner) && area.intersects(QRectF(origin, QSizeF(r, r)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void View::applyAncestorClip(QPainter& painter) const {
     // Rounded clipping of a container applies to everything inside it, as a layer mask would.
     QPainterPath clip;
     bool clipped = false;
     for (const QWidget* w = this; w; w = w->parentWidget()) {
         const auto* view = qobject_cast<const View*>(w);
-        if (view && view->clips_ && view->cornerRadius_ > 0) {
+        if (view && view->clips_ && view->cornerRadius_ > 0 && view->reachesRoundedCorner(this)) {
             QPainterPath shape = view->shapePath(QRectF(view->rect()));
             shape.translate(QPointF(view->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0))));
             clip = clipped ? clip.intersected(shape) : shape;

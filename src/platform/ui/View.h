@@ -102,6 +102,8 @@ protected:
     void paintChildShadows(QPainter& painter);
     // Clips to the rounded shapes of every enclosing View that clips to its bounds.
     void applyAncestorClip(QPainter& painter) const;
+    // Whether `inside` (this view or a view inside it) reaches into one of this view's rounded corners.
+    [[nodiscard]] bool reachesRoundedCorner(const QWidget* inside) const;
     // Right to left, a child's frame is measured from this view's right edge: before that edge moves, hidden
     // children placed by geometry (which tells a hidden widget nothing) take their places as frames, in the width
     // they were placed in. Call it before resizing a view other than through its frame.

@@ -369,11 +369,23 @@ TEST(M3U8VideoDownloaderTest, AFullDiskOrAClosedFolderIsNamedAndNotRetried) {
     }
 }
 
-TEST(M3U8VideoDownloaderTest, ASegmentFolderThatRefusesFilesEndsTheRunBeforeAnyDownload) {
-    const auto folder = DownloadPathManager::taskSegmentsDirectory(taskId);
-    ASSERT_TRUE(folder);
-    {
-        UnwritableFolder closed(*folder);
+TEST(M3U8VideoDownloaderTest, AFolderThatRefusesFilesIsNamed) {
+    const auto segments = DownloadPathManager::taskSegmentsDirectory(taskId);
+    ASSERT_TRUE(segments);
+    struct Case {
+        const char* name;
+        QString folder;
+        int segmentsFetched;
+    };
+    const Case cases[] = {
+        // The playlist kept beside the segments is the first file written: nothing is fetched after it.
+        {"segment folder", *segments, 0},
+        // The local playlist is the last: every segment is in, and the episode still cannot be played.
+        {"downloads folder", QFileInfo(playlistFile()).absolutePath(), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnwritableFolder closed(c.folder);
         if (!closed.refuses()) {
             if (test::skipsAllowed())
                 GTEST_SKIP() << "this file system cannot close a folder to this user";
@@ -383,14 +395,12 @@ TEST(M3U8VideoDownloaderTest, ASegmentFolderThatRefusesFilesEndsTheRunBeforeAnyD
         h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(2)}});
         h.scriptSegments(2);
         h.make();
-        Log::Capture capture;
         h.downloader->start();
         ASSERT_TRUE(test::waitFor([&] { return h.finished(); }));
         ASSERT_TRUE(h.lastError);
         EXPECT_EQ(h.lastError->as<DownloadError>()->kind, DownloadError::Kind::folderNotWritable);
-        // The playlist kept beside the segments is the first file written: nothing is fetched after it.
-        EXPECT_TRUE(capture.contains(QStringLiteral("⚠️ [M3U8Downloader] 保存 playlist 缓存失败: ")));
-        EXPECT_EQ(h.http->count(QStringLiteral("seg")), 0);
+        EXPECT_EQ(h.http->count(QStringLiteral("seg")), c.segmentsFetched);
+        EXPECT_FALSE(QFileInfo::exists(playlistFile()));
     }
 }
 

@@ -145,6 +145,91 @@ TEST(PixelExactnessTest, LabelsEndTheLastLineThatFitsWithAnEllipsis) {
     }
 }
 
+TEST(PixelExactnessTest, ALabelDrawsItsTextAsThePainterDrawsItAndRedrawsItWhenItChanges) {
+    // A label keeps its shaped lines between paints: what it draws must be what the painter draws for the same
+    // text on the font's baseline, for Latin, a Chinese title with Latin in it (two faces on one line) and an
+    // Arabic line, at every pixel ratio, and a new text or font must never draw the glyphs kept for the last one.
+    const struct {
+        const char* name;
+        QString text;
+        QFont font;
+    } cases[] = {
+        {"Latin", QStringLiteral("Midnight Contract 2024"), Font::system(16, Font::Weight::medium)},
+        {"Chinese with Latin", QStringLiteral("总裁的契约新娘 EP 12"), Font::bold(16)},
+        {"Arabic", QStringLiteral("عقد منتصف الليل"), Font::system(15)},
+        {"the Latin text again in another font", QStringLiteral("Midnight Contract 2024"), Font::bold(20)},
+    };
+    Label label;
+    label.setTextColor(DynamicColor(QColor(255, 255, 255)));
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const auto& c : cases) {
+        label.setFont(c.font);
+        label.setText(c.text);
+        const QFontMetricsF metrics(c.font);
+        label.setFrame(QRectF(0, 0, std::ceil(metrics.horizontalAdvance(c.text)) + 4, std::ceil(metrics.height())));
+        for (const qreal dpr : kPixelRatios) {
+            const QImage drawn = render(&label, dpr);
+            const QImage again = render(&label, dpr);
+            QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(dpr);
+            expected.fill(Qt::black);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(c.font);
+            painter.setPen(QColor(255, 255, 255));
+            painter.setLayoutDirection(c.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(QPointF(0, metrics.ascent()), c.text);
+            painter.end();
+            EXPECT_EQ(drawn, expected) << c.name << " dpr " << dpr;
+            EXPECT_EQ(again, drawn) << c.name << " dpr " << dpr << ": a second paint from the kept lines";
+        }
+    }
+}
+
+TEST(PixelExactnessTest, ARoundedViewThatClipsCutsItsChildrenAtItsRoundedCornersOnly) {
+    // A card of radius 20 rounded at its top corners holds a white child: where the child reaches a rounded corner
+    // it is cut to the curve, wherever else it is drawn whole (a nested child too), and a square corner cuts nothing.
+    const struct {
+        const char* name;
+        QRectF child; // in the card
+        QPoint cutAt; // in the card: must stay dark (outside the curve), or (-1, -1)
+        QPoint inkAt; // in the card: must be lit
+    } cases[] = {
+        {"child filling the card", QRectF(0, 0, 100, 80), QPoint(1, 1), QPoint(50, 40)},
+        {"child in the top-right corner", QRectF(70, 0, 30, 30), QPoint(98, 1), QPoint(80, 20)},
+        {"child clear of the corners", QRectF(25, 25, 50, 30), QPoint(-1, -1), QPoint(26, 26)},
+        {"child on the square bottom-left corner", QRectF(0, 60, 20, 20), QPoint(-1, -1), QPoint(0, 79)},
+    };
+    for (const auto& c : cases) {
+        for (const bool nested : {false, true}) {
+            View page;
+            page.resize(140, 120);
+            auto* card = new View(&page);
+            card->setCornerRadius(20);
+            card->setMaskedCorners(View::topLeft | View::topRight);
+            card->setClipsToBounds(true);
+            card->setFrame(QRectF(20, 20, 100, 80));
+            View* holder = card;
+            QRectF frame = c.child;
+            if (nested) {
+                // The child inside a transparent view of the card's size: the card's corners still cut it.
+                holder = new View(card);
+                holder->setFrame(QRectF(0, 0, 100, 80));
+            }
+            auto* child = new View(holder);
+            child->setBackgroundColor(DynamicColor(QColor(255, 255, 255)));
+            child->setFrame(frame);
+            const QImage image = render(&page, 1);
+            const QPoint offset(20, 20);
+            const std::string name = std::string(c.name) + (nested ? ", nested" : "");
+            if (c.cutAt.x() >= 0) {
+                EXPECT_LT(qGray(image.pixel(c.cutAt + offset)), 40) << name;
+            }
+            EXPECT_GT(qGray(image.pixel(c.inkAt + offset)), 200) << name;
+        }
+    }
+}
+
 TEST(PixelExactnessTest, ShadowsOfTwoShapesOfOneSizeAreTheirOwn) {
     // Two cards of one size, one rounded at its bottom-left corner, one at its bottom-right: each casts the shadow
     // of its own shape (a shared cached shadow would round the wrong corner).
