@@ -24,7 +24,7 @@ const QStringList kFilesInOwnWords{
     QStringLiteral("platform/core/DateFormatting.cpp"),
 };
 
-// Texts that only ever reach a log line, though written apart from it.
+// Texts that never reach the screen: most only reach a log line, though written apart from it.
 const QMap<QString, QSet<QString>> kLogOnlyTexts{
     // The chosen strategy's name in the failure's log line.
     {QStringLiteral("App/MainTabBarControllerSyncPrompts.cpp"),
@@ -43,6 +43,8 @@ const QMap<QString, QSet<QString>> kLogOnlyTexts{
     // A refused reminder is only logged by the service that scheduled it.
     {QStringLiteral("platform/core/LocalNotificationCenter.cpp"),
      {QStringLiteral("触发间隔必须大于0"), QStringLiteral("重复通知的间隔至少为60秒")}},
+    // A sample measured to load the fonts a Chinese or Japanese title needs before the first one; never drawn.
+    {QStringLiteral("platform/ui/Font.cpp"), {QStringLiteral("Corvale 0123 短剧 ドラマ")}},
 };
 
 // Letters of a script other than Latin: what an English viewer cannot read.
