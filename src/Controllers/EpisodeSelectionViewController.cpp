@@ -54,7 +54,7 @@ void EpisodeSelectionViewController::setupUI() {
 
     backButton_->setVisible(showBackButton_);
     if (showBackButton_) {
-        backButton_->setImage(Image::systemNamed(QStringLiteral("chevron.left"), 18, Font::Weight::bold));
+        backButton_->setImage(Image::systemNamed(QStringLiteral("chevron.backward"), 18, Font::Weight::bold));
         backButton_->setTintColor(SystemColor::white());
         backButton_->setContentInsets(QMarginsF(8, 8, 8, 8));
         backButton_->setAccessibleName(Localization::text("commonBack"));

@@ -3,6 +3,7 @@
 #include "Controllers/FullscreenPlayerViewController.h"
 
 #include "Services/SubtitleManager.h"
+#include "Views/Base/PageToast.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/PlayerFunctions.h"
 #include "platform/core/Localization.h"
@@ -32,7 +33,6 @@ constexpr int fullscreenLockFadeDelayMs = 3000;
 constexpr double fullscreenSeekStepSeconds = 10;
 constexpr double fullscreenAutoPlayNextWindow = 5;
 constexpr double fullscreenEndTolerance = 1;
-constexpr int fullscreenToastVisibleMs = 1500;
 constexpr int fullscreenSpeedMonitorMs = 500;
 constexpr double fullscreenShortestSampleInterval = 0.2;
 
@@ -385,42 +385,7 @@ void FullscreenPlayerViewController::showAutoPlayNextHint() {
 }
 
 void FullscreenPlayerViewController::showToast(const QString& message) {
-    auto* container = new View(this);
-    container->setObjectName(QStringLiteral("fullscreenToast"));
-    container->setBackgroundColor(DynamicColor(QColor(0, 0, 0, 204)));
-    container->setCornerRadius(20);
-    container->setClipsToBounds(true);
-    container->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* label = new Label(container);
-    label->setText(message);
-    label->setTextColor(SystemColor::white());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Font::system(14));
-    label->setNumberOfLines(0);
-    const qreal maxLabelWidth = std::max<qreal>(1, bounds().width() - 120 - 32);
-    const QSizeF size = label->sizeThatFits(maxLabelWidth);
-    const qreal labelWidth = std::min(maxLabelWidth, std::ceil(size.width()) + 1);
-    label->setFrame(QRectF(16, 10, labelWidth, std::ceil(size.height())));
-    const QSizeF box(labelWidth + 32, std::ceil(size.height()) + 20);
-    container->setFrame(QRectF((bounds().width() - box.width()) / 2, bounds().height() - 120 - box.height(),
-                               box.width(), box.height()));
-    container->setAlpha(0);
-    container->show();
-    container->raise();
-    QPointer<View> toast(container);
-    Animator::animate(fullscreenControlsFadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
-        if (!toast) {
-            return;
-        }
-        Animator::animate(
-            fullscreenControlsFadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
-            [toast](bool) {
-                if (toast) {
-                    toast->deleteLater();
-                }
-            },
-            fullscreenToastVisibleMs);
-    });
+    PageToast::show(this, message);
 }
 
 void FullscreenPlayerViewController::handleReturnToForeground() {

@@ -13,6 +13,7 @@
 #include "Services/LoadingIndicatorInterface.h"
 #include "Services/NotificationService.h"
 #include "Services/UserService.h"
+#include "Views/Base/PageToast.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/EpisodeCell.h"
 #include "Views/VideoPlayerView.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/GradientLayer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -35,7 +37,6 @@
 #include "platform/ui/SystemColor.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Toast.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -980,7 +981,7 @@ void VideoDetailViewController::showPlaybackFailedAlert(const QString& message) 
 }
 
 void VideoDetailViewController::showToast(const QString& text) {
-    Toast::show(this, text);
+    PageToast::show(this, text);
 }
 
 } // namespace corvale

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QFontMetricsF>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -38,6 +39,17 @@ QString DownloadSpeedIndicatorView::speedText(double megabitsPerSecond) {
 
 void DownloadSpeedIndicatorView::updateSpeed(double megabitsPerSecond) {
     speedLabel_->setText(speedText(megabitsPerSecond));
+    fitSpeedFont();
+}
+
+void DownloadSpeedIndicatorView::fitSpeedFont() {
+    // A speed wider than the badge shrinks to fit, down to four fifths of the font's size.
+    constexpr qreal size = 12;
+    const qreal natural =
+        QFontMetricsF(Font::system(size, Font::Weight::semibold)).horizontalAdvance(speedLabel_->text());
+    const qreal available = speedLabel_->frame().width();
+    const qreal fitted = natural > available && available > 0 ? qMax(size * 0.8, size * available / natural) : size;
+    speedLabel_->setFont(Font::system(fitted, Font::Weight::semibold));
 }
 
 void DownloadSpeedIndicatorView::startAnimating() {
@@ -47,7 +59,8 @@ void DownloadSpeedIndicatorView::startAnimating() {
     isAnimating_ = true;
     loadingIndicator_->startAnimating();
     auto* pulse = new QVariantAnimation(this);
-    pulse->setDuration(1000);
+    // One second up to full and one back: the cycle takes two.
+    pulse->setDuration(2000);
     pulse->setStartValue(0.6);
     pulse->setKeyValueAt(0.5, 1.0);
     pulse->setEndValue(0.6);
@@ -72,6 +85,7 @@ void DownloadSpeedIndicatorView::layoutSubviews() {
     const qreal w = bounds().width();
     loadingIndicator_->setFrame(QRectF((w - 12) / 2, 0, 12, 12));
     speedLabel_->setFrame(QRectF(0, 18, w, std::max<qreal>(0, bounds().height() - 18)));
+    fitSpeedFont();
 }
 
 } // namespace corvale

@@ -31,6 +31,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    void fitSpeedFont();
+
     ActivityIndicatorView* loadingIndicator_ = nullptr;
     Label* speedLabel_ = nullptr;
     QPointer<QVariantAnimation> pulse_;

@@ -1,5 +1,6 @@
 #include "Views/EpisodeCell.h"
 
+#include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
@@ -36,7 +37,7 @@ void EpisodeCell::configure(int number, bool highlighted) {
         shadow.opacity = 0.3;
         chip->setBorder(0, chip->borderColor());
     } else {
-        chip->setBackgroundColor(SystemColor::secondarySystemBackground());
+        chip->setBackgroundColor(SystemColor::secondarySystemGroupedBackground());
         numberLabel_->setTextColor(SystemColor::label());
         shadow.color = Qt::black;
         shadow.offset = {0, 1};
@@ -45,7 +46,8 @@ void EpisodeCell::configure(int number, bool highlighted) {
         chip->setBorder(0.5, SystemColor::separator());
     }
     chip->setShadow(shadow);
-    setScale(highlighted ? highlightedScale : 1);
+    Animator::animate(styleAnimationMs, {{this, "chipScale", highlighted ? highlightedScale : 1.0}},
+                      Animator::Curve::easeOut);
     // The label is sized to its text: a new number needs a new layout even when the scale stays.
     setNeedsLayout();
     layoutIfNeeded();

@@ -11,10 +11,13 @@ class Label;
 // from its selection each time it configures the chip. GUI thread only.
 class EpisodeCell final : public BaseCollectionViewCell {
     Q_OBJECT
+    Q_PROPERTY(qreal chipScale READ scale WRITE setScale)
 public:
     static inline const QString reuseIdentifier = QStringLiteral("EpisodeCell");
     static constexpr qreal chipSize = 48;
     static constexpr qreal highlightedScale = 1.05;
+    // The highlight lifts the chip (or lets it down) over this long, easing out.
+    static constexpr int styleAnimationMs = 200;
 
     explicit EpisodeCell(QWidget* parent = nullptr);
 

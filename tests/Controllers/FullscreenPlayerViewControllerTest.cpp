@@ -679,7 +679,7 @@ TEST_F(FullscreenPlayerTest, TheAutoPlayToastShowsOnceWhateverTheControls) {
     EXPECT_TRUE(fullscreen->hasShownAutoPlayNextHint()) << "hidden controls still show the toast";
     fullscreen->showControls(false);
     player->tick(117);
-    EXPECT_EQ(fullscreen->findChildren<View*>(QStringLiteral("fullscreenToast")).size(), 1);
+    EXPECT_EQ(fullscreen->findChildren<View*>(QStringLiteral("pageToast")).size(), 1);
 }
 
 // The controls come back with the time the picture is at, not the time they were hidden at.

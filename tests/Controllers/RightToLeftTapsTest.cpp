@@ -1,8 +1,12 @@
 // Every tappable grid, strip, sheet and list of the app, in Arabic (mirrored) and in English: a tap on the centre of
-// each item drawn on screen selects exactly that item, and nothing in any other collection.
+// each item drawn on screen selects exactly that item, and nothing in any other collection; and the chevrons of the
+// app's own screens point the way of reading.
 #include "Controllers/CategoryViewController.h"
+#include "Controllers/CompletedEpisodesViewController.h"
 #include "Controllers/ContactSupportViewController.h"
+#include "Controllers/DownloadSelectionViewController.h"
 #include "Controllers/DownloadsViewController.h"
+#include "Controllers/EpisodeSelectionViewController.h"
 #include "Controllers/FavoritesViewController.h"
 #include "Controllers/FeaturedViewController.h"
 #include "Controllers/HistoryViewController.h"
@@ -19,11 +23,14 @@
 #include "Services/FavoriteService.h"
 #include "Services/HistoryService.h"
 #include "Services/SearchHistoryManager.h"
+#include "Views/Downloads/CompletedGroupCell.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/UiTestSupport.h"
@@ -181,16 +188,18 @@ Video favouriteShow(int i) {
     return video;
 }
 
-// A show page whose detail (twelve episodes) is answered at once and whose episodes never are.
-VideoDetailViewController* twelveEpisodeShowPage() {
+// A show page whose detail (twelve episodes, and `relations` when given) is answered at once and whose episodes
+// never are.
+VideoDetailViewController* twelveEpisodeShowPage(const QVariantMap& relations = {}) {
     VideoDetailViewController::Dependencies deps;
     QVariantList episodes;
     for (int i = 1; i <= 12; ++i)
         episodes.append(QVariantMap{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("episode_number"), i}});
-    const QVariantMap detail{{QStringLiteral("id"), qint64(42)},
-                             {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
-                             {QStringLiteral("number_of_episodes"), qint64(12)},
-                             {QStringLiteral("episodes"), episodes}};
+    QVariantMap detail{{QStringLiteral("id"), qint64(42)},
+                       {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
+                       {QStringLiteral("number_of_episodes"), qint64(12)},
+                       {QStringLiteral("episodes"), episodes},
+                       {QStringLiteral("relations"), relations}};
     deps.detail.fetchShowDetail = [detail](qint64, std::optional<int>) {
         return Publisher<QVariantMap>::just(
             {{QStringLiteral("code"), QStringLiteral("100000")}, {QStringLiteral("data"), detail}});
@@ -226,9 +235,9 @@ public:
         test::spin(30);
         return nav;
     }
-    VideoDetailViewController* hostShowPage() {
+    VideoDetailViewController* hostShowPage(const QVariantMap& relations = {}) {
         auto* nav = host(new ViewController);
-        auto* page = twelveEpisodeShowPage();
+        auto* page = twelveEpisodeShowPage(relations);
         nav->pushViewController(page, false);
         EXPECT_TRUE(test::waitFor([&] { return page->episodesCollectionView()->numberOfItems(0) == 12; }));
         test::spin(30);
@@ -352,6 +361,32 @@ const std::vector<TappableScreen>& tappableScreens() {
          },
          1},
         {"the show page's episodes", [](Fixture& f, test::DownloadHarness&) { f.hostShowPage(); }, 1},
+        {"the show page's related shows",
+         [](Fixture& f, test::DownloadHarness&) {
+             QVariantList recommended;
+             for (int i = 0; i < 4; ++i)
+                 recommended << QVariantMap{{QStringLiteral("id"), qint64(600 + i)},
+                                            {QStringLiteral("name"), QStringLiteral("Show %1").arg(600 + i)}};
+             auto* page = f.hostShowPage({{QStringLiteral("recommend"), recommended}});
+             // The grids stand below the episodes: scroll the page down to them.
+             CollectionView* grid = nullptr;
+             ASSERT_TRUE(test::waitFor([&] {
+                 for (auto* view : page->findChildren<CollectionView*>()) {
+                     if (view != page->episodesCollectionView() && view->isVisibleTo(page) &&
+                         view->numberOfItems(0) == 4)
+                         grid = view;
+                 }
+                 return grid != nullptr;
+             }));
+             for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget()) {
+                 if (auto* scroll = qobject_cast<ScrollView*>(w)) {
+                     scroll->setContentOffset(scroll->maximumContentOffset());
+                     break;
+                 }
+             }
+             test::spin(30);
+         },
+         1},
         {"the show page's menu",
          [](Fixture& f, test::DownloadHarness&) {
              auto* page = f.hostShowPage();
@@ -373,6 +408,26 @@ const std::vector<TappableScreen>& tappableScreens() {
              auto* page = f.hostShowPage();
              page->showDownloadSelection(page);
              ASSERT_TRUE(test::waitFor([&] { return page->presentedViewController() != nullptr; }));
+             test::spin(30);
+         },
+         1},
+        {"a finished show's episodes",
+         [](Fixture& f, test::DownloadHarness& downloads) {
+             QList<DownloadTask> tasks;
+             for (int i = 1; i <= 4; ++i)
+                 tasks << test::libraryTask(12, i, QStringLiteral("720p"), test::TaskStatus::completed, 2000 + i);
+             downloads.add(tasks);
+             DownloadGroup group;
+             for (const auto& candidate : downloads.store->fetchCompletedTasks()) {
+                 if (candidate.videoId == 12)
+                     group = candidate;
+             }
+             ASSERT_EQ(group.episodes.size(), 4);
+             CompletedEpisodesViewController::Dependencies deps;
+             deps.store = downloads.store.get();
+             deps.manager = downloads.manager.get();
+             auto* nav = f.host(new ViewController);
+             nav->pushViewController(new CompletedEpisodesViewController(group, deps), false);
              test::spin(30);
          },
          1},
@@ -435,6 +490,52 @@ TEST_P(RightToLeftTapsTest, ATapOnEveryDrawnItemSelectsThatItem) {
         window.reset();
         test::spin(10);
     }
+}
+
+// Chevrons that say "back" or "on to more" point the way of reading: back towards the leading edge (right, in
+// Arabic), on towards the trailing one. Each was drawn one way whatever the language.
+TEST_P(RightToLeftTapsTest, ChevronsPointTheWayOfReading) {
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString towardsStart = rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+    const QString towardsEnd = rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right");
+
+    // The fullscreen player's episode picker, with its back button.
+    QList<QVariantMap> episodes;
+    for (int i = 1; i <= 6; ++i)
+        episodes << QVariantMap{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("episode_number"), i}};
+    auto* picker = new EpisodeSelectionViewController(episodes, 0, true, [](int) {});
+    host(picker);
+    ASSERT_TRUE(picker->backButton()->isVisibleTo(window.get()));
+    EXPECT_EQ(picker->backButton()->image().symbolName(), towardsStart);
+    EXPECT_EQ(picker->backButton()->mapTo(window.get(), QPoint()).x() > window->width() / 2, rightToLeft)
+        << "the back button stands at the leading edge";
+
+    // A finished show in Downloads leads on to its episodes.
+    test::DownloadHarness downloads;
+    downloads.add({test::libraryTask(101, 1, QStringLiteral("720p"), test::TaskStatus::completed, 1000)});
+    DownloadsViewController::Dependencies deps;
+    deps.store = downloads.store.get();
+    deps.manager = downloads.manager.get();
+    deps.clearDownloadNotices = [] {};
+    auto* list = new DownloadsViewController(deps);
+    host(list);
+    list->segmentedControl()->tapSegment(1);
+    ASSERT_TRUE(test::waitFor([&] { return !window->findChildren<CompletedGroupCell*>().isEmpty(); }));
+    for (auto* cell : window->findChildren<CompletedGroupCell*>())
+        EXPECT_EQ(cell->arrowImageView()->image().symbolName(), towardsEnd);
+
+    // The download picker's resolution row opens the resolutions.
+    auto* page = hostShowPage();
+    page->showDownloadSelection(page);
+    ASSERT_TRUE(test::waitFor([&] { return page->presentedViewController() != nullptr; }));
+    auto* picked = qobject_cast<DownloadSelectionViewController*>(page->presentedViewController());
+    ASSERT_TRUE(picked);
+    QStringList chevrons;
+    for (auto* image : picked->findChildren<ImageView*>()) {
+        if (image->image().symbolName().startsWith(QLatin1String("chevron.")))
+            chevrons << image->image().symbolName();
+    }
+    EXPECT_EQ(chevrons, QStringList{towardsEnd});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftTapsTest, testing::Values("ar-AR", "en"),

@@ -15,6 +15,7 @@
 #include "Services/UserService.h"
 #include "Views/Base/MenuGridSheetViewController.h"
 #include "Views/Base/OptionListSheetViewController.h"
+#include "Views/Base/PageToast.h"
 #include "Views/Base/ViewGradientLayer.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Toast.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeMediaPlayer.h"
 
@@ -98,7 +98,7 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     EXPECT_TRUE(page->favoriteButton()->isSelected());
     EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart.fill"))
         << "a favourite shows the filled heart";
-    EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesAddSuccess"));
+    EXPECT_EQ(PageToast::currentText(page), Localization::text("favoritesAddSuccess"));
     test::spin(5);
     test::saveScreenshot(page->window(), QStringLiteral("show-page-favourited"));
 
@@ -106,7 +106,7 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
     EXPECT_FALSE(page->favoriteButton()->isSelected());
     EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart"));
-    EXPECT_EQ(Toast::currentText(page), Localization::text("favoritesRemoveSuccess"));
+    EXPECT_EQ(PageToast::currentText(page), Localization::text("favoritesRemoveSuccess"));
 }
 
 // A finger on an action button shrinks it (with the gradient that is its background) and dims it over 0.1 s; lifted,
@@ -207,7 +207,7 @@ TEST_F(VideoDetailActionsTest, ThePickerGetsTheShowAndResumesOnlyAPlayingPlayer)
         EXPECT_FALSE(page->playerView()->isPlaying());
         EXPECT_TRUE(VideoDownloadManager::cachedShowDetail(101)) << "kept for offline use";
         picker->onDownloadAdded();
-        EXPECT_EQ(Toast::currentText(page), Localization::text("downloadAdded"));
+        EXPECT_EQ(PageToast::currentText(page), Localization::text("downloadAdded"));
         window.reset();
     }
 }
@@ -406,7 +406,7 @@ TEST_F(VideoDetailActionsTest, TheFullscreenMenuOpensThePagesDownloadPickerAndFe
     ASSERT_EQ(picker->episodes().size(), 3);
     picker->onDownloadAdded();
     QStringList toasts;
-    for (auto* toast : fullscreen->findChildren<QWidget*>(QStringLiteral("fullscreenToast")))
+    for (auto* toast : fullscreen->findChildren<QWidget*>(QStringLiteral("pageToast")))
         for (auto* label : toast->findChildren<Label*>())
             toasts << label->text();
     EXPECT_EQ(toasts, QStringList{Localization::text("downloadAdded")}) << "told on the player, not under it";

@@ -6,6 +6,7 @@
 #include "Models/Video.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Services/HistoryService.h"
+#include "Views/Base/PageToast.h"
 #include "Views/EpisodeCell.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/Localization.h"
@@ -18,7 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
-#include "platform/ui/Toast.h"
+#include "platform/ui/SystemColor.h"
 #include "platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST_F(VideoDetailViewControllerTest, TappingAChipPlaysItsEpisode) {
     auto* page = open({{QStringLiteral("id"), qint64(4)}});
     auto* strip = page->episodesCollectionView();
 
+    Animator::Recorder animations;
     strip->selectItem({0, 4});
     EXPECT_EQ(requests.back().episodeId, 405);
     EXPECT_EQ(page->selectedEpisodeId(), 405);
@@ -185,8 +187,19 @@ TEST_F(VideoDetailViewControllerTest, TappingAChipPlaysItsEpisode) {
     auto* chip = qobject_cast<EpisodeCell*>(strip->cellForItem({0, 4}));
     ASSERT_TRUE(chip);
     EXPECT_TRUE(chip->isChipHighlighted());
-    for (auto* cell : strip->visibleCells())
-        EXPECT_EQ(qobject_cast<EpisodeCell*>(cell)->isChipHighlighted(), cell == chip);
+    // Every chip takes its style easing out over 0.2 s: the chosen one lifted to 1.05 in blue, the others at rest
+    // on the grouped background.
+    for (auto* cell : strip->visibleCells()) {
+        auto* other = qobject_cast<EpisodeCell*>(cell);
+        EXPECT_EQ(other->isChipHighlighted(), cell == chip);
+        const Animator::Record* style = animations.last(other, "chipScale");
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->durationMs, 200);
+        EXPECT_EQ(style->curve, Animator::Curve::easeOut);
+        EXPECT_EQ(style->valueFor(other, "chipScale"), QVariant(cell == chip ? 1.05 : 1.0));
+        EXPECT_EQ(other->contentView()->backgroundColor(),
+                  cell == chip ? SystemColor::systemBlue() : SystemColor::secondarySystemGroupedBackground());
+    }
 
     // The same chip again asks for the episode again.
     strip->selectItem({0, 4});
@@ -244,10 +257,10 @@ TEST_F(VideoDetailViewControllerTest, ResolutionChanges) {
     page->changeResolution(3);
     EXPECT_TRUE(log.contains(QStringLiteral("ℹ️ 已经是当前清晰度，无需切换")));
     EXPECT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(Toast::currentText(page).isEmpty());
+    EXPECT_TRUE(PageToast::currentText(page).isEmpty());
 
     page->changeResolution(4);
-    EXPECT_EQ(Toast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 720p"));
+    EXPECT_EQ(PageToast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 720p"));
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].episodeId, 501);
     EXPECT_EQ(requests[1].resolution, 4);
@@ -259,14 +272,14 @@ TEST_F(VideoDetailViewControllerTest, ResolutionChanges) {
                                              QVariant::fromValue<QObject*>(page->playerView()),
                                              {{QStringLiteral("resolution"), qint64(7)}});
     EXPECT_EQ(page->currentResolution, 7);
-    EXPECT_EQ(Toast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 540p"));
+    EXPECT_EQ(PageToast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 540p"));
 }
 
 TEST_F(VideoDetailViewControllerTest, AResolutionChosenBeforeAnyEpisodeOnlyApplyesToTheNextStart) {
     auto* page = open({{QStringLiteral("id"), QStringLiteral("abc")}});
     page->changeResolution(5);
     EXPECT_EQ(page->currentResolution, 5);
-    EXPECT_EQ(Toast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 1080p"));
+    EXPECT_EQ(PageToast::currentText(page), Localization::text("resolutionTitle") + QStringLiteral(": 1080p"));
     EXPECT_TRUE(requests.empty());
 }
 

@@ -20,7 +20,8 @@ TEST(EpisodeCellTest, HighlightIsWorkedOutAtEveryConfigurationAndGoneAfterReuse)
     EXPECT_EQ(cell->contentView()->backgroundColor(), SystemColor::systemBlue());
     EXPECT_EQ(cell->numberLabel()->textColor(), SystemColor::white());
     EXPECT_EQ(cell->contentView()->borderWidth(), 0);
-    EXPECT_DOUBLE_EQ(cell->scale(), EpisodeCell::highlightedScale);
+    // The lift eases in over 0.2 s.
+    ASSERT_TRUE(test::waitFor([&] { return cell->scale() == EpisodeCell::highlightedScale; }));
     EXPECT_NEAR(cell->contentView()->frame().width(), 48 * EpisodeCell::highlightedScale, 0.01);
     EXPECT_NEAR(cell->contentView()->frame().center().x(), 24, 0.01);
 
@@ -30,7 +31,7 @@ TEST(EpisodeCellTest, HighlightIsWorkedOutAtEveryConfigurationAndGoneAfterReuse)
 
     cell->configure(12, false);
     EXPECT_EQ(cell->numberLabel()->text(), QStringLiteral("12"));
-    EXPECT_EQ(cell->contentView()->backgroundColor(), SystemColor::secondarySystemBackground());
+    EXPECT_EQ(cell->contentView()->backgroundColor(), SystemColor::secondarySystemGroupedBackground());
     EXPECT_EQ(cell->numberLabel()->textColor(), SystemColor::label());
     EXPECT_DOUBLE_EQ(cell->contentView()->borderWidth(), 0.5);
     EXPECT_FALSE(cell->isChipHighlighted());

@@ -5,11 +5,13 @@
 #include "Views/VideoGravityMode.h"
 #include "Views/VolumeIndicatorView.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
@@ -69,9 +71,34 @@ TEST(IndicatorViewsTest, AnimationsStartOnceAndStopRestoresTheArrows) {
     speed.startAnimating();
     speed.startAnimating();
     EXPECT_TRUE(speed.loadingIndicator()->isAnimating());
+    // The speed breathes between 0.6 and full, a second each way.
+    const auto pulses = speed.findChildren<QVariantAnimation*>();
+    ASSERT_EQ(pulses.size(), 1);
+    EXPECT_EQ(pulses.first()->duration(), 2000);
+    EXPECT_EQ(pulses.first()->startValue(), QVariant(0.6));
+    EXPECT_EQ(pulses.first()->keyValueAt(0.5), QVariant(1.0));
+    EXPECT_EQ(pulses.first()->loopCount(), -1);
     speed.stopAnimating();
     EXPECT_FALSE(speed.loadingIndicator()->isAnimating());
     EXPECT_DOUBLE_EQ(speed.speedLabel()->alpha(), 1.0);
+}
+
+// A speed wider than the badge shrinks to fit, never below 0.8 of its 12 points; one that fits keeps them.
+TEST(IndicatorViewsTest, TheSpeedShrinksToFitDownToFourFifths) {
+    const QString text = DownloadSpeedIndicatorView::speedText(8);
+    const qreal natural = QFontMetricsF(Font::system(12, Font::Weight::semibold)).horizontalAdvance(text);
+    const struct {
+        qreal widthOfText; // the badge's width, in widths of the text at full size
+        int pixels;
+    } cases[] = {{2.0, 12}, {0.9, 11}, {0.5, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widthOfText);
+        DownloadSpeedIndicatorView speed;
+        speed.setFrame(QRectF(0, 0, natural * c.widthOfText, 40));
+        speed.updateSpeed(8);
+        EXPECT_EQ(speed.speedLabel()->text(), text);
+        EXPECT_EQ(speed.speedLabel()->font().pixelSize(), c.pixels);
+    }
 }
 
 TEST(IndicatorViewsTest, TheSeekBadgeShowsBothTimesAndTheDirection) {

@@ -24,7 +24,7 @@ void CompletedGroupCell::setupSubviews() {
     episodeCountLabel_->setTextColor(SystemColor::systemBlue());
     episodeCountLabel_->setAlignment(Qt::AlignCenter);
     arrowImageView_ = new ImageView(containerView());
-    arrowImageView_->setImage(Image::systemNamed(QStringLiteral("chevron.right")));
+    arrowImageView_->setImage(Image::systemNamed(QStringLiteral("chevron.forward")));
     arrowImageView_->setTintColor(SystemColor::systemGray());
     arrowImageView_->setContentMode(ImageView::ContentMode::aspectFit);
 }

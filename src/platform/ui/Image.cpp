@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
@@ -118,6 +119,11 @@ Image Image::named(const QString& name) {
 Image Image::systemNamed(const QString& name, qreal pointSize, Font::Weight weight) {
     Image image;
     image.symbol_ = name.isEmpty() ? QStringLiteral("questionmark") : name;
+    const bool forward = name == QLatin1String("chevron.forward");
+    if (forward || name == QLatin1String("chevron.backward")) {
+        const bool pointsRight = forward == (QGuiApplication::layoutDirection() == Qt::LeftToRight);
+        image.symbol_ = pointsRight ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+    }
     image.pointSize_ = pointSize;
     image.weight_ = weight;
     return image;

@@ -20,7 +20,9 @@ public:
     // The app's image asset (resources/images/<name>.png or .svg); a null image when there is none.
     [[nodiscard]] static Image named(const QString& name);
     // A system symbol ("text.bubble", "chevron.right") at a point size and weight. Unknown names draw a visible
-    // fallback mark, so a missing icon is noticed instead of leaving a hole.
+    // fallback mark, so a missing icon is noticed instead of leaving a hole. "chevron.forward" and
+    // "chevron.backward" point the way of reading in the application's layout direction when the image is made
+    // (forward is "chevron.left" right to left).
     [[nodiscard]] static Image systemNamed(const QString& name, qreal pointSize = 17,
                                            Font::Weight weight = Font::Weight::regular);
     // Whether `name` maps to real art (our own SVG or the installed theme).

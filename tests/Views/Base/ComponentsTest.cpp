@@ -6,6 +6,7 @@
 #include "Views/Base/EditModeManager.h"
 #include "Views/Base/EmptyStateView.h"
 #include "Views/Base/HorizontalScrollCell.h"
+#include "Views/Base/PageToast.h"
 #include "Views/Base/ResolutionUtil.h"
 #include "Views/Base/SettingsItemCell.h"
 #include "Views/Base/UIColor.h"
@@ -425,6 +426,49 @@ TEST(SmallToolsTest, ResolutionCodesAndButtonTitles) {
     EXPECT_EQ(ResolutionUtil::buttonTitle(9, 4), QStringLiteral("540p"));
     EXPECT_EQ(ResolutionUtil::buttonTitle(5, 4), QStringLiteral("1080p"));
     EXPECT_EQ(ResolutionUtil::buttonTitle(2, 4), QStringLiteral("360p"));
+}
+
+// The pages' toast: a box of the given measures 120 points above the bottom, fading in over 0.3 s and out 1.5 s
+// after; a second toast is laid over the first, each on its own time. What is animated is checked, not frames.
+TEST(PageToastTest, MeasuresFadesAndASecondLaidOverTheFirst) {
+    View host;
+    host.setFrame(QRectF(0, 0, 390, 844));
+    host.show();
+    Animator::Recorder animations;
+    QPointer<View> first = PageToast::show(&host, QStringLiteral("Added to favorites"));
+    EXPECT_DOUBLE_EQ(first->cornerRadius(), 20);
+    EXPECT_EQ(first->backgroundColor().resolved(), QColor::fromRgbF(0, 0, 0, 0.8));
+    auto* label = first->findChild<Label*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->font().pixelSize(), 14);
+    EXPECT_EQ(label->frame().topLeft(), QPointF(16, 10));
+    EXPECT_DOUBLE_EQ(first->frame().width(), label->frame().width() + 32);
+    EXPECT_DOUBLE_EQ(first->frame().height(), label->frame().height() + 20);
+    EXPECT_DOUBLE_EQ(first->frame().bottom(), 844 - 120);
+    EXPECT_NEAR(first->frame().center().x(), 195, 1);
+    const Animator::Record* fadeIn = animations.last(first, "alpha");
+    ASSERT_NE(fadeIn, nullptr);
+    EXPECT_EQ(fadeIn->durationMs, 300);
+    EXPECT_EQ(fadeIn->valueFor(first, "alpha"), QVariant(1.0));
+
+    // A long text wraps, 60 points clear of either side, and lies over the first.
+    const QString longText = QStringLiteral("The episode is downloading and will be ready to watch offline soon");
+    View* second = PageToast::show(&host, longText);
+    EXPECT_GE(second->frame().left(), 60);
+    EXPECT_LE(second->frame().right(), 390 - 60);
+    EXPECT_GT(second->findChild<Label*>()->frame().height(), label->frame().height()) << "wrapped";
+    EXPECT_TRUE(first && first->isVisible()) << "not replaced";
+    EXPECT_GT(host.children().indexOf(second), host.children().indexOf(first.data()));
+    EXPECT_EQ(PageToast::currentText(&host), longText);
+
+    // Faded in, the first stays 1.5 s and fades out over 0.3 s.
+    ASSERT_TRUE(test::waitFor([&] {
+        const Animator::Record* last = first ? animations.last(first, "alpha") : nullptr;
+        return last && last->valueFor(first, "alpha") == QVariant(0.0);
+    }));
+    const Animator::Record* fadeOut = animations.last(first, "alpha");
+    EXPECT_EQ(fadeOut->durationMs, 300);
+    EXPECT_EQ(fadeOut->delayMs, 1500);
 }
 
 TEST_F(ComponentsTest, EditModeIsPerScreenAndItsItemFollowsTheFlag) {
