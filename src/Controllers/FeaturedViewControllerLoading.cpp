@@ -350,17 +350,16 @@ void FeaturedViewController::handleAPILoadCompleted() {
     }
     completedAPILoads_ = 0;
     QPointer<FeaturedViewController> weakSelf(this);
-    if (needsRefreshFromAPI_) {
-        // Started on the next turn: this call may come from inside a subscription the refresh cancels. Until then
-        // the home is still refreshing: the queued refresh is part of this one.
-        MainQueue::async(this, [weakSelf] {
-            weakSelf->isRefreshingFromAPI_ = false;
+    // The refresh ends on the next turn, after the answers it posted have reached the lists; a refresh asked for
+    // meanwhile starts then (not here: this call may come from inside a subscription that refresh cancels).
+    MainQueue::async(this, [weakSelf] {
+        weakSelf->isRefreshingFromAPI_ = false;
+        if (weakSelf->needsRefreshFromAPI_) {
             weakSelf->refreshFromAPI();
-        });
-        return;
-    }
-    isRefreshingFromAPI_ = false;
-    MainQueue::async(this, [weakSelf] { weakSelf->collectionView_->reloadData(); });
+            return;
+        }
+        weakSelf->collectionView_->reloadData();
+    });
 }
 
 void FeaturedViewController::scrollViewDidScroll(ScrollView* scrollView) {

@@ -139,7 +139,14 @@ TEST_F(FeaturedViewControllerTest, LoadsNothingUntilAnEventAndThenRefreshesAllTh
     ASSERT_TRUE(feed.last(kListPath));
     EXPECT_EQ(feed.last(kListPath)->parameters,
               (QVariantMap{{QStringLiteral("page"), 1}, {QStringLiteral("limit"), 20}}));
-    answerRefresh(test::shows(20, 1));
+    // Every answer is in, but the grid takes its shows on the next turn: until it has, the refresh has not ended
+    // (whoever waits for the refresh's end must find the shows in place).
+    FakeFeed::answer(feed.last(kBannerPath), test::listResponse(test::shows(2, 900)));
+    FakeFeed::answer(feed.last(kAssignedPath), test::listResponse(test::shows(4, 500)));
+    FakeFeed::answer(feed.last(kListPath), test::listResponse(test::shows(20, 1)));
+    EXPECT_TRUE(home->isRefreshingFromAPI() || home->categoryVideos().size() == 20)
+        << "the refresh ended before its shows reached the grid";
+    test::spin(10);
     EXPECT_FALSE(home->isRefreshingFromAPI());
     EXPECT_EQ(home->banners().size(), 2);
     EXPECT_EQ(home->assignedVideos().size(), 4);
