@@ -11,6 +11,7 @@
 #include "Controllers/SettingsViewController.h"
 #include "Controllers/SubtitleStyleViewController.h"
 #include "Services/FirebaseSyncService.h"
+#include "Services/LanguageService.h"
 #include "Views/Base/MenuGridSheetViewController.h"
 #include "Views/EpisodeCell.h"
 #include "Views/EpisodeNumberCell.h"
@@ -300,122 +301,150 @@ QWidget* cellReading(const QList<QWidget*>& cells, const QString& text) {
     return nullptr;
 }
 
-TEST_F(JourneyFixture, SearchFavouriteDownloadThreeAndWatchOneOffline) {
-    launch();
-    ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr) << "the home tab did not fill";
+// Search, favourite, download three episodes and watch one offline, in the language the viewer chose (empty: the
+// system's). In a right-to-left language every control stands mirrored, and each tap must still land on what is
+// drawn under it.
+class DownloadJourney : public JourneyFixture {
+protected:
+    void run(const QString& language) {
+        if (!language.isEmpty()) {
+            LanguageService::shared().setLanguage(language);
+        }
+        launch();
+        if (!language.isEmpty()) {
+            ASSERT_EQ(window()->layoutDirection(),
+                      language.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
+        }
+        ASSERT_NE(waitForWidget(QStringLiteral("bannerCell")), nullptr) << "the home tab did not fill";
 
-    // A keyword, typed and sent with Return.
-    tapNamed(QStringLiteral("homeSearchButton"));
-    QWidget* field = waitForWidget(QStringLiteral("searchField"));
-    ASSERT_NE(field, nullptr) << "no search page";
-    tap(field);
-    type(QStringLiteral("heiress"));
-    QWidget* results = waitForWidget(QStringLiteral("searchResults"));
-    ASSERT_NE(results, nullptr);
-    ASSERT_TRUE(waitFor([&] { return !visibleIn(results, QStringLiteral("videoGridCell")).isEmpty(); }, kJourneyWait))
-        << "nothing found";
-    step(QStringLiteral("search-results"));
+        // A keyword, typed and sent with Return.
+        tapNamed(QStringLiteral("homeSearchButton"));
+        QWidget* field = waitForWidget(QStringLiteral("searchField"));
+        ASSERT_NE(field, nullptr) << "no search page";
+        tap(field);
+        type(QStringLiteral("heiress"));
+        QWidget* results = waitForWidget(QStringLiteral("searchResults"));
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(
+            waitFor([&] { return !visibleIn(results, QStringLiteral("videoGridCell")).isEmpty(); }, kJourneyWait))
+            << "nothing found";
+        step(QStringLiteral("search-results"));
 
-    // The first result opens its show.
-    QWidget* result = visibleIn(results, QStringLiteral("videoGridCell")).first();
-    const QString resultText = shownText(result);
-    tap(result);
-    auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
-    ASSERT_NE(title, nullptr) << "the result opened no show page";
-    ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
-    EXPECT_TRUE(resultText.contains(title->text())) << resultText.toStdString() << " / " << title->text().toStdString();
-    const QString showName = title->text();
+        // The first result opens its show.
+        QWidget* result = visibleIn(results, QStringLiteral("videoGridCell")).first();
+        const QString resultText = shownText(result);
+        tap(result);
+        auto* title = waitForWidget<Label>(QStringLiteral("showPageTitle"));
+        ASSERT_NE(title, nullptr) << "the result opened no show page";
+        ASSERT_TRUE(waitFor([&] { return !title->text().isEmpty(); }, kJourneyWait));
+        EXPECT_TRUE(resultText.contains(title->text()))
+            << resultText.toStdString() << " / " << title->text().toStdString();
+        const QString showName = title->text();
 
-    // Favourite: it asks for an account first, then the button says so.
-    auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
-    ASSERT_NE(favourite, nullptr);
-    tap(favourite);
-    ASSERT_NE(waitForWidget(QStringLiteral("loginSwitchModeButton")), nullptr) << "favouriting asked for no account";
-    registerAccount(QStringLiteral("saver@example.com"), QStringLiteral("Secret-pass1"));
-    ASSERT_FALSE(HasFatalFailure());
-    favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
-    ASSERT_NE(favourite, nullptr) << "not back on the show page";
-    if (!favourite->isSelected())
+        // Favourite: it asks for an account first, then the button says so.
+        auto* favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+        ASSERT_NE(favourite, nullptr);
         tap(favourite);
-    // The button lights up.
-    EXPECT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
-    step(QStringLiteral("favourited"));
+        ASSERT_NE(waitForWidget(QStringLiteral("loginSwitchModeButton")), nullptr)
+            << "favouriting asked for no account";
+        registerAccount(QStringLiteral("saver@example.com"), QStringLiteral("Secret-pass1"));
+        ASSERT_FALSE(HasFatalFailure());
+        favourite = waitForWidget<Button>(QStringLiteral("showPageFavoriteButton"));
+        ASSERT_NE(favourite, nullptr) << "not back on the show page";
+        if (!favourite->isSelected())
+            tap(favourite);
+        // The button lights up.
+        EXPECT_TRUE(waitFor([&] { return favourite->isSelected(); }, kJourneyWait)) << "not shown as a favourite";
+        step(QStringLiteral("favourited"));
 
-    // Three episodes picked in the download picker.
-    tapNamed(QStringLiteral("showPageDownloadButton"));
-    ASSERT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell")).size() >= 3; },
-                        kJourneyWait))
-        << "no download picker";
-    const auto episodes = visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell"));
-    for (int i = 0; i < 3; ++i)
-        tap(episodes[i]);
-    step(QStringLiteral("download-picker-three"));
-    tapNamed(QStringLiteral("downloadPickerDownloadButton"));
-    EXPECT_TRUE(waitFor([&] { return find(QStringLiteral("downloadPickerEpisodeCell")) == nullptr; }, kJourneyWait))
-        << "the picker stayed";
+        // Three episodes picked in the download picker.
+        tapNamed(QStringLiteral("showPageDownloadButton"));
+        ASSERT_TRUE(waitFor(
+            [&] { return visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell")).size() >= 3; }, kJourneyWait))
+            << "no download picker";
+        const auto episodes = visibleIn(window(), QStringLiteral("downloadPickerEpisodeCell"));
+        for (int i = 0; i < 3; ++i)
+            tap(episodes[i]);
+        step(QStringLiteral("download-picker-three"));
+        tapNamed(QStringLiteral("downloadPickerDownloadButton"));
+        EXPECT_TRUE(waitFor([&] { return find(QStringLiteral("downloadPickerEpisodeCell")) == nullptr; }, kJourneyWait))
+            << "the picker stayed";
 
-    // Back home, then the Me tab's downloads.
-    tapNamed(QStringLiteral("showPageBackButton"));
-    tapNamed(QStringLiteral("searchBackButton"));
-    tapNamed(QStringLiteral("tabButton3"));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")),
-                               Localization::text("profileDownloads")) != nullptr;
-        },
-        kJourneyWait))
-        << "no downloads row on the Me tab";
-    step(QStringLiteral("me-tab"));
-    tap(cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")), Localization::text("profileDownloads")));
-    QWidget* segments = waitForWidget(QStringLiteral("downloadsSegments"));
-    ASSERT_NE(segments, nullptr) << "no downloads screen";
-    step(QStringLiteral("downloading"));
+        // Back home, then the Me tab's downloads.
+        tapNamed(QStringLiteral("showPageBackButton"));
+        tapNamed(QStringLiteral("searchBackButton"));
+        tapNamed(QStringLiteral("tabButton3"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")),
+                                   Localization::text("profileDownloads")) != nullptr;
+            },
+            kJourneyWait))
+            << "no downloads row on the Me tab";
+        step(QStringLiteral("me-tab"));
+        tap(cellReading(visibleIn(window(), QStringLiteral("profileMenuCell")),
+                        Localization::text("profileDownloads")));
+        QWidget* segments = waitForWidget(QStringLiteral("downloadsSegments"));
+        ASSERT_NE(segments, nullptr) << "no downloads screen";
+        step(QStringLiteral("downloading"));
 
-    // They finish: the completed list holds the show with its three episodes.
-    tap(segments, QPoint(segments->width() * 3 / 4, segments->height() / 2));
-    QWidget* group = nullptr;
-    EXPECT_TRUE(waitFor(
-        [&] {
-            group = cellReading(visibleIn(window(), QStringLiteral("completedGroupCell")), showName);
-            return group && find(QStringLiteral("downloadingCell")) == nullptr &&
-                   shownText(group).contains(QLatin1Char('3'));
-        },
-        3 * kJourneyWait))
-        << "the downloads did not finish: " << (group ? shownText(group).toStdString() : std::string("no row"));
-    ASSERT_NE(group, nullptr);
-    step(QStringLiteral("downloads-completed"));
+        // They finish: the completed list holds the show with its three episodes. Its segment is the second from the
+        // leading edge (the left one right to left).
+        const bool mirrored = segments->layoutDirection() == Qt::RightToLeft;
+        tap(segments, QPoint(segments->width() * (mirrored ? 1 : 3) / 4, segments->height() / 2));
+        QWidget* group = nullptr;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                group = cellReading(visibleIn(window(), QStringLiteral("completedGroupCell")), showName);
+                return group && find(QStringLiteral("downloadingCell")) == nullptr &&
+                       shownText(group).contains(QLatin1Char('3'));
+            },
+            3 * kJourneyWait))
+            << "the downloads did not finish: " << (group ? shownText(group).toStdString() : std::string("no row"));
+        ASSERT_NE(group, nullptr);
+        step(QStringLiteral("downloads-completed"));
 
-    // Offline: the server is gone, and a downloaded episode still plays.
-    server().stop();
-    tap(group);
-    ASSERT_TRUE(
-        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; }, kJourneyWait))
-        << "not three downloaded episodes";
-    step(QStringLiteral("downloaded-episodes"));
-    tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(1));
-    QWidget* player = waitForWidget(QStringLiteral("showPagePlayer"));
-    ASSERT_NE(player, nullptr) << "the episode opened no show page";
-    QWidget* surface = player->findChild<QWidget*>(QStringLiteral("playerSurface"));
-    EXPECT_TRUE(waitFor([&] { return showsPicture(surface); }, kJourneyWait)) << "the downloaded episode does not play";
-    EXPECT_EQ(waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0), nullptr);
-    step(QStringLiteral("offline-playback"));
+        // Offline: the server is gone, and a downloaded episode still plays.
+        server().stop();
+        tap(group);
+        ASSERT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; },
+                            kJourneyWait))
+            << "not three downloaded episodes";
+        step(QStringLiteral("downloaded-episodes"));
+        tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(1));
+        QWidget* player = waitForWidget(QStringLiteral("showPagePlayer"));
+        ASSERT_NE(player, nullptr) << "the episode opened no show page";
+        QWidget* surface = player->findChild<QWidget*>(QStringLiteral("playerSurface"));
+        EXPECT_TRUE(waitFor([&] { return showsPicture(surface); }, kJourneyWait))
+            << "the downloaded episode does not play";
+        EXPECT_EQ(waitForAlert(QStringLiteral("videoDetailPlaybackFailed"), 0), nullptr);
+        step(QStringLiteral("offline-playback"));
 
-    // Back to the list; one episode deleted, after the confirmation.
-    tapNamed(QStringLiteral("showPageBackButton"));
-    ASSERT_TRUE(
-        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; }, kJourneyWait));
-    tapNamed(QStringLiteral("navigationRightButton")); // Edit
-    tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(0));
-    step(QStringLiteral("delete-one-selected"));
-    tapNamed(QStringLiteral("navigationRightButton")); // Delete (1)
-    AlertController* confirm = waitForAlert(QStringLiteral("downloadDeleteTitle"));
-    ASSERT_NE(confirm, nullptr) << "no confirmation";
-    step(QStringLiteral("delete-confirmation"));
-    tap(alertButton(confirm, Localization::text("commonDelete")));
-    EXPECT_TRUE(
-        waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 2; }, kJourneyWait))
-        << "the episode was not deleted";
-    step(QStringLiteral("deleted-one"));
+        // Back to the list; one episode deleted, after the confirmation.
+        tapNamed(QStringLiteral("showPageBackButton"));
+        ASSERT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 3; },
+                            kJourneyWait));
+        tapNamed(QStringLiteral("navigationRightButton")); // Edit
+        tap(visibleIn(window(), QStringLiteral("completedEpisodeCell")).at(0));
+        step(QStringLiteral("delete-one-selected"));
+        tapNamed(QStringLiteral("navigationRightButton")); // Delete (1)
+        AlertController* confirm = waitForAlert(QStringLiteral("downloadDeleteTitle"));
+        ASSERT_NE(confirm, nullptr) << "no confirmation";
+        step(QStringLiteral("delete-confirmation"));
+        tap(alertButton(confirm, Localization::text("commonDelete")));
+        EXPECT_TRUE(waitFor([&] { return visibleIn(window(), QStringLiteral("completedEpisodeCell")).size() == 2; },
+                            kJourneyWait))
+            << "the episode was not deleted";
+        step(QStringLiteral("deleted-one"));
+    }
+};
+
+TEST_F(DownloadJourney, SearchFavouriteDownloadThreeAndWatchOneOffline) {
+    run(QString());
+}
+
+TEST_F(DownloadJourney, SearchFavouriteDownloadThreeAndWatchOneOfflineInArabic) {
+    run(QStringLiteral("ar"));
 }
 
 // Whether a label on screen reads `text`.
