@@ -9,6 +9,7 @@
 #include "Services/NetworkInfoService.h"
 #include "Services/PlaybackErrorClassifier.h"
 #include "Services/SubtitleManager.h"
+#include "Views/Base/PageToast.h"
 #include "Views/Base/ResolutionUtil.h"
 #include "Views/BrightnessIndicatorView.h"
 #include "Views/CurrentVideoInfoProviding.h"
@@ -935,42 +936,7 @@ void VideoPlayerView::showAutoPlayNextHint() {
 }
 
 void VideoPlayerView::showToast(const QString& text) {
-    auto* container = new View(this);
-    container->setObjectName(QStringLiteral("autoPlayNextToast"));
-    container->setBackgroundColor(DynamicColor(QColor(0, 0, 0, 204)));
-    container->setCornerRadius(20);
-    container->setClipsToBounds(true);
-    container->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* label = new Label(container);
-    label->setText(text);
-    label->setTextColor(SystemColor::white());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Font::system(14));
-    label->setNumberOfLines(0);
-    const qreal maxLabelWidth = std::max<qreal>(1, bounds().width() - 120 - 32);
-    const QSizeF size = label->sizeThatFits(maxLabelWidth);
-    const qreal labelWidth = std::min(maxLabelWidth, std::ceil(size.width()) + 1);
-    label->setFrame(QRectF(16, 10, labelWidth, std::ceil(size.height())));
-    const QSizeF box(labelWidth + 32, std::ceil(size.height()) + 20);
-    container->setFrame(QRectF((bounds().width() - box.width()) / 2, bounds().height() - 120 - box.height(),
-                               box.width(), box.height()));
-    container->setAlpha(0);
-    container->show();
-    container->raise();
-    QPointer<View> toast(container);
-    Animator::animate(fadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
-        if (!toast) {
-            return;
-        }
-        Animator::animate(
-            fadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,
-            [toast](bool) {
-                if (toast) {
-                    toast->deleteLater();
-                }
-            },
-            1500);
-    });
+    PageToast::show(this, text);
 }
 
 // MARK: failure detection and recovery

@@ -4,6 +4,7 @@
 #include "Services/HistoryService.h"
 #include "Services/NetworkInfoService.h"
 #include "Services/SubtitleManager.h"
+#include "Views/Base/PageToast.h"
 #include "Views/DownloadSpeedIndicatorView.h"
 #include "Views/SubtitleView.h"
 #include "platform/core/Localization.h"
@@ -302,6 +303,7 @@ TEST_F(VideoPlayerViewTest, TheControlsComeBackCurrentAndTheNextEpisodeHintNeeds
     ASSERT_FALSE(view->isControlsVisible());
     player->tick(116);
     EXPECT_TRUE(view->hasShownAutoPlayNextHint()) << "no hint while the controls were hidden";
+    EXPECT_EQ(PageToast::currentText(view), Localization::text("autoPlayNextTitle")) << "the hint is not on screen";
 }
 
 TEST_F(VideoPlayerViewTest, NoNextEpisodeHintOnTheLastEpisode) {
