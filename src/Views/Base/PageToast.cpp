@@ -45,8 +45,8 @@ View* show(View* host, const QString& text) {
     container->show();
     container->raise();
     QPointer<View> toast(container);
-    Animator::animate(fadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool) {
-        if (!toast)
+    Animator::animate(fadeMs, {{container, "alpha", 1.0}}, Animator::Curve::easeInOut, [toast](bool finished) {
+        if (!toast || !finished)
             return;
         Animator::animate(
             fadeMs, {{toast.data(), "alpha", 0.0}}, Animator::Curve::easeInOut,

@@ -52,6 +52,8 @@ void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEa
         return;
     }
     auto* group = new QParallelAnimationGroup;
+    // Set when every target has gone: the emptied group then stops, which Qt reports as finishing.
+    auto abandoned = std::make_shared<bool>(false);
     // Views hear where their alpha is going, so input follows the end of a fade rather than its frames.
     std::vector<std::pair<QPointer<View>, int>> fades;
     for (auto& change : changes) {
@@ -62,29 +64,37 @@ void runChanges(int durationMs, std::vector<Animator::Change> changes, const QEa
             fades.emplace_back(view, view->beginAlphaAnimation(change.to.toReal()));
         }
         auto* animation = new QPropertyAnimation(change.target, change.property, group);
-        // A target that goes away takes its animation with it: one that would still start after a delay has no
-        // target then, and Qt warns about every such start.
-        QObject::connect(change.target, &QObject::destroyed, animation, [animation] { delete animation; });
         animation->setDuration(qMax(1, durationMs));
         animation->setEasingCurve(easing);
         animation->setEndValue(change.to);
+        QAbstractAnimation* step = animation;
         if (delayMs > 0) {
             auto* sequence = new QSequentialAnimationGroup(group);
             group->removeAnimation(animation);
             sequence->addPause(delayMs);
             sequence->addAnimation(animation);
+            step = sequence;
         }
+        // A target that goes away takes its animation and its delay with it: one that would still start after a
+        // delay has no target then, and Qt warns about every such start. A group left with nothing to animate stops
+        // (and goes on the next turn), unfinished, rather than running out a pause for nobody.
+        QObject::connect(change.target, &QObject::destroyed, step, [step, group, abandoned] {
+            delete step;
+            if (group->animationCount() == 0) {
+                *abandoned = true;
+            }
+        });
     }
     auto finished = std::make_shared<bool>(false);
     QObject::connect(group, &QAbstractAnimation::finished, group, [finished] { *finished = true; });
-    QObject::connect(group, &QObject::destroyed, [finished, fades, completion = std::move(completion)] {
+    QObject::connect(group, &QObject::destroyed, [finished, abandoned, fades, completion = std::move(completion)] {
         for (const auto& [view, animation] : fades) {
             if (view) {
                 view->endAlphaAnimation(animation);
             }
         }
         if (completion) {
-            completion(*finished);
+            completion(*finished && !*abandoned);
         }
     });
     if (group->animationCount() == 0) {

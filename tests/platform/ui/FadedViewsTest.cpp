@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace corvale;
 
@@ -175,13 +176,18 @@ TEST(AnimatorTest, AViewDestroyedBeforeItsDelayedFadeStartsEndsTheFadeQuietly) {
                 warnings << message;
             }
         });
-    bool completed = false;
+    std::optional<bool> completed;
     auto* view = new View;
     Animator::animate(
-        10, {{view, "alpha", 0.0}}, Animator::Curve::easeInOut, [&](bool) { completed = true; }, 20);
+        10, {{view, "alpha", 0.0}}, Animator::Curve::easeInOut, [&](bool finished) { completed = finished; }, 10000);
     delete view;
-    test::waitFor([&] { return completed; }, 2000);
+    // Long before the delay is out, and unfinished: nothing is left to wait for (a pause left running would outlive
+    // the view, and the process if it ends first), and a completion that chains another step must not take it for a
+    // finished fade.
+    EXPECT_TRUE(test::waitFor([&] { return completed.has_value(); }, 2000))
+        << "the fade of a view that went away runs on";
+    EXPECT_EQ(completed, std::optional<bool>(false));
+    test::spin(40);
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(completed);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("; ")).toStdString();
 }
