@@ -8,6 +8,7 @@
 #include "Views/Base/ViewGradientLayer.h"
 #include "platform/core/Localization.h"
 #include "platform/core/MainQueue.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GradientLayer.h"
@@ -287,7 +288,21 @@ void VideoDetailUIUpdater::updateFavoriteButton(const QString& showId) {
     const bool favorite = FavoriteService::shared().isFavorite(showId);
     favoriteButton_->setSelected(favorite);
     removeButtonGradient(favoriteButton_);
+    // The new style springs in: the background eases from the old colour to the new over 0.3 s (the gradient and
+    // the title colour change at once), and takes its light and dark variants back at the end.
+    const DynamicColor before = favoriteButton_->backgroundColor();
     applyFavoriteStyle(favorite);
+    const DynamicColor after = favoriteButton_->backgroundColor();
+    if (after == before)
+        return;
+    favoriteButton_->setBackgroundColor(before);
+    QPointer<Button> button = favoriteButton_;
+    Animator::spring(300, {{static_cast<QObject*>(button.data()), "backgroundColor", after.resolved()}},
+                     [button, after](bool) {
+                         if (button)
+                             button->setBackgroundColor(after);
+                     },
+                     {.damping = 0.7, .initialVelocity = 0.5});
 }
 
 void VideoDetailUIUpdater::applyFavoriteStyle(bool isFavorite) {

@@ -25,6 +25,7 @@
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SystemColor.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeMediaPlayer.h"
 
@@ -74,6 +75,15 @@ protected:
         detail = show;
         return open({{QStringLiteral("id"), qint64(101)}, {QStringLiteral("name"), QStringLiteral("Moonlit Vows")}});
     }
+    // The favourite button's new background springs in over 0.3 s and ends as the style's own (dynamic) colour.
+    static void expectStyleSprings(const Animator::Recorder& animations, Button* button, const DynamicColor& to) {
+        const Animator::Record* style = animations.last(button, "backgroundColor");
+        ASSERT_NE(style, nullptr) << "the style changed without its spring";
+        EXPECT_EQ(style->durationMs, 300);
+        EXPECT_EQ(style->spring, (Animator::Spring{.damping = 0.7, .initialVelocity = 0.5}));
+        EXPECT_EQ(style->valueFor(button, "backgroundColor"), QVariant(to.resolved()));
+        EXPECT_TRUE(test::waitFor([&] { return button->backgroundColor() == to; }));
+    }
     static void startPlaying(VideoDetailViewController* page) {
         ASSERT_TRUE(page->playerView()->playVideo(QStringLiteral("https://cdn.example.com/a.m3u8"), false, 0));
         page->playerView()->play();
@@ -93,8 +103,10 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     test::spin(5);
 
     signIn();
+    Animator::Recorder animations;
     page->favoriteButton()->sendActions();
     EXPECT_TRUE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
+    expectStyleSprings(animations, page->favoriteButton(), SystemColor::clear());
     EXPECT_TRUE(page->favoriteButton()->isSelected());
     EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart.fill"))
         << "a favourite shows the filled heart";
@@ -102,8 +114,10 @@ TEST_F(VideoDetailActionsTest, FavouriteAsksForASignInThenAddsAndRemoves) {
     test::spin(5);
     test::saveScreenshot(page->window(), QStringLiteral("show-page-favourited"));
 
+    animations.clear();
     page->favoriteButton()->sendActions();
     EXPECT_FALSE(FavoriteService::shared().isFavorite(QStringLiteral("101")));
+    expectStyleSprings(animations, page->favoriteButton(), SystemColor::systemGray5());
     EXPECT_FALSE(page->favoriteButton()->isSelected());
     EXPECT_EQ(page->favoriteButton()->currentImage().symbolName(), QStringLiteral("heart"));
     EXPECT_EQ(PageToast::currentText(page), Localization::text("favoritesRemoveSuccess"));

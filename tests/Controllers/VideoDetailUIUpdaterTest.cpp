@@ -296,13 +296,14 @@ TEST_F(VideoDetailUIUpdaterTest, FavouriteButtonFollowsTheStore) {
     updater.updateFavoriteButton(QStringLiteral("43"));
     EXPECT_FALSE(favorite->isSelected());
     EXPECT_FALSE(gradientLayer(favorite));
-    EXPECT_EQ(favorite->backgroundColor(), SystemColor::systemGray5());
+    // The new background springs in; it settles on the style's own colour.
+    EXPECT_TRUE(test::waitFor([&] { return favorite->backgroundColor() == SystemColor::systemGray5(); }));
 
     // Without a width yet the favourite look is a solid colour.
     favorite->resize(0, 0);
     updater.updateFavoriteButton(QStringLiteral("42"));
     EXPECT_FALSE(gradientLayer(favorite));
-    EXPECT_EQ(favorite->backgroundColor(), SystemColor::systemPink());
+    EXPECT_TRUE(test::waitFor([&] { return favorite->backgroundColor() == SystemColor::systemPink(); }));
 }
 
 } // namespace

@@ -24,9 +24,11 @@ namespace {
 std::atomic<bool> warm{false};
 
 // What a devserver or CDN episode plays through: the HLS source, the transport stream, the decoders.
-constexpr const char* kWarmElements[] = {"playbin",    "souphttpsrc", "hlsdemux",     "tsdemux",      "h264parse",
-                                         "avdec_h264", "aacparse",    "avdec_aac",    "videoconvert", "audioconvert",
-                                         "multiqueue", "queue2",      "audioresample"};
+// Playbin picks the newer HLS demuxer where it is installed (its plugin brings a network library of its own), the
+// older one elsewhere: both are warmed.
+constexpr const char* kWarmElements[] = {"playbin",      "souphttpsrc", "hlsdemux2", "hlsdemux",     "tsdemux",
+                                         "h264parse",    "avdec_h264",  "aacparse",  "avdec_aac",    "videoconvert",
+                                         "audioconvert", "multiqueue",  "queue2",    "audioresample"};
 
 } // namespace
 
@@ -64,6 +66,13 @@ void warmUpMediaPlayback() {
         // HTTP (tens of milliseconds of parsing on the first stream): GIO keeps the store once it is read.
         if (GTlsDatabase* database = tls ? g_tls_backend_get_default_database(tls) : nullptr) {
             g_object_unref(database);
+        }
+        // So it does with the system's proxy settings: the first stream's session loads GIO's proxy modules and
+        // reads the desktop's settings before its first request. One look-up here does that once, for good.
+        if (GProxyResolver* resolver = g_proxy_resolver_get_default()) {
+            if (gchar** proxies = g_proxy_resolver_lookup(resolver, "http://127.0.0.1/", nullptr, nullptr)) {
+                g_strfreev(proxies);
+            }
         }
         // Qt's media integration (its plugin, the device monitor) is made by the first player and lives on the GUI
         // thread: a player made and let go there once, before any episode, takes that off the first tap.

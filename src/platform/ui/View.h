@@ -24,6 +24,8 @@ class View : public QWidget {
     Q_PROPERTY(QPointF translation READ translation WRITE setTranslation)
     Q_PROPERTY(qreal scale READ scale WRITE setScale)
     Q_PROPERTY(QRectF frame READ frame WRITE setFrame)
+    // The background as the current appearance shows it, for animations (a colour set here has one variant).
+    Q_PROPERTY(QColor backgroundColor READ resolvedBackgroundColor WRITE setResolvedBackgroundColor)
 public:
     enum Corner { topLeft = 1, topRight = 2, bottomLeft = 4, bottomRight = 8, allCorners = 15 };
     Q_DECLARE_FLAGS(Corners, Corner)
@@ -40,6 +42,8 @@ public:
 
     void setBackgroundColor(const DynamicColor& color);
     [[nodiscard]] const DynamicColor& backgroundColor() const { return background_; }
+    [[nodiscard]] QColor resolvedBackgroundColor() const { return background_.resolved(); }
+    void setResolvedBackgroundColor(const QColor& color) { setBackgroundColor(DynamicColor(color)); }
     void setCornerRadius(qreal radius);
     [[nodiscard]] qreal cornerRadius() const { return cornerRadius_; }
     void setMaskedCorners(Corners corners);

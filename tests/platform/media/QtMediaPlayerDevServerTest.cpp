@@ -9,15 +9,41 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace corvale;
 using corvale::test::waitFor;
 
 namespace {
+
+// GLib's criticals and warnings (GStreamer's and its plug-ins' among them) while it lives: a viewer sees each one
+// on the terminal.
+class GLibWarnings final {
+public:
+    GLibWarnings()
+        : previous_(g_log_set_default_handler(&GLibWarnings::handle, this)) {}
+    ~GLibWarnings() { g_log_set_default_handler(previous_, nullptr); }
+    GLibWarnings(const GLibWarnings&) = delete;
+    GLibWarnings& operator=(const GLibWarnings&) = delete;
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    static void handle(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
+        if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0) {
+            static_cast<GLibWarnings*>(self)->lines_.push_back(std::string(domain ? domain : "") + ": " +
+                                                               (message ? message : ""));
+        }
+    }
+    GLogFunc previous_;
+    std::vector<std::string> lines_;
+};
 
 class QtMediaPlayerDevServerTest : public testing::Test {
 protected:
@@ -43,8 +69,10 @@ protected:
     test::DevServer server;
 };
 
-// Plain and AES-128 episodes both load, show pictures, advance, seek, play at 2× and end.
+// Plain and AES-128 episodes both load, show pictures, advance, seek, play at 2× and end, and the pipeline says
+// nothing on the terminal on the way, its end and teardown included.
 TEST_F(QtMediaPlayerDevServerTest, PlainAndEncryptedEpisodesPlayThroughToTheEnd) {
+    GLibWarnings warnings;
     for (const int number : {1, 2}) {
         SCOPED_TRACE(number);
         QtMediaPlayer player(episode(7, number));
@@ -70,6 +98,8 @@ TEST_F(QtMediaPlayerDevServerTest, PlainAndEncryptedEpisodesPlayThroughToTheEnd)
         EXPECT_EQ(player.rate(), 0.0F);
         EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::paused);
     }
+    test::spin(100);
+    EXPECT_EQ(warnings.lines(), std::vector<std::string>{});
 }
 
 // A seek asked before the item has loaded waits for it instead of being lost, whether playback was asked for at
