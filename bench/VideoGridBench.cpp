@@ -369,7 +369,8 @@ BENCHMARK(BM_VideoGridWithImages)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // On a display (xvfb-run) both grids paint into a real window, as a viewer sees them; offscreen without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
@@ -379,7 +380,7 @@ int main(int argc, char** argv) {
 
     const auto& f = figures();
     int status = 0;
-    std::printf("\nsummary\n");
+    std::printf("\nsummary (platform %s)\n", qPrintable(QGuiApplication::platformName()));
     if (f.oursMedian > 0 && f.peerMedian > 0) {
         const double ratio = f.oursMedian / f.peerMedian;
         std::printf("  scroll step: %.3f ms, QListView %.3f ms -> %.2fx (goal <= %.1fx)%s\n", f.oursMedian,

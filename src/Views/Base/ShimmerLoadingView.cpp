@@ -44,6 +44,8 @@ ShimmerLoadingView::ShimmerLoadingView(QWidget* parent)
     : View(parent)
     , shimmerLayer_(new GradientLayer(this))
     , baseLayer_(new View(this)) {
+    static const bool drawable = (markPaintsThroughSelf(&staticMetaObject), true);
+    Q_UNUSED(drawable);
     setupLayers();
 }
 

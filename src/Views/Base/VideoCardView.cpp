@@ -43,6 +43,8 @@ VideoCardView::VideoCardView(View* contentView, qreal coverRatio, bool withScore
     yearLabel->setFont(Font::bold(11));
     yearLabel->setTextColor(SystemColor::white());
 
+    // Scrolling repaints every card of a grid: the card's parts are drawn in the container's one paint.
+    container->setDrawsSubviews(true);
     container->setBackgroundColor(UIColor::appCardBackground());
     container->setShadow({QColor::fromRgbF(0, 0, 0, 0.1), QPointF(0, 2), 8, 0.1});
     container->setParent(contentView);

@@ -2,7 +2,13 @@
 
 #include "platform/ui/View.h"
 
+#include <QGradient>
+#include <QImage>
 #include <QList>
+
+#include <optional>
+
+class QLinearGradient;
 
 namespace corvale {
 
@@ -23,9 +29,24 @@ public:
     [[nodiscard]] QPointF endPoint() const { return end_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintSelf(QPainter& painter) override;
+    [[nodiscard]] bool clipsItselfToAncestors() const override;
 
 private:
+    void paintGradient(QPainter& painter, const std::optional<QPainterPath>& clip);
+    [[nodiscard]] static QImage rendering(const QLinearGradient& gradient, const QPointF& size, qreal dpr,
+                                          const std::optional<QPainterPath>& clip);
+    // The picture last drawn and what it was drawn from.
+    struct Kept {
+        QPointF size;
+        qreal dpr = 0;
+        QPointF start;
+        QPointF end;
+        QGradientStops stops;
+        std::optional<QPainterPath> clip;
+        QImage image;
+    };
+    Kept kept_;
     QList<DynamicColor> colors_;
     QList<qreal> locations_;
     QPointF start_{0.5, 0};

@@ -10,7 +10,10 @@ namespace corvale {
 
 ImageView::ImageView(QWidget* parent)
     : View(parent)
-    , tint_(SystemColor::systemBlue()) {}
+    , tint_(SystemColor::systemBlue()) {
+    static const bool drawable = (markPaintsThroughSelf(&staticMetaObject), true);
+    Q_UNUSED(drawable);
+}
 
 ImageView::~ImageView() {
     cancelImageLoad();
@@ -72,13 +75,80 @@ QSize ImageView::sizeHint() const {
     return image_.size().toSize();
 }
 
-void ImageView::paintEvent(QPaintEvent* event) {
-    View::paintEvent(event);
+bool ImageView::clipsItselfToAncestors() const {
+    return true;
+}
+
+void ImageView::paintUnclipped(QPainter& painter) {
+    painter.save();
+    View::paintSelf(painter);
+    painter.restore();
     if (image_.isNull() || width() <= 0 || height() <= 0) {
         return;
     }
-    QPainter painter(this);
-    applyAncestorClip(painter);
+    painter.save();
+    paintImage(painter);
+    painter.restore();
+}
+
+void ImageView::paintSelf(QPainter& painter) {
+    std::optional<QPainterPath> clip = ancestorClipPath();
+    if (!clip && !(cornerRadius() > 0 && clipsToBounds())) {
+        paintUnclipped(painter);
+        return;
+    }
+    // A rounded picture is drawn once into a kept picture with its corners already cut, and copied from then on: a
+    // grid repaints the same covers every frame, and a clip path per paint (and a scaled picture through it) cost
+    // more than the rest of a card. What is drawn here depends on the picture, its placement, the colours, the
+    // clip and the shadows of the views inside; a change to any of them draws it afresh.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    Rendering key;
+    key.size = size();
+    key.dpr = dpr;
+    key.image = image_;
+    key.mode = mode_;
+    key.tint = tint_.resolved().rgba();
+    key.rotation = rotation_;
+    key.background = backgroundColor().resolved().rgba();
+    key.border = borderColor().resolved().rgba();
+    key.borderWidth = borderWidth();
+    key.cornerRadius = cornerRadius();
+    key.corners = int(maskedCorners());
+    key.clip = std::move(clip);
+    for (const QObject* object : children()) {
+        const auto* child = qobject_cast<const View*>(object);
+        if (child && !child->isHidden() && child->shadow().opacity > 0 && child->alpha() > 0) {
+            key.shadows.append({child->geometry(), child->shadow().offset, child->shadow().color.rgba(),
+                                child->shadow().opacity, child->shadow().radius, child->alpha()});
+        }
+    }
+    if (!rendered_ || !rendered_->sameAs(key)) {
+        QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHints(painter.renderHints());
+            if (key.clip) {
+                imagePainter.setRenderHint(QPainter::Antialiasing);
+                imagePainter.setClipPath(*key.clip, Qt::IntersectClip);
+            }
+            paintUnclipped(imagePainter);
+        }
+        key.picture = image;
+        rendered_ = std::make_unique<Rendering>(std::move(key));
+    }
+    painter.drawImage(QPointF(0, 0), rendered_->picture);
+}
+
+bool ImageView::Rendering::sameAs(const Rendering& other) const {
+    return size == other.size && dpr == other.dpr && image == other.image && mode == other.mode && tint == other.tint &&
+           rotation == other.rotation && background == other.background && border == other.border &&
+           borderWidth == other.borderWidth && cornerRadius == other.cornerRadius && corners == other.corners &&
+           clip == other.clip && shadows == other.shadows;
+}
+
+void ImageView::paintImage(QPainter& painter) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());

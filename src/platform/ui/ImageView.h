@@ -4,7 +4,11 @@
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/View.h"
 
+#include <QImage>
 #include <QUrl>
+
+#include <memory>
+#include <optional>
 
 namespace corvale {
 
@@ -42,9 +46,40 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintSelf(QPainter& painter) override;
+    [[nodiscard]] bool clipsItselfToAncestors() const override;
 
 private:
+    void paintUnclipped(QPainter& painter);
+    void paintImage(QPainter& painter) const;
+    // A rounded or clipped view's last painting, with what it was painted from.
+    struct Rendering {
+        struct ChildShadow {
+            QRect geometry;
+            QPointF offset;
+            QRgb color = 0;
+            qreal opacity = 0;
+            qreal radius = 0;
+            qreal alpha = 0;
+            bool operator==(const ChildShadow&) const = default;
+        };
+        QSize size;
+        qreal dpr = 0;
+        Image image;
+        ContentMode mode = ContentMode::scaleToFill;
+        QRgb tint = 0;
+        qreal rotation = 0;
+        QRgb background = 0;
+        QRgb border = 0;
+        qreal borderWidth = 0;
+        qreal cornerRadius = 0;
+        int corners = 0;
+        std::optional<QPainterPath> clip;
+        QList<ChildShadow> shadows;
+        QImage picture;
+        [[nodiscard]] bool sameAs(const Rendering& other) const;
+    };
+    std::unique_ptr<Rendering> rendered_;
     Image image_;
     ContentMode mode_ = ContentMode::scaleToFill;
     DynamicColor tint_;

@@ -133,6 +133,8 @@ Label::Label(QWidget* parent)
     , font_(Font::system(17))
     , color_(SystemColor::label()) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    static const bool drawable = (markPaintsThroughSelf(&staticMetaObject), true);
+    Q_UNUSED(drawable);
 }
 
 void Label::invalidateLines() {
@@ -325,14 +327,20 @@ QStringList Label::displayedLines() const {
     return layoutLines(width(), linesThatFit(height()));
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-    View::paintEvent(event);
+void Label::paintSelf(QPainter& painter) {
+    painter.save();
+    View::paintSelf(painter);
+    painter.restore();
     const QStringList lines = displayedLines();
     if (lines.isEmpty()) {
         return;
     }
-    QPainter painter(this);
-    applyAncestorClip(painter);
+    painter.save();
+    paintLines(painter, lines);
+    painter.restore();
+}
+
+void Label::paintLines(QPainter& painter, const QStringList& lines) const {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font_);
     painter.setPen(color_.resolved());

@@ -45,9 +45,10 @@ public:
     [[nodiscard]] QStringList displayedLines() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintSelf(QPainter& painter) override;
 
 private:
+    void paintLines(QPainter& painter, const QStringList& lines) const;
     // `heightLines` > 0 caps the lines at what the frame's height holds.
     [[nodiscard]] QStringList layoutLines(qreal width, int heightLines = 0) const;
     [[nodiscard]] int linesThatFit(qreal height) const;

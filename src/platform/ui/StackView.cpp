@@ -6,7 +6,10 @@ namespace corvale {
 
 StackView::StackView(Axis axis, QWidget* parent)
     : View(parent)
-    , axis_(axis) {}
+    , axis_(axis) {
+    static const bool drawable = (markPaintsThroughSelf(&staticMetaObject), true);
+    Q_UNUSED(drawable);
+}
 
 void StackView::addArrangedSubview(QWidget* view) {
     insertArrangedSubview(view, int(arranged_.size()));

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QSet>
 
 #include <cmath>
 
@@ -40,6 +41,8 @@ void View::setBackgroundColor(const DynamicColor& color) {
 
 void View::setCornerRadius(qreal radius) {
     cornerRadius_ = radius;
+    shadowRendering_ = {};
+    backgroundRendering_ = {};
     update();
     if (parentWidget()) {
         parentWidget()->update();
@@ -48,6 +51,8 @@ void View::setCornerRadius(qreal radius) {
 
 void View::setMaskedCorners(Corners corners) {
     corners_ = corners;
+    shadowRendering_ = {};
+    backgroundRendering_ = {};
     update();
 }
 
@@ -64,6 +69,7 @@ void View::setClipsToBounds(bool clips) {
 
 void View::setShadow(const Shadow& shadow) {
     shadow_ = shadow;
+    shadowRendering_ = {};
     if (parentWidget()) {
         parentWidget()->update();
     }
@@ -71,6 +77,7 @@ void View::setShadow(const Shadow& shadow) {
 
 void View::setShadowPath(const std::optional<QPainterPath>& path) {
     shadowPath_ = path;
+    shadowRendering_ = {};
     if (parentWidget()) {
         parentWidget()->update();
     }
@@ -412,18 +419,25 @@ void View::paintChildShadows(QPainter& painter) {
             continue;
         }
         const Shadow& s = child->shadow_;
-        const QPainterPath path = child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
         QColor color = s.color;
         color.setAlphaF(qBound<qreal>(0.0, color.alphaF() * s.opacity * child->alpha_, 1.0));
         if (color.alpha() == 0) {
             continue;
         }
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QImage image = shadowImage(path, color, s.radius, dpr);
+        // The child keeps its own last shadow: a grid repaints the same cards' shadows on every frame, and even the
+        // shared cache's key (the whole shape, written out) costs more than drawing the kept picture.
+        ShadowRendering& kept = child->shadowRendering_;
+        if (kept.image.isNull() || kept.size != child->size() || kept.rgba != color.rgba() || kept.dpr != dpr) {
+            const QPainterPath path =
+                child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
+            kept = {child->size(), color.rgba(), dpr, shadowImage(path, color, s.radius, dpr),
+                    path.boundingRect().topLeft()};
+        }
         const qreal margin = s.radius + 1;
         const QPointF origin =
-            QPointF(child->geometry().topLeft()) + s.offset + path.boundingRect().topLeft() - QPointF(margin, margin);
-        painter.drawImage(origin, image);
+            QPointF(child->geometry().topLeft()) + s.offset + kept.pathOrigin - QPointF(margin, margin);
+        painter.drawImage(origin, kept.image);
     }
 }
 
@@ -433,11 +447,37 @@ void View::paintBackground(QPainter& painter) {
     if (color.alpha() > 0) {
         if (cornerRadius_ > 0) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.fillPath(shapePath(r), color);
+            const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            // Large views (sheets, pages) are filled directly: they repaint rarely, and a kept picture of them
+            // would hold megabytes.
+            constexpr int kKeptBackgroundArea = 256 * 256;
+            if (painter.worldTransform().type() > QTransform::TxTranslate || width() * height() > kKeptBackgroundArea) {
+                painter.fillPath(shapePath(r), color);
+                return paintBorder(painter);
+            }
+            // The rounded shape is filled once into a kept picture and copied from then on: cards repaint their
+            // backgrounds on every frame of a scroll, and filling a curved outline costs more than a copy.
+            BackgroundRendering& kept = backgroundRendering_;
+            if (kept.image.isNull() || kept.size != size() || kept.rgba != color.rgba() || kept.dpr != dpr) {
+                QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(dpr);
+                image.fill(Qt::transparent);
+                QPainter imagePainter(&image);
+                imagePainter.setRenderHint(QPainter::Antialiasing);
+                imagePainter.fillPath(shapePath(r), color);
+                imagePainter.end();
+                kept = {size(), color.rgba(), dpr, image};
+            }
+            painter.drawImage(QPointF(0, 0), kept.image);
         } else {
             painter.fillRect(r, color);
         }
     }
+    paintBorder(painter);
+}
+
+void View::paintBorder(QPainter& painter) {
+    const QRectF r = QRectF(rect());
     if (borderWidth_ > 0) {
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal half = borderWidth_ / 2;
@@ -458,45 +498,157 @@ bool View::reachesRoundedCorner(const QWidget* inside) const {
     const QRectF bounds(rect());
     const qreal r = qMin(cornerRadius_, qMin(bounds.width(), bounds.height()) / 2);
     const QRectF area(QPointF(inside->mapTo(this, QPoint(0, 0))), QSizeF(inside->size()));
-    const std::pair<Corner, QPointF> squares[] = {{topLeft, bounds.topLeft()},
-                                                  {topRight, bounds.topRight() - QPointF(r, 0)},
-                                                  {bottomLeft, bounds.bottomLeft() - QPointF(0, r)},
-                                                  {bottomRight, bounds.bottomRight() - QPointF(r, r)}};
-    for (const auto& [corner, origin] : squares) {
-        if (corners_.testFlag(corner) && area.intersects(QRectF(origin, QSizeF(r, r)))) {
+    // Each corner's square, the centre of its arc, and the point of `area` nearest that corner: the shape is convex,
+    // so `area` stays inside it there exactly when that point lies within the arc (a badge tucked into a corner).
+    const struct {
+        Corner corner;
+        QPointF origin;
+        QPointF centre;
+        QPointF nearest;
+    } squares[] = {
+        {topLeft, bounds.topLeft(), bounds.topLeft() + QPointF(r, r), area.topLeft()},
+        {topRight, bounds.topRight() - QPointF(r, 0), bounds.topRight() + QPointF(-r, r), area.topRight()},
+        {bottomLeft, bounds.bottomLeft() - QPointF(0, r), bounds.bottomLeft() + QPointF(r, -r), area.bottomLeft()},
+        {bottomRight, bounds.bottomRight() - QPointF(r, r), bounds.bottomRight() - QPointF(r, r), area.bottomRight()},
+    };
+    for (const auto& square : squares) {
+        if (!corners_.testFlag(square.corner) || !area.intersects(QRectF(square.origin, QSizeF(r, r)))) {
+            continue;
+        }
+        const QPointF d = square.nearest - square.centre;
+        if (d.x() * d.x() + d.y() * d.y() > r * r) {
             return true;
         }
     }
     return false;
 }
 
-void View::applyAncestorClip(QPainter& painter) const {
+std::optional<QPainterPath> View::ancestorClipPath() const {
     // Rounded clipping of a container applies to everything inside it, as a layer mask would.
-    QPainterPath clip;
-    bool clipped = false;
+    std::optional<QPainterPath> clip;
     for (const QWidget* w = this; w; w = w->parentWidget()) {
         const auto* view = qobject_cast<const View*>(w);
         if (view && view->clips_ && view->cornerRadius_ > 0 && view->reachesRoundedCorner(this)) {
             QPainterPath shape = view->shapePath(QRectF(view->rect()));
             shape.translate(QPointF(view->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0))));
-            clip = clipped ? clip.intersected(shape) : shape;
-            clipped = true;
+            clip = clip ? clip->intersected(shape) : shape;
         }
         if (w->isWindow()) {
             break;
         }
     }
-    if (clipped) {
+    return clip;
+}
+
+void View::applyAncestorClip(QPainter& painter) const {
+    if (const std::optional<QPainterPath> clip = ancestorClipPath()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipPath(clip, Qt::IntersectClip);
+        painter.setClipPath(*clip, Qt::IntersectClip);
+    }
+}
+
+void View::paintSelf(QPainter& painter) {
+    paintBackground(painter);
+    paintChildShadows(painter);
+}
+
+namespace {
+
+QSet<const QMetaObject*>& typesPaintingThroughSelf() {
+    static QSet<const QMetaObject*> types{&View::staticMetaObject};
+    return types;
+}
+
+// Numbers the paints of views. Qt paints a view's children right after the view and before anything else, so a
+// subview marked with the latest number was drawn by the view above it in this very pass.
+quint64 lastSubviewPass = 0;
+
+} // namespace
+
+void View::markPaintsThroughSelf(const QMetaObject* type) {
+    typesPaintingThroughSelf().insert(type);
+}
+
+void View::setDrawsSubviews(bool draws) {
+    drawsSubviews_ = draws;
+    update();
+}
+
+bool View::subviewsDrawable() const {
+    const auto& types = typesPaintingThroughSelf();
+    for (const QObject* object : children()) {
+        if (!object->isWidgetType()) {
+            continue;
+        }
+        const auto* widget = static_cast<const QWidget*>(object);
+        if (widget->isHidden() || widget->isWindow()) {
+            continue;
+        }
+        const auto* view = qobject_cast<const View*>(widget);
+        if (!view || !types.contains(view->metaObject()) || view->graphicsEffect() || !view->subviewsDrawable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool View::drawnByAncestor() const {
+    return drawnInPass_ != 0 && drawnInPass_ == lastSubviewPass;
+}
+
+void View::drawSubviews(QPainter& painter, const View* view, const QRect& clip) const {
+    for (QObject* object : view->children()) {
+        auto* child = qobject_cast<View*>(object);
+        if (!child || child->isHidden() || child->isWindow()) {
+            continue;
+        }
+        // As a widget is painted: clipped to its own rectangle and every enclosing one.
+        const QRect area = clip & child->geometry();
+        if (area.isEmpty()) {
+            continue;
+        }
+        child->drawnInPass_ = lastSubviewPass;
+        painter.save();
+        const QPoint offset = child->pos();
+        painter.translate(offset);
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHints(QPainter::RenderHints(freshRenderHints_), true);
+        painter.setLayoutDirection(child->layoutDirection());
+        painter.setClipRect(area.translated(-offset), Qt::ReplaceClip);
+        if (!child->clipsItselfToAncestors()) {
+            child->applyAncestorClip(painter);
+        }
+        child->paintSelf(painter);
+        painter.restore();
+        painter.save();
+        painter.translate(offset);
+        drawSubviews(painter, child, area.translated(-offset));
+        painter.restore();
     }
 }
 
 void View::paintEvent(QPaintEvent*) {
+    if (drawnByAncestor()) {
+        return;
+    }
+    // A view painting on its own closes the pass of the views drawn before it: none of them is drawn any more
+    // until a view above draws it again.
+    ++lastSubviewPass;
+    drawnInPass_ = 0;
     QPainter painter(this);
-    applyAncestorClip(painter);
-    paintBackground(painter);
-    paintChildShadows(painter);
+    const bool drawSubviewsNow = drawsSubviews_ && subviewsDrawable();
+    if (drawSubviewsNow) {
+        freshRenderHints_ = int(painter.renderHints());
+        painter.save();
+    }
+    if (!clipsItselfToAncestors()) {
+        applyAncestorClip(painter);
+    }
+    paintSelf(painter);
+    if (drawSubviewsNow) {
+        painter.restore();
+        drawSubviews(painter, this, rect());
+    }
 }
 
 } // namespace corvale

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DynamicColor.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QGraphicsOpacityEffect;
+class QPainter;
 
 namespace corvale {
 
@@ -95,17 +97,37 @@ public:
     void setNeedsLayout();
     void layoutIfNeeded();
 
+    // Set, this view draws every view inside it in its own paint event with one painter, each in its place,
+    // stacking order and clip, and the views inside draw nothing of their own: a card of a dozen parts costs one
+    // painter, not a dozen (each with its own clip). While anything shown inside is not a kit view that paints
+    // only through paintSelf(), or fades through an effect, every view paints itself as usual instead.
+    void setDrawsSubviews(bool draws);
+    [[nodiscard]] bool drawsSubviews() const { return drawsSubviews_; }
+
 protected:
     virtual void layoutSubviews() {}
     void paintEvent(QPaintEvent* event) override;
+    // Paints this view alone, its children left out, at its origin, into a painter already clipped to it and to
+    // the rounded shapes of the views that clip it. Subclasses that paint more call this first and leave the
+    // painter's state as they found it.
+    virtual void paintSelf(QPainter& painter);
+    // Declares that views of exactly `type` paint only through paintSelf() (no paintEvent of their own), so a view
+    // that draws its subviews may draw them.
+    static void markPaintsThroughSelf(const QMetaObject* type);
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     // Paints the background; subclasses that paint more call this first.
     void paintBackground(QPainter& painter);
     void paintChildShadows(QPainter& painter);
+    void paintBorder(QPainter& painter);
     // Clips to the rounded shapes of every enclosing View that clips to its bounds.
     void applyAncestorClip(QPainter& painter) const;
+    // Those shapes intersected, in this view's coordinates; none when no clipping view reaches into this one.
+    [[nodiscard]] std::optional<QPainterPath> ancestorClipPath() const;
+    // Whether paintSelf() applies the clip of the enclosing views itself (into a kept picture, say): the painter it
+    // is given is then clipped only to this view's rectangle.
+    [[nodiscard]] virtual bool clipsItselfToAncestors() const { return false; }
     // Whether `inside` (this view or a view inside it) reaches into one of this view's rounded corners.
     [[nodiscard]] bool reachesRoundedCorner(const QWidget* inside) const;
     // Right to left, a child's frame is measured from this view's right edge: before that edge moves, hidden
@@ -122,6 +144,12 @@ private:
     // Takes the place it has now as its frame: it was placed by geometry while hidden, and told no one.
     void adoptPlacedGeometry();
     void runLayout();
+    // Whether every view shown inside this one can be drawn by it.
+    [[nodiscard]] bool subviewsDrawable() const;
+    // Whether a view above this one drew it in its last paint.
+    [[nodiscard]] bool drawnByAncestor() const;
+    // Draws the views inside `view` (placed at the painter's origin) within `clip`, in `view`'s coordinates.
+    void drawSubviews(QPainter& painter, const View* view, const QRect& clip) const;
     // Lets presses through while the view settles out of sight, and moves the focus out of it.
     void updateAlphaTransparency();
 
@@ -133,6 +161,23 @@ private:
     bool clips_ = false;
     Shadow shadow_;
     std::optional<QPainterPath> shadowPath_;
+    // The shadow as last painted, with what it was drawn for (the shape's own settings reset it).
+    struct ShadowRendering {
+        QSize size;
+        QRgb rgba = 0;
+        qreal dpr = 0;
+        QImage image;
+        QPointF pathOrigin;
+    };
+    ShadowRendering shadowRendering_;
+    // The rounded background as last filled, with what it was filled for.
+    struct BackgroundRendering {
+        QSize size;
+        QRgb rgba = 0;
+        qreal dpr = 0;
+        QImage image;
+    };
+    BackgroundRendering backgroundRendering_;
     qreal alpha_ = 1.0;
     std::optional<qreal> alphaTarget_;
     int alphaAnimation_ = 0;
@@ -147,6 +192,11 @@ private:
     QRect placed_;
     bool applyingGeometry_ = false;
     bool layoutPending_ = false;
+    bool drawsSubviews_ = false;
+    // The pass of the view above that last drew this one (0: none).
+    quint64 drawnInPass_ = 0;
+    // The render hints a fresh painter on this view starts with, which every drawn subview starts from too.
+    int freshRenderHints_ = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(View::Corners)

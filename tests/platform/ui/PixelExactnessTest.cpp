@@ -3,6 +3,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SystemColor.h"
 #include "platform/ui/TextField.h"
@@ -231,6 +232,116 @@ TEST(PixelExactnessTest, ARoundedViewThatClipsCutsItsChildrenAtItsRoundedCorners
                 EXPECT_LT(qGray(image.pixel(c.cutAt + offset)), 40) << name;
             }
             EXPECT_GT(qGray(image.pixel(c.inkAt + offset)), 200) << name;
+        }
+    }
+}
+
+namespace {
+
+// A card as the grids show one: a rounded container holding a cover cut at its top corners (a picture, a badge
+// with a shadow and a label, a gradient over both), a title over the cover and a line of text beneath it.
+struct CardParts {
+    View* card;
+    ImageView* cover;
+    Label* title;
+    Label* badgeLabel;
+    View* badge;
+};
+
+CardParts makeCard(QWidget* page, bool drawsSubviews) {
+    auto* card = new View(page);
+    card->setBackgroundColor(DynamicColor(QColor(40, 40, 44)));
+    card->setCornerRadius(12);
+    auto* cover = new ImageView(card);
+    cover->setBackgroundColor(DynamicColor(QColor(10, 10, 12)));
+    cover->setCornerRadius(12);
+    cover->setMaskedCorners(View::topLeft | View::topRight);
+    cover->setClipsToBounds(true);
+    cover->setContentMode(ImageView::ContentMode::aspectFill);
+    QImage picture(60, 90, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    QPainter(&picture).fillRect(QRect(0, 60, 60, 30), QColor(30, 90, 200));
+    cover->setImage(Image(picture));
+    auto* badge = new View(cover);
+    badge->setBackgroundColor(DynamicColor(QColor(0, 122, 255)));
+    badge->setCornerRadius(6);
+    badge->setShadow({QColor::fromRgbF(0, 0, 0, 0.3), QPointF(0, 1), 2, 0.5});
+    auto* badgeLabel = new Label(badge);
+    badgeLabel->setFont(Font::bold(11));
+    badgeLabel->setTextColor(DynamicColor(QColor(255, 255, 255)));
+    badgeLabel->setText(QStringLiteral("2024"));
+    badgeLabel->setAlignment(Qt::AlignCenter);
+    auto* gradient = new GradientLayer(cover);
+    gradient->setColors({DynamicColor(QColor::fromRgbF(0, 0, 0, 0)), DynamicColor(QColor::fromRgbF(0, 0, 0, 0.7))});
+    auto* title = new Label(card);
+    title->setFont(Font::system(15, Font::Weight::semibold));
+    title->setTextColor(DynamicColor(QColor(255, 255, 255)));
+    title->setNumberOfLines(2);
+    title->setText(QStringLiteral("A title long enough to take two lines"));
+    auto* tags = new Label(card);
+    tags->setFont(Font::system(13));
+    tags->setTextColor(DynamicColor(QColor(120, 140, 255)));
+    tags->setText(QStringLiteral("Drama"));
+    card->setFrame(QRectF(10, 10, 171, 150));
+    cover->setFrame(QRectF(0, 0, 171, 96));
+    badge->setFrame(QRectF(6, 6, 40, 20));
+    badgeLabel->setFrame(QRectF(0, 0, 40, 20));
+    gradient->setFrame(QRectF(0, 0, 171, 96));
+    title->setFrame(QRectF(8, 48, 155, 40));
+    tags->setFrame(QRectF(8, 100, 120, 18));
+    card->setDrawsSubviews(drawsSubviews);
+    return {card, cover, title, badgeLabel, badge};
+}
+
+// The largest difference of one colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST(PixelExactnessTest, ACardDrawnInOnePaintLooksAsItsPartsDrawnOneByOne) {
+    // The same card twice, once drawn whole by its container: the pictures match (within rounding) in both reading
+    // directions and at the pixel ratios of real screens, after its parts change, and with a faded part inside (which
+    // makes every part paint itself again).
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const qreal dpr : {1.0, 2.0}) {
+            View pageAlone;
+            View pageWhole;
+            for (View* page : {&pageAlone, &pageWhole}) {
+                page->setLayoutDirection(direction);
+                page->resize(191, 170);
+            }
+            const CardParts alone = makeCard(&pageAlone, false);
+            const CardParts whole = makeCard(&pageWhole, true);
+            const std::string name = std::string(direction == Qt::RightToLeft ? "right to left" : "left to right") +
+                                     " at " + std::to_string(dpr);
+            EXPECT_LE(largestDifference(render(&pageAlone, dpr), render(&pageWhole, dpr)), 2) << name;
+
+            QImage other(40, 40, QImage::Format_RGB32);
+            other.fill(QColor(20, 200, 90));
+            for (const CardParts& card : {alone, whole}) {
+                card.cover->setImage(Image(other));
+                card.title->setText(QStringLiteral("Changed"));
+                card.badge->setFrame(QRectF(10, 8, 50, 20));
+                card.badgeLabel->setFrame(QRectF(0, 0, 50, 20));
+            }
+            const QImage changed = render(&pageWhole, dpr);
+            EXPECT_LE(largestDifference(render(&pageAlone, dpr), changed), 2) << name << ", changed";
+
+            for (const CardParts& card : {alone, whole}) {
+                card.title->setAlpha(0.5);
+            }
+            EXPECT_LE(largestDifference(render(&pageAlone, dpr), render(&pageWhole, dpr)), 2) << name << ", faded";
         }
     }
 }
