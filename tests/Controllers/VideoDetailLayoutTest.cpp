@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cmath>
+
 using namespace corvale;
 using namespace corvale::pagetest;
 
@@ -216,7 +218,8 @@ TEST_F(VideoDetailLayoutTest, AVerticalDragOnThePlayerAdjustsBrightnessOrVolumeN
         const QPointF offsetBefore = scroll->contentOffset();
         const QPointF from(half.x, onWindow.center().y() + travel / 2);
         finger.drag(from, from - QPointF(0, travel), 10);
-        test::waitFor([&] { return half.level() > 0.7; }, 2000);
+        // The volume follows each step of the drag a moment later, one step after another: wait for the last.
+        test::waitFor([&] { return std::abs(half.level() - 0.75) < 0.005; }, 2000);
         EXPECT_NEAR(half.level(), 0.75, 0.02);
         EXPECT_EQ(scroll->contentOffset(), offsetBefore) << "the page scrolled under the player's drag";
     }
