@@ -468,11 +468,7 @@ TEST_P(LanguageScreenshotsTest, TheLibraryScreensFitTheirTexts) {
                                          QStringLiteral("The Heir Returns"));
         running.progress = 0.4;
         downloads.add({done, running});
-        DownloadsViewController::Dependencies deps;
-        deps.store = downloads.store.get();
-        deps.manager = downloads.manager.get();
-        deps.clearDownloadNotices = [] {};
-        auto* list = new DownloadsViewController(deps);
+        auto* list = downloads.makeDownloadsScreen();
         host(list);
         ASSERT_TRUE(test::waitFor([&] { return !list->downloadingTasks().isEmpty(); }));
         check("downloads");

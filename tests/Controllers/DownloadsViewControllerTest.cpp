@@ -251,11 +251,7 @@ TEST(DownloadsViewControllerDiskTest, AFailedRowSaysTheDiskIsFull) {
     auto task = libraryTask(5, 1, QStringLiteral("720p"), TaskStatus::pending, 100);
     task.downloadURL = QStringLiteral("http://cdn.test/5/1/index.m3u8");
     downloads.add({task, libraryTask(5, 2, QStringLiteral("720p"), TaskStatus::failed, 90)});
-    DownloadsViewController::Dependencies deps;
-    deps.store = downloads.store.get();
-    deps.manager = downloads.manager.get();
-    deps.clearDownloadNotices = [] {};
-    auto* screen = new DownloadsViewController(deps);
+    auto* screen = downloads.makeDownloadsScreen();
     LibraryWindow host(screen);
     const auto cell = [&](int row) {
         return qobject_cast<DownloadingCell*>(screen->tableView()->cellForItem({0, row}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/DownloadsViewController.h"
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
@@ -65,6 +66,14 @@ struct DownloadHarness {
     ~DownloadHarness() {
         manager.reset();
         store.reset();
+    }
+    // The Downloads screen over this store and manager.
+    [[nodiscard]] DownloadsViewController* makeDownloadsScreen() const {
+        DownloadsViewController::Dependencies deps;
+        deps.store = store.get();
+        deps.manager = manager.get();
+        deps.clearDownloadNotices = [] {};
+        return new DownloadsViewController(deps);
     }
     void add(const QList<DownloadTask>& tasks) {
         bool done = false;

@@ -45,6 +45,16 @@ using namespace corvale;
 
 namespace {
 
+// Scrolls the scroll view that holds `inside` to its end, where a grid below other content shows whole.
+void scrollHolderToEnd(QWidget* inside) {
+    for (QWidget* w = inside->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<ScrollView*>(w)) {
+            scroll->setContentOffset(scroll->maximumContentOffset());
+            return;
+        }
+    }
+}
+
 // Stands in for a collection's delegate: every layout and scroll question goes to the screen's own delegate, but a
 // selection is only written down, so that the screen stays as it is for the next tap.
 class SelectionRecorder final : public CollectionViewDelegate {
@@ -351,11 +361,7 @@ const std::vector<TappableScreen>& tappableScreens() {
              for (int i = 1; i <= 3; ++i)
                  tasks << test::libraryTask(100 + i, i, QStringLiteral("720p"), test::TaskStatus::paused, 1000 + i);
              downloads.add(tasks);
-             DownloadsViewController::Dependencies deps;
-             deps.store = downloads.store.get();
-             deps.manager = downloads.manager.get();
-             deps.clearDownloadNotices = [] {};
-             auto* list = new DownloadsViewController(deps);
+             auto* list = downloads.makeDownloadsScreen();
              f.host(list);
              ASSERT_TRUE(test::waitFor([&] { return list->downloadingTasks().size() == 3; }));
          },
@@ -378,12 +384,7 @@ const std::vector<TappableScreen>& tappableScreens() {
                  }
                  return grid != nullptr;
              }));
-             for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget()) {
-                 if (auto* scroll = qobject_cast<ScrollView*>(w)) {
-                     scroll->setContentOffset(scroll->maximumContentOffset());
-                     break;
-                 }
-             }
+             scrollHolderToEnd(grid);
              test::spin(30);
          },
          1},
@@ -461,12 +462,7 @@ const std::vector<TappableScreen>& tappableScreens() {
              // The language grid sits below the style controls: scroll the panel down to it.
              auto* grid = panel->findChild<CollectionView*>();
              ASSERT_TRUE(grid);
-             for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget()) {
-                 if (auto* scroll = qobject_cast<ScrollView*>(w)) {
-                     scroll->setContentOffset(scroll->maximumContentOffset());
-                     break;
-                 }
-             }
+             scrollHolderToEnd(grid);
              test::spin(10);
          },
          1},
@@ -513,11 +509,7 @@ TEST_P(RightToLeftTapsTest, ChevronsPointTheWayOfReading) {
     // A finished show in Downloads leads on to its episodes.
     test::DownloadHarness downloads;
     downloads.add({test::libraryTask(101, 1, QStringLiteral("720p"), test::TaskStatus::completed, 1000)});
-    DownloadsViewController::Dependencies deps;
-    deps.store = downloads.store.get();
-    deps.manager = downloads.manager.get();
-    deps.clearDownloadNotices = [] {};
-    auto* list = new DownloadsViewController(deps);
+    auto* list = downloads.makeDownloadsScreen();
     host(list);
     list->segmentedControl()->tapSegment(1);
     ASSERT_TRUE(test::waitFor([&] { return !window->findChildren<CompletedGroupCell*>().isEmpty(); }));
