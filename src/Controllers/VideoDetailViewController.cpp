@@ -71,8 +71,9 @@ public:
 
 protected:
     void layoutSubviews() override {
+        // A frame, not a geometry: measured from the leading edge, the tags start where the title does.
         if (stack)
-            stack->setGeometry(0, 0, qMin(width(), stack->sizeHint().width()), height());
+            stack->setFrame(QRectF(0, 0, qMin(width(), stack->sizeHint().width()), height()));
     }
 };
 

@@ -32,6 +32,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -205,11 +206,13 @@ VideoDetailViewController* twelveEpisodeShowPage(const QVariantMap& relations = 
     QVariantList episodes;
     for (int i = 1; i <= 12; ++i)
         episodes.append(QVariantMap{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("episode_number"), i}});
-    QVariantMap detail{{QStringLiteral("id"), qint64(42)},
-                       {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
-                       {QStringLiteral("number_of_episodes"), qint64(12)},
-                       {QStringLiteral("episodes"), episodes},
-                       {QStringLiteral("relations"), relations}};
+    QVariantMap detail{
+        {QStringLiteral("id"), qint64(42)},
+        {QStringLiteral("name"), QStringLiteral("Moonlit Vows")},
+        {QStringLiteral("number_of_episodes"), qint64(12)},
+        {QStringLiteral("genres"), QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("Romance")}}}},
+        {QStringLiteral("episodes"), episodes},
+        {QStringLiteral("relations"), relations}};
     deps.detail.fetchShowDetail = [detail](qint64, std::optional<int>) {
         return Publisher<QVariantMap>::just(
             {{QStringLiteral("code"), QStringLiteral("100000")}, {QStringLiteral("data"), detail}});
@@ -490,6 +493,19 @@ TEST_P(RightToLeftTapsTest, ATapOnEveryDrawnItemSelectsThatItem) {
 
 // Chevrons that say "back" or "on to more" point the way of reading: back towards the leading edge (right, in
 // Arabic), on towards the trailing one. Each was drawn one way whatever the language.
+// The show page's genre tags start where its title and score start: at the leading edge.
+TEST_P(RightToLeftTapsTest, TheShowPagesGenreTagsStandAtTheLeadingEdge) {
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    auto* page = hostShowPage();
+    StackView* tags = page->tagsStackView();
+    View* row = page->tagsContainerView();
+    ASSERT_TRUE(test::waitFor([&] { return tags->width() > 0 && row->width() > tags->width(); }));
+    if (rightToLeft)
+        EXPECT_EQ(tags->geometry().right(), row->width() - 1) << "the tags stand at the left, away from the title";
+    else
+        EXPECT_EQ(tags->geometry().left(), 0);
+}
+
 TEST_P(RightToLeftTapsTest, ChevronsPointTheWayOfReading) {
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const QString towardsStart = rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
