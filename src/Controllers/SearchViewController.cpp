@@ -272,8 +272,11 @@ void SearchViewController::viewDidLayoutSubviews() {
         QRectF(searchLeft, midY - searchSize.height() / 2, searchSize.width(), searchSize.height()));
     const qreal fieldLeft = 16 + kSearchBackSize + 8;
     const qreal fieldWidth = qMax<qreal>(0, searchLeft - 8 - fieldLeft);
-    searchTextField_->setGeometry(
-        View::pixelAligned(QRectF(fieldLeft, midY - kSearchFieldHeight / 2, fieldWidth, kSearchFieldHeight)));
+    // The field is a plain widget, placed by geometry: mirrored here as the kit's views mirror their frames.
+    QRectF field(fieldLeft, midY - kSearchFieldHeight / 2, fieldWidth, kSearchFieldHeight);
+    if (searchBar_->isRightToLeft())
+        field.moveLeft(w - field.right());
+    searchTextField_->setGeometry(View::pixelAligned(field));
     clearButton_->setFrame(QRectF(fieldWidth - 8 - kSearchClearSize, (kSearchFieldHeight - kSearchClearSize) / 2,
                                   kSearchClearSize, kSearchClearSize));
     const qreal scrollTop = top + searchBarHeight;

@@ -37,6 +37,7 @@
 #include "platform/ui/UiTestSupport.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -493,6 +494,23 @@ TEST_P(RightToLeftTapsTest, ATapOnEveryDrawnItemSelectsThatItem) {
 
 // Chevrons that say "back" or "on to more" point the way of reading: back towards the leading edge (right, in
 // Arabic), on towards the trailing one. Each was drawn one way whatever the language.
+// The search bar's field stands between the back button and the Search button, clear of both, in either direction.
+TEST_P(RightToLeftTapsTest, TheSearchFieldStandsBetweenItsButtons) {
+    SearchViewController::Dependencies deps;
+    deps.remoteConfig = [] { return QVariantMap(); };
+    auto* search = new SearchViewController(deps);
+    host(search);
+    const QRect field = search->searchTextField()->geometry();
+    const QRect back = search->backButton()->geometry();
+    const QRect send = search->searchButton()->geometry();
+    ASSERT_GT(field.width(), 0);
+    EXPECT_FALSE(field.intersects(back)) << "the field runs under the back button";
+    EXPECT_FALSE(field.intersects(send)) << "the field runs under the Search button";
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    EXPECT_EQ(back.center().x() > field.center().x(), rightToLeft) << "the back button stands at the leading edge";
+    EXPECT_EQ(send.center().x() < field.center().x(), rightToLeft);
+}
+
 // The show page's genre tags start where its title and score start: at the leading edge.
 TEST_P(RightToLeftTapsTest, TheShowPagesGenreTagsStandAtTheLeadingEdge) {
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
