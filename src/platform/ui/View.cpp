@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace corvale {
 
@@ -409,6 +410,37 @@ QImage shadowImage(const QPainterPath& path, const QColor& color, qreal radius, 
     return image;
 }
 
+// Draws `image` at `origin` except within `hole`, where what the picture holds is covered or filled anyway: blending
+// the large middle of a kept card background or shadow is most of what drawing it costs. Gives false, drawing
+// nothing, when the picture's pixels do not fall on the device's whole pixels, so that cutting it up could shift them.
+bool drawImageAround(QPainter& painter, QPointF origin, const QImage& image, const QRectF& hole) {
+    const qreal dpr = image.devicePixelRatio();
+    const auto whole = [dpr](qreal v) { return std::abs(v * dpr - std::round(v * dpr)) < 1e-6; };
+    const QTransform& t = painter.worldTransform();
+    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()) || dpr != std::round(dpr) ||
+        !whole(origin.x()) || !whole(origin.y())) {
+        return false;
+    }
+    const QRectF bounds(origin, QSizeF(image.size()) / dpr);
+    const QRectF cut = hole.intersected(bounds);
+    if (cut.isEmpty() || !whole(cut.left()) || !whole(cut.top()) || !whole(cut.right()) || !whole(cut.bottom())) {
+        painter.drawImage(origin, image);
+        return true;
+    }
+    const QRectF bands[] = {
+        QRectF(bounds.left(), bounds.top(), bounds.width(), cut.top() - bounds.top()),
+        QRectF(bounds.left(), cut.top(), cut.left() - bounds.left(), cut.height()),
+        QRectF(cut.right(), cut.top(), bounds.right() - cut.right(), cut.height()),
+        QRectF(bounds.left(), cut.bottom(), bounds.width(), bounds.bottom() - cut.bottom()),
+    };
+    for (const QRectF& band : bands) {
+        if (!band.isEmpty()) {
+            painter.drawImage(band, image, QRectF((band.topLeft() - origin) * dpr, band.size() * dpr));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void View::paintChildShadows(QPainter& painter) {
@@ -437,7 +469,18 @@ void View::paintChildShadows(QPainter& painter) {
         const qreal margin = s.radius + 1;
         const QPointF origin =
             QPointF(child->geometry().topLeft()) + s.offset + kept.pathOrigin - QPointF(margin, margin);
-        painter.drawImage(origin, kept.image);
+        // A plain view with an opaque background hides the middle of its own shadow: it paints after this and
+        // over it, so that middle is not blended. Its rounded corners let the shadow show through, so the rows of
+        // its corners are drawn whole.
+        QRectF covered;
+        if (typeid(*child) == typeid(View) && child->alpha_ >= 1 && !child->graphicsEffect() &&
+            child->updatesEnabled() && child->background_.resolved().alpha() == 255) {
+            const qreal r = std::ceil(qMin(child->cornerRadius_, qMin(child->width(), child->height()) / 2.0));
+            covered = QRectF(child->geometry()).adjusted(0, r, 0, -r);
+        }
+        if (covered.isEmpty() || !drawImageAround(painter, origin, kept.image, covered)) {
+            painter.drawImage(origin, kept.image);
+        }
     }
 }
 
@@ -468,7 +511,15 @@ void View::paintBackground(QPainter& painter) {
                 imagePainter.end();
                 kept = {size(), color.rgba(), dpr, image};
             }
-            painter.drawImage(QPointF(0, 0), kept.image);
+            // The rows between the rounded corners are plain colour: filled, not blended from the picture.
+            const qreal radius = std::ceil(qMin(cornerRadius_, qMin(r.width(), r.height()) / 2));
+            const QRectF middle = r.adjusted(0, radius, 0, -radius);
+            if (color.alpha() == 255 && !middle.isEmpty() &&
+                drawImageAround(painter, QPointF(0, 0), kept.image, middle)) {
+                painter.fillRect(middle, color);
+            } else {
+                painter.drawImage(QPointF(0, 0), kept.image);
+            }
         } else {
             painter.fillRect(r, color);
         }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace corvale;
 
@@ -564,4 +565,85 @@ TEST(PixelExactnessTest, EmojiInTextFieldsAndLabelsAreDrawnInColour) {
     EXPECT_GT(inLabel, 50) << "the label's emoji";
     EXPECT_GT(colouredPixels(field), inLabel / 2) << "the text field's emoji";
     EXPECT_GT(colouredPixels(view), inLabel / 2) << "the text view's emoji";
+}
+
+namespace {
+
+// A view painted as a plain view is, whose type alone differs: the painting of its parent may not assume what it
+// paints.
+class OtherView : public View {};
+
+} // namespace
+
+TEST(PixelExactnessTest, AShadowBehindAnOpaqueViewLooksAsOneBehindAnyView) {
+    // The middle of a shadow hidden under an opaque plain view is not drawn: the picture must stay the one a view
+    // of another type gets, whose shadow is drawn whole, and a view that lets its shadow show through keeps it.
+    const struct {
+        const char* name;
+        QColor background;
+        qreal radius;
+        QPointF offset;
+        qreal alpha;
+    } cases[] = {
+        {"opaque, rounded", QColor(40, 90, 200), 12, QPointF(0, 2), 1.0},
+        {"opaque, square", QColor(40, 90, 200), 0, QPointF(3, 2), 1.0},
+        {"opaque, shadow off the whole pixel", QColor(40, 90, 200), 12, QPointF(0.5, 1.25), 1.0},
+        {"translucent", QColor(40, 90, 200, 120), 12, QPointF(0, 2), 1.0},
+        {"faded", QColor(40, 90, 200), 12, QPointF(0, 2), 0.5},
+    };
+    for (const auto& c : cases) {
+        const auto scene = [&](View* card) {
+            auto page = std::make_unique<View>();
+            page->setBackgroundColor(DynamicColor(QColor(250, 250, 250)));
+            page->resize(140, 160);
+            card->setParent(page.get());
+            card->setCornerRadius(c.radius);
+            card->setBackgroundColor(DynamicColor(c.background));
+            card->setShadow({QColor(0, 0, 0), c.offset, 8, 0.6});
+            card->setAlpha(c.alpha);
+            card->setFrame(QRectF(20, 20, 100, 120));
+            card->show();
+            return page;
+        };
+        const auto plain = scene(new View);
+        const auto other = scene(new OtherView);
+        for (const qreal dpr : kPixelRatios) {
+            EXPECT_EQ(render(plain.get(), dpr), render(other.get(), dpr)) << c.name << " at " << dpr;
+        }
+    }
+}
+
+TEST(PixelExactnessTest, ARoundedBackgroundIsItsFilledShapeCopiedOver) {
+    // Its plain middle is filled and only its corner rows are copied from the kept picture: the pixels must be
+    // those of the whole kept picture drawn over the parent.
+    for (const qreal radius : {12.0, 7.5, 60.0}) {
+        View page;
+        page.setBackgroundColor(DynamicColor(QColor(250, 250, 250)));
+        page.resize(140, 160);
+        auto* card = new View(&page);
+        card->setCornerRadius(radius);
+        card->setBackgroundColor(DynamicColor(QColor(40, 90, 200)));
+        card->setFrame(QRectF(20, 20, 100, 120));
+        card->show();
+        for (const qreal dpr : kPixelRatios) {
+            card->hide();
+            QImage expected = render(&page, dpr);
+            card->show();
+            // Kept at the pixel ratio of the screen the view is on, as the app paints it.
+            const qreal keptRatio = card->devicePixelRatioF();
+            QImage kept((QSizeF(card->size()) * keptRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            kept.setDevicePixelRatio(keptRatio);
+            kept.fill(Qt::transparent);
+            {
+                QPainter p(&kept);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.fillPath(card->shapePath(QRectF(card->rect())), QColor(40, 90, 200));
+            }
+            {
+                QPainter p(&expected);
+                p.drawImage(QPointF(card->pos()), kept);
+            }
+            EXPECT_EQ(largestDifference(render(&page, dpr), expected), 0) << "radius " << radius << " at " << dpr;
+        }
+    }
 }
