@@ -48,13 +48,13 @@ namespace {
 constexpr int firstFrameRuns = 5;
 constexpr int playbackSeconds = 20;
 
-// Waits idly: the event loop sleeps between events and a 5 ms tick checks `done`, so the wait itself costs no CPU
-// that would be counted as the player's.
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+// Waits idly: the event loop sleeps between events and a tick (5 ms unless said) checks `done`, so the wait itself
+// costs next to no CPU that would be counted as the player's.
+bool waitFor(const std::function<bool()>& done, int timeoutMs, int tickMs = 5) {
     QDeadlineTimer deadline(timeoutMs);
     QEventLoop loop;
     QTimer tick;
-    tick.setInterval(5);
+    tick.setInterval(tickMs);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (done() || deadline.hasExpired()) {
             loop.quit();
@@ -304,15 +304,17 @@ int playInWindow(const QString& url, double pipAt) {
     bool finished = false;
     view->onPlaybackFinished = [&] { finished = true; };
     view->playVideo(url, false, 0);
-    // Halfway through, a picture-in-picture window joins: it must cost paints only.
-    waitFor([&] { return view->player() && view->player()->currentTime() >= pipAt; }, 60000);
+    // Halfway through, a picture-in-picture window joins: it must cost paints only. This process's CPU is counted as
+    // the player's, so its own checks are few: asking the player for its position every 5 ms cost 0.1 CPU-s.
+    constexpr int playingTickMs = 50;
+    waitFor([&] { return view->player() && view->player()->currentTime() >= pipAt; }, 60000, playingTickMs);
     const auto* hub = view->player()->videoOutput();
     const quint64 framesAtPiP = hub->frameCount();
     const quint64 conversionsAtPiP = hub->conversionCount();
     if (view->pipController()) {
         view->pipController()->startPictureInPicture();
     }
-    if (!waitFor([&] { return finished; }, 120000)) {
+    if (!waitFor([&] { return finished; }, 120000, playingTickMs)) {
         return 1;
     }
     std::printf("PIP frames %llu conversions %llu\n", static_cast<unsigned long long>(hub->frameCount() - framesAtPiP),
