@@ -8,7 +8,7 @@
 //      stream in an X window (ximagesink), each measured alone. Goal: within 1.5× of its CPU time and memory; a
 //      picture-in-picture surface beside the view costs paints, not a second decode or conversion.
 // Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
-// the first frame takes more than twice ffmpeg's time, when playback costs more than twice the peer's CPU or
+// the first frame takes more than twice ffmpeg's time, when playback costs more than 1.5× the peer's CPU or
 // memory, when a second surface converts frames twice, or when there is no window to play in. The devserver is
 // found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Services/Downloads/DownloadPathManager.h"
@@ -281,10 +281,12 @@ bool makeMedia(const QString& ffmpeg, const QString& folder) {
 
 int failures = 0;
 
-void verdict(const char* what, double ratio, double goal) {
-    const char* mark = ratio <= goal ? "ok" : (ratio <= 2 * goal ? "ABOVE GOAL" : "FAIL");
+// A figure past its goal is reported; past `failAt` (twice the goal unless said) it fails the run.
+void verdict(const char* what, double ratio, double goal, std::optional<double> failAt = std::nullopt) {
+    const double limit = failAt.value_or(2 * goal);
+    const char* mark = ratio <= goal ? "ok" : (ratio <= limit ? "ABOVE GOAL" : "FAIL");
     std::printf("  %-44s %.2f× (goal ≤ %.2f×) %s\n", what, ratio, goal, mark);
-    if (ratio > 2 * goal) {
+    if (ratio > limit) {
         ++failures;
     }
 }
@@ -457,8 +459,9 @@ int main(int argc, char** argv) {
                        120000);
         if (run.ok) {
             std::printf("  gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB\n", run.seconds, run.cpu, run.peakMB);
-            verdict("playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.5);
-            verdict("playback peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5);
+            // Playing costs what it costs on every run, so its goals are its limits.
+            verdict("playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.5, 1.5);
+            verdict("playback peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5, 1.5);
         }
     }
     if (failures > 0) {

@@ -457,18 +457,24 @@ void View::paintBackground(QPainter& painter) {
             }
             // The rounded shape is filled once into a kept picture and copied from then on: cards repaint their
             // backgrounds on every frame of a scroll, and filling a curved outline costs more than a copy.
+            // The border goes into the kept picture too: stroking a curved outline costs more again than filling it,
+            // and a button over a playing video is painted on every frame.
+            const QRgb border = borderWidth_ > 0 ? borderColor_.resolved().rgba() : 0;
             BackgroundRendering& kept = backgroundRendering_;
-            if (kept.image.isNull() || kept.size != size() || kept.rgba != color.rgba() || kept.dpr != dpr) {
+            if (kept.image.isNull() || kept.size != size() || kept.rgba != color.rgba() || kept.dpr != dpr ||
+                kept.borderWidth != borderWidth_ || kept.borderRgba != border) {
                 QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(dpr);
                 image.fill(Qt::transparent);
                 QPainter imagePainter(&image);
                 imagePainter.setRenderHint(QPainter::Antialiasing);
                 imagePainter.fillPath(shapePath(r), color);
+                paintBorder(imagePainter);
                 imagePainter.end();
-                kept = {size(), color.rgba(), dpr, image};
+                kept = {size(), color.rgba(), dpr, image, borderWidth_, border};
             }
             painter.drawImage(QPointF(0, 0), kept.image);
+            return;
         } else {
             painter.fillRect(r, color);
         }
