@@ -4,6 +4,7 @@
 #include <QVideoFrameFormat>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -225,28 +226,63 @@ Taps boxTaps(const std::vector<Stretch>& stretches) {
     return taps;
 }
 
+// One output row as the weighted sum of `Count` source rows, in one pass over them.
+template <int Count>
+CORVALE_INLINE void weightedRows(const std::array<const uchar*, 8>& rows, const std::array<std::uint16_t, 8>& weights,
+                                 int length, std::uint16_t* __restrict out) {
+    for (int x = 0; x < length; ++x) {
+        std::uint16_t sum = 0;
+        for (int t = 0; t < Count; ++t) {
+            sum = static_cast<std::uint16_t>(sum + weights[static_cast<std::size_t>(t)] *
+                                                       rows[static_cast<std::size_t>(t)][x]);
+        }
+        out[x] = sum;
+    }
+}
+
 // Averages the rows the taps name for output row `row` into `out`, 8 fractional bits kept.
 CORVALE_INLINE void verticalPass(const uchar* plane, int stride, int length, const Taps& taps, int row,
                                  std::uint16_t* __restrict out) {
     const std::uint16_t* weight = taps.weight.data() + static_cast<std::size_t>(row) * taps.count;
-    bool first = true;
+    const int first = taps.first[static_cast<std::size_t>(row)];
+    std::array<const uchar*, 8> rows{};
+    std::array<std::uint16_t, 8> weights{};
+    std::size_t count = 0;
     for (int t = 0; t < taps.count; ++t) {
-        const std::uint16_t w = weight[t];
-        if (w == 0) {
+        if (weight[t] == 0) {
             continue;
         }
-        const uchar* __restrict source =
-            plane + static_cast<qsizetype>(taps.first[static_cast<std::size_t>(row)] + t) * stride;
-        if (first) {
+        if (count == rows.size()) {
+            // More rows than one pass takes (a picture under an eighth of its frame's height): add them on.
             for (int x = 0; x < length; ++x) {
-                out[x] = static_cast<std::uint16_t>(w * source[x]);
+                out[x] = static_cast<std::uint16_t>(out[x] +
+                                                    weight[t] * plane[static_cast<qsizetype>(first + t) * stride + x]);
             }
-            first = false;
-        } else {
-            for (int x = 0; x < length; ++x) {
-                out[x] = static_cast<std::uint16_t>(out[x] + w * source[x]);
-            }
+            continue;
         }
+        rows[count] = plane + static_cast<qsizetype>(first + t) * stride;
+        weights[count] = weight[t];
+        if (++count == rows.size()) {
+            weightedRows<8>(rows, weights, length, out);
+        }
+    }
+    switch (count) {
+    case 1:
+        return weightedRows<1>(rows, weights, length, out);
+    case 2:
+        return weightedRows<2>(rows, weights, length, out);
+    case 3:
+        return weightedRows<3>(rows, weights, length, out);
+    case 4:
+        return weightedRows<4>(rows, weights, length, out);
+    case 5:
+        return weightedRows<5>(rows, weights, length, out);
+    case 6:
+        return weightedRows<6>(rows, weights, length, out);
+    case 7:
+        return weightedRows<7>(rows, weights, length, out);
+    default:
+        return;
     }
 }
 
