@@ -1,5 +1,6 @@
 // Start of the real app against the devserver, from exec to its first painted window and on to a home screen that
-// shows the shows' pictures, beside the floor: an empty Qt Widgets window started the same way, in the same run.
+// shows the shows' pictures, beside the floor: an empty Qt Widgets window started the same way, in the same run (and,
+// for reference, the same window with one line of text).
 // Runs on a real X display (xvfb-run -a): the pictures are seen by grabbing the screen, as a viewer sees them (the
 // home counts as showing pictures once the screen holds about two covers' worth of strong colour; the app's own
 // chrome has only small patches of it). The app and the floor alternate, several times; each start of the app is a
@@ -8,13 +9,15 @@
 // idling on its home.
 // The run FAILS (exit code 1, a "FAILED" line) when a start never painted its window or never showed pictures
 // within 30 s, or when the app's second start takes more than 4x the floor's time to its first paint.
-//   AppStartupBench [runs]                 (5 unless given; the floor is this executable with --empty-window)
+//   AppStartupBench [runs]                 (5 unless given; the floor is this executable with --empty-window, and
+//                                          with --text-window the floor with text)
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -33,10 +36,24 @@ constexpr int startTimeoutMs = 30000;
 // Pixels of strong colour on the screen that mean pictures are shown: about two covers of the home's grid.
 constexpr int picturePixels = 40000;
 
-// The floor: a plain window that says when it has painted.
+// The floor: a plain window that says when it has painted; with `text`, it sets one line in the app's font first, as
+// any window with words in it must (the system's font list read, a font found): the part of the app's time to its
+// first paint that no app with text avoids.
 class EmptyWindow final : public QWidget {
+public:
+    explicit EmptyWindow(bool text)
+        : text_(text) {}
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (text_) {
+            QPainter painter(this);
+            QFont font(QStringLiteral("Noto Sans"));
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(20, 40, QStringLiteral("Today Korean American Japanese"));
+        }
         if (!painted_) {
             painted_ = true;
             std::printf("first paint\n");
@@ -45,12 +62,13 @@ protected:
     }
 
 private:
+    bool text_;
     bool painted_ = false;
 };
 
-int runEmptyWindow(int argc, char** argv) {
+int runEmptyWindow(int argc, char** argv, bool text) {
     QApplication app(argc, argv);
-    EmptyWindow window;
+    EmptyWindow window(text);
     window.resize(390, 844);
     window.show();
     return QApplication::exec();
@@ -176,7 +194,9 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--empty-window")
-        return runEmptyWindow(argc, argv);
+        return runEmptyWindow(argc, argv, false);
+    if (argc > 1 && QByteArray(argv[1]) == "--text-window")
+        return runEmptyWindow(argc, argv, true);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::printf("FAILED: needs a real X display (run it under xvfb-run -a)\n");
         return 1;
@@ -198,7 +218,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> floor, coldPaint, warmPaint, coldPictures, warmPictures;
+    std::vector<double> floor, textFloor, coldPaint, warmPaint, coldPictures, warmPictures;
     qint64 peak = 0;
     bool failed = false;
     for (int i = 0; i < runs; ++i) {
@@ -206,12 +226,14 @@ int main(int argc, char** argv) {
         QDir().mkpath(home);
         const auto empty = measure(self, {QStringLiteral("--empty-window")}, QStringLiteral("first paint"), home,
                                    server.config(), {}, 0);
+        const auto text = measure(self, {QStringLiteral("--text-window")}, QStringLiteral("first paint"), home,
+                                  server.config(), {}, 0);
         const QStringList verbose = {QStringLiteral("--verbose")};
         const auto cold = measure(corvale, verbose, appMarker, home, server.config(),
                                   QStringLiteral("AppStartupBench-cold-%1").arg(i + 1), 0);
         const auto warm = measure(corvale, verbose, appMarker, home, server.config(),
                                   QStringLiteral("AppStartupBench-second-%1").arg(i + 1), i == 0 ? 3000 : 0);
-        if (!empty.firstPaintMs || !cold.firstPaintMs || !warm.firstPaintMs) {
+        if (!empty.firstPaintMs || !text.firstPaintMs || !cold.firstPaintMs || !warm.firstPaintMs) {
             std::printf("FAILED: run %d: a start never painted its window\n", i + 1);
             failed = true;
             continue;
@@ -223,6 +245,7 @@ int main(int argc, char** argv) {
             continue;
         }
         floor.push_back(*empty.firstPaintMs);
+        textFloor.push_back(*text.firstPaintMs);
         coldPaint.push_back(*cold.firstPaintMs);
         warmPaint.push_back(*warm.firstPaintMs);
         coldPictures.push_back(*cold.picturesMs);
@@ -242,6 +265,8 @@ int main(int argc, char** argv) {
     std::printf("peer: empty Qt Widgets window (floor), %d alternating runs on a real X display, devserver running\n",
                 runs);
     std::printf("floor, exec to first paint:                      %8.1f ms (median)\n", floorMs);
+    std::printf("floor with a line of text, exec to first paint:  %8.1f ms  %.2fx the floor\n", median(textFloor),
+                median(textFloor) * ratioOf);
     std::printf("corvale cold start, exec to first paint:         %8.1f ms  %.2fx the floor\n", coldPaintMs,
                 coldPaintMs * ratioOf);
     std::printf("corvale second start, exec to first paint:       %8.1f ms  %.2fx the floor (goal <= %.1fx)\n", paintMs,

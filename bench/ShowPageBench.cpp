@@ -18,6 +18,7 @@
 #include "Controllers/VideoDetailViewController.h"
 #include "Services/APIEnvironmentSetup.h"
 #include "Services/ConfigService.h"
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/VideoDownloadManager.h"
 #include "Views/VideoPlayerView.h"
 #include "platform/core/AppConfig.h"
@@ -277,6 +278,8 @@ int main(int argc, char** argv) {
     // (a second here). It also finds the stream and the detail, and warms the server's first answers for the rest.
     warmUpMediaPlayback();
     Font::warmUp();
+    // The download store, opened as the app's launch opens it (each episode tapped asks it for an offline copy).
+    DownloadTaskDatabaseService::openSharedInBackground();
     // The remote configuration, fetched as the app's start fetches it: its arrival sends the home to the server.
     ConfigService::shared().fetchConfig();
     if (!waitFor([&] { return home->collectionView()->numberOfItems(FeaturedViewController::gridSection) > 0; },

@@ -37,6 +37,7 @@ packages=(
   gstreamer1.0-plugins-bad
   gstreamer1.0-libav
   libgstreamer1.0-dev              # the media framework is started early, off the GUI thread (MediaWarmup.cpp)
+  libfontconfig-dev                # the system's fonts are read early, off the GUI thread (Font.cpp)
   libssl-dev
   libsqlite3-dev
   libcpp-httplib-dev

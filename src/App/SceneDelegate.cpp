@@ -14,6 +14,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/PhoneWindow.h"
 
 #include <QEvent>
@@ -36,7 +37,12 @@ SceneDelegate::SceneDelegate(AppLifecycle& lifecycle, NetworkInfoService* networ
     connect(&lifecycle_, &AppLifecycle::didEnterBackground, this, &SceneDelegate::sceneDidEnterBackground);
 }
 
-SceneDelegate::~SceneDelegate() = default;
+SceneDelegate::~SceneDelegate() {
+    // A window gone before its first picture releases what waited for it.
+    if (window_ && !firstPaintLogged_) {
+        FirstFrame::markPainted();
+    }
+}
 
 MainTabBarController* SceneDelegate::tabBarController() const {
     return window_ ? qobject_cast<MainTabBarController*>(window_->rootViewController()) : nullptr;
@@ -55,6 +61,8 @@ void SceneDelegate::connectScene() {
     auto* quitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window_.get());
     quitShortcut->setContext(Qt::ApplicationShortcut);
     QObject::connect(quitShortcut, &QShortcut::activated, this, &SceneDelegate::closeRequested);
+    // What the first screen does not need waits for the window's first picture.
+    FirstFrame::expect();
     window_->show();
     lifecycleHandler_->setColdLaunch(true);
     Log::line(QStringLiteral("🚀 [SceneDelegate] 标记为冷启动"));
@@ -65,6 +73,7 @@ bool SceneDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (window_ && watched == window_.get() && event->type() == QEvent::Paint && !firstPaintLogged_) {
         firstPaintLogged_ = true;
         Log::line(QStringLiteral("🖼️ [SceneDelegate] 首帧已绘制"));
+        FirstFrame::markPainted();
     }
     if (window_ && watched == window_.get() && event->type() == QEvent::Close && !lifecycle_.isTerminating()) {
         // Quitting goes through the lifecycle (background upload, will-terminate); the window stays until then.

@@ -1,11 +1,13 @@
 // Corvale's entry point: the command line, then the application delegate's launch and the scene with its window.
 #include "App/AppLaunch.h"
 #include "App/SceneDelegate.h"
+#include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/media/MediaWarmup.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/Font.h"
 
 #include <QApplication>
@@ -74,13 +76,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Before any thread exists: loading it takes GLib's module lock inside the loader's (see preferLibsoup2).
+    corvale::preferLibsoup2();
+    // The first screen's text needs the system's font list: reading it starts now, off the GUI thread.
+    corvale::Font::readFontConfiguration();
     QApplication app(argc, argv);
+    corvale::Font::prepareDatabase();
     QApplication::setDesktopFileName(QStringLiteral("corvale"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));
     parser.process(app);
-    // The first episode tapped should not wait for the media framework to start: it starts while the home loads.
-    corvale::warmUpMediaPlayback();
 
     using namespace corvale;
     // A desktop app keeps the terminal for warnings and errors: its own log goes to a file in the state folder,
@@ -89,6 +94,9 @@ int main(int argc, char** argv) {
     if (!Log::setLogFile(logFile))
         qWarning("Corvale: cannot write the log file %s", qPrintable(logFile));
     Log::setTerminalOutput(parser.isSet(verboseOption) || corvaleLogLines().isInfoEnabled());
+    // The download store opens on a worker while the window is built: the activation restores downloads from it,
+    // and every episode tapped asks it for an offline copy.
+    DownloadTaskDatabaseService::openSharedInBackground();
     auto& lifecycle = AppLifecycle::shared();
     AppLaunch launch(lifecycle);
     SceneDelegate& scene = launch.scene();
@@ -107,8 +115,15 @@ int main(int argc, char** argv) {
     }
 
     launch.connectScene();
-    // Behind the first screen, as the event loop idles: the fonts a show page and the player set their text in.
-    Font::warmUp();
+    // The warm-ups start once the window shows its first picture: while the home loads, and not before, which they
+    // would hold up (a worker loading plugins holds the loader's lock, which this thread needs to start a thread or
+    // load a plugin of its own).
+    FirstFrame::whenPainted(&app, [] {
+        // The first episode tapped should not wait for the media framework to start.
+        warmUpMediaPlayback();
+        // Then, as the event loop idles: the fonts a show page and the player set their text in.
+        Font::warmUp();
+    });
     const int status = QApplication::exec();
     Log::line(QStringLiteral("👋 [AppDelegate] 应用已退出"));
     return status;

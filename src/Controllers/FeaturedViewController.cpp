@@ -168,6 +168,8 @@ void FeaturedViewController::viewDidLoad() {
     setupUI();
     setupObservers();
     cachedVStatus_ = deps_.latestVStatus();
+    // Loading until the cache or the server answers: never "No videos found" before either has.
+    updateEmptyState();
     loadCachedData();
 }
 

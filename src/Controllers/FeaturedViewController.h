@@ -172,6 +172,8 @@ private:
     int currentLoadMoreRequestId_ = 0;
     // Numbers page-1 grid loads, so that a load superseded by a channel switch or a newer refresh is dropped.
     int currentGridRequestId_ = 0;
+    // Counts the server's answers shown in the lists: the cache, shown later than one of them, would be older.
+    int serverAnswersShown_ = 0;
     AnyCancellable categoryVideosSubscription_;
     AnyCancellable bannersSubscription_;
     AnyCancellable assignedVideosSubscription_;

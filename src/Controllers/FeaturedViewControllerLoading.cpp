@@ -12,6 +12,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/RefreshControl.h"
 
 namespace corvale {
@@ -125,9 +126,13 @@ void FeaturedViewController::loadCachedData() {
         grid = toMaps(*cachedGrid);
         hasMore = grid.size() >= pageSize;
     }
-    MainQueue::async(this, [this, cachedBanners, cachedAssigned, grid, hasMore, channel] {
-        // A channel switched again before this turn shows that channel's cache instead.
-        if (!sameChannel(channel, selectedChannel_)) {
+    // Shown once the window's first picture is out: a full grid laid out and painted would hold up the first
+    // picture of a start, which shows the screen loading instead.
+    const int answersBefore = serverAnswersShown_;
+    FirstFrame::whenPainted(this, [this, cachedBanners, cachedAssigned, grid, hasMore, channel, answersBefore] {
+        // A channel switched again before this turn shows that channel's cache instead; an answer of the server
+        // shown meanwhile is newer than the cache.
+        if (!sameChannel(channel, selectedChannel_) || serverAnswersShown_ != answersBefore) {
             return;
         }
         banners_ = cachedBanners;
@@ -198,6 +203,7 @@ void FeaturedViewController::loadBanners() {
                                        }
                                        const QList<QVariantMap> banners = toMaps(*list);
                                        MainQueue::async(weakSelf, [weakSelf, banners] {
+                                           ++weakSelf->serverAnswersShown_;
                                            weakSelf->banners_ = banners;
                                            weakSelf->buildChannels(false);
                                            weakSelf->buildChannelButtons();
@@ -240,6 +246,7 @@ void FeaturedViewController::loadAssignedVideos() {
                                               }
                                               const QList<QVariantMap> assigned = toMaps(shows);
                                               MainQueue::async(weakSelf, [weakSelf, assigned] {
+                                                  ++weakSelf->serverAnswersShown_;
                                                   weakSelf->assignedVideos_ = assigned;
                                                   weakSelf->assignedItems_ = toShowItems(assigned);
                                                   weakSelf->collectionView_->reloadData();
@@ -314,6 +321,7 @@ void FeaturedViewController::loadCategoryVideos(std::optional<qint64> channelId,
                             if (!isCurrent()) {
                                 return;
                             }
+                            ++weakSelf->serverAnswersShown_;
                             weakSelf->categoryVideos_.clear();
                             weakSelf->categoryItems_.clear();
                             weakSelf->collectionView_->reloadData();
@@ -335,6 +343,7 @@ void FeaturedViewController::loadCategoryVideos(std::optional<qint64> channelId,
                         if (!isCurrent()) {
                             return;
                         }
+                        ++weakSelf->serverAnswersShown_;
                         weakSelf->categoryVideos_ = grid;
                         weakSelf->categoryItems_ = toShowItems(grid);
                         weakSelf->collectionView_->reloadData();

@@ -5,16 +5,21 @@
 #include "App/MainTabBarController.h"
 #include "App/SceneLifecycleHandler.h"
 #include "AppTestSupport.h"
+#include "Controllers/FeaturedViewController.h"
 #include "Models/UserInfo.h"
 #include "Services/AdsBootstrap.h"
 #include "Services/HistoryUploadServiceProtocol.h"
 #include "Services/UserService.h"
+#include "Views/Base/EmptyStateView.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/InMemoryKeychainBackend.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/FirstFrame.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
 
 // Qt's own entry to the shortcut map, as its test library uses it to press a key on a widget.
@@ -87,6 +92,46 @@ TEST_F(SceneDelegateTest, TheWindowIsDarkWithTheTabBarAsItsRoot) {
     ASSERT_NE(scene->tabBarController(), nullptr);
     EXPECT_TRUE(scene->window()->isVisible());
     test::saveScreenshot(scene->window(), QStringLiteral("app-home-tab"));
+}
+
+// A start paints its window before the work that waits for it, and that first picture shows the home loading: never
+// "No videos found" before anything has answered.
+TEST_F(SceneDelegateTest, TheFirstPictureShowsTheHomeLoadingAndThenReleasesWhatWaitedForIt) {
+    struct AtFirstPaint final : QObject {
+        bool painted = false;
+        bool waitingStill = false;
+        bool loading = false;
+        bool emptyStateHidden = false;
+        FeaturedViewController* home = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !painted && home) {
+                painted = true;
+                waitingStill = FirstFrame::isPending();
+                loading = home->loadingIndicator()->isAnimating();
+                emptyStateHidden = home->emptyStateView()->isHidden();
+            }
+            return false;
+        }
+    } probe;
+    bool ranAfterwards = false;
+    scene->connectScene();
+    FirstFrame::whenPainted(scene.get(), [&] { ranAfterwards = true; });
+    auto* tabs = scene->tabBarController();
+    ASSERT_NE(tabs, nullptr);
+    auto* nav = qobject_cast<NavigationController*>(tabs->viewControllers().value(0));
+    ASSERT_NE(nav, nullptr);
+    probe.home = qobject_cast<FeaturedViewController*>(nav->viewControllers().value(0));
+    ASSERT_NE(probe.home, nullptr);
+    scene->window()->installEventFilter(&probe);
+
+    EXPECT_TRUE(FirstFrame::isPending());
+    EXPECT_FALSE(ranAfterwards) << "it ran before the window painted";
+    ASSERT_TRUE(test::waitFor([&] { return ranAfterwards; }));
+    EXPECT_TRUE(probe.painted);
+    EXPECT_TRUE(probe.waitingStill) << "released before the first paint";
+    EXPECT_TRUE(probe.loading);
+    EXPECT_TRUE(probe.emptyStateHidden);
+    EXPECT_FALSE(FirstFrame::isPending());
 }
 
 // Ctrl+Q quits as the window's close does: through the lifecycle, with the window left until it has run.

@@ -15,6 +15,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -38,6 +39,10 @@ class FeaturedViewControllerTest : public testing::Test {
 protected:
     void SetUp() override { Animator::setEnabled(false); }
     void TearDown() override {
+        // A window's first picture awaited by a case that failed half-way holds nothing up for the next one.
+        if (FirstFrame::isPending()) {
+            FirstFrame::markPainted();
+        }
         window.reset();
         Animator::setEnabled(true);
     }
@@ -170,6 +175,37 @@ TEST_F(FeaturedViewControllerTest, TheNextStartShowsTheCachedFeedAtOnce) {
     EXPECT_EQ(home->assignedVideos().size(), 4);
     EXPECT_EQ(home->categoryVideos().size(), 7);
     EXPECT_EQ(home->collectionView()->numberOfItems(FeaturedViewController::gridSection), 7);
+}
+
+// At a start the window's first picture shows the screen loading; the cached feed follows it. A server answer that
+// lands first is newer than the cache, which then gives way.
+TEST_F(FeaturedViewControllerTest, TheCachedFeedFollowsTheFirstPictureAndGivesWayToAServerAnswer) {
+    open();
+    refresh();
+    answerRefresh(test::shows(7, 1));
+    window.reset();
+
+    FirstFrame::expect();
+    open();
+    EXPECT_TRUE(home->categoryVideos().isEmpty()) << "the cache was laid out before the first picture";
+    EXPECT_TRUE(home->loadingIndicator()->isAnimating());
+    EXPECT_TRUE(home->emptyStateView()->isHidden());
+    FirstFrame::markPainted();
+    test::spin(10);
+    EXPECT_EQ(home->categoryVideos().size(), 7);
+    EXPECT_EQ(home->banners().size(), 2);
+    EXPECT_FALSE(home->emptyStateView()->isVisible());
+    window.reset();
+
+    FirstFrame::expect();
+    open();
+    refresh();
+    answerRefresh(test::shows(3, 100), test::shows(1, 950));
+    FirstFrame::markPainted();
+    test::spin(10);
+    ASSERT_EQ(home->categoryVideos().size(), 3) << "the older cache replaced the server's answer";
+    EXPECT_EQ(home->categoryVideos().first().value(QStringLiteral("id")).toLongLong(), 100);
+    EXPECT_EQ(home->banners().size(), 1);
 }
 
 TEST_F(FeaturedViewControllerTest, EachChannelAsksForItsOwnShows) {

@@ -144,6 +144,46 @@ TEST_F(LoginViewControllerTest, ChecksRunInOrderAndSendNothing) {
     }
 }
 
+TEST_F(LoginViewControllerTest, AClickedFieldHandsTabOnToTheNextFieldAndReturnSubmitsTheForm) {
+    // As a viewer fills the form with mouse and keyboard: click the e-mail field, type, Tab to the password,
+    // type, Return. The click put the caret in the field; Tab goes on from there, not from the screen's top.
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }, 2000));
+    const auto key = [](int code, const QString& text = {}) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    };
+    const auto type = [&](const QString& text) {
+        for (const QChar c : text)
+            key(0, c);
+    };
+    TextField* email = login->emailTextField();
+    // A real click focuses the field on its way in (a synthetic one does not), so the test gives the focus as
+    // the click does.
+    test::Finger(&window).tap(QPointF(email->mapTo(&window, email->rect().center())));
+    email->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(email->isAncestorOf(QApplication::focusWidget()));
+    type(QStringLiteral("ann-at-example"));
+    key(Qt::Key_Tab);
+    TextField* password = login->passwordTextField();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == password || password->isAncestorOf(focused))
+        << "Tab from the clicked e-mail field went to " << (focused ? focused->metaObject()->className() : "nothing");
+    type(QStringLiteral("Secret123"));
+    EXPECT_EQ(email->text(), QStringLiteral("ann-at-example"));
+    EXPECT_EQ(password->text(), QStringLiteral("Secret123"));
+    // Return shows the check's alert, and the same key press does not close it again.
+    key(Qt::Key_Return);
+    auto* alert = test::waitForAlert(login, 2000);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), loginText("validationEmailFormat"));
+    test::tapAlertAction(login, alert, loginText("commonOK"));
+}
+
 TEST_F(LoginViewControllerTest, PlatformSignInWithoutProviderSaysSoInTheViewersLanguage) {
     login->appleLoginTapped();
     auto* alert = test::waitForAlert(login);

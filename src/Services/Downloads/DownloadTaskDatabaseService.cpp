@@ -166,6 +166,10 @@ DownloadTaskDatabaseService& DownloadTaskDatabaseService::shared() {
     return *instance;
 }
 
+void DownloadTaskDatabaseService::openSharedInBackground() {
+    GlobalQueue::async([] { (void)shared(); });
+}
+
 std::optional<DownloadTask> DownloadTaskDatabaseService::taskFromRow(const SQLiteRow& row) {
     const auto id = row.text(QStringLiteral("id"));
     const auto videoId = row.integer(QStringLiteral("video_id"));

@@ -38,6 +38,10 @@ public:
     DownloadTaskDatabaseService& operator=(const DownloadTaskDatabaseService&) = delete;
 
     static DownloadTaskDatabaseService& shared();
+    // Opens the shared store on a worker thread, so that neither the launch's first screen nor the first episode
+    // tapped (which asks for its offline copies) waits on the GUI thread for the file to open, its tables to be made
+    // and its tasks read: tens of milliseconds on a busy disk. Whoever needs the store meanwhile waits for the rest.
+    static void openSharedInBackground();
 
     [[nodiscard]] bool isOpen() const { return static_cast<bool>(database_); }
 

@@ -43,6 +43,14 @@ void EmptyStateView::setupUI() {
     connect(refreshButton_, &Button::clicked, this, &EmptyStateView::refreshButtonTapped);
 }
 
+void EmptyStateView::setVisible(bool visible) {
+    hiddenByOwner_ = !visible;
+    View::setVisible(visible);
+    if (visible && layoutDeferred_) {
+        layoutSubviews();
+    }
+}
+
 void EmptyStateView::refreshButtonTapped() {
     if (onRefreshButtonTapped) {
         onRefreshButtonTapped();
@@ -50,6 +58,14 @@ void EmptyStateView::refreshButtonTapped() {
 }
 
 void EmptyStateView::layoutSubviews() {
+    // Hidden by its owner (as it is on most screens most of the time), it places nothing: measuring its message sets
+    // it in its font and divides it by the language's hyphenation rules, which the first screen of a start should not
+    // wait for. It is placed when it is shown.
+    if (hiddenByOwner_) {
+        layoutDeferred_ = true;
+        return;
+    }
+    layoutDeferred_ = false;
     const qreal w = width();
     const qreal centreY = height() / 2.0 + iconCenterY_->offset();
     iconImageView_->setFrame(QRectF((w - kIconSize) / 2, centreY - kIconSize / 2, kIconSize, kIconSize));

@@ -30,6 +30,7 @@ public:
 
     // The refresh button's action.
     void refreshButtonTapped();
+    void setVisible(bool visible) override;
 
 protected:
     virtual void setupUI();
@@ -40,6 +41,8 @@ private:
     Label* messageLabel_;
     Button* refreshButton_;
     std::unique_ptr<LayoutConstraint> iconCenterY_;
+    bool hiddenByOwner_ = false;
+    bool layoutDeferred_ = false;
 };
 
 } // namespace corvale

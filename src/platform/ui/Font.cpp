@@ -1,9 +1,15 @@
 #include "platform/ui/Font.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QFuture>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fontconfig/fontconfig.h>
 
 #include <array>
 #include <utility>
@@ -25,6 +31,11 @@ constexpr std::array<std::pair<int, Weight>, 30> warmFonts = {{
 }};
 
 std::size_t fontsWarmed = 0;
+
+QFuture<void>& fontConfiguration() {
+    static QFuture<void> future;
+    return future;
+}
 
 constexpr std::size_t warmFontCount = warmFonts.size() + 1;
 
@@ -79,6 +90,31 @@ void warmUp() {
     }
     started = true;
     QTimer::singleShot(0, QCoreApplication::instance(), warmNextFont);
+}
+
+void readFontConfiguration() {
+    static bool started = false;
+    if (started) {
+        return;
+    }
+    started = true;
+    fontConfiguration() = QtConcurrent::run([] { FcInit(); });
+}
+
+void prepareDatabase() {
+    static bool started = false;
+    if (started) {
+        return;
+    }
+    started = true;
+    QThreadPool::globalInstance()->start([configuration = fontConfiguration()]() mutable {
+        // After fontconfig's own start, not beside it: two threads starting it at once would both read it all.
+        configuration.waitForFinished();
+        // The font list, read under Qt's font database lock: the GUI thread's first font waits there for what is
+        // left of it. Only the list: a font set in here would be kept for this thread alone, and would keep the GUI
+        // thread waiting for the lock longer.
+        (void)QFontDatabase::families();
+    });
 }
 
 bool isWarm() {

@@ -22,6 +22,15 @@ enum class Weight { regular, medium, semibold, bold };
 // Later calls do nothing.
 void warmUp();
 
+// The system's font list is read on worker threads while the launch goes on (about 60 ms with the Noto fonts), so
+// that the first text the first screen sets does not pay for all of it on the GUI thread, which waits only for what
+// is left. readFontConfiguration() starts with fontconfig's own configuration and caches, and may be called before
+// the GUI application exists; prepareDatabase() then reads every face into Qt's font database, and needs the GUI
+// application. The list is shared by all threads; the fonts themselves are found per thread, which warmUp() does
+// later. Later calls do nothing.
+void readFontConfiguration();
+void prepareDatabase();
+
 // Whether warmUp() has found every font (tests and benchmarks).
 [[nodiscard]] bool isWarm();
 

@@ -11,9 +11,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -221,6 +224,11 @@ ScrollView* scrollTarget(QWidget* window, ViewController* screen) {
 
 bool routing = false;
 
+bool showsCaret(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget);
+}
+
 } // namespace
 
 namespace KeyboardNavigation {
@@ -285,8 +293,9 @@ bool focusNext(QWidget* window, bool forward) {
     QWidget* current = QApplication::focusWidget();
     const qsizetype at = stops.indexOf(current);
     qsizetype next = 0;
-    if (at < 0 || !isFocusRingVisible(window)) {
-        // A focus the user cannot see (the window's activation put it somewhere) is no place to go on from.
+    if (at < 0 || (!isFocusRingVisible(window) && !showsCaret(current))) {
+        // A focus the user cannot see (the window's activation put it somewhere) is no place to go on from; a
+        // text field clicked into shows its caret, and Tab goes on from it to the next field.
         next = forward ? 0 : stops.size() - 1;
     } else {
         next = (at + (forward ? 1 : -1) + stops.size()) % stops.size();

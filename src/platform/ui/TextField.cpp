@@ -6,7 +6,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPalette>
 
 namespace corvale {
@@ -132,6 +134,17 @@ void TextField::layoutSubviews() {
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // A line edit answers Return and then lets the key go on to the window, where it would press the
+            // default of whatever the answer put in front (an alert would close before it was seen). A field
+            // whose Return does something keeps the key.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                isSignalConnected(QMetaMethod::fromSignal(&TextField::returnPressed))) {
+                emit returnPressed();
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusIn)
             emit editingDidBegin();
         else if (event->type() == QEvent::FocusOut)

@@ -235,6 +235,24 @@ TEST_F(ComponentsTest, EmptyStateStartsBlankAndMovesAsAGroup) {
     EXPECT_GT(view.refreshButton()->geometry().top(), button.top() - 40);
 }
 
+// Hidden by its owner it is not placed as it is resized; shown, it is placed as one that was never hidden.
+TEST_F(ComponentsTest, AnEmptyStateHiddenByItsOwnerIsPlacedWhenShown) {
+    QWidget page;
+    page.resize(390, 600);
+    auto* view = new EmptyStateView(&page);
+    view->hide();
+    page.show();
+    view->messageLabel()->setText(QStringLiteral("Short"));
+    view->setFrame(QRectF(0, 0, 390, 600));
+    view->setNeedsLayout();
+    test::spin(5);
+    view->show();
+    EXPECT_EQ(view->iconImageView()->geometry(), QRect(145, 190, 100, 100));
+    EXPECT_EQ(view->messageLabel()->geometry().top(), 310);
+    EXPECT_EQ(view->messageLabel()->geometry().width(), 310);
+    EXPECT_EQ(view->refreshButton()->geometry().top(), view->messageLabel()->geometry().bottom() + 1 + 30);
+}
+
 TEST_F(ComponentsTest, SectionHeaderKeepsItsInsetUntilRebuilt) {
     BaseSectionHeaderView header;
     header.setFrame(QRectF(0, 0, 390, 40));
