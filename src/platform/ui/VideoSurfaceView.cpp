@@ -12,8 +12,9 @@ VideoSurfaceView::VideoSurfaceView(QWidget* parent)
     setBackgroundColor(DynamicColor(QColor(Qt::black)));
     // The surface only shows pictures; touches belong to the controls and the view around it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Every pixel is painted on each frame (the picture and black bars): what lies beneath is never painted for it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque although it paints every pixel: Qt would then take the view it covers for hidden (an empty
+    // visible region), and a player filled by its picture would drop out of what is on screen and of the Tab
+    // order. Painting the background beneath costs a plain fill per frame.
 }
 
 void VideoSurfaceView::setPlayer(MediaPlayer* player) {
@@ -64,7 +65,7 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     }
     ++paints_;
     // The picture covers whole device pixels, so a picture converted to that size is a plain copy on screen; only
-    // the bars beside it are filled (the surface is opaque: nothing beneath it is painted first).
+    // the bars beside it are filled.
     const QRect pixels = drawnPixels(image.size(), ratio);
     const QRectF drawn(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
     if (image.hasAlphaChannel()) {
