@@ -79,9 +79,8 @@ void VideoCardView::fillParts(const QString& title, const std::optional<QString>
     coverImageView->setAccessibleName(title);
     applyYearBadge(yearBadge, yearLabel, year);
     if (scoreLabel) {
-        // The score label is the card's own; it leaves the row before the row is rebuilt.
+        // The score label is the card's own; it leaves the row before the row is rebuilt (and stays the row's child).
         tagsStackView->takeArrangedSubview(scoreLabel);
-        scoreLabel->setParent(infoContainerView);
     }
     fillTagStack(tagsStackView, tagLabels_, genres, 3);
     if (scoreLabel && applyScoreText(scoreLabel, score)) {
@@ -120,7 +119,6 @@ void VideoCardView::prepareForReuse() {
     if (scoreLabel) {
         scoreLabel->setText(QString());
         tagsStackView->takeArrangedSubview(scoreLabel);
-        scoreLabel->setParent(infoContainerView);
         scoreLabel->hide();
     }
     subtitleBadge->hide();

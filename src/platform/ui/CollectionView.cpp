@@ -85,8 +85,10 @@ CollectionReusableView* CollectionView::dequeueReusableHeader(const QString& reu
     return view;
 }
 
-void CollectionView::enqueue(CollectionReusableView* view) {
-    view->hide();
+void CollectionView::enqueue(CollectionReusableView* view, bool hide) {
+    if (hide) {
+        view->hide();
+    }
     view->prepareForReuse();
     pool_[view->reuseIdentifier_].append(view);
 }
@@ -215,6 +217,12 @@ void CollectionView::updateVisibleCells() {
     for (const IndexPath& path : paths) {
         wanted.insert(path);
     }
+    // Cells that leave go back to the pool shown, and are hidden only if no new item takes them: a cell handed out
+    // again in this pass skips hiding and showing every view inside it (what a scroll step spent most on after
+    // painting). One that holds the focus or a press is hidden at once, so neither follows it to another item.
+    QList<CollectionViewCell*> leaving;
+    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QWidget* const focused = QApplication::focusWidget();
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!wanted.contains(it.key())) {
             CollectionViewCell* cell = it->cell;
@@ -223,7 +231,11 @@ void CollectionView::updateVisibleCells() {
             if (collectionDelegate_) {
                 collectionDelegate_->didEndDisplayingCell(this, cell, path);
             }
-            enqueue(cell);
+            const bool inUse = (pressed && cell->underMouse()) || (focused && cell->isAncestorOf(focused));
+            enqueue(cell, inUse);
+            if (!inUse) {
+                leaving << cell;
+            }
         } else {
             ++it;
         }
@@ -242,6 +254,17 @@ void CollectionView::updateVisibleCells() {
         visible_.insert(path, Visible{cell, dataSource_->itemIdentifier(path)});
         if (collectionDelegate_) {
             collectionDelegate_->willDisplayCell(this, cell, path);
+        }
+    }
+    if (!leaving.isEmpty()) {
+        QSet<const CollectionViewCell*> shown;
+        for (const Visible& visible : std::as_const(visible_)) {
+            shown.insert(visible.cell);
+        }
+        for (CollectionViewCell* cell : std::as_const(leaving)) {
+            if (!shown.contains(cell)) {
+                cell->hide();
+            }
         }
     }
     const std::vector<int> headers = layout_.headersIn(area);

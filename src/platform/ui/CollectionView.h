@@ -94,7 +94,8 @@ private:
     };
     void prepareLayout();
     void updateVisibleCells();
-    void enqueue(CollectionReusableView* view);
+    // Prepares `view` for reuse and pools it; hidden unless the caller hides it once it knows it was not reused.
+    void enqueue(CollectionReusableView* view, bool hide = true);
     [[nodiscard]] CollectionReusableView* dequeue(const QString& reuseIdentifier, bool header);
     void checkNearEnd();
 

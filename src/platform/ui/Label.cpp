@@ -5,6 +5,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/SystemColor.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace corvale {
@@ -21,9 +25,79 @@ namespace {
 
 constexpr QChar kLabelSoftHyphen(0x00AD);
 
+// A line's glyphs, placed so that drawn at the line's left edge plus `left` and its baseline less `ascent` they sit
+// where a line laid out alone puts them.
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+    qreal left = 0;
+};
+
+// A line as drawn: its text, its advance (trailing white space included, as measured alone) and, when the line is
+// drawn as it was wrapped, the glyphs shaped while wrapping it.
+struct WrappedLine {
+    QString text;
+    qreal width = 0;
+    std::optional<ShapedLine> shaped;
+};
+
+// Shapes a line on its own, in its own direction: for lines that are not drawn as they were wrapped (a hyphen or
+// an ellipsis added, a direction other than their paragraph's).
+ShapedLine shapeAlone(const QString& line, const QFont& font) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine shapedLine = layout.createLine();
+    ShapedLine shaped;
+    if (shapedLine.isValid()) {
+        shapedLine.setLineWidth(1e9);
+        shaped.ascent = shapedLine.ascent();
+    }
+    layout.endLayout();
+    shaped.runs = layout.glyphRuns();
+    return shaped;
+}
+
+struct BrokenLine {
+    int start;
+    int length;
+    qreal naturalWidth;
+};
+
+// Breaks the text of `layout` into lines of `lineWidth`, the line `narrowLine` (when >= 0) at `narrowWidth`, in the
+// text's own direction. The lines keep no position: each one's glyphs are placed from its own left edge and top.
+QList<BrokenLine> breakIntoLines(QTextLayout& layout, QTextOption::WrapMode mode, qreal lineWidth, int narrowLine = -1,
+                                 qreal narrowWidth = 0) {
+    QList<BrokenLine> lines;
+    QTextOption option;
+    option.setWrapMode(mode);
+    option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(int(lines.size()) == narrowLine ? narrowWidth : lineWidth);
+        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // Soft hyphens at the language's division points of every word wider than a whole line: the breaker then divides
-// it with a hyphen where the language allows ("Wiedergabe-/tempo"), instead of anywhere ("Wiederga/betempo").
-QString withDivisionPoints(const QString& paragraph, const QFontMetricsF& metrics, qreal lineWidth) {
+// it with a hyphen where the language allows ("Wiedergabe-/tempo"), instead of anywhere ("Wiederga/betempo"). Only
+// a word that the plain wrapping `lines` cut can be wider than a line, so only those are measured.
+QString withDivisionPoints(const QString& paragraph, const QList<BrokenLine>& lines, const QFontMetricsF& metrics,
+                           qreal lineWidth) {
+    const auto cut = [&lines](int from, int to) {
+        return std::any_of(lines.cbegin(), lines.cend(),
+                           [from, to](const BrokenLine& line) { return line.start > from && line.start < to; });
+    };
     QString divided;
     QString language;
     int i = 0;
@@ -38,7 +112,7 @@ QString withDivisionPoints(const QString& paragraph, const QFontMetricsF& metric
         }
         const QString word = paragraph.mid(i, end - i);
         QList<int> points;
-        if (metrics.horizontalAdvance(word) > lineWidth) {
+        if (cut(i, end) && metrics.horizontalAdvance(word) > lineWidth) {
             if (language.isEmpty()) {
                 language = Localization::locale().name();
             }
@@ -70,63 +144,119 @@ bool isLoneIdeographicTail(const QString& line) {
     return ideographic && letters < 2;
 }
 
-struct BrokenLine {
-    int start;
-    int length;
-    qreal naturalWidth;
-};
-
-// Breaks `text` into lines of `lineWidth`, the line `narrowLine` (when >= 0) at `narrowWidth`.
-QList<BrokenLine> breakIntoLines(const QString& text, const QFont& font, QTextOption::WrapMode mode, qreal lineWidth,
-                                 int narrowLine = -1, qreal narrowWidth = 0) {
-    QList<BrokenLine> lines;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(mode);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(int(lines.size()) == narrowLine ? narrowWidth : lineWidth);
-        lines.append({line.textStart(), line.textLength(), line.naturalTextWidth()});
+// Line `index` of `layout` drawn as `text`, which is the line's own text: its glyphs are taken from the layout as
+// they are, unless the line reads in a direction of its own, where a line laid out alone orders its runs otherwise.
+WrappedLine laidLine(const QTextLayout& layout, int index, const QString& text, const QFontMetricsF& metrics) {
+    WrappedLine line{text, 0, std::nullopt};
+    const bool paragraphRightToLeft = layout.textOption().textDirection() == Qt::RightToLeft;
+    if (text.isRightToLeft() != paragraphRightToLeft || text.contains(QLatin1Char('\t'))) {
+        line.width = metrics.horizontalAdvance(text);
+        return line;
     }
-    layout.endLayout();
-    return lines;
+    // The wrapped line's width leaves out its trailing spaces; measured alone (and placed alone, right to left)
+    // the line counts them.
+    qreal trailing = 0;
+    for (qsizetype i = text.size(); i > 0 && text.at(i - 1).isSpace(); --i) {
+        trailing += metrics.horizontalAdvance(text.at(i - 1));
+    }
+    // The advance, not the natural width: that one also counts a last glyph's ink past its advance.
+    const QTextLine laid = layout.lineAt(index);
+    line.width = laid.horizontalAdvance() + trailing;
+    line.shaped = ShapedLine{laid.glyphRuns(), laid.ascent(), paragraphRightToLeft ? trailing : 0};
+    return line;
 }
 
 // The lines of one paragraph as drawn: over-long words divided by the language's rules, a lone last character of
-// Chinese or Japanese joined by the one before it, and a division shown with a hyphen.
-QStringList wrapParagraph(const QString& paragraph, const QFont& font, qreal lineWidth, bool wrap) {
+// Chinese or Japanese joined by the one before it, and a division shown with a hyphen. The paragraph is shaped
+// once; lines drawn as wrapped keep those glyphs.
+QList<WrappedLine> wrapParagraph(const QString& paragraph, const QFont& font, qreal lineWidth, bool wrap,
+                                 bool keepGlyphs = true) {
+    const QFontMetricsF metrics(font);
+    auto layout = std::make_unique<QTextLayout>(paragraph, font);
     if (!wrap) {
-        return {paragraph};
+        const QList<BrokenLine> lines = breakIntoLines(*layout, QTextOption::NoWrap, lineWidth);
+        if (lines.size() == 1 && lines[0].length == paragraph.size()) {
+            return {laidLine(*layout, 0, paragraph, metrics)};
+        }
+        return {WrappedLine{paragraph, metrics.horizontalAdvance(paragraph), std::nullopt}};
     }
-    const QString text = withDivisionPoints(paragraph, QFontMetricsF(font), lineWidth);
     const auto mode = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    QList<BrokenLine> lines = breakIntoLines(text, font, mode, lineWidth);
+    QList<BrokenLine> lines = breakIntoLines(*layout, mode, lineWidth);
+    QString text = paragraph;
+    if (QString divided = withDivisionPoints(paragraph, lines, metrics, lineWidth); divided.size() != text.size()) {
+        text = std::move(divided);
+        layout = std::make_unique<QTextLayout>(text, font);
+        lines = breakIntoLines(*layout, mode, lineWidth);
+    }
     const int count = int(lines.size());
     if (count >= 2 && isLoneIdeographicTail(text.mid(lines.last().start, lines.last().length))) {
         // Break the line before it a little earlier, where the rules allow, as long as nothing else moves.
-        const auto retry = breakIntoLines(text, font, mode, lineWidth, count - 2, lines[count - 2].naturalWidth - 1);
+        auto retryLayout = std::make_unique<QTextLayout>(text, font);
+        const auto retry = breakIntoLines(*retryLayout, mode, lineWidth, count - 2, lines[count - 2].naturalWidth - 1);
         if (retry.size() == count && retry[count - 2].start == lines[count - 2].start) {
             lines = retry;
+            layout = std::move(retryLayout);
         }
     }
-    QStringList shown;
+    QList<WrappedLine> shown;
+    shown.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         QString line = text.mid(lines[i].start, lines[i].length);
+        if (!keepGlyphs) {
+            shown << WrappedLine{line.remove(kLabelSoftHyphen), 0, std::nullopt};
+            continue;
+        }
+        if (!line.contains(kLabelSoftHyphen)) {
+            shown << laidLine(*layout, i, line, metrics);
+            continue;
+        }
         if (i + 1 < lines.size() && line.endsWith(kLabelSoftHyphen)) {
             line.back() = QLatin1Char('-');
         }
         line.remove(kLabelSoftHyphen);
-        shown << line;
+        shown << WrappedLine{line, metrics.horizontalAdvance(line), std::nullopt};
     }
     return shown;
 }
 
+// Wrappings kept for all labels: enough for every text of a few screens of cards, a few hundred kilobytes of glyphs.
+constexpr int kSharedWrappings = 1024;
+
+// What a wrapping depends on. Shaping is done in logical pixels without a paint device, so neither the screen's
+// pixel ratio nor the label's reading direction (only where its lines are placed) enters.
+struct WrappingKey {
+    QString text;
+    QFont font;
+    qreal width;
+    int maxLines;
+    bool wrap;
+    int lineBreak;
+    QString language;
+    bool operator==(const WrappingKey&) const = default;
+};
+
+size_t qHash(const WrappingKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.maxLines, key.wrap, key.lineBreak, key.language);
+}
+
 } // namespace
+
+struct Label::Wrapping {
+    QStringList lines;
+    QList<qreal> widths;
+    // Each line's glyphs; a line without them is shaped alone when first drawn.
+    mutable QList<std::optional<ShapedLine>> shaped;
+    // Every paragraph whole on one line: the wrapping holds at any width its lines fit in.
+    bool unbroken = false;
+
+    const ShapedLine& shapedLine(int index, const QFont& font) const {
+        std::optional<ShapedLine>& line = shaped[index];
+        if (!line) {
+            line = shapeAlone(lines.at(index), font);
+        }
+        return *line;
+    }
+};
 
 Label::Label(QWidget* parent)
     : View(parent)
@@ -138,8 +268,9 @@ Label::Label(QWidget* parent)
 }
 
 void Label::invalidateLines() {
-    cachedWidth_ = -2;
-    cachedUnbroken_ = false;
+    wrapping_.reset();
+    wrappedWidth_ = -2;
+    wrappedMaxLines_ = -1;
 }
 
 void Label::setText(const QString& text) {
@@ -197,7 +328,7 @@ qreal Label::textHeight(const QString& text, const QFont& font, qreal width) {
     const qreal lineWidth = width < 0 ? 1e9 : qMax<qreal>(1, width);
     qsizetype lines = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        lines += wrapParagraph(paragraph, font, lineWidth, true).size();
+        lines += wrapParagraph(paragraph, font, lineWidth, true, false).size();
     }
     return qreal(lines) * QFontMetricsF(font).height();
 }
@@ -212,44 +343,53 @@ int Label::linesThatFit(qreal height) const {
     return qMax(1, int(std::floor((height + 1.0) / lineHeight)));
 }
 
-QStringList Label::layoutLines(qreal width, int heightLines) const {
+const Label::Wrapping& Label::layoutLines(qreal width, int heightLines) const {
     int maxLines = lines_;
     if (heightLines > 0) {
         maxLines = maxLines > 0 ? qMin(maxLines, heightLines) : heightLines;
     }
-    if (width == cachedWidth_ && maxLines == cachedMaxLines_) {
-        return cachedLines_;
+    if (wrapping_ && width == wrappedWidth_ && maxLines == wrappedMaxLines_) {
+        return *wrapping_;
     }
     // Text that was set whole, one line a paragraph, is set the same at any width it fits in: a label measured
     // unbounded and then drawn in the frame it asked for keeps its lines and their shaped glyphs.
-    if (cachedUnbroken_ && (maxLines == 0 || maxLines >= cachedLines_.size())) {
-        const qreal natural = *std::max_element(cachedLineWidths_.cbegin(), cachedLineWidths_.cend());
+    if (wrapping_ && wrapping_->unbroken && (maxLines == 0 || maxLines >= wrapping_->lines.size())) {
+        const qreal natural = *std::max_element(wrapping_->widths.cbegin(), wrapping_->widths.cend());
         // A glyph position's resolution above the natural width, so that no rounding can make the text wrap.
         if (width < 0 || natural + 1.0 / 64 <= width) {
-            return cachedLines_;
+            return *wrapping_;
         }
     }
-    cachedUnbroken_ = false;
-    QStringList result;
-    cachedLineWidths_.clear();
-    cachedShapedLines_.clear();
-    if (text_.isEmpty()) {
-        cachedWidth_ = width;
-        cachedMaxLines_ = maxLines;
-        cachedLines_ = result;
-        return result;
+    // Shared by every label (GUI thread only, as labels are): a reused cell that shows a text again, or a tag, score
+    // or badge that many cells show, shapes nothing again. The least recently used wrapping goes first.
+    static QCache<WrappingKey, std::shared_ptr<const Wrapping>> shared(kSharedWrappings);
+    // Glyphs hold the application's font engines: they go with the application, not at the program's exit.
+    static const bool releasedWithApplication = (qAddPostRoutine([] { shared.clear(); }), true);
+    Q_UNUSED(releasedWithApplication);
+    WrappingKey key{text_, font_, width, maxLines, lines_ != 1, int(lineBreak_), QString()};
+    if (lines_ != 1) {
+        // Where an over-long word is divided depends on the language.
+        key.language = Localization::locale().name();
     }
+    wrappedWidth_ = width;
+    wrappedMaxLines_ = maxLines;
+    if (const std::shared_ptr<const Wrapping>* kept = shared.object(key)) {
+        wrapping_ = *kept;
+        return *wrapping_;
+    }
+    auto wrapping = std::make_shared<Wrapping>();
     const QFontMetricsF metrics(font_);
     const qreal lineWidth = width < 0 ? 1e9 : qMax<qreal>(1, width);
-    const QStringList paragraphs = text_.split(QLatin1Char('\n'));
+    const QStringList paragraphs = text_.isEmpty() ? QStringList() : text_.split(QLatin1Char('\n'));
+    QList<WrappedLine> result;
     bool truncated = false;
     for (const QString& paragraph : paragraphs) {
-        for (const QString& line : wrapParagraph(paragraph, font_, lineWidth, lines_ != 1)) {
+        for (WrappedLine& line : wrapParagraph(paragraph, font_, lineWidth, lines_ != 1)) {
             if (maxLines > 0 && result.size() == maxLines) {
                 truncated = true;
                 break;
             }
-            result << line;
+            result << std::move(line);
         }
         if (truncated) {
             break;
@@ -260,58 +400,35 @@ QStringList Label::layoutLines(qreal width, int heightLines) const {
         }
     }
     if (!result.isEmpty() && lineBreak_ == LineBreak::truncateTail) {
-        QString last = result.last();
-        if (truncated) {
-            last = last.trimmed() + QStringLiteral("…");
-        }
-        if (truncated || metrics.horizontalAdvance(last) > lineWidth) {
-            result.last() = metrics.elidedText(last, Qt::ElideRight, lineWidth);
+        WrappedLine& last = result.last();
+        if (truncated || last.width > lineWidth) {
+            const QString elided = metrics.elidedText(truncated ? last.text.trimmed() + QStringLiteral("…") : last.text,
+                                                      Qt::ElideRight, lineWidth);
+            last = WrappedLine{elided, metrics.horizontalAdvance(elided), std::nullopt};
         }
     }
-    for (const QString& line : result) {
-        cachedLineWidths_.append(metrics.horizontalAdvance(line));
+    for (WrappedLine& line : result) {
+        wrapping->lines << std::move(line.text);
+        wrapping->widths << line.width;
+        wrapping->shaped << std::move(line.shaped);
     }
-    cachedUnbroken_ = !truncated && !result.isEmpty() && result.size() == paragraphs.size() &&
-                      std::equal(result.cbegin(), result.cend(), paragraphs.cbegin());
-    cachedWidth_ = width;
-    cachedMaxLines_ = maxLines;
-    cachedLines_ = result;
-    return result;
+    wrapping->unbroken = !truncated && !result.isEmpty() && wrapping->lines.size() == paragraphs.size() &&
+                         std::equal(wrapping->lines.cbegin(), wrapping->lines.cend(), paragraphs.cbegin());
+    wrapping_ = wrapping;
+    shared.insert(key, new std::shared_ptr<const Wrapping>(wrapping_));
+    return *wrapping_;
 }
 
 QSizeF Label::sizeThatFits(qreal width) const {
-    const QFontMetricsF metrics(font_);
-    const QStringList lines = layoutLines(width);
+    const Wrapping& wrapping = layoutLines(width);
     qreal w = 0;
-    for (const qreal lineWidth : std::as_const(cachedLineWidths_)) {
+    for (const qreal lineWidth : wrapping.widths) {
         w = qMax(w, lineWidth);
     }
     if (width >= 0) {
         w = qMin(w, width);
     }
-    return {std::ceil(w), std::ceil(lines.size() * metrics.height())};
-}
-
-const Label::ShapedLine& Label::shapedLine(int index) const {
-    while (cachedShapedLines_.size() <= index) {
-        const QString& line = cachedLines_.at(cachedShapedLines_.size());
-        QTextLayout layout(line, font_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine shapedLine = layout.createLine();
-        ShapedLine shaped;
-        if (shapedLine.isValid()) {
-            shapedLine.setLineWidth(1e9);
-            shaped.ascent = shapedLine.ascent();
-        }
-        layout.endLayout();
-        shaped.runs = layout.glyphRuns();
-        cachedShapedLines_.append(shaped);
-    }
-    return cachedShapedLines_.at(index);
+    return {std::ceil(w), std::ceil(wrapping.lines.size() * QFontMetricsF(font_).height())};
 }
 
 QSize Label::sizeHint() const {
@@ -324,23 +441,24 @@ int Label::heightForWidth(int width) const {
 }
 
 QStringList Label::displayedLines() const {
-    return layoutLines(width(), linesThatFit(height()));
+    return layoutLines(width(), linesThatFit(height())).lines;
 }
 
 void Label::paintSelf(QPainter& painter) {
     painter.save();
     View::paintSelf(painter);
     painter.restore();
-    const QStringList lines = displayedLines();
-    if (lines.isEmpty()) {
+    const Wrapping& wrapping = layoutLines(width(), linesThatFit(height()));
+    if (wrapping.lines.isEmpty()) {
         return;
     }
     painter.save();
-    paintLines(painter, lines);
+    paintLines(painter, wrapping);
     painter.restore();
 }
 
-void Label::paintLines(QPainter& painter, const QStringList& lines) const {
+void Label::paintLines(QPainter& painter, const Wrapping& wrapping) const {
+    const QStringList& lines = wrapping.lines;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font_);
     painter.setPen(color_.resolved());
@@ -374,7 +492,7 @@ void Label::paintLines(QPainter& painter, const QStringList& lines) const {
         }
         const QString plain = line.left(line.size() - inAccent);
         const QString accent = line.right(inAccent);
-        const qreal w = accent.isEmpty() ? cachedLineWidths_.value(i)
+        const qreal w = accent.isEmpty() ? wrapping.widths.value(i)
                                          : metrics.horizontalAdvance(plain) + accentMetrics.horizontalAdvance(accent);
         qreal x = 0;
         if (alignment_ & Qt::AlignHCenter) {
@@ -388,8 +506,8 @@ void Label::paintLines(QPainter& painter, const QStringList& lines) const {
         // only its place on the line follows the interface.
         if (accent.isEmpty()) {
             // The glyphs sit on the line's own baseline; the label's is its font's, as for drawn text.
-            const ShapedLine& shaped = shapedLine(i);
-            const QPointF origin(x, y + metrics.ascent() - shaped.ascent);
+            const ShapedLine& shaped = wrapping.shapedLine(i, font_);
+            const QPointF origin(x + shaped.left, y + metrics.ascent() - shaped.ascent);
             for (const QGlyphRun& run : shaped.runs) {
                 painter.drawGlyphRun(origin, run);
             }

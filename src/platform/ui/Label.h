@@ -3,9 +3,10 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace corvale {
 
@@ -48,31 +49,21 @@ protected:
     void paintSelf(QPainter& painter) override;
 
 private:
-    void paintLines(QPainter& painter, const QStringList& lines) const;
+    struct Wrapping;
+    void paintLines(QPainter& painter, const Wrapping& wrapping) const;
     // `heightLines` > 0 caps the lines at what the frame's height holds.
-    [[nodiscard]] QStringList layoutLines(qreal width, int heightLines = 0) const;
+    [[nodiscard]] const Wrapping& layoutLines(qreal width, int heightLines = 0) const;
     [[nodiscard]] int linesThatFit(qreal height) const;
-    // A line's glyphs, placed on its own baseline at `ascent` from its top.
-    struct ShapedLine {
-        QList<QGlyphRun> runs;
-        qreal ascent = 0;
-    };
-    // Line `index` of the last wrapping, shaped once and kept with it.
-    [[nodiscard]] const ShapedLine& shapedLine(int index) const;
 
     void invalidateLines();
 
     QString text_;
     QFont font_;
     // The last wrapping, reused while text, font, line count and width stay (labels are measured often), with each
-    // line's width and, once drawn, its shaped glyphs: a cell repainted while scrolling shapes its text only once.
-    mutable qreal cachedWidth_ = -2;
-    mutable int cachedMaxLines_ = -1;
-    mutable QStringList cachedLines_;
-    mutable QList<qreal> cachedLineWidths_;
-    mutable QList<ShapedLine> cachedShapedLines_;
-    // The last wrapping left every paragraph whole on one line (it holds at any width its lines fit in).
-    mutable bool cachedUnbroken_ = false;
+    // line's width and shaped glyphs; labels showing the same text in the same way share it.
+    mutable std::shared_ptr<const Wrapping> wrapping_;
+    mutable qreal wrappedWidth_ = -2;
+    mutable int wrappedMaxLines_ = -1;
     DynamicColor color_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     int lines_ = 1;

@@ -16,7 +16,11 @@ void StackView::addArrangedSubview(QWidget* view) {
 }
 
 void StackView::insertArrangedSubview(QWidget* view, int index) {
-    view->setParent(this);
+    // A view taken out of the row earlier is still a child: setting the same parent again would hide it, remove it
+    // and add it back, which a refilled cell would pay for every item.
+    if (view->parentWidget() != this) {
+        view->setParent(this);
+    }
     view->installEventFilter(this);
     arranged_.insert(qBound(0, index, int(arranged_.size())), QPointer<QWidget>(view));
     view->show();

@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 using namespace corvale;
@@ -103,6 +105,52 @@ TEST_F(CollectionViewTest, ScrolledAwayCellsAreBlankedBeforeTheirNextItem) {
     EXPECT_EQ(grid->cellForItem({0, 0}), nullptr);
     EXPECT_GE(first->reuses, 1);
     EXPECT_TRUE(first->isHidden() || first->value >= 0) << "a pooled cell is hidden until it shows another item";
+}
+
+TEST_F(CollectionViewTest, ACellTakenByANewItemInTheSameScrollIsNotHiddenOnTheWayUnlessItHasTheFocus) {
+    // A scroll step hands the cells that leave to the items that come: those stay shown (no view inside them
+    // vanishes and reappears for accessibility and hover); a cell left in the pool is hidden; one holding the focus
+    // is hidden at once, so the focus never moves along with it to another item.
+    CollectionView* grid = makeGrid();
+    QHash<QObject*, int> hides;
+    struct HideCounter final : QObject {
+        QHash<QObject*, int>* hides;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Hide) {
+                ++(*hides)[watched];
+            }
+            return false;
+        }
+    } counter;
+    counter.hides = &hides;
+    const auto before = grid->visibleCells();
+    for (CollectionViewCell* cell : before) {
+        cell->installEventFilter(&counter);
+    }
+    QApplication::setActiveWindow(&page);
+    auto* focused = static_cast<NumberCell*>(grid->cellForItem({0, 0}));
+    focused->setFocus();
+    ASSERT_TRUE(focused->hasFocus());
+    grid->setContentOffset(QPointF(0, 422));
+    int handedOn = 0;
+    for (CollectionViewCell* cell : before) {
+        auto* number = static_cast<NumberCell*>(cell);
+        if (cell == focused) {
+            EXPECT_FALSE(cell->hasFocus() && number->value != 0) << "the focus went along to item " << number->value;
+        } else if (!cell->isHidden()) {
+            EXPECT_EQ(number->value, cell->indexPath().item);
+            EXPECT_EQ(hides.value(cell), 0) << "item " << number->value;
+            handedOn += number->reuses > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(handedOn, 0);
+    grid->setContentOffset(QPointF(0, 0));
+    grid->setContentOffset(QPointF(0, 20000));
+    for (CollectionViewCell* cell : before) {
+        if (!grid->visibleCells().contains(cell)) {
+            EXPECT_TRUE(cell->isHidden()) << "a pooled cell is hidden";
+        }
+    }
 }
 
 TEST_F(CollectionViewTest, TapsSelectTheItemUnderTheFinger) {

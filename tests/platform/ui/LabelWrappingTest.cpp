@@ -5,7 +5,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 
+#include <QFontMetricsF>
+#include <QMap>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace corvale;
 
@@ -48,5 +53,82 @@ TEST(LabelWrappingTest, LinesBreakWhereTheLanguageAllows) {
                   label.sizeThatFits(c.width).height())
             << "measured as drawn";
     }
+    Localization::apply(QStringLiteral("en"));
+}
+
+TEST(LabelWrappingTest, ALabelDrawsTheLinesOfItsOwnTextFontWidthAndLanguage) {
+    // A label keeps its last wrapping, and labels share wrappings: a change of width, font, text, line limit or
+    // line break must wrap again, and no label may draw lines wrapped for another's settings.
+    const QString title = QStringLiteral("Midnight Contract Marriage of the CEO");
+    const auto setUp = [&title](Label& label) {
+        label.setFont(Font::system(15, Font::Weight::semibold));
+        label.setNumberOfLines(0);
+        label.setText(title);
+        label.resize(200, 200);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Label&)> change;
+        bool ellipsis;
+    } cases[] = {
+        {"narrower", [](Label& label) { label.resize(90, 200); }, false},
+        {"wider", [](Label& label) { label.resize(400, 200); }, false},
+        {"a larger font", [](Label& label) { label.setFont(Font::system(26, Font::Weight::semibold)); }, false},
+        {"another text", [](Label& label) { label.setText(QStringLiteral("Midnight Contract")); }, false},
+        {"two lines at most",
+         [](Label& label) {
+             label.resize(90, 200);
+             label.setNumberOfLines(2);
+         },
+         true},
+        {"one line, clipped",
+         [](Label& label) {
+             label.setNumberOfLines(1);
+             label.setLineBreak(Label::LineBreak::clip);
+         },
+         false},
+        {"one line, cut with an ellipsis", [](Label& label) { label.setNumberOfLines(1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label;
+        setUp(label);
+        const QStringList before = label.displayedLines();
+        c.change(label);
+        const QStringList after = label.displayedLines();
+        EXPECT_NE(after, before);
+        ASSERT_FALSE(after.isEmpty());
+        EXPECT_EQ(after.last().endsWith(QStringLiteral("…")), c.ellipsis) << after.join('|').toStdString();
+        Label fresh;
+        setUp(fresh);
+        c.change(fresh);
+        EXPECT_EQ(after, fresh.displayedLines()) << "as a label set up that way from the start";
+        const QFontMetricsF metrics(label.labelFont());
+        for (const QString& line : after) {
+            if (label.numberOfLines() != 1) {
+                // Spaces at a line's end may run past it, as they do in any text layout.
+                EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), label.width()) << line.toStdString();
+            }
+        }
+    }
+
+    // Where an over-long word is divided is the language's rule: a label made after the language changed does not
+    // draw the division of the one before.
+    QMap<QString, QStringList> divided;
+    for (const char* language : {"ja-JP", "de-DE", "ja-JP"}) {
+        Localization::apply(QString::fromUtf8(language));
+        Label label;
+        label.setFont(Font::system(13, Font::Weight::medium));
+        label.setNumberOfLines(0);
+        label.setText(QStringLiteral("Wiedergabetempo"));
+        label.resize(66, 200);
+        if (divided.contains(QString::fromUtf8(language))) {
+            EXPECT_EQ(label.displayedLines(), divided.value(QString::fromUtf8(language))) << language;
+        }
+        divided.insert(QString::fromUtf8(language), label.displayedLines());
+    }
+    EXPECT_EQ(divided.value(QStringLiteral("de-DE")),
+              (QStringList{QStringLiteral("Wiederga-"), QStringLiteral("betempo")}));
+    EXPECT_NE(divided.value(QStringLiteral("ja-JP")), divided.value(QStringLiteral("de-DE")));
     Localization::apply(QStringLiteral("en"));
 }

@@ -1,5 +1,6 @@
 // What a viewer sees at the pixel: frame edges, truncated text, shadows of different shapes, icon rendering and
 // the weights of the app's font, checked on rendered images at the pixel ratios of real screens.
+#include "platform/core/Localization.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,73 @@ TEST(PixelExactnessTest, ALabelDrawsItsTextAsThePainterDrawsItAndRedrawsItWhenIt
             EXPECT_EQ(again, drawn) << c.name << " dpr " << dpr << ": a second paint from the kept lines";
         }
     }
+}
+
+TEST(PixelExactnessTest, AWrappedLabelDrawsEachLineAsThePainterDrawsThatLineAlone) {
+    // A wrapped label draws the glyphs it shaped while wrapping: each line must look as the painter draws that line
+    // on its own, in its own direction, at its place. Right to left, a wrapped line's trailing space is on its left
+    // (aligned right, the ink stays off the edge by that space); a line in another direction than its paragraph
+    // orders its runs by its own; a divided or cut line is drawn with its hyphen or ellipsis.
+    const QString arabic = QStringLiteral("مسلسل عقد منتصف الليل الحلقة الأخيرة");
+    const struct {
+        const char* name;
+        QString text;
+        const char* language;
+        int numberOfLines;
+        qreal width;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"Latin, leading", QStringLiteral("Midnight Contract Marriage of the CEO"), "en", 0, 120, Qt::AlignLeft,
+         Qt::LeftToRight},
+        {"Arabic, leading in a right-to-left interface", arabic, "ar", 0, 110, Qt::AlignLeft, Qt::RightToLeft},
+        {"Arabic in a left-to-right interface", arabic, "ar", 0, 110, Qt::AlignLeft, Qt::LeftToRight},
+        {"Arabic whose second line starts in Latin", QStringLiteral("مسلسل جديد Midnight Contract الحلقة"), "ar", 0,
+         110, Qt::AlignLeft, Qt::RightToLeft},
+        {"Chinese", QStringLiteral("总裁的契约新娘第十二集今晚上线"), "zh", 0, 100, Qt::AlignLeft, Qt::LeftToRight},
+        {"a word divided with a hyphen", QStringLiteral("Wiedergabetempo"), "de", 0, 66, Qt::AlignLeft,
+         Qt::LeftToRight},
+        {"cut at two lines", QStringLiteral("Midnight Contract Marriage of the CEO and his secret"), "en", 2, 120,
+         Qt::AlignRight, Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        Localization::apply(QString::fromUtf8(c.language));
+        Label label;
+        label.setLayoutDirection(c.direction);
+        label.setFont(Font::system(15, Font::Weight::semibold));
+        label.setTextColor(DynamicColor(QColor(255, 255, 255)));
+        label.setNumberOfLines(c.numberOfLines);
+        label.setAlignment(c.alignment | Qt::AlignTop);
+        label.setText(c.text);
+        const QFontMetricsF metrics(label.labelFont());
+        label.setFrame(QRectF(0, 0, c.width, label.sizeThatFits(c.width).height()));
+        const QStringList lines = label.displayedLines();
+        ASSERT_GE(lines.size(), 2) << c.name;
+        const Qt::Alignment placed = QStyle::visualAlignment(c.direction, c.alignment);
+        for (const qreal dpr : kPixelRatios) {
+            // Placed at fractional positions (centred) the two ways of drawing may round a glyph apart; leading and
+            // trailing lines sit where their widths put them.
+            QImage expected((QSizeF(label.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(dpr);
+            expected.fill(Qt::black);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(label.labelFont());
+            painter.setPen(QColor(255, 255, 255));
+            for (int i = 0; i < lines.size(); ++i) {
+                const qreal advance = metrics.horizontalAdvance(lines[i]);
+                const qreal x = (placed & Qt::AlignHCenter) ? (label.width() - advance) / 2
+                                : (placed & Qt::AlignRight) ? label.width() - advance
+                                                            : 0;
+                painter.setLayoutDirection(lines[i].isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+                painter.drawText(QPointF(x, i * metrics.height() + metrics.ascent()), lines[i]);
+            }
+            painter.end();
+            EXPECT_EQ(render(&label, dpr), expected)
+                << c.name << " dpr " << dpr << ": " << lines.join('|').toStdString();
+        }
+    }
+    Localization::apply(QStringLiteral("en"));
 }
 
 TEST(PixelExactnessTest, ARoundedViewThatClipsCutsItsChildrenAtItsRoundedCornersOnly) {
