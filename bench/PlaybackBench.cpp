@@ -8,7 +8,7 @@
 //      stream in an X window (ximagesink), each measured alone. Goal: within 1.5× of its CPU time and memory; a
 //      picture-in-picture surface beside the view costs paints, not a second decode or conversion.
 // Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
-// the first frame takes more than twice ffmpeg's time, when playback costs more than twice the peer's CPU or
+// the first frame takes more than twice ffmpeg's time, when playback costs more than 1.5× the peer's CPU or
 // memory, when a second surface converts frames twice, or when there is no window to play in. The devserver is
 // found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Services/Downloads/DownloadPathManager.h"
@@ -48,13 +48,13 @@ namespace {
 constexpr int firstFrameRuns = 5;
 constexpr int playbackSeconds = 20;
 
-// Waits idly: the event loop sleeps between events and a 5 ms tick checks `done`, so the wait itself costs no CPU
-// that would be counted as the player's.
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+// Waits idly: the event loop sleeps between events and a tick (5 ms unless said) checks `done`, so the wait itself
+// costs next to no CPU that would be counted as the player's.
+bool waitFor(const std::function<bool()>& done, int timeoutMs, int tickMs = 5) {
     QDeadlineTimer deadline(timeoutMs);
     QEventLoop loop;
     QTimer tick;
-    tick.setInterval(5);
+    tick.setInterval(tickMs);
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (done() || deadline.hasExpired()) {
             loop.quit();
@@ -281,10 +281,12 @@ bool makeMedia(const QString& ffmpeg, const QString& folder) {
 
 int failures = 0;
 
-void verdict(const char* what, double ratio, double goal) {
-    const char* mark = ratio <= goal ? "ok" : (ratio <= 2 * goal ? "ABOVE GOAL" : "FAIL");
+// A figure past its goal is reported; past `failAt` (twice the goal unless said) it fails the run.
+void verdict(const char* what, double ratio, double goal, std::optional<double> failAt = std::nullopt) {
+    const double limit = failAt.value_or(2 * goal);
+    const char* mark = ratio <= goal ? "ok" : (ratio <= limit ? "ABOVE GOAL" : "FAIL");
     std::printf("  %-44s %.2f× (goal ≤ %.2f×) %s\n", what, ratio, goal, mark);
-    if (ratio > 2 * goal) {
+    if (ratio > limit) {
         ++failures;
     }
 }
@@ -304,15 +306,17 @@ int playInWindow(const QString& url, double pipAt) {
     bool finished = false;
     view->onPlaybackFinished = [&] { finished = true; };
     view->playVideo(url, false, 0);
-    // Halfway through, a picture-in-picture window joins: it must cost paints only.
-    waitFor([&] { return view->player() && view->player()->currentTime() >= pipAt; }, 60000);
+    // Halfway through, a picture-in-picture window joins: it must cost paints only. This process's CPU is counted as
+    // the player's, so its own checks are few: asking the player for its position every 5 ms cost 0.1 CPU-s.
+    constexpr int playingTickMs = 50;
+    waitFor([&] { return view->player() && view->player()->currentTime() >= pipAt; }, 60000, playingTickMs);
     const auto* hub = view->player()->videoOutput();
     const quint64 framesAtPiP = hub->frameCount();
     const quint64 conversionsAtPiP = hub->conversionCount();
     if (view->pipController()) {
         view->pipController()->startPictureInPicture();
     }
-    if (!waitFor([&] { return finished; }, 120000)) {
+    if (!waitFor([&] { return finished; }, 120000, playingTickMs)) {
         return 1;
     }
     std::printf("PIP frames %llu conversions %llu\n", static_cast<unsigned long long>(hub->frameCount() - framesAtPiP),
@@ -455,8 +459,9 @@ int main(int argc, char** argv) {
                        120000);
         if (run.ok) {
             std::printf("  gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB\n", run.seconds, run.cpu, run.peakMB);
-            verdict("playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.5);
-            verdict("playback peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5);
+            // Playing costs what it costs on every run, so its goals are its limits.
+            verdict("playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.5, 1.5);
+            verdict("playback peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5, 1.5);
         }
     }
     if (failures > 0) {

@@ -4,9 +4,22 @@
 #include <QVideoFrameFormat>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
+
+// The row loops are compiled twice where the compiler can pick at run time: for AVX2 (twice the lanes, and 32-bit
+// multiplies in one instruction) and for the baseline instruction set. Their helpers are inlined into both.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__)
+#define CORVALE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define CORVALE_INLINE [[gnu::always_inline]] inline
+#else
+#define CORVALE_VECTOR_CLONES
+#define CORVALE_INLINE inline
+#endif
 
 namespace corvale {
 
@@ -47,12 +60,12 @@ YuvMatrix matrixFor(const QVideoFrameFormat& format, int height) {
             fixed(2.0 * (1.0 - kb) * cScale)};
 }
 
-inline std::uint32_t clampChannel(int value) {
+CORVALE_INLINE std::uint32_t clampChannel(int value) {
     // Branch-free, so the row loops below vectorise.
     return static_cast<std::uint32_t>(std::min(std::max(value >> 16, 0), 255));
 }
 
-inline QRgb toRgb(const YuvMatrix& m, int y, int u, int v) {
+CORVALE_INLINE QRgb toRgb(const YuvMatrix& m, int y, int u, int v) {
     const int luma = (y - m.yOffset) * m.yScale + (1 << 15);
     const int du = u - 128;
     const int dv = v - 128;
@@ -120,8 +133,8 @@ bool isYuv420(QVideoFrameFormat::PixelFormat format) {
 // One row at full size: each pair of pixels shares one chroma sample. `Step` is 1 for planar chroma, 2 for
 // interleaved; as a constant it lets the compiler vectorise the loop.
 template <int Step>
-void fullSizeRow(const uchar* __restrict y, const uchar* __restrict u, const uchar* __restrict v, int pairs,
-                 const YuvMatrix m, QRgb* __restrict out) {
+CORVALE_INLINE void fullSizeRow(const uchar* __restrict y, const uchar* __restrict u, const uchar* __restrict v,
+                                int pairs, const YuvMatrix m, QRgb* __restrict out) {
     for (int pair = 0; pair < pairs; ++pair) {
         const int cu = u[pair * Step];
         const int cv = v[pair * Step];
@@ -130,17 +143,8 @@ void fullSizeRow(const uchar* __restrict y, const uchar* __restrict u, const uch
     }
 }
 
-// One row at half size: the luma of a 2 × 2 block averaged, and the chroma sample that already covers that block.
-template <int Step>
-void halfSizeRow(const uchar* __restrict y0, const uchar* __restrict y1, const uchar* __restrict u,
-                 const uchar* __restrict v, int width, const YuvMatrix m, QRgb* __restrict out) {
-    for (int x = 0; x < width; ++x) {
-        const int luma = (y0[2 * x] + y0[2 * x + 1] + y1[2 * x] + y1[2 * x + 1] + 2) >> 2;
-        out[x] = toRgb(m, luma, u[x * Step], v[x * Step]);
-    }
-}
-
-void convertFullSize(const uchar* luma, int lumaStride, const ChromaPlanes& c, const YuvMatrix& m, QImage& image) {
+CORVALE_VECTOR_CLONES void convertFullSize(const uchar* luma, int lumaStride, const ChromaPlanes& c, const YuvMatrix& m,
+                                           QImage& image) {
     const int width = image.width();
     for (int row = 0; row < image.height(); ++row) {
         const uchar* y = luma + static_cast<qsizetype>(row) * lumaStride;
@@ -162,75 +166,277 @@ void convertFullSize(const uchar* luma, int lumaStride, const ChromaPlanes& c, c
     }
 }
 
-void convertHalfSize(const uchar* luma, int lumaStride, const ChromaPlanes& c, const YuvMatrix& m, QImage& image) {
-    const int width = std::min(image.width(), c.columns);
-    for (int row = 0; row < image.height(); ++row) {
-        const uchar* y0 = luma + static_cast<qsizetype>(2 * row) * lumaStride;
-        const int chromaRow = std::min(row, c.rows - 1);
-        const uchar* u = c.u + static_cast<qsizetype>(chromaRow) * c.uStride;
-        const uchar* v = c.v + static_cast<qsizetype>(chromaRow) * c.vStride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        if (c.step == 1) {
-            halfSizeRow<1>(y0, y0 + lumaStride, u, v, width, m, out);
-        } else {
-            halfSizeRow<2>(y0, y0 + lumaStride, u, v, width, m, out);
+// Weights of the vertical pass have 8 fractional bits: a weighted sum of 8-bit samples whose weights add up to one
+// then fits 16 bits, keeping 8 fractional bits for the horizontal pass, and the loops work on 16-bit lanes.
+constexpr int weightBits = 8;
+constexpr int weightOne = 1 << weightBits;
+// A box filter along one side: output sample i averages the stretch of the source it covers, [i·step, (i+1)·step)
+// in source samples, each sample weighted by how much of it lies inside. A downscale thus averages (no sample is
+// skipped, so fine detail turns to its mean instead of aliasing); where a plane has fewer samples than the output
+// (chroma), a sample covers several outputs. Stretches are cut off at the last sample the plane holds.
+struct Stretch {
+    double begin;
+    double end;
+};
+
+// `outputs` stretches over a side of `lumaLength` luma samples, for a plane whose samples each span `span` luma
+// samples (1 for luma, 2 for chroma) and that holds `available` of them.
+std::vector<Stretch> boxStretches(int outputs, int lumaLength, int span, int available) {
+    const double step = static_cast<double>(lumaLength) / (static_cast<double>(outputs) * span);
+    std::vector<Stretch> stretches(static_cast<std::size_t>(outputs));
+    for (int i = 0; i < outputs; ++i) {
+        const double end = std::min((i + 1) * step, static_cast<double>(available));
+        const double begin = std::min(i * step, end - std::min(step, 1.0));
+        stretches[static_cast<std::size_t>(i)] = {std::max(begin, 0.0), end};
+    }
+    return stretches;
+}
+
+// Box filter taps: for each output sample, the first source sample it reads and `count` weights (8 fractional bits,
+// adding up to exactly one, so rounding neither brightens nor darkens); unused taps weigh 0.
+struct Taps {
+    int count = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weight;
+};
+
+Taps boxTaps(const std::vector<Stretch>& stretches) {
+    Taps taps;
+    for (const Stretch& s : stretches) {
+        taps.count = std::max(taps.count, static_cast<int>(std::ceil(s.end)) - static_cast<int>(std::floor(s.begin)));
+    }
+    taps.first.assign(stretches.size(), 0);
+    taps.weight.assign(stretches.size() * static_cast<std::size_t>(taps.count), 0);
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const Stretch& s = stretches[i];
+        const auto first = static_cast<int>(std::floor(s.begin));
+        std::uint16_t* weight = taps.weight.data() + i * static_cast<std::size_t>(taps.count);
+        taps.first[i] = first;
+        int total = 0;
+        int heaviest = 0;
+        for (int t = 0; t < taps.count; ++t) {
+            const double covered = std::min(s.end, first + t + 1.0) - std::max(s.begin, first + t + 0.0);
+            weight[t] =
+                static_cast<std::uint16_t>(covered > 0 ? std::lround(covered / (s.end - s.begin) * weightOne) : 0);
+            total += weight[t];
+            heaviest = weight[t] > weight[heaviest] ? t : heaviest;
         }
-        for (int x = width; x < image.width(); ++x) {
-            out[x] = out[std::max(width - 1, 0)];
+        weight[heaviest] = static_cast<std::uint16_t>(weight[heaviest] + weightOne - total);
+    }
+    return taps;
+}
+
+// One output row as the weighted sum of `Count` source rows, in one pass over them.
+template <int Count>
+CORVALE_INLINE void weightedRows(const std::array<const uchar*, 8>& rows, const std::array<std::uint16_t, 8>& weights,
+                                 int length, std::uint16_t* __restrict out) {
+    for (int x = 0; x < length; ++x) {
+        std::uint16_t sum = 0;
+        for (int t = 0; t < Count; ++t) {
+            sum = static_cast<std::uint16_t>(sum + weights[static_cast<std::size_t>(t)] *
+                                                       rows[static_cast<std::size_t>(t)][x]);
         }
+        out[x] = sum;
     }
 }
 
-// Each output pixel averages a shrink × shrink block of luma and the chroma samples under it.
-void convertShrunk(const uchar* luma, int lumaStride, const ChromaPlanes& c, const YuvMatrix& m, int shrink,
-                   QImage& image) {
-    const int chromaBox = shrink / 2;
-    const int lumaCount = shrink * shrink;
-    const int chromaCount = chromaBox * chromaBox;
-    for (int row = 0; row < image.height(); ++row) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        const uchar* yRow = luma + static_cast<qsizetype>(row) * shrink * lumaStride;
-        const int chromaRow = std::min(row * chromaBox, c.rows - chromaBox);
-        for (int x = 0; x < image.width(); ++x) {
-            int ySum = 0;
-            for (int j = 0; j < shrink; ++j) {
-                const uchar* y = yRow + static_cast<qsizetype>(j) * lumaStride + x * shrink;
-                for (int i = 0; i < shrink; ++i) {
-                    ySum += y[i];
-                }
+// Averages the rows the taps name for output row `row` into `out`, 8 fractional bits kept.
+CORVALE_INLINE void verticalPass(const uchar* plane, int stride, int length, const Taps& taps, int row,
+                                 std::uint16_t* __restrict out) {
+    const std::uint16_t* weight = taps.weight.data() + static_cast<std::size_t>(row) * taps.count;
+    const int first = taps.first[static_cast<std::size_t>(row)];
+    std::array<const uchar*, 8> rows{};
+    std::array<std::uint16_t, 8> weights{};
+    std::size_t count = 0;
+    for (int t = 0; t < taps.count; ++t) {
+        if (weight[t] == 0) {
+            continue;
+        }
+        if (count == rows.size()) {
+            // More rows than one pass takes (a picture under an eighth of its frame's height): add them on.
+            for (int x = 0; x < length; ++x) {
+                out[x] = static_cast<std::uint16_t>(out[x] +
+                                                    weight[t] * plane[static_cast<qsizetype>(first + t) * stride + x]);
             }
-            int uSum = 0;
-            int vSum = 0;
-            for (int j = 0; j < chromaBox; ++j) {
-                const uchar* u = c.u + static_cast<qsizetype>(chromaRow + j) * c.uStride;
-                const uchar* v = c.v + static_cast<qsizetype>(chromaRow + j) * c.vStride;
-                for (int i = 0; i < chromaBox; ++i) {
-                    const int at = std::min(x * chromaBox + i, c.columns - 1) * c.step;
-                    uSum += u[at];
-                    vSum += v[at];
-                }
+            continue;
+        }
+        rows[count] = plane + static_cast<qsizetype>(first + t) * stride;
+        weights[count] = weight[t];
+        if (++count == rows.size()) {
+            weightedRows<8>(rows, weights, length, out);
+        }
+    }
+    switch (count) {
+    case 1:
+        return weightedRows<1>(rows, weights, length, out);
+    case 2:
+        return weightedRows<2>(rows, weights, length, out);
+    case 3:
+        return weightedRows<3>(rows, weights, length, out);
+    case 4:
+        return weightedRows<4>(rows, weights, length, out);
+    case 5:
+        return weightedRows<5>(rows, weights, length, out);
+    case 6:
+        return weightedRows<6>(rows, weights, length, out);
+    case 7:
+        return weightedRows<7>(rows, weights, length, out);
+    default:
+        return;
+    }
+}
+
+// The horizontal pass works on packed samples: Y, U and V of a sample, each rounded to 8 bits, in 16-bit fields of
+// one 64-bit word. Weights (8 fractional bits) add up to one, so each field's weighted sum stays below 2^16 and one
+// multiplication weighs all three channels. `Count` taps per output, a constant so their loop unrolls; rows hold
+// `Count` zero words past their end for the unused taps of the last outputs.
+constexpr std::uint64_t packedRounding = 0x0000'0080'0080'0080ULL;
+
+CORVALE_INLINE std::uint64_t packed(std::uint32_t y, std::uint32_t u, std::uint32_t v) {
+    return static_cast<std::uint64_t>(y) | static_cast<std::uint64_t>(u) << 16 | static_cast<std::uint64_t>(v) << 32;
+}
+
+// One 8-bit channel from a 16-bit field of 8.8 fixed point: rounded.
+CORVALE_INLINE std::uint32_t rounded(std::uint32_t value) {
+    return (value + 128) >> 8;
+}
+
+// Packs each pair of luma samples, averaged, with the chroma sample under them; `Step` 2 for interleaved chroma.
+template <int Step>
+CORVALE_INLINE void packPairs(const std::uint16_t* __restrict y, const std::uint16_t* __restrict u,
+                              const std::uint16_t* __restrict v, int count, std::uint64_t* __restrict out) {
+    for (int x = 0; x < count; ++x) {
+        out[x] = packed((static_cast<std::uint32_t>(y[2 * x]) + y[2 * x + 1] + 256) >> 9, rounded(u[x * Step]),
+                        rounded(v[x * Step]));
+    }
+}
+
+template <int Count>
+CORVALE_INLINE void horizontalPass(const std::uint64_t* __restrict row, const Taps& taps,
+                                   std::uint64_t* __restrict out) {
+    const int width = static_cast<int>(taps.first.size());
+    const int* __restrict first = taps.first.data();
+    const std::uint16_t* __restrict weight = taps.weight.data();
+    for (int x = 0; x < width; ++x) {
+        const std::uint16_t* w = weight + static_cast<std::ptrdiff_t>(x) * Count;
+        const std::uint64_t* source = row + first[x];
+        std::uint64_t sum = packedRounding;
+        for (int t = 0; t < Count; ++t) {
+            sum += w[t] * source[t];
+        }
+        out[x] = sum;
+    }
+}
+
+CORVALE_INLINE void horizontalPass(const std::uint64_t* row, const Taps& taps, std::uint64_t* out) {
+    switch (taps.count) {
+    case 1:
+        return horizontalPass<1>(row, taps, out);
+    case 2:
+        return horizontalPass<2>(row, taps, out);
+    case 3:
+        return horizontalPass<3>(row, taps, out);
+    case 4:
+        return horizontalPass<4>(row, taps, out);
+    case 5:
+        return horizontalPass<5>(row, taps, out);
+    default:
+        break;
+    }
+    // Only pictures less than a third of their frame's width get here (luma is paired first below a half).
+    const int width = static_cast<int>(taps.first.size());
+    for (int x = 0; x < width; ++x) {
+        const std::uint16_t* w = taps.weight.data() + static_cast<std::ptrdiff_t>(x) * taps.count;
+        const std::uint64_t* source = row + taps.first[static_cast<std::size_t>(x)];
+        std::uint64_t sum = packedRounding;
+        for (int t = 0; t < taps.count; ++t) {
+            sum += w[t] * source[t];
+        }
+        out[x] = sum;
+    }
+}
+
+// Unpacks the horizontal pass's sums (Y from `luma`, U and V from `chroma`: the same words when they share taps) and
+// converts them to RGB.
+CORVALE_INLINE void rgbRow(const std::uint64_t* __restrict luma, const std::uint64_t* __restrict chroma, int width,
+                           const YuvMatrix m, QRgb* __restrict out) {
+    for (int x = 0; x < width; ++x) {
+        out[x] = toRgb(m, static_cast<int>((luma[x] >> 8) & 0xff), static_cast<int>((chroma[x] >> 24) & 0xff),
+                       static_cast<int>((chroma[x] >> 40) & 0xff));
+    }
+}
+
+// Converts to any size no larger than the frame on either side, filtering the luma and chroma planes apart (a
+// linear filter in YUV is the same filter in RGB) and converting only the output's pixels to RGB.
+CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSize frameSize, const ChromaPlanes& c,
+                                         const YuvMatrix& m, QImage& image) {
+    const int width = image.width();
+    const int height = image.height();
+    const int lumaWidth = frameSize.width();
+    const Taps lumaRows = boxTaps(boxStretches(height, frameSize.height(), 1, frameSize.height()));
+    const Taps chromaRows = boxTaps(boxStretches(height, frameSize.height(), 2, c.rows));
+    // At most half the frame's width, luma is averaged in pairs to the chroma's resolution first: the three channels
+    // then share one set of taps (and one word), and no output loses detail it could show.
+    const bool paired = 2 * width <= lumaWidth;
+    const int lumaPairs = (lumaWidth + 1) / 2;
+    const int chromaSamples = paired ? std::min(c.columns, lumaPairs) : c.columns;
+    const Taps chromaColumns = boxTaps(boxStretches(width, lumaWidth, 2, chromaSamples));
+    const Taps lumaColumns = paired ? Taps() : boxTaps(boxStretches(width, lumaWidth, 1, lumaWidth));
+    const int chromaLength = c.columns * c.step;
+    const auto padding = static_cast<std::size_t>(std::max(lumaColumns.count, chromaColumns.count));
+    std::vector<std::uint16_t> yRow(static_cast<std::size_t>(lumaWidth));
+    // Interleaved chroma is averaged down the rows as one row of U and V pairs; planar chroma as two rows.
+    std::vector<std::uint16_t> uRow(static_cast<std::size_t>(chromaLength));
+    std::vector<std::uint16_t> vRow(c.step == 1 ? static_cast<std::size_t>(chromaLength) : 0);
+    std::vector<std::uint64_t> lumaWords(paired ? 0 : static_cast<std::size_t>(lumaWidth) + padding, 0);
+    std::vector<std::uint64_t> chromaWords(static_cast<std::size_t>(chromaSamples) + padding, 0);
+    std::vector<std::uint64_t> lumaSums(paired ? 0 : static_cast<std::size_t>(width));
+    std::vector<std::uint64_t> chromaSums(static_cast<std::size_t>(width));
+    const uchar* interleaved = std::min(c.u, c.v);
+    const int uAt = c.step == 1 ? 0 : static_cast<int>(c.u - interleaved);
+    const int vAt = c.step == 1 ? 0 : static_cast<int>(c.v - interleaved);
+    for (int row = 0; row < height; ++row) {
+        verticalPass(luma, lumaStride, lumaWidth, lumaRows, row, yRow.data());
+        const std::uint16_t* u = uRow.data() + uAt;
+        const std::uint16_t* v = (c.step == 1 ? vRow.data() : uRow.data()) + vAt;
+        if (c.step == 1) {
+            verticalPass(c.u, c.uStride, chromaLength, chromaRows, row, uRow.data());
+            verticalPass(c.v, c.vStride, chromaLength, chromaRows, row, vRow.data());
+        } else {
+            verticalPass(interleaved, c.uStride, chromaLength, chromaRows, row, uRow.data());
+        }
+        std::uint64_t* words = chromaWords.data();
+        const std::uint16_t* y = yRow.data();
+        if (paired) {
+            const int whole = std::min(chromaSamples, lumaWidth / 2);
+            if (c.step == 1) {
+                packPairs<1>(y, u, v, whole, words);
+            } else {
+                packPairs<2>(y, u, v, whole, words);
             }
-            out[x] = toRgb(m, (ySum + lumaCount / 2) / lumaCount, (uSum + chromaCount / 2) / chromaCount,
-                           (vSum + chromaCount / 2) / chromaCount);
+            for (int x = whole; x < chromaSamples; ++x) {
+                words[x] = packed(rounded(y[lumaWidth - 1]), rounded(u[x * c.step]), rounded(v[x * c.step]));
+            }
+            horizontalPass(words, chromaColumns, chromaSums.data());
+            rgbRow(chromaSums.data(), chromaSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
+        } else {
+            for (int x = 0; x < chromaSamples; ++x) {
+                words[x] = packed(0, rounded(u[x * c.step]), rounded(v[x * c.step]));
+            }
+            std::uint64_t* lumaRow = lumaWords.data();
+            for (int x = 0; x < lumaWidth; ++x) {
+                lumaRow[x] = rounded(y[x]);
+            }
+            horizontalPass(lumaRow, lumaColumns, lumaSums.data());
+            horizontalPass(words, chromaColumns, chromaSums.data());
+            rgbRow(lumaSums.data(), chromaSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
         }
     }
 }
 
 } // namespace
 
-int shrinkFactorFor(QSize frameSize, QSize target) {
-    if (target.isEmpty()) {
-        return 1;
-    }
-    for (const int shrink : {4, 2}) {
-        if (frameSize.width() / shrink >= target.width() && frameSize.height() / shrink >= target.height()) {
-            return shrink;
-        }
-    }
-    return 1;
-}
-
-QImage imageFromVideoFrame(const QVideoFrame& input, int shrink, QImage recycled) {
+QImage imageFromVideoFrame(const QVideoFrame& input, QSize size, QImage recycled) {
     if (!input.isValid()) {
         return {};
     }
@@ -241,32 +447,24 @@ QImage imageFromVideoFrame(const QVideoFrame& input, int shrink, QImage recycled
     if (!frame.map(QVideoFrame::ReadOnly)) {
         return input.toImage();
     }
-    const int width = frame.width();
-    const int height = frame.height();
-    shrink = shrink == 4 || shrink == 2 ? shrink : 1;
-    // A frame smaller than the shrink on a side keeps its full size.
-    if (width / shrink < 1 || height / shrink < 1 || (shrink > 1 && (width < 2 * shrink || height < 2 * shrink))) {
-        shrink = 1;
-    }
+    const QSize frameSize = frame.size();
+    const QSize outputSize = size.isEmpty() ? frameSize : size.boundedTo(frameSize).expandedTo(QSize(1, 1));
     const auto chroma = chromaPlanes(frame);
-    const bool whole = chroma && frame.bits(0) && chroma->u && chroma->v && width > 0 && height > 0 &&
-                       frame.bytesPerLine(0) >= width && planeRows(frame, 0) >= height && chroma->columns >= 1 &&
-                       chroma->rows >= std::max(1, (height / shrink) * (shrink / 2));
+    const bool whole = chroma && frame.bits(0) && chroma->u && chroma->v && !frameSize.isEmpty() &&
+                       frame.bytesPerLine(0) >= frameSize.width() && planeRows(frame, 0) >= frameSize.height() &&
+                       chroma->columns >= 1 && chroma->rows >= 1;
     QImage image;
     if (whole) {
-        const QSize size(width / shrink, height / shrink);
-        // Reusing the last picture's memory spares a fresh multi-megabyte allocation, and its page faults, per frame.
-        image = recycled.size() == size && recycled.format() == QImage::Format_RGB32
+        // Reusing the last picture's memory spares a fresh allocation, and its page faults, per frame.
+        image = recycled.size() == outputSize && recycled.format() == QImage::Format_RGB32
                     ? std::move(recycled)
-                    : QImage(size, QImage::Format_RGB32);
+                    : QImage(outputSize, QImage::Format_RGB32);
         if (!image.isNull()) {
-            const YuvMatrix matrix = matrixFor(frame.surfaceFormat(), height);
-            if (shrink == 1) {
+            const YuvMatrix matrix = matrixFor(frame.surfaceFormat(), frameSize.height());
+            if (outputSize == frameSize) {
                 convertFullSize(frame.bits(0), frame.bytesPerLine(0), *chroma, matrix, image);
-            } else if (shrink == 2) {
-                convertHalfSize(frame.bits(0), frame.bytesPerLine(0), *chroma, matrix, image);
             } else {
-                convertShrunk(frame.bits(0), frame.bytesPerLine(0), *chroma, matrix, shrink, image);
+                convertScaled(frame.bits(0), frame.bytesPerLine(0), frameSize, *chroma, matrix, image);
             }
         }
     }

@@ -13,7 +13,13 @@ namespace corvale {
 
 namespace {
 constexpr double kHeldFrameSlackSeconds = 0.1;
+
+// The size a frame of `frameSize` is converted to for a surface drawing it at `target`: the target, no larger than
+// the frame on either side; the frame's own size for an empty target.
+QSize sizeFor(QSize frameSize, QSize target) {
+    return target.isEmpty() ? frameSize : target.boundedTo(frameSize);
 }
+} // namespace
 
 struct VideoFrameHub::Pending {
     QVideoFrame frame;
@@ -51,8 +57,8 @@ void VideoFrameHub::takeFrame(const QVideoFrame& frame) {
     pending_->frame = frame;
     frameSize_ = frame.size();
     imageStale_ = true;
-    finestShrinkOfLastFrame_ = finestShrink_;
-    finestShrink_ = 4;
+    largestAskedOfLastFrame_ = largestAsked_;
+    largestAsked_ = QSize();
     ++frameCount_;
     emit frameChanged();
 }
@@ -70,12 +76,15 @@ QImage VideoFrameHub::currentImage(QSize target) const {
     if (!pending_->frame.isValid()) {
         return image_;
     }
-    const int wanted = shrinkFactorFor(frameSize_, target);
-    finestShrink_ = std::min(finestShrink_, wanted);
-    if (imageStale_ || wanted < imageShrink_) {
-        imageShrink_ = std::min(wanted, finestShrinkOfLastFrame_);
-        image_ = imageFromVideoFrame(pending_->frame, imageShrink_, std::move(image_));
+    const QSize wanted = sizeFor(frameSize_, target);
+    largestAsked_ = largestAsked_.expandedTo(wanted);
+    if (imageStale_) {
+        image_ = imageFromVideoFrame(pending_->frame, wanted.expandedTo(largestAskedOfLastFrame_), std::move(image_));
         imageStale_ = false;
+        ++conversions_;
+    } else if (!image_.isNull() && (wanted.width() > image_.width() || wanted.height() > image_.height())) {
+        // A larger surface than any before (one just shown, or grown): it gets a picture as sharp as it draws.
+        image_ = imageFromVideoFrame(pending_->frame, wanted.expandedTo(image_.size()), std::move(image_));
         ++conversions_;
     }
     return image_;

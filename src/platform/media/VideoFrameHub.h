@@ -26,8 +26,9 @@ public:
     // Shows a ready image as the current frame (the fake engine and tests).
     void presentImage(const QImage& image);
     // The current frame as an image; null before the first frame. `target` is the size in device pixels the caller
-    // draws it at: the image may be smaller than the frame, but not smaller than the largest target asked for
-    // lately. An empty target asks for the full size.
+    // draws it at: a frame is converted to exactly that size (never larger than the frame), or to the largest size
+    // any surface asked for lately when several show it, so the largest surface blits it unscaled and smaller ones
+    // scale it down. An empty target asks for the full size.
     [[nodiscard]] QImage currentImage(QSize target = {}) const;
     // The frame's size in pixels (before any conversion); empty before the first frame.
     [[nodiscard]] QSize frameSize() const { return frameSize_; }
@@ -53,11 +54,10 @@ private:
     std::unique_ptr<Pending> pending_;
     mutable QImage image_;
     mutable bool imageStale_ = false;
-    // The shrink the image was made with, and the finest any surface asked for since the previous frame: the next
-    // frame is converted once, at that, whatever order the surfaces paint in.
-    mutable int imageShrink_ = 1;
-    mutable int finestShrink_ = 4;
-    mutable int finestShrinkOfLastFrame_ = 4;
+    // The largest size any surface asked for since the previous frame, and before it: the next frame is converted
+    // once, at that, whatever order the surfaces paint in.
+    mutable QSize largestAsked_;
+    mutable QSize largestAskedOfLastFrame_;
     mutable quint64 conversions_ = 0;
     QSize frameSize_;
     quint64 frameCount_ = 0;

@@ -12,6 +12,9 @@ VideoSurfaceView::VideoSurfaceView(QWidget* parent)
     setBackgroundColor(DynamicColor(QColor(Qt::black)));
     // The surface only shows pictures; touches belong to the controls and the view around it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Not marked opaque although it paints every pixel: Qt would then take the view it covers for hidden (an empty
+    // visible region), and a player filled by its picture would drop out of what is on screen and of the Tab
+    // order. Painting the background beneath costs a plain fill per frame.
 }
 
 void VideoSurfaceView::setPlayer(MediaPlayer* player) {
@@ -52,22 +55,47 @@ void VideoSurfaceView::frameChanged() {
 void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (!hub_) {
-        return;
-    }
+    // The pixel ratio of what is painted on (a window's, or an image's when the view is rendered into one).
+    const qreal ratio = painter.device()->devicePixelRatioF();
     // The picture is asked for at the size it is drawn at, so a small surface never pays for a full-size one.
-    const QRectF target = videoRect();
-    const qreal ratio = devicePixelRatioF();
-    const QImage image =
-        hub_->currentImage(QSize(static_cast<int>(target.width() * ratio), static_cast<int>(target.height() * ratio)));
+    const QImage image = hub_ ? hub_->currentImage(drawnPixels(hub_->frameSize(), ratio).size()) : QImage();
     if (image.isNull()) {
+        painter.fillRect(rect(), Qt::black);
         return;
     }
     ++paints_;
-    painter.setClipRect(rect());
+    // The picture covers whole device pixels, so a picture converted to that size is a plain copy on screen; only
+    // the bars beside it are filled.
+    const QRect pixels = drawnPixels(image.size(), ratio);
+    const QRectF drawn(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    if (image.hasAlphaChannel()) {
+        painter.fillRect(rect(), Qt::black);
+    } else {
+        // The bars' edges meet the picture's on device pixels, whatever the pixel ratio.
+        const QRectF bounds(rect());
+        const QRectF middle(bounds.left(), drawn.top(), bounds.width(), drawn.height());
+        for (const QRectF& bar : {QRectF(bounds.topLeft(), QPointF(bounds.right(), drawn.top())),
+                                  QRectF(QPointF(bounds.left(), drawn.bottom()), bounds.bottomRight()),
+                                  QRectF(middle.topLeft(), QPointF(drawn.left(), middle.bottom())),
+                                  QRectF(QPointF(drawn.right(), middle.top()), middle.bottomRight())}) {
+            if (const QRectF visible = bar.intersected(bounds); !visible.isEmpty()) {
+                painter.fillRect(visible, Qt::black);
+            }
+        }
+    }
+    if (image.size() == pixels.size() && qFuzzyCompare(ratio, 1.0) && !image.hasAlphaChannel()) {
+        // A plain copy of the rows; an opaque picture replaces what it covers.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(pixels.topLeft(), image);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(corvale::videoRect(QSizeF(image.size()), QRectF(rect()), gravity_), image);
+    painter.drawImage(drawn, image);
+}
+
+QRect VideoSurfaceView::drawnPixels(QSize pictureSize, qreal ratio) const {
+    const QRectF drawn = corvale::videoRect(QSizeF(pictureSize), QRectF(rect()), gravity_);
+    return View::pixelAligned(QRectF(drawn.topLeft() * ratio, drawn.size() * ratio));
 }
 
 } // namespace corvale

@@ -32,6 +32,8 @@ protected:
 
 private:
     void frameChanged();
+    // Where a picture of `pictureSize` is drawn with the gravity, in whole device pixels at `ratio`.
+    [[nodiscard]] QRect drawnPixels(QSize pictureSize, qreal ratio) const;
 
     QPointer<MediaPlayer> player_;
     QPointer<VideoFrameHub> hub_;

@@ -500,26 +500,33 @@ void View::paintBackground(QPainter& painter) {
             }
             // The rounded shape is filled once into a kept picture and copied from then on: cards repaint their
             // backgrounds on every frame of a scroll, and filling a curved outline costs more than a copy.
+            // The border goes into the kept picture too: stroking a curved outline costs more again than filling it,
+            // and a button over a playing video is painted on every frame.
+            const QRgb border = borderWidth_ > 0 ? borderColor_.resolved().rgba() : 0;
             BackgroundRendering& kept = backgroundRendering_;
-            if (kept.image.isNull() || kept.size != size() || kept.rgba != color.rgba() || kept.dpr != dpr) {
+            if (kept.image.isNull() || kept.size != size() || kept.rgba != color.rgba() || kept.dpr != dpr ||
+                kept.borderWidth != borderWidth_ || kept.borderRgba != border) {
                 QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(dpr);
                 image.fill(Qt::transparent);
                 QPainter imagePainter(&image);
                 imagePainter.setRenderHint(QPainter::Antialiasing);
                 imagePainter.fillPath(shapePath(r), color);
+                paintBorder(imagePainter);
                 imagePainter.end();
-                kept = {size(), color.rgba(), dpr, image};
+                kept = {size(), color.rgba(), dpr, image, borderWidth_, border};
             }
-            // The rows between the rounded corners are plain colour: filled, not blended from the picture.
+            // The rows between the rounded corners are plain colour (unless a border runs down their sides):
+            // filled, not blended from the picture.
             const qreal radius = std::ceil(qMin(cornerRadius_, qMin(r.width(), r.height()) / 2));
             const QRectF middle = r.adjusted(0, radius, 0, -radius);
-            if (color.alpha() == 255 && !middle.isEmpty() &&
+            if (color.alpha() == 255 && borderWidth_ <= 0 && !middle.isEmpty() &&
                 drawImageAround(painter, QPointF(0, 0), kept.image, middle)) {
                 painter.fillRect(middle, color);
             } else {
                 painter.drawImage(QPointF(0, 0), kept.image);
             }
+            return;
         } else {
             painter.fillRect(r, color);
         }

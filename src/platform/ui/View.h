@@ -170,12 +170,14 @@ private:
         QPointF pathOrigin;
     };
     ShadowRendering shadowRendering_;
-    // The rounded background as last filled, with what it was filled for.
+    // The rounded background (and its border) as last filled, with what it was filled for.
     struct BackgroundRendering {
         QSize size;
         QRgb rgba = 0;
         qreal dpr = 0;
         QImage image;
+        qreal borderWidth = 0;
+        QRgb borderRgba = 0;
     };
     BackgroundRendering backgroundRendering_;
     qreal alpha_ = 1.0;

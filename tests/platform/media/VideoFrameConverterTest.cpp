@@ -94,12 +94,13 @@ Yuv quadrants(int x, int y, QSize size) {
 
 class VideoFrameConverterFormats : public testing::TestWithParam<PixelFormat> {};
 
-TEST_P(VideoFrameConverterFormats, EveryFourTwoZeroLayoutGivesTheSameColours) {
+TEST_P(VideoFrameConverterFormats, EveryFourTwoZeroLayoutGivesTheSameColoursAtEverySize) {
     const QSize size(64, 36);
     const QVideoFrame frame = makeFrame(GetParam(), size, [size](int x, int y) { return quadrants(x, y, size); });
-    for (const int shrink : {1, 2, 4}) {
-        const QImage image = imageFromVideoFrame(frame, shrink);
-        ASSERT_EQ(image.size(), size / shrink) << "shrink " << shrink;
+    // Full size, exact halves and quarters, a size wider than half the frame, and one of no simple ratio.
+    for (const QSize target : {size, QSize(32, 18), QSize(16, 9), QSize(40, 30), QSize(19, 11)}) {
+        const QImage image = imageFromVideoFrame(frame, target);
+        ASSERT_EQ(image.size(), target) << target.width() << "x" << target.height();
         const int w = image.width();
         const int h = image.height();
         expectColour(image.pixel(1, 1), qRgb(255, 0, 0), "red, top left");
@@ -148,39 +149,93 @@ TEST(VideoFrameConverterTest, RangesAndColourSpacesFollowTheFrameFormat) {
     }
 }
 
-TEST(VideoFrameConverterTest, AShrunkPictureAveragesTheLumaItCovers) {
-    // A one-pixel checkerboard of black and white is mid grey when halved, not one of its two colours.
-    const QVideoFrame frame = makeFrame(QVideoFrameFormat::Format_NV12, QSize(16, 16), [](int x, int y) {
-        return Yuv{(x + y) % 2 ? 235 : 16, 128, 128};
+TEST(VideoFrameConverterTest, FineDetailTurnsToItsMeanInsteadOfAliasing) {
+    // One-pixel stripes and a one-pixel checkerboard of black and white, scaled down by whole and by odd ratios:
+    // every pixel of the picture is mid grey. Skipping samples (nearest neighbour) would show black and white bands.
+    const struct {
+        const char* name;
+        std::function<Yuv(int, int)> sample;
+    } patterns[] = {
+        {"vertical stripes",
+         [](int x, int) {
+             return Yuv{x % 2 ? 235 : 16, 128, 128};
+         }},
+        {"horizontal stripes",
+         [](int, int y) {
+             return Yuv{y % 2 ? 235 : 16, 128, 128};
+         }},
+        {"checkerboard",
+         [](int x, int y) {
+             return Yuv{(x + y) % 2 ? 235 : 16, 128, 128};
+         }},
+    };
+    for (const auto& pattern : patterns) {
+        const QVideoFrame frame = makeFrame(QVideoFrameFormat::Format_NV12, QSize(128, 72), pattern.sample);
+        for (const QSize target : {QSize(64, 36), QSize(39, 22), QSize(29, 16)}) {
+            const QImage image = imageFromVideoFrame(frame, target);
+            ASSERT_EQ(image.size(), target);
+            int darkest = 255;
+            int brightest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+                    brightest = std::max(brightest, qGray(image.pixel(x, y)));
+                }
+            }
+            // A stretch that covers one stripe more of one colour than of the other is a little off the middle.
+            EXPECT_GE(darkest, 85) << pattern.name << " at " << target.width() << "x" << target.height();
+            EXPECT_LE(brightest, 170) << pattern.name << " at " << target.width() << "x" << target.height();
+        }
+    }
+}
+
+TEST(VideoFrameConverterTest, AScaledPictureMatchesASmoothScaleOfTheFullOne) {
+    // Gradients with detail in both directions and coloured chroma: the picture converted straight to the size a
+    // surface draws must look like the full picture smoothly scaled to that size.
+    const QSize size(320, 180);
+    const QVideoFrame frame = makeFrame(QVideoFrameFormat::Format_YUV420P, size, [](int x, int y) {
+        const int ripple = ((x / 3 + y / 5) % 4) * 12;
+        return Yuv{16 + (x * 180) / 320 + ripple, 60 + (y * 120) / 180, 200 - (x * 100) / 320};
     });
-    const QImage image = imageFromVideoFrame(frame, 2);
-    ASSERT_EQ(image.size(), QSize(8, 8));
-    expectColour(image.pixel(3, 3), qRgb(128, 128, 128), "averaged");
+    const QImage full = imageFromVideoFrame(frame);
+    for (const QSize target : {QSize(97, 55), QSize(160, 90), QSize(213, 120), QSize(288, 162)}) {
+        SCOPED_TRACE(testing::Message() << target.width() << "x" << target.height());
+        const QImage reference = full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage image = imageFromVideoFrame(frame, target);
+        ASSERT_EQ(image.size(), target);
+        double total = 0;
+        int worst = 0;
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                    total += std::abs(d);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        }
+        EXPECT_LE(total / (3.0 * target.width() * target.height()), 2.0) << "mean difference per channel";
+        EXPECT_LE(worst, 16) << "largest difference";
+    }
 }
 
 TEST(VideoFrameConverterTest, OddAndTinyFramesConvertWithoutReadingPastTheirPlanes) {
-    // Odd sides round the chroma planes up; frames too small to shrink keep their size. ASan checks the reads.
-    for (const QSize size : {QSize(2, 2), QSize(3, 5), QSize(7, 3), QSize(17, 9)}) {
-        for (const int shrink : {1, 2, 4}) {
-            const QVideoFrame frame = makeFrame(QVideoFrameFormat::Format_YUV420P, size, [](int, int) {
-                return Yuv{235, 128, 128};
-            });
-            const QImage image = imageFromVideoFrame(frame, shrink);
-            ASSERT_FALSE(image.isNull()) << size.width() << "x" << size.height();
-            EXPECT_GE(image.width(), 1);
-            expectColour(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255), "last pixel");
+    // Odd sides round the chroma planes up; a size larger than the frame keeps the frame's. ASan checks the reads.
+    for (const PixelFormat format : {QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_NV12}) {
+        for (const QSize size : {QSize(2, 2), QSize(3, 5), QSize(7, 3), QSize(17, 9)}) {
+            const QVideoFrame frame = makeFrame(format, size, [](int, int) { return Yuv{235, 128, 128}; });
+            for (const QSize target : {QSize(), QSize(1, 1), QSize(2, 3), size / 2, size - QSize(1, 1), size * 3}) {
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " to " << target.width()
+                                                << "x" << target.height());
+                const QImage image = imageFromVideoFrame(frame, target);
+                ASSERT_FALSE(image.isNull());
+                EXPECT_EQ(image.size(), target.isEmpty() ? size : target.boundedTo(size));
+                expectColour(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255), "last pixel");
+            }
         }
     }
     EXPECT_TRUE(imageFromVideoFrame(QVideoFrame()).isNull());
-}
-
-TEST(VideoFrameConverterTest, TheShrinkKeepsThePictureAtLeastAsLargeAsItsTarget) {
-    const QSize hd(1280, 720);
-    EXPECT_EQ(shrinkFactorFor(hd, QSize()), 1);
-    EXPECT_EQ(shrinkFactorFor(hd, QSize(390, 219)), 2); // the embedded player in portrait
-    EXPECT_EQ(shrinkFactorFor(hd, QSize(320, 180)), 4); // picture in picture
-    EXPECT_EQ(shrinkFactorFor(hd, QSize(844, 475)), 1); // fullscreen landscape
-    EXPECT_EQ(shrinkFactorFor(hd, QSize(2560, 1440)), 1);
 }
 
 TEST(VideoFrameHubTest, SurfacesOfTwoSizesCostOneConversionPerFrame) {
@@ -190,17 +245,24 @@ TEST(VideoFrameHubTest, SurfacesOfTwoSizesCostOneConversionPerFrame) {
         return makeFrame(QVideoFrameFormat::Format_YUV420P, size, [shade](int, int) { return Yuv{shade, 128, 128}; });
     };
     hub.videoSink()->setVideoFrame(frame(16));
-    // A small surface paints first, then a large one: the large one must not get the small picture.
+    // A small surface paints first, then a larger one: the larger one must not get the small picture.
     EXPECT_EQ(hub.currentImage(QSize(16, 8)).size(), QSize(16, 8));
-    EXPECT_EQ(hub.currentImage(QSize(64, 32)).size(), size);
+    EXPECT_EQ(hub.currentImage(QSize(40, 20)).size(), QSize(40, 20));
     const quint64 afterFirst = hub.conversionCount();
     for (int shade = 20; shade < 30; ++shade) {
         hub.videoSink()->setVideoFrame(frame(shade));
         const QImage small = hub.currentImage(QSize(16, 8));
-        EXPECT_EQ(small.size(), size) << "the finest size asked for lately is made once";
-        EXPECT_EQ(hub.currentImage(QSize(64, 32)).size(), size);
+        EXPECT_EQ(small.size(), QSize(40, 20)) << "the largest size asked for lately is made once";
+        EXPECT_EQ(hub.currentImage(QSize(40, 20)).size(), QSize(40, 20));
     }
     EXPECT_EQ(hub.conversionCount() - afterFirst, 10U);
+    // Once the larger surface has gone, the next frames are made at the size still shown.
+    hub.videoSink()->setVideoFrame(frame(40));
+    EXPECT_EQ(hub.currentImage(QSize(16, 8)).size(), QSize(40, 20));
+    hub.videoSink()->setVideoFrame(frame(41));
+    EXPECT_EQ(hub.currentImage(QSize(16, 8)).size(), QSize(16, 8));
+    // A surface larger than the frame gets the frame's size; it scales that up itself.
+    EXPECT_EQ(hub.currentImage(QSize(200, 100)).size(), size);
 }
 
 } // namespace

@@ -455,6 +455,36 @@ TEST(PixelExactnessTest, GradientLayersOfOneSizeDrawTheirOwnColoursAsAFilledGrad
     }
 }
 
+TEST(PixelExactnessTest, ARoundedViewDrawsTheBorderItHasNow) {
+    // A rounded view keeps its background, border included, as a picture between paints: each change of the
+    // border must show at the next paint, at every pixel ratio.
+    View button;
+    button.setBackgroundColor(DynamicColor(QColor(40, 40, 40)));
+    button.setCornerRadius(10);
+    button.resize(80, 40);
+    const struct {
+        qreal width;
+        QColor color;
+        QColor top; // the middle of the top edge
+    } steps[] = {
+        {1, QColor(255, 255, 255), QColor(255, 255, 255)},
+        {1, QColor(255, 0, 0), QColor(255, 0, 0)},
+        {3, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {0, QColor(0, 0, 255), QColor(40, 40, 40)},
+    };
+    for (const qreal dpr : kPixelRatios) {
+        for (const auto& step : steps) {
+            button.setBorder(step.width, DynamicColor(step.color));
+            const QImage image = render(&button, dpr);
+            const QColor top = image.pixelColor(int(40 * dpr), 0);
+            EXPECT_EQ(top.rgb(), step.top.rgb())
+                << "dpr " << dpr << ", border " << step.width << " " << step.color.name().toStdString();
+            // Inside the border, the background.
+            EXPECT_EQ(image.pixelColor(int(40 * dpr), int(20 * dpr)).rgb(), QColor(40, 40, 40).rgb());
+        }
+    }
+}
+
 TEST(PixelExactnessTest, ShadowsOfTwoShapesOfOneSizeAreTheirOwn) {
     // Two cards of one size, one rounded at its bottom-left corner, one at its bottom-right: each casts the shadow
     // of its own shape (a shared cached shadow would round the wrong corner).
@@ -646,4 +676,21 @@ TEST(PixelExactnessTest, ARoundedBackgroundIsItsFilledShapeCopiedOver) {
             EXPECT_EQ(largestDifference(render(&page, dpr), expected), 0) << "radius " << radius << " at " << dpr;
         }
     }
+}
+
+TEST(PixelExactnessTest, ARoundedBackgroundKeepsItsBorderDownItsSides) {
+    View page;
+    page.setBackgroundColor(DynamicColor(QColor(250, 250, 250)));
+    page.resize(140, 160);
+    auto* card = new View(&page);
+    card->setCornerRadius(12);
+    card->setBackgroundColor(DynamicColor(QColor(40, 90, 200)));
+    card->setBorder(2, DynamicColor(QColor(255, 0, 0)));
+    card->setFrame(QRectF(20, 20, 100, 120));
+    card->show();
+    const QImage image = render(&page, 1);
+    for (const int x : {20, 119}) {
+        EXPECT_EQ(image.pixel(x, 80), qRgb(255, 0, 0)) << x;
+    }
+    EXPECT_EQ(image.pixel(70, 80), qRgb(40, 90, 200));
 }

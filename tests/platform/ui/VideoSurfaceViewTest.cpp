@@ -1,0 +1,106 @@
+// A video surface shows its player's frames with its gravity: the picture on whole pixels, black bars beside it,
+// nothing of what lies beneath showing through, and pictures made at the size they are drawn; the view it fills
+// stays on screen.
+#include "platform/ui/VideoSurfaceView.h"
+#include "platform/media/VideoFrameHub.h"
+#include "platform/ui/View.h"
+#include "support/FakeMediaPlayer.h"
+
+#include <QImage>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+
+#include <gtest/gtest.h>
+
+using namespace corvale;
+
+namespace {
+
+// A 160 × 90 frame (YUV 4:2:0, BT.601 video range), all one colour: white.
+QVideoFrame whiteFrame() {
+    QVideoFrameFormat format(QSize(160, 90), QVideoFrameFormat::Format_YUV420P);
+    format.setColorSpace(QVideoFrameFormat::ColorSpace_BT601);
+    QVideoFrame frame(format);
+    EXPECT_TRUE(frame.map(QVideoFrame::WriteOnly));
+    std::fill_n(frame.bits(0), frame.mappedBytes(0), uchar(235));
+    std::fill_n(frame.bits(1), frame.mappedBytes(1), uchar(128));
+    std::fill_n(frame.bits(2), frame.mappedBytes(2), uchar(128));
+    frame.unmap();
+    return frame;
+}
+
+QImage render(QWidget* widget, qreal dpr) {
+    QImage image((QSizeF(widget->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    // Anything the surface leaves unpainted shows as this colour.
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+} // namespace
+
+TEST(VideoSurfaceViewTest, ThePictureCoversWholePixelsAndTheBarsBesideItAreBlack) {
+    // A 100 × 80 surface over a red view: fitted, the 16:9 picture is 56.25 points tall, 11.875 from the top.
+    const struct {
+        VideoGravity gravity;
+        qreal dpr;
+        QRect picture; // in device pixels
+    } cases[] = {
+        {VideoGravity::resizeAspect, 1.0, QRect(0, 12, 100, 56)},
+        {VideoGravity::resizeAspect, 2.0, QRect(0, 24, 200, 112)},
+        {VideoGravity::resizeAspect, 1.5, QRect(0, 18, 150, 84)},
+        {VideoGravity::resizeAspectFill, 1.0, QRect(0, 0, 100, 80)},
+        {VideoGravity::resize, 2.0, QRect(0, 0, 200, 160)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gravity " << int(c.gravity) << " at " << c.dpr);
+        View under;
+        under.setBackgroundColor(DynamicColor(QColor(Qt::red)));
+        under.resize(100, 80);
+        test::FakeMediaPlayer player{QUrl()};
+        auto* surface = new VideoSurfaceView(&under);
+        surface->setFrame(QRectF(0, 0, 100, 80));
+        surface->setVideoGravity(c.gravity);
+        surface->setPlayer(&player);
+        player.videoOutput()->videoSink()->setVideoFrame(whiteFrame());
+
+        const QImage image = render(&under, c.dpr);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (c.picture.contains(x, y)) {
+                    ASSERT_GE(qGray(pixel), 250) << "picture at " << x << "," << y;
+                } else {
+                    ASSERT_EQ(pixel, qRgb(0, 0, 0)) << "bar at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(VideoSurfaceViewTest, AViewFilledByItsPictureIsStillOnScreen) {
+    // A player whose picture fills it: what is on screen (visibility checks, the Tab order) still finds it.
+    View player;
+    player.resize(100, 80);
+    auto* surface = new VideoSurfaceView(&player);
+    surface->setFrame(QRectF(0, 0, 100, 80));
+    player.show();
+    EXPECT_EQ(player.visibleRegion().boundingRect(), QRect(0, 0, 100, 80));
+}
+
+TEST(VideoSurfaceViewTest, APictureIsMadeAtTheSizeTheSurfaceDrawsIt) {
+    test::FakeMediaPlayer player{QUrl()};
+    VideoSurfaceView surface;
+    surface.setFrame(QRectF(0, 0, 100, 80));
+    surface.setPlayer(&player);
+    VideoFrameHub* hub = player.videoOutput();
+    hub->videoSink()->setVideoFrame(whiteFrame());
+    (void)render(&surface, 1.0);
+    EXPECT_EQ(surface.paintCount(), 1U);
+    EXPECT_EQ(hub->conversionCount(), 1U);
+    // The picture as it was made (a smaller size asked for takes it as it is): the drawn size, not the frame's.
+    EXPECT_EQ(hub->currentImage(QSize(1, 1)).size(), QSize(100, 56));
+    EXPECT_EQ(hub->conversionCount(), 1U);
+}
