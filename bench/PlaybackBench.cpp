@@ -8,9 +8,9 @@
 //      stream in an X window (ximagesink), each measured alone. Goal: within 1.5× of its CPU time and memory; a
 //      picture-in-picture surface beside the view costs paints, not a second decode or conversion.
 // Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
-// the first frame takes more than twice ffmpeg's time, when playback costs more than 1.5× the peer's CPU or
-// memory, when a second surface converts frames twice, or when there is no window to play in. The devserver is
-// found next to this binary's build tree, or at $CORVALE_DEVSERVER.
+// the first frame (online, offline, or on the run's first tap) takes more than 1.25× ffmpeg's time, when playback
+// costs more than 1.5× the peer's CPU or memory, when a second surface converts frames twice, or when there is no
+// window to play in. The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "Services/Downloads/DownloadPathManager.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Views/VideoPlayerView.h"
@@ -381,7 +381,7 @@ int main(int argc, char** argv) {
                                               QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
         if (run.ok) {
             std::printf("  ffmpeg   %.3f s\n", run.seconds);
-            verdict("first tap's first frame vs ffmpeg", *firstTap / run.seconds, 1.25);
+            verdict("first tap's first frame vs ffmpeg", *firstTap / run.seconds, 1.25, 1.25);
         }
     }
     std::printf("Time to first frame (median of %d)\n", firstFrameRuns);
@@ -424,7 +424,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
         if (!ffmpegTimes.empty()) {
             verdict(qPrintable(QStringLiteral("%1 first frame vs ffmpeg").arg(QLatin1String(label))),
-                    median(ours) / median(ffmpegTimes), 1.25);
+                    median(ours) / median(ffmpegTimes), 1.25, 1.25);
         }
         if (!mpvTimes.empty()) {
             verdict(qPrintable(QStringLiteral("%1 first frame vs mpv").arg(QLatin1String(label))),
