@@ -12,8 +12,10 @@
 #include <vector>
 
 // The row loops are compiled twice where the compiler can pick at run time: for AVX2 (twice the lanes, and 32-bit
-// multiplies in one instruction) and for the baseline instruction set. Their helpers are inlined into both.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__)
+// multiplies in one instruction) and for the baseline instruction set. Their helpers are inlined into both. Not under
+// ThreadSanitizer: the loader runs the clones' resolver before the sanitizer's runtime has started, and the process
+// crashes before main.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
 #define CORVALE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #define CORVALE_INLINE [[gnu::always_inline]] inline
 #else
