@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMetaObject>
@@ -14,7 +15,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <optional>
 
 namespace corvale {
@@ -22,6 +25,7 @@ namespace corvale {
 namespace {
 
 std::atomic<bool> warm{false};
+std::atomic<bool> warmStreamDecoded{false};
 
 // What a devserver or CDN episode plays through: the HLS source, the transport stream, the decoders.
 // Playbin picks the newer HLS demuxer where it is installed (its plugin brings a network library of its own), the
@@ -29,6 +33,87 @@ std::atomic<bool> warm{false};
 constexpr const char* kWarmElements[] = {"playbin",      "souphttpsrc", "hlsdemux2", "hlsdemux",     "tsdemux",
                                          "h264parse",    "avdec_h264",  "aacparse",  "avdec_aac",    "videoconvert",
                                          "audioconvert", "multiqueue",  "queue2",    "audioresample"};
+
+// Each stream the decoder finds goes on as a player's output takes it: through a queue and a converter to a sink.
+void linkDecodedStream(GstElement* /*decoder*/, GstPad* pad, gpointer pipeline) {
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps) {
+        caps = gst_pad_query_caps(pad, nullptr);
+    }
+    const gchar* type = gst_caps_is_empty(caps) ? "" : gst_structure_get_name(gst_caps_get_structure(caps, 0));
+    const char* converter = g_str_has_prefix(type, "video/")   ? "videoconvert"
+                            : g_str_has_prefix(type, "audio/") ? "audioconvert"
+                                                               : "identity";
+    gst_caps_unref(caps);
+    GstElement* elements[] = {gst_element_factory_make("queue", nullptr), gst_element_factory_make(converter, nullptr),
+                              gst_element_factory_make("fakesink", nullptr)};
+    if (std::any_of(std::begin(elements), std::end(elements), [](GstElement* e) { return e == nullptr; })) {
+        for (GstElement* element : elements) {
+            if (element) {
+                gst_object_unref(gst_object_ref_sink(element));
+            }
+        }
+        return;
+    }
+    for (GstElement* element : elements) {
+        gst_bin_add(GST_BIN(pipeline), element);
+    }
+    gst_element_link_many(elements[0], elements[1], elements[2], nullptr);
+    for (GstElement* element : elements) {
+        gst_element_sync_state_with_parent(element);
+    }
+    GstPad* input = gst_element_get_static_pad(elements[0], "sink");
+    gst_pad_link(pad, input);
+    gst_object_unref(input);
+}
+
+// The short stream is decoded on one thread: with a thread per core, each with its own copy of the codec's state,
+// the warm-up kept about 7 MB more of the process's memory, for state that every episode's decoder makes anew.
+void decodeOnOneThread(GstBin* /*decoder*/, GstElement* element, gpointer /*unused*/) {
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
+        g_object_set(element, "max-threads", 1, nullptr);
+    }
+}
+
+// Loading a decoder's plugin leaves most of its first start to the first stream: the codec's tables are built, its
+// frame pools made, the demuxer's and parsers' types set up as the first data arrives (up to a few tens of
+// milliseconds of a first episode's start that a later one does not pay). A quarter of a second of an episode-shaped
+// stream, kept in the app, is decoded here to its first picture and sound and let go, so the first episode finds
+// all of that done. Returns whether it got that far.
+bool decodeWarmStream() {
+    QFile file(QStringLiteral(":/media/warmup.ts"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray stream = file.readAll();
+    GstElement* source = gst_element_factory_make("giostreamsrc", nullptr);
+    GstElement* decoder = gst_element_factory_make("decodebin", nullptr);
+    if (!source || !decoder) {
+        for (GstElement* element : {source, decoder}) {
+            if (element) {
+                gst_object_unref(gst_object_ref_sink(element));
+            }
+        }
+        return false;
+    }
+    GInputStream* input = g_memory_input_stream_new_from_data(stream.constData(), stream.size(), nullptr);
+    g_object_set(source, "stream", input, nullptr);
+    g_object_unref(input);
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), source, decoder, nullptr);
+    gst_element_link(source, decoder);
+    g_signal_connect(decoder, "element-added", G_CALLBACK(decodeOnOneThread), nullptr);
+    g_signal_connect(decoder, "pad-added", G_CALLBACK(linkDecodedStream), pipeline);
+    // Paused, the pipeline decodes until every sink holds its first buffer. A stream that cannot be decoded (a
+    // plugin missing) ends the wait at once with a failure, a stuck one at the time-out.
+    bool decoded = false;
+    if (gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
+        decoded = gst_element_get_state(pipeline, nullptr, nullptr, 5 * GST_SECOND) == GST_STATE_CHANGE_SUCCESS;
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return decoded;
+}
 
 } // namespace
 
@@ -61,6 +146,7 @@ void warmUpMediaPlayback() {
             if (GstPlugin* plugin = gst_plugin_load_by_name("typefindfunctions")) {
                 gst_object_unref(plugin);
             }
+            warmStreamDecoded = decodeWarmStream();
         }
         // The HTTP source's session reads the system's certificate store when it first starts, even for plain
         // HTTP (tens of milliseconds of parsing on the first stream): GIO keeps the store once it is read.
@@ -95,6 +181,10 @@ void warmUpMediaPlayback() {
 
 bool isMediaPlaybackWarm() {
     return warm;
+}
+
+bool didWarmUpDecodeAStream() {
+    return warmStreamDecoded;
 }
 
 } // namespace corvale

@@ -9,13 +9,16 @@ namespace corvale {
 // the two locks deadlock).
 void preferLibsoup2();
 
-// Starts the media framework once, on a worker thread: its plugin registry and the plugins an episode plays
-// through (the HLS source and demuxers, the H.264 and AAC decoders) are loaded while the first screen loads, so the
-// first tap on an episode costs what every later tap costs. Later calls do nothing; a player made before the
-// warm-up has finished simply waits for GStreamer's own lock. GUI thread.
+// Starts the media framework once, on a worker thread, while the first screen loads: its plugin registry and the
+// plugins an episode plays through (the HLS source and demuxers, the H.264 and AAC decoders) are loaded, and a short
+// stream the app carries is decoded once, so the first tap on an episode costs what every later tap costs. Later
+// calls do nothing; a player made before the warm-up has finished simply waits for GStreamer's own lock. GUI thread.
 void warmUpMediaPlayback();
 
 // Whether the worker has finished (tests and benchmarks).
 [[nodiscard]] bool isMediaPlaybackWarm();
+
+// Whether the worker decoded its short stream to the first picture and sound (tests).
+[[nodiscard]] bool didWarmUpDecodeAStream();
 
 } // namespace corvale

@@ -1,6 +1,7 @@
 // The real pipeline (Qt Multimedia over GStreamer, offscreen) against the devserver's HLS episodes.
 #include "platform/media/QtMediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
+#include "support/GLibWarnings.h"
 #include "support/TestSupport.h"
 
 #include <QNetworkAccessManager>
@@ -8,8 +9,6 @@
 #include <QNetworkRequest>
 
 #include <gtest/gtest.h>
-
-#include <glib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,31 +18,10 @@
 #include <vector>
 
 using namespace corvale;
+using corvale::test::GLibWarnings;
 using corvale::test::waitFor;
 
 namespace {
-
-// GLib's criticals and warnings (GStreamer's and its plug-ins' among them) while it lives: a viewer sees each one
-// on the terminal.
-class GLibWarnings final {
-public:
-    GLibWarnings()
-        : previous_(g_log_set_default_handler(&GLibWarnings::handle, this)) {}
-    ~GLibWarnings() { g_log_set_default_handler(previous_, nullptr); }
-    GLibWarnings(const GLibWarnings&) = delete;
-    GLibWarnings& operator=(const GLibWarnings&) = delete;
-    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    static void handle(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
-        if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0) {
-            static_cast<GLibWarnings*>(self)->lines_.push_back(std::string(domain ? domain : "") + ": " +
-                                                               (message ? message : ""));
-        }
-    }
-    GLogFunc previous_;
-    std::vector<std::string> lines_;
-};
 
 class QtMediaPlayerDevServerTest : public testing::Test {
 protected:
