@@ -449,9 +449,8 @@ TEST_F(FullscreenPlayerTest, TheBareControlsShowOverAWhitePicture) {
         }
         return changed;
     };
-    for (const auto& [language, landscape] : std::vector<std::pair<QString, bool>>{{QStringLiteral("en"), true},
-                                                                                  {QStringLiteral("ar-AR"), true},
-                                                                                  {QStringLiteral("ar-AR"), false}}) {
+    for (const auto& [language, landscape] : std::vector<std::pair<QString, bool>>{
+             {QStringLiteral("en"), true}, {QStringLiteral("ar-AR"), true}, {QStringLiteral("ar-AR"), false}}) {
         Localization::apply(language);
         window.setOrientation(landscape ? PhoneWindow::Orientation::landscape : PhoneWindow::Orientation::portrait);
         window.resize(landscape ? QSize(844, 390) : QSize(390, 844));
@@ -470,9 +469,9 @@ TEST_F(FullscreenPlayerTest, TheBareControlsShowOverAWhitePicture) {
                 {QStringLiteral("title"), fullscreen->titleLabel()},
                 {QStringLiteral("rotation"), fullscreen->rotationButton()}};
             for (const auto& [name, control] : controls) {
-                SCOPED_TRACE((language + (landscape ? QStringLiteral(" landscape ") : QStringLiteral(" portrait ")) +
-                              name)
-                                 .toStdString());
+                SCOPED_TRACE(
+                    (language + (landscape ? QStringLiteral(" landscape ") : QStringLiteral(" portrait ")) + name)
+                        .toStdString());
                 if (!control->isVisible()) {
                     EXPECT_EQ(name, QStringLiteral("menu")) << "only the menu stays hidden in a wide picture's player";
                     continue;
@@ -486,8 +485,9 @@ TEST_F(FullscreenPlayerTest, TheBareControlsShowOverAWhitePicture) {
                 }
             }
             if (colour == Qt::white && language != QStringLiteral("en"))
-                test::saveScreenshot(&window, landscape ? QStringLiteral("fullscreen-controls-over-white-rtl")
-                                                        : QStringLiteral("fullscreen-portrait-controls-over-white-rtl"));
+                test::saveScreenshot(&window, landscape
+                                                  ? QStringLiteral("fullscreen-controls-over-white-rtl")
+                                                  : QStringLiteral("fullscreen-portrait-controls-over-white-rtl"));
             fullscreen->dismissFullscreen();
             test::spin(1);
         }
