@@ -22,9 +22,9 @@ void HTTPSessionDownloadClient::get(const QUrl& url, TextCompletion completion) 
 DownloadHTTPClient::Cancel HTTPSessionDownloadClient::download(const QUrl& url, const QString& destinationPath,
                                                                FileCompletion completion) {
     HTTPRequest request(url);
-    // Segments, keys and subtitles are not synced one by one: a killed process loses nothing (the page cache
-    // survives it), the downloader syncs an episode once when it completes, and a file lost to a power cut before
-    // that fails validation and is fetched again.
+    // Segments, keys and subtitles are not synced here, in the network thread: a killed process loses nothing (the
+    // page cache survives it), the downloader syncs an episode's files on its own thread before it reports the
+    // episode complete, and a file lost to a power cut before that fails validation and is fetched again.
     request.syncsToDisk = false;
     const auto task = session_.downloadToFile(request, destinationPath, QCoreApplication::instance(),
                                               [completion](HTTPResult result) {
