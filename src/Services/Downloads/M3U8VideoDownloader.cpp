@@ -781,8 +781,9 @@ void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const
         return;
     }
     std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
-    auto cancel =
-        http_->download(url, path, [weak, run, url, index, retriesLeft, path, completion](std::optional<Error> error) {
+    // The answer is looked at where it arrives: the loop waiting for it need not wait for the main thread too.
+    auto cancel = http_->downloadCompletingAnywhere(
+        url, path, [weak, run, url, index, retriesLeft, path, completion](std::optional<Error> error) {
             auto self = weak.lock();
             if (!self) {
                 completion(false, 0);
