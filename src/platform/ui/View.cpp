@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -410,6 +411,44 @@ QImage shadowImage(const QPainterPath& path, const QColor& color, qreal radius, 
     return image;
 }
 
+// The soft shadow of a rounded rectangle of `size`. Along a straight edge, away from the corners, every column (or
+// row) of such a shadow is the same, so the shadow of a smaller rectangle with the same corners, drawn once and kept,
+// is widened by repeating its middle column and row: drawing a large card's shadow stroke by stroke took
+// milliseconds each time a screen first showed that card's size.
+QImage roundedShadowImage(QSizeF size, qreal cornerRadius, View::Corners corners, const QColor& color, qreal radius,
+                          qreal dpr) {
+    const qreal r = qMax<qreal>(0, qMin(cornerRadius, qMin(size.width(), size.height()) / 2));
+    // Farther than this from the ends of an edge, the strokes meet only that straight edge: the corner, the widest
+    // stroke's half-width, a pixel of antialiasing and one to spare.
+    const qreal reach = r + qMax(1, qRound(radius)) + 2;
+    const qreal least = 2 * reach + 2;
+    // Whole device pixels taken out, so that the smaller shape's edges fall on the same fractions of a pixel.
+    const auto removable = [&](qreal length) { return length > least ? int(std::floor((length - least) * dpr)) : 0; };
+    const int dx = removable(size.width());
+    const int dy = removable(size.height());
+    const QSizeF drawn(size.width() - dx / dpr, size.height() - dy / dpr);
+    const QImage small =
+        shadowImage(View::roundedPath(QRectF(QPointF(), drawn), cornerRadius, corners), color, radius, dpr);
+    if (dx == 0 && dy == 0) {
+        return small;
+    }
+    // The middle column and row of the smaller shadow: within its straight edges.
+    const qreal margin = radius + 1;
+    const int midX = qBound(0, int((margin + drawn.width() / 2) * dpr), small.width() - 1);
+    const int midY = qBound(0, int((margin + drawn.height() / 2) * dpr), small.height() - 1);
+    QImage image(small.width() + dx, small.height() + dy, small.format());
+    for (int y = 0; y < image.height(); ++y) {
+        const int from = y <= midY ? y : (y <= midY + dy ? midY : y - dy);
+        const auto* in = reinterpret_cast<const QRgb*>(small.constScanLine(from));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        out = std::copy(in, in + midX + 1, out);
+        out = std::fill_n(out, dx, in[midX]);
+        std::copy(in + midX + 1, in + small.width(), out);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
 // Draws `image` at `origin` except within `hole`, where what the picture holds is covered or filled anyway: blending
 // the large middle of a kept card background or shadow is most of what drawing it costs. Gives false, drawing
 // nothing, when the picture's pixels do not fall on the device's whole pixels, so that cutting it up could shift them.
@@ -461,10 +500,15 @@ void View::paintChildShadows(QPainter& painter) {
         // shared cache's key (the whole shape, written out) costs more than drawing the kept picture.
         ShadowRendering& kept = child->shadowRendering_;
         if (kept.image.isNull() || kept.size != child->size() || kept.rgba != color.rgba() || kept.dpr != dpr) {
-            const QPainterPath path =
-                child->shadowPath_ ? *child->shadowPath_ : child->shapePath(QRectF(child->rect()));
-            kept = {child->size(), color.rgba(), dpr, shadowImage(path, color, s.radius, dpr),
-                    path.boundingRect().topLeft()};
+            if (child->shadowPath_) {
+                kept = {child->size(), color.rgba(), dpr, shadowImage(*child->shadowPath_, color, s.radius, dpr),
+                        child->shadowPath_->boundingRect().topLeft()};
+            } else {
+                kept = {child->size(), color.rgba(), dpr,
+                        roundedShadowImage(QSizeF(child->size()), child->cornerRadius_, child->corners_, color,
+                                           s.radius, dpr),
+                        QPointF()};
+            }
         }
         const qreal margin = s.radius + 1;
         const QPointF origin =

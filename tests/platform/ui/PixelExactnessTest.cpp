@@ -605,6 +605,62 @@ class OtherView : public View {};
 
 } // namespace
 
+TEST(PixelExactnessTest, ACardCastsTheShadowOfItsShapeWhateverItsSize) {
+    // A view's shadow is its rounded shape's soft shadow at any size: the same as the shadow of that shape given as
+    // the shadow's path, corners, edges and middle alike, at every pixel ratio (a wrong middle or a corner moved by
+    // a pixel differs by far more than a shade).
+    const struct {
+        QSize size;
+        qreal cornerRadius;
+        View::Corners corners;
+        qreal shadowRadius;
+        QPointF offset;
+    } cases[] = {
+        {QSize(358, 192), 12, View::allCorners, 10, QPointF(0, 2)},
+        {QSize(171, 263), 8, View::allCorners, 4, QPointF(0, 1)},
+        {QSize(300, 60), 16, View::Corners(View::topLeft | View::topRight), 20, QPointF(0, -2)},
+        {QSize(100, 41), 0, View::allCorners, 3, QPointF(1, 1)},
+        {QSize(44, 44), 22, View::allCorners, 6, QPointF(0, 2)},
+        {QSize(400, 30), 40, View::allCorners, 8, QPointF(0, 0)},
+        {QSize(9, 120), 2, View::allCorners, 1, QPointF(0, 0)},
+    };
+    for (const auto& c : cases) {
+        const auto scene = [&](bool ownPath) {
+            auto page = std::make_unique<View>();
+            page->setBackgroundColor(DynamicColor(QColor(250, 250, 250)));
+            page->resize(c.size + QSize(80, 80));
+            auto* card = new View(page.get());
+            card->setCornerRadius(c.cornerRadius);
+            card->setMaskedCorners(c.corners);
+            card->setShadow({QColor(20, 0, 60), c.offset, c.shadowRadius, 0.7});
+            if (ownPath) {
+                card->setShadowPath(View::roundedPath(QRectF(QPointF(), QSizeF(c.size)), c.cornerRadius, c.corners));
+            }
+            card->setFrame(QRectF(QPointF(40, 40), QSizeF(c.size)));
+            card->show();
+            return page;
+        };
+        const auto shaped = scene(false);
+        const auto pathed = scene(true);
+        for (const qreal dpr : kPixelRatios) {
+            const QImage a = render(shaped.get(), dpr);
+            const QImage b = render(pathed.get(), dpr);
+            ASSERT_EQ(a.size(), b.size());
+            int worst = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y);
+                    const QRgb q = b.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                      std::abs(qBlue(p) - qBlue(q))});
+                }
+            }
+            // The rasterizer may round a large shape's corner pixel a shade apart from a small one's.
+            EXPECT_LE(worst, 4) << c.size.width() << "x" << c.size.height() << " at " << dpr;
+        }
+    }
+}
+
 TEST(PixelExactnessTest, AShadowBehindAnOpaqueViewLooksAsOneBehindAnyView) {
     // The middle of a shadow hidden under an opaque plain view is not drawn: the picture must stay the one a view
     // of another type gets, whose shadow is drawn whole, and a view that lets its shadow show through keeps it.
