@@ -69,6 +69,17 @@ Button* makeFullscreenRoundButton(QWidget* parent, const QString& symbol, qreal 
     return button;
 }
 
+// White controls stand on the picture with nothing behind them; over a light frame they vanished (the time read
+// "00:43 /", the back chevron at an Arabic right edge was not there). A tight dark shadow keeps them readable on any
+// picture, as the subtitles do.
+void addPictureShadow(QWidget* control) {
+    auto* shadow = new QGraphicsDropShadowEffect(control);
+    shadow->setColor(Qt::black);
+    shadow->setOffset(0, 1);
+    shadow->setBlurRadius(2);
+    control->setGraphicsEffect(shadow);
+}
+
 Label* makeFullscreenHintLabel(QWidget* parent, const QFont& font, const QColor& background) {
     auto* label = new Label(parent);
     label->setAlignment(Qt::AlignCenter);
@@ -123,12 +134,14 @@ void FullscreenPlayerViewController::setupUI() {
     backButton_->setContentInsets(QMarginsF(8, 8, 8, 8));
     backButton_->setAccessibleName(Localization::text("commonBack"));
     connect(backButton_, &Button::clicked, this, &FullscreenPlayerViewController::dismissFullscreen);
+    addPictureShadow(backButton_);
 
     titleLabel_ = new Label(topControlsContainer_);
     titleLabel_->setTextColor(SystemColor::white());
     titleLabel_->setFont(Font::system(16, Font::Weight::medium));
     titleLabel_->setNumberOfLines(1);
     titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addPictureShadow(titleLabel_);
 
     menuButton_ = new Button(topControlsContainer_);
     menuButton_->setObjectName(QStringLiteral("fullscreenMenuButton"));
@@ -137,6 +150,7 @@ void FullscreenPlayerViewController::setupUI() {
     menuButton_->setContentInsets(QMarginsF(6, 6, 6, 6));
     menuButton_->setAccessibleName(Localization::text("fullscreenMenuTitle"));
     connect(menuButton_, &Button::clicked, this, &FullscreenPlayerViewController::showMenuSheet);
+    addPictureShadow(menuButton_);
 
     bottomEpisodeBar_ = new View(this);
     bottomEpisodeBar_->setObjectName(QStringLiteral("bottomEpisodeBar"));
@@ -187,13 +201,7 @@ void FullscreenPlayerViewController::setupUI() {
     timeLabel_->setFont(Font::monospaced(12));
     timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // White on the picture with nothing behind it: over a light frame the time vanished half-way ("00:43 /"). A
-    // tight dark shadow keeps every digit readable on any picture, as the subtitles do.
-    auto* timeShadow = new QGraphicsDropShadowEffect(timeLabel_);
-    timeShadow->setColor(Qt::black);
-    timeShadow->setOffset(0, 1);
-    timeShadow->setBlurRadius(2);
-    timeLabel_->setGraphicsEffect(timeShadow);
+    addPictureShadow(timeLabel_);
 
     rotationButton_ = new Button(progressRowContainer_);
     const Image rotationAsset = Image::named(QStringLiteral("rotation"));
@@ -203,6 +211,7 @@ void FullscreenPlayerViewController::setupUI() {
     rotationButton_->setContentInsets({});
     rotationButton_->setAccessibleName(Localization::text("fullscreenRotateTitle"));
     connect(rotationButton_, &Button::clicked, this, &FullscreenPlayerViewController::toggleRotation);
+    addPictureShadow(rotationButton_);
 
     episodesButton_ = makeFullscreenRowButton(buttonsRowContainer_, Localization::text("episodesButtonText"));
     connect(episodesButton_, &Button::clicked, this, &FullscreenPlayerViewController::showEpisodeSheet);

@@ -38,6 +38,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace corvale {
@@ -421,6 +423,74 @@ TEST_F(FullscreenPlayerTest, TheTimeReadsWholeOverAWhitePicture) {
             test::saveScreenshot(&window, QStringLiteral("fullscreen-time-over-white"));
         fullscreen->dismissFullscreen();
         test::spin(1);
+    }
+    Localization::apply(QStringLiteral("en"));
+    Screen::setSafeAreaInsetsOverride({}, false);
+}
+
+// The top bar and the rotation button are white with nothing behind them. In Arabic the back chevron stands at the
+// right edge, over the picture's light side: white on white, a viewer saw no way back. Each bare control must stand
+// out from a white picture about as much as from a black one, in either reading direction and orientation.
+TEST_F(FullscreenPlayerTest, TheBareControlsShowOverAWhitePicture) {
+    tracks = {test::track(QStringLiteral("en"), QStringLiteral("/missing/en.srt"))};
+    Screen::setSafeAreaInsetsOverride(QMarginsF());
+    // Pixels of the window's picture that the control changes by more than a viewer's glance needs.
+    const auto changedPixels = [this](QWidget* control) {
+        const QRect area = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-4, -4, 4, 4);
+        const QImage with = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        control->hide();
+        const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        control->show();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                changed += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 60 ? 1 : 0;
+            }
+        }
+        return changed;
+    };
+    for (const auto& [language, landscape] : std::vector<std::pair<QString, bool>>{
+             {QStringLiteral("en"), true}, {QStringLiteral("ar-AR"), true}, {QStringLiteral("ar-AR"), false}}) {
+        Localization::apply(language);
+        window.setOrientation(landscape ? PhoneWindow::Orientation::landscape : PhoneWindow::Orientation::portrait);
+        window.resize(landscape ? QSize(844, 390) : QSize(390, 844));
+        std::map<QString, int> overBlack;
+        for (const Qt::GlobalColor colour : {Qt::black, Qt::white}) {
+            QImage picture(landscape ? QSize(1920, 1080) : QSize(1080, 1920), QImage::Format_RGB32);
+            picture.fill(colour);
+            player->videoOutput()->presentImage(picture);
+            test::spin(1);
+            present();
+            fullscreen->showControls(false);
+            test::spin(1);
+            const std::vector<std::pair<QString, QWidget*>> controls = {
+                {QStringLiteral("back"), fullscreen->backButton()},
+                {QStringLiteral("menu"), fullscreen->menuButton()},
+                {QStringLiteral("title"), fullscreen->titleLabel()},
+                {QStringLiteral("rotation"), fullscreen->rotationButton()}};
+            for (const auto& [name, control] : controls) {
+                SCOPED_TRACE(
+                    (language + (landscape ? QStringLiteral(" landscape ") : QStringLiteral(" portrait ")) + name)
+                        .toStdString());
+                if (!control->isVisible()) {
+                    EXPECT_EQ(name, QStringLiteral("menu")) << "only the menu stays hidden in a wide picture's player";
+                    continue;
+                }
+                const int changed = changedPixels(control);
+                if (colour == Qt::black) {
+                    overBlack[name] = changed;
+                    EXPECT_GT(changed, 20) << "the control draws nothing";
+                } else {
+                    EXPECT_GE(changed, overBlack[name] / 4) << "white on white: the control disappears";
+                }
+            }
+            if (colour == Qt::white && language != QStringLiteral("en"))
+                test::saveScreenshot(&window, landscape
+                                                  ? QStringLiteral("fullscreen-controls-over-white-rtl")
+                                                  : QStringLiteral("fullscreen-portrait-controls-over-white-rtl"));
+            fullscreen->dismissFullscreen();
+            test::spin(1);
+        }
     }
     Localization::apply(QStringLiteral("en"));
     Screen::setSafeAreaInsetsOverride({}, false);

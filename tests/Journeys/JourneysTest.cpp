@@ -683,7 +683,18 @@ TEST_F(JourneyFixture, EveryOtherScreenOpensWithItsContent) {
     QWidget* cues = find(QStringLiteral("showPagePlayer"))->findChild<QWidget*>(QStringLiteral("playerSubtitleView"));
     ASSERT_TRUE(waitFor([&] { return cueOf(cues).contains(QStringLiteral(" · 1 ")); }, kJourneyWait));
 
-    tapNamed(QStringLiteral("showPageDescription"));
+    // A viewer taps the description once it reads as one: "No description" (the show's detail still on its way on a
+    // loaded machine) opens nothing.
+    auto* descriptionLabel = waitForWidget<Label>(QStringLiteral("showPageDescription"));
+    ASSERT_NE(descriptionLabel, nullptr);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QString shown = descriptionLabel->text();
+            return !shown.isEmpty() && shown != Localization::text("videoDetailNoDescription");
+        },
+        kJourneyWait))
+        << "the show page's description stays: " << descriptionLabel->text().toStdString();
+    tap(descriptionLabel);
     auto* description = waitForScreen<DescriptionViewController>();
     ASSERT_NE(description, nullptr) << "tapping the description opened nothing";
     EXPECT_TRUE(
