@@ -3,8 +3,11 @@
 // 1. Six episodes at once, of realistic media (120 s of 720x1280 at 3 Mb/s in 2 s segments, made once with ffmpeg
 //    into bench-media/ beside this binary and served by the devserver): Corvale's download queue, `ffmpeg -c copy`
 //    x6 and curl x6 (one process per episode fetching every segment over one kept-alive connection), each to tmpfs
-//    (/dev/shm) and to disk (the folder of this binary). A run in which a task failed or the deadline passed is a
-//    failure, not a time; removing the files is outside the timed part; the main thread waits in its event loop.
+//    (/dev/shm) and to disk (the folder of this binary). Corvale's clock stops when the store reports the last
+//    episode complete, by which time its files are on disk; ffmpeg's stops at its last exit, its files perhaps still
+//    in the page cache, so to disk it is also timed until its files are synced (ffmpeg+sync, the like-for-like
+//    figure, not gated). A run in which a task failed or the deadline passed is a failure, not a time; removing
+//    the files is outside the timed part; the main thread waits in its event loop.
 // 2. The loopback server (in a process of its own: this binary with --serve-loopback) and nginx (started here from
 //    our own configuration on a free loopback port, never as a service) serving 300 KB and 1 MB segments to 6 and 32
 //    clients that keep their connections alive, as players do: throughput, and the CPU time each server process
@@ -55,6 +58,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace corvale;
@@ -291,17 +295,29 @@ void BM_SixEpisodesCorvale(benchmark::State& state, const std::string& target) {
 
         QElapsedTimer clock;
         clock.start();
-        manager.processQueue();
-        // The main thread sleeps in its event loop; a timer looks at the store now and then.
+        // The clock stops when the store reports the last task finished (a poll would add up to its period);
+        // the main thread sleeps in its event loop meanwhile, a timer only watching the deadline.
         QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        double seconds = -1;
+        const auto finishedUpdates = store.taskUpdatePublisher().sink([&](const DownloadTask& update) {
+            if (seconds < 0 && (update.status == DownloadTask::DownloadStatus::completed ||
+                                update.status == DownloadTask::DownloadStatus::failed)) {
+                if (allFinished(store.fetchAllTasks())) {
+                    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                    loop.quit();
+                }
+            }
+        });
+        QTimer deadline;
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
             if (allFinished(store.fetchAllTasks()) || clock.elapsed() > deadlineMs)
                 loop.quit();
         });
-        check.start(50);
+        deadline.start(500);
+        manager.processQueue();
         loop.exec();
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        if (seconds < 0)
+            seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         const auto all = store.fetchAllTasks();
         const auto failed = std::count_if(all.begin(), all.end(), [](const DownloadTask& t) {
             return t.status == DownloadTask::DownloadStatus::failed;
@@ -320,10 +336,27 @@ void BM_SixEpisodesCorvale(benchmark::State& state, const std::string& target) {
     }
 }
 
-// Runs the six processes side by side and times them from the first start to the last exit.
+// Waits until every file in `folder` and the folder itself are on disk, as the downloader does for an episode.
+void syncFolder(const QString& folder) {
+    for (const auto& name : QDir(folder).entryList(QDir::Files)) {
+        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+    }
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Runs the six processes side by side and times them from the first start to the last exit (and, with
+// `syncAfter`, until their files are on disk).
 void runSix(benchmark::State& state, const std::string& name, const std::string& target,
-            const std::function<QStringList(int episode, const QString& folder)>& argumentsFor,
-            const QString& program) {
+            const std::function<QStringList(int episode, const QString& folder)>& argumentsFor, const QString& program,
+            bool syncAfter = false) {
     const auto root = targetRoot(target);
     if (DevServer::instance().baseUrl().isEmpty() || root.isEmpty() || program.isEmpty()) {
         state.SkipWithError("no devserver, no such target, or the peer is not installed");
@@ -344,6 +377,8 @@ void runSix(benchmark::State& state, const std::string& name, const std::string&
         for (auto& run : runs)
             ok = run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit &&
                  run->exitCode() == 0 && ok;
+        if (syncAfter)
+            syncFolder(out.path());
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         if (!ok) {
             fail(state, name + " " + target + ": a process failed or missed the deadline");
@@ -354,16 +389,16 @@ void runSix(benchmark::State& state, const std::string& name, const std::string&
     }
 }
 
-void BM_SixEpisodesFfmpeg(benchmark::State& state, const std::string& target) {
+void BM_SixEpisodesFfmpeg(benchmark::State& state, const std::string& target, bool syncAfter) {
     const auto& server = DevServer::instance();
     runSix(
-        state, "ffmpeg", target,
+        state, syncAfter ? "ffmpeg+sync" : "ffmpeg", target,
         [&](int i, const QString& folder) {
             return QStringList{"-nostdin", "-v",   "error",
                                "-y",       "-i",   server.episodeURL(i),
                                "-c",       "copy", folder + QStringLiteral("/%1.ts").arg(i)};
         },
-        tool("ffmpeg"));
+        tool("ffmpeg"), syncAfter);
 }
 
 void BM_SixEpisodesCurl(benchmark::State& state, const std::string& target) {
@@ -683,10 +718,17 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(sixEpisodeRuns);
-        benchmark::RegisterBenchmark(("SixEpisodes/ffmpeg/" + target).c_str(), BM_SixEpisodesFfmpeg, target)
+        benchmark::RegisterBenchmark(("SixEpisodes/ffmpeg/" + target).c_str(), BM_SixEpisodesFfmpeg, target, false)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(sixEpisodeRuns);
+        // ffmpeg's files may still be in the page cache when it exits, ours are on disk when an episode is
+        // reported complete: the like-for-like figure syncs its files before the clock stops.
+        if (target == "disk")
+            benchmark::RegisterBenchmark("SixEpisodes/ffmpeg+sync/disk", BM_SixEpisodesFfmpeg, target, true)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(sixEpisodeRuns);
         benchmark::RegisterBenchmark(("SixEpisodes/curl/" + target).c_str(), BM_SixEpisodesCurl, target)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
@@ -712,7 +754,9 @@ int summary() {
         std::printf("  ** FAILED: %s **\n", why.c_str());
     for (const std::string target : {"tmpfs", "disk"}) {
         const double ours = medianOf(f.seconds["corvale " + target]);
-        for (const std::string peer : {"ffmpeg", "curl"}) {
+        for (const std::string peer : {"ffmpeg", "ffmpeg+sync", "curl"}) {
+            if (peer == "ffmpeg+sync" && target != "disk")
+                continue;
             const double theirs = medianOf(f.seconds[peer + " " + target]);
             if (ours <= 0 || theirs <= 0) {
                 std::printf("  six episodes to %s: no figure for corvale or %s\n", target.c_str(), peer.c_str());

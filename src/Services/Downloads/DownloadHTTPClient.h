@@ -26,6 +26,13 @@ public:
 
     virtual void get(const QUrl& url, TextCompletion completion) = 0;
     virtual Cancel download(const QUrl& url, const QString& destinationPath, FileCompletion completion) = 0;
+    // The same with `completion` run on whatever thread the transfer ends on (the client's network thread, or the
+    // calling one), for a worker that waits for it and must not wait for the main thread as well. Quick
+    // completions only.
+    virtual Cancel downloadCompletingAnywhere(const QUrl& url, const QString& destinationPath,
+                                              FileCompletion completion) {
+        return download(url, destinationPath, std::move(completion));
+    }
     [[nodiscard]] virtual bool isCancellation(const Error& error) const = 0;
 
     // The client over the app's HTTP session.

@@ -19,20 +19,40 @@ void HTTPSessionDownloadClient::get(const QUrl& url, TextCompletion completion) 
     });
 }
 
+namespace {
+
+HTTPRequest unsyncedRequest(const QUrl& url) {
+    HTTPRequest request(url);
+    // Segments, keys and subtitles are not synced here, in the network thread: a killed process loses nothing (the
+    // page cache survives it), the downloader syncs an episode's files on its own thread before it reports the
+    // episode complete, and a file lost to a power cut before that fails validation and is fetched again.
+    request.syncsToDisk = false;
+    return request;
+}
+
+std::function<void(HTTPResult)> fileCompletion(DownloadHTTPClient::FileCompletion completion) {
+    return [completion = std::move(completion)](HTTPResult result) {
+        if (result.error)
+            completion(Error::from(*result.error));
+        else
+            completion(std::nullopt);
+    };
+}
+
+} // namespace
+
 DownloadHTTPClient::Cancel HTTPSessionDownloadClient::download(const QUrl& url, const QString& destinationPath,
                                                                FileCompletion completion) {
-    HTTPRequest request(url);
-    // Segments, keys and subtitles are not synced one by one: a killed process loses nothing (the page cache
-    // survives it), the downloader syncs an episode once when it completes, and a file lost to a power cut before
-    // that fails validation and is fetched again.
-    request.syncsToDisk = false;
-    const auto task = session_.downloadToFile(request, destinationPath, QCoreApplication::instance(),
-                                              [completion](HTTPResult result) {
-                                                  if (result.error)
-                                                      completion(Error::from(*result.error));
-                                                  else
-                                                      completion(std::nullopt);
-                                              });
+    const auto task = session_.downloadToFile(unsyncedRequest(url), destinationPath, QCoreApplication::instance(),
+                                              fileCompletion(std::move(completion)));
+    return [task] { task.cancel(); };
+}
+
+DownloadHTTPClient::Cancel HTTPSessionDownloadClient::downloadCompletingAnywhere(const QUrl& url,
+                                                                                 const QString& destinationPath,
+                                                                                 FileCompletion completion) {
+    const auto task = session_.downloadToFileOnNetworkThread(unsyncedRequest(url), destinationPath,
+                                                             fileCompletion(std::move(completion)));
     return [task] { task.cancel(); };
 }
 

@@ -13,6 +13,8 @@ public:
 
     void get(const QUrl& url, TextCompletion completion) override;
     Cancel download(const QUrl& url, const QString& destinationPath, FileCompletion completion) override;
+    Cancel downloadCompletingAnywhere(const QUrl& url, const QString& destinationPath,
+                                      FileCompletion completion) override;
     [[nodiscard]] bool isCancellation(const Error& error) const override;
 
 private:

@@ -3,12 +3,29 @@
 #include "platform/core/Log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace corvale {
+
+namespace {
+
+void syncFolderOf(const QString& path) {
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+} // namespace
 
 M3U8FileGenerator::M3U8FileGenerator(QString videoId, int segmentCount, QMap<QString, QString> keyFileMap)
     : videoId_(std::move(videoId))
@@ -30,6 +47,9 @@ bool M3U8FileGenerator::generate(const MediaPlaylist& playlist, const QString& p
             *error = file.errorString();
         return false;
     }
+    // The playlist is on disk (the save file syncs it before it takes its name); its name is on disk only once its
+    // folder is: until then a power cut could lose a playlist whose episode was already reported complete.
+    syncFolderOf(path);
     Log::line(QStringLiteral("✅ M3U8 文件生成成功: ") + path);
     return true;
 }

@@ -121,14 +121,27 @@ private:
     std::deque<Sample> samples_;
 };
 
-// Starts writing a finished file to disk without waiting for it, so that the episode's sync at its end finds
-// little left to write instead of the whole episode.
+// Starts writing a finished file to disk without waiting for it.
 void startWriteback(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return;
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
+}
+
+// Waits until a file's data and size are on disk; false when it could not be opened or synced.
+bool syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+QByteArray segmentFileName(int index) {
+    return QByteArray::number(index) + ".ts";
 }
 
 // A one-shot result slot the segment loop waits on.
@@ -151,6 +164,8 @@ struct M3U8VideoDownloader::Run {
     std::vector<MediaPlaylist::SegmentKey> segmentKeys;
     QStringList keyPaths;           // by key index
     bool decryptionChecked = false; // loop thread only
+    // Names of the segment files the loop synced itself as it went; the end sync skips them. Loop thread only.
+    QSet<QByteArray> synced;
     // Set before a segment's completion when the file system refused it; read by the loop after that completion.
     std::atomic<int> storageFailure{-1};
 
@@ -598,6 +613,9 @@ void M3U8VideoDownloader::downloadSegments(const std::shared_ptr<Run>& run) {
 
 void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
     const auto total = static_cast<int>(run->segmentURLs.size());
+    // The last segment written and not yet synced. It is synced while the next one arrives, so the disk works
+    // beside the network and the episode's end has only its last segment left to wait for.
+    std::optional<int> unsynced;
     for (int n = 0; n < total; ++n) {
         if (isCancelled(run)) {
             Log::line(
@@ -623,6 +641,11 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
             wait->bytes = bytes;
             wait->signalled.notify_all();
         });
+        if (unsynced) {
+            if (syncFile(segmentPath(*unsynced)))
+                run->synced.insert(segmentFileName(*unsynced));
+            unsynced.reset();
+        }
         bool success = false;
         qint64 bytes = 0;
         {
@@ -649,6 +672,7 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
             break;
         if (success) {
             startWriteback(segmentPath(n));
+            unsynced = n;
             Progress progress;
             {
                 std::lock_guard lock(run->progressMutex);
@@ -674,7 +698,7 @@ void M3U8VideoDownloader::segmentLoop(const std::shared_ptr<Run>& run) {
         break;
     }
     if (!isCancelled(run))
-        syncSegmentFolder();
+        syncSegmentFolder(run);
     std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
     MainQueue::async([weak, run] {
         if (auto self = weak.lock())
@@ -708,16 +732,19 @@ bool M3U8VideoDownloader::checkDecryption(const std::shared_ptr<Run>& run, int i
     return false;
 }
 
-void M3U8VideoDownloader::syncSegmentFolder() const {
-    // Segments are written without a sync each; the episode's own files are synced once here, on the run's own
-    // queue, before it is checked and reported complete. Only this folder's files and the folder itself: a sync of
-    // the whole file system would also wait for everything else on the disk that is still unwritten.
+void M3U8VideoDownloader::syncSegmentFolder(const std::shared_ptr<Run>& run) const {
+    // The episode's files not synced on the way (the last segment, those found on disk, keys, the cached playlist)
+    // are synced here, on the run's own queue, before it is checked and reported complete. Only this folder's files
+    // and the folder itself: a sync of the whole file system would also wait for everything else on the disk that is
+    // still unwritten.
     const auto folder = QFile::encodeName(QFileInfo(segmentPath(0)).absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return;
     if (DIR* entries = ::fdopendir(::dup(dir))) {
         while (const auto* entry = ::readdir(entries)) {
+            if (run->synced.contains(QByteArray(entry->d_name)))
+                continue;
             const int fd = ::openat(dir, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (fd < 0)
                 continue;
@@ -754,8 +781,9 @@ void M3U8VideoDownloader::downloadSegment(const std::shared_ptr<Run>& run, const
         return;
     }
     std::weak_ptr<M3U8VideoDownloader> weak = weak_from_this();
-    auto cancel =
-        http_->download(url, path, [weak, run, url, index, retriesLeft, path, completion](std::optional<Error> error) {
+    // The answer is looked at where it arrives: the loop waiting for it need not wait for the main thread too.
+    auto cancel = http_->downloadCompletingAnywhere(
+        url, path, [weak, run, url, index, retriesLeft, path, completion](std::optional<Error> error) {
             auto self = weak.lock();
             if (!self) {
                 completion(false, 0);

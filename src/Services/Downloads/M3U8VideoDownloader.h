@@ -105,7 +105,7 @@ private:
 
     [[nodiscard]] std::optional<QString> segmentFolder() const;
     [[nodiscard]] QString segmentPath(int index) const;
-    void syncSegmentFolder() const;
+    void syncSegmentFolder(const std::shared_ptr<Run>& run) const;
 
     Config config_;
     std::shared_ptr<DownloadHTTPClient> http_;

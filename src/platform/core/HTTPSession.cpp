@@ -375,7 +375,7 @@ struct Delivery {
     HTTPProgressHandler progress;
     QMetaObject::Connection contextDestroyed;
 
-    // Main thread.
+    // Main thread, or any thread when there is no context.
     void deliver(HTTPResult result) {
         std::function<void(HTTPResult)> completionToRun;
         {
@@ -525,16 +525,22 @@ Publisher<HTTPResponse> transferPublisher(std::weak_ptr<HTTPSession::Private> se
 
 HTTPTask startTransfer(const std::shared_ptr<HTTPSession::Private>& d, HTTPRequest request,
                        std::optional<QString> destinationPath, QObject* context,
-                       std::function<void(HTTPResult)> completion, HTTPProgressHandler progress) {
+                       std::function<void(HTTPResult)> completion, HTTPProgressHandler progress,
+                       bool onNetworkThread = false) {
     auto t = makeTransfer(std::move(request), std::move(destinationPath));
     auto delivery = std::make_shared<Delivery>();
     delivery->hasContext = context != nullptr;
     delivery->context = context;
     delivery->completion = std::move(completion);
     delivery->progress = std::move(progress);
-    t->onDone = [delivery](HTTPResult result) {
-        MainQueue::async([delivery, result = std::move(result)]() mutable { delivery->deliver(std::move(result)); });
-    };
+    if (onNetworkThread) {
+        t->onDone = [delivery](HTTPResult result) { delivery->deliver(std::move(result)); };
+    } else {
+        t->onDone = [delivery](HTTPResult result) {
+            MainQueue::async(
+                [delivery, result = std::move(result)]() mutable { delivery->deliver(std::move(result)); });
+        };
+    }
     if (delivery->progress) {
         t->onProgress = [delivery](qint64 received, qint64 total) {
             MainQueue::async([delivery, received, total] { delivery->reportProgress(received, total); });
@@ -611,6 +617,11 @@ HTTPTask HTTPSession::downloadToFile(HTTPRequest request, QString destinationPat
                                      std::function<void(HTTPResult)> completion, HTTPProgressHandler progress) const {
     return startTransfer(d_, std::move(request), std::move(destinationPath), context, std::move(completion),
                          std::move(progress));
+}
+
+HTTPTask HTTPSession::downloadToFileOnNetworkThread(HTTPRequest request, QString destinationPath,
+                                                    std::function<void(HTTPResult)> completion) const {
+    return startTransfer(d_, std::move(request), std::move(destinationPath), nullptr, std::move(completion), {}, true);
 }
 
 } // namespace corvale

@@ -56,6 +56,12 @@ public:
                                                          HTTPProgressHandler progress = {}) const;
     HTTPTask downloadToFile(HTTPRequest request, QString destinationPath, QObject* context,
                             std::function<void(HTTPResult)> completion, HTTPProgressHandler progress = {}) const;
+    // The same for a caller whose own worker thread waits for the result: `completion` runs once on the session's
+    // network thread as soon as the transfer ends (cancelled ones included; on the calling thread, before this
+    // returns, when the request cannot start), without a hop through the main queue, which a busy GUI would hold
+    // up. It must be quick: every transfer of the session waits while it runs.
+    HTTPTask downloadToFileOnNetworkThread(HTTPRequest request, QString destinationPath,
+                                           std::function<void(HTTPResult)> completion) const;
 
     struct Private;
 

@@ -1,4 +1,5 @@
 #include "FakeDownloadHTTPClient.h"
+#include "SyncSpy.h"
 
 #include "Services/Downloads/DownloadError.h"
 #include "Services/Downloads/DownloadPathManager.h"
@@ -285,6 +286,52 @@ TEST(M3U8VideoDownloaderTest, AWrongKeyFailsTheEpisodeAtItsFirstSegment) {
         EXPECT_FALSE(QFileInfo::exists(playlistFile())) << c.name;
         DownloadPathManager::deleteSegments(taskId);
     }
+}
+
+TEST(M3U8VideoDownloaderTest, AnEpisodeReportedCompleteIsOnDisk) {
+    // A power cut right after "completed" must lose nothing: by then every file of the episode (segments fetched
+    // now, a segment kept from an earlier run, the key), its segment folder and the folder that names the local
+    // playlist have been synced (the playlist itself is synced while it has no name yet, so the spy cannot name
+    // it). Each segment once: the end sync skips those synced on the way.
+    const QByteArray key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const auto folder = QFileInfo(segmentFile(0)).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile::remove(playlistFile());
+    QDir().mkpath(folder);
+    {
+        QFile kept(segmentFile(0));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write(encrypted(packets(), key, 0));
+    }
+    Harness h;
+    h.http->script(base + QStringLiteral("index.m3u8"), {{mediaPlaylist(4, "#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n")}});
+    h.http->script(base + QStringLiteral("k"), {{key}});
+    for (int n = 0; n < 4; ++n)
+        h.http->script(base + QStringLiteral("seg%1.ts").arg(n), {{encrypted(packets(), key, n)}});
+    test::SyncSpy spy;
+    h.make();
+    QStringList syncedAtCompletion;
+    h.downloader->onCompletion = [&h, &spy, &syncedAtCompletion](std::optional<Error> e) {
+        std::lock_guard lock(h.mutex);
+        syncedAtCompletion = spy.synced();
+        ++h.completions;
+        h.lastError = e;
+    };
+    h.downloader->start();
+    ASSERT_TRUE(test::waitFor([&] { return h.finished(); }, 30000));
+    ASSERT_EQ(h.downloader->state().kind, Kind::completed) << h.downloader->state().description().toStdString();
+    EXPECT_EQ(h.http->count(QStringLiteral("seg0.ts")), 0);
+
+    const auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    QStringList expected;
+    for (int n = 0; n < 4; ++n)
+        expected << canonical(segmentFile(n));
+    expected << canonical(folder + QStringLiteral("/key_0.key")) << canonical(folder)
+             << canonical(QFileInfo(playlistFile()).absolutePath());
+    for (const auto& path : expected)
+        EXPECT_TRUE(syncedAtCompletion.contains(path)) << path.toStdString();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(syncedAtCompletion.count(canonical(segmentFile(n))), 1) << n;
 }
 
 TEST(M3U8VideoDownloaderTest, KeyFailures) {

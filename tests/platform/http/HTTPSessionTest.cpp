@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -498,6 +499,38 @@ TEST_F(HTTPSessionTest, ACancelledDownloadLeavesTheOlderFile) {
     EXPECT_EQ(readFile(destination), QStringLiteral("older"));
     EXPECT_EQ(QDir(test::testHome()).entryList({QStringLiteral("endless*")}, QDir::Files),
               QStringList{QStringLiteral("endless.ts")});
+}
+
+TEST_F(HTTPSessionTest, ADownloadCompletingOnTheNetworkThreadNeedsNoMainThread) {
+    // The main thread blocks without running its queue throughout: a finished and a cancelled download are both
+    // heard, away from it, the finished one with its file in place.
+    const auto destination = test::testHome() + QStringLiteral("/direct/0.ts");
+    const auto endless = test::testHome() + QStringLiteral("/direct/endless.ts");
+    std::promise<std::pair<HTTPResult, bool>> finished;
+    std::promise<HTTPResult> cancelled;
+    HTTPRequest request(url("/file"));
+    request.syncsToDisk = false;
+    session.downloadToFileOnNetworkThread(request, destination, [&](HTTPResult r) {
+        finished.set_value({std::move(r), MainQueue::isMainThread()});
+    });
+    auto task = session.downloadToFileOnNetworkThread(HTTPRequest(url("/endless")), endless,
+                                                      [&](HTTPResult r) { cancelled.set_value(std::move(r)); });
+    auto done = finished.get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const auto [result, onMain] = done.get();
+    EXPECT_FALSE(result.error);
+    EXPECT_FALSE(onMain);
+    EXPECT_EQ(readFile(destination), QString(1000, QLatin1Char('n')));
+    for (int i = 0; i < 4000 && !reached.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(reached.load());
+    task.cancel();
+    auto stopped = cancelled.get_future();
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const auto cancelledResult = stopped.get();
+    ASSERT_TRUE(cancelledResult.error);
+    EXPECT_TRUE(cancelledResult.error->isCancelled());
+    EXPECT_FALSE(QFileInfo::exists(endless));
 }
 
 TEST_F(HTTPSessionTest, AnUnwritableDestinationIsAFileError) {
