@@ -11,12 +11,14 @@
 // 2. The loopback server (in a process of its own: this binary with --serve-loopback) and nginx (started here from
 //    our own configuration on a free loopback port, never as a service) serving 300 KB and 1 MB segments to 6 and 32
 //    clients that keep their connections alive, as players do: throughput, and the CPU time each server process
-//    spent per GB sent (from /proc, nginx's workers included); and the kept-alive check: small requests (key,
-//    playlist) on one kept-alive connection against fresh ones.
+//    spent per GB sent (from /proc, nginx's workers included), in five rounds of 2 s of each server per case,
+//    alternating which goes first; and the kept-alive check: small requests (key, playlist) on one kept-alive
+//    connection against fresh ones.
 //
-// The summary compares the medians of five runs of each six-episode case. It fails (exit code 1) when Corvale to
-// disk takes longer than ffmpeg, when the loopback server gives under 80 % of nginx's throughput or spends over
-// twice its CPU per GB, or when a request on a kept-alive connection is slower than on a fresh one.
+// The summary compares the medians of five runs of each six-episode case and of each loopback case's rounds. It
+// fails (exit code 1) when Corvale to disk takes longer than ffmpeg, when the loopback server's median gives under
+// 80 % of nginx's throughput or spends over twice its CPU per GB, or when a request on a kept-alive connection is
+// slower than on a fresh one.
 // Peers that are missing are named (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
 //
 //   DownloadBench [benchmark flags]
@@ -69,6 +71,9 @@ constexpr int deadlineMs = 300000;
 constexpr double diskGoal = 1.0;
 constexpr double loopbackGoal = 0.8;
 constexpr double loopbackCpuGoal = 2.0;
+// Each loopback case runs this many rounds of each server, interleaved; the summary compares medians.
+constexpr int loopbackRounds = 5;
+constexpr double loopbackRoundSeconds = 2.0;
 // Each six-episode case runs this often; the summary compares medians.
 constexpr int sixEpisodeRuns = 5;
 
@@ -81,8 +86,13 @@ QString tool(const char* name) {
 // What the summary compares, filled by the benchmarks of this run.
 struct Figures {
     std::map<std::string, std::vector<double>> seconds; // every run of "corvale disk", "ffmpeg tmpfs", ...
-    std::map<std::string, double> throughput;           // "loopback 1MB x32", "nginx 1MB x32", ...
-    std::map<std::string, double> cpuPerGB;             // CPU seconds of the server's processes per GB sent
+    // Every round of "loopback 1MB x32", "nginx 1MB x32", ...: bytes per second, and the CPU seconds of the
+    // server's processes per GB sent.
+    struct Rounds {
+        std::vector<double> throughput;
+        std::vector<double> cpuPerGB;
+    };
+    std::map<std::string, Rounds> loopbackRounds;
     std::vector<std::string> failures;
     std::vector<std::string> missing;
     double keptAliveMs = -1;
@@ -605,37 +615,52 @@ struct LoopbackRig {
     }
 };
 
-void BM_Loopback(benchmark::State& state, const std::string& peer, const std::string& size) {
+// One case (a segment size and a number of clients): rounds of 2 s of the loopback server and of nginx, alternating
+// which goes first, so that both meet the same swings of a shared machine; the summary compares medians.
+void BM_Loopback(benchmark::State& state, const std::string& size) {
     auto& rig = LoopbackRig::instance();
     qputenv("CORVALE_HOME", rig.home.path().toUtf8());
-    const int port = peer == "nginx" ? rig.nginx->port() : rig.port;
-    const qint64 pid = peer == "nginx" ? rig.nginx->pid() : rig.server->pid();
-    if (port <= 0) {
-        if (peer == "nginx")
-            figures().missing.push_back("nginx");
-        state.SkipWithError("server not running (nginx missing?)");
+    if (rig.port <= 0) {
+        fail(state, "the loopback server did not start");
         return;
     }
+    if (rig.nginx->port() <= 0)
+        figures().missing.push_back("nginx");
     const int clients = static_cast<int>(state.range(0));
     const std::string path = size == "300KB" ? "/segments/1_1_720p/0.ts" : "/segments/1_1_720p/1.ts";
-    double rate = 0;
-    double cpu = 0;
-    for (auto _ : state) {
+    const auto caseName = size + " x" + std::to_string(clients);
+    const auto measure = [&](const std::string& peer) {
+        const bool nginx = peer == "nginx";
+        const int port = nginx ? rig.nginx->port() : rig.port;
+        const qint64 pid = nginx ? rig.nginx->pid() : rig.server->pid();
+        if (port <= 0)
+            return true;
         bool failed = false;
         const double cpuBefore = cpuSecondsOf(pid);
-        rate = keptAliveThroughput(port, path, clients, 2.0, &failed);
-        cpu = cpuSecondsOf(pid) - cpuBefore;
+        const double rate = keptAliveThroughput(port, path, clients, loopbackRoundSeconds, &failed);
+        const double cpu = cpuSecondsOf(pid) - cpuBefore;
         if (failed) {
-            fail(state, peer + " " + size + " x" + std::to_string(clients) + ": a request failed");
-            return;
+            fail(state, peer + " " + caseName + ": a request failed");
+            return false;
+        }
+        auto& round = figures().loopbackRounds[peer + " " + caseName];
+        round.throughput.push_back(rate);
+        round.cpuPerGB.push_back(rate > 0 ? cpu / (rate * loopbackRoundSeconds / 1e9) : 0);
+        return true;
+    };
+    for (auto _ : state) {
+        for (int round = 0; round < loopbackRounds; ++round) {
+            const bool oursFirst = round % 2 == 0;
+            if (!measure(oursFirst ? "loopback" : "nginx") || !measure(oursFirst ? "nginx" : "loopback"))
+                return;
         }
     }
-    const auto key = peer + " " + size + " x" + std::to_string(clients);
-    state.counters["MB_per_s"] = rate / (1024 * 1024);
-    figures().throughput[key] = rate;
-    if (rate > 0) {
-        figures().cpuPerGB[key] = cpu / (rate * 2.0 / 1e9);
-        state.counters["cpu_s_per_GB"] = figures().cpuPerGB[key];
+    for (const std::string peer : {"loopback", "nginx"}) {
+        const auto& round = figures().loopbackRounds[peer + " " + caseName];
+        if (round.throughput.empty())
+            continue;
+        state.counters[peer + "_MB_per_s"] = medianOf(round.throughput) / (1024 * 1024);
+        state.counters[peer + "_cpu_s_per_GB"] = medianOf(round.cpuPerGB);
     }
 }
 
@@ -710,13 +735,12 @@ void registerAll() {
             ->Iterations(sixEpisodeRuns);
     }
     for (const std::string size : {"300KB", "1MB"})
-        for (const std::string peer : {"loopback", "nginx"})
-            benchmark::RegisterBenchmark(("Loopback/" + peer + "/" + size).c_str(), BM_Loopback, peer, size)
-                ->Arg(6)
-                ->Arg(32)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->Iterations(1);
+        benchmark::RegisterBenchmark(("Loopback/" + size).c_str(), BM_Loopback, size)
+            ->Arg(6)
+            ->Arg(32)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
     benchmark::RegisterBenchmark("Loopback/keptAliveAgainstFresh", BM_LoopbackKeptAliveAgainstFresh)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
@@ -750,21 +774,24 @@ int summary() {
     for (const std::string size : {"300KB", "1MB"}) {
         for (const int clients : {6, 32}) {
             const auto key = size + " x" + std::to_string(clients);
-            const double ours = f.throughput["loopback " + key];
-            const double theirs = f.throughput["nginx " + key];
-            if (ours <= 0 || theirs <= 0) {
+            const auto& ourRounds = f.loopbackRounds["loopback " + key];
+            const auto& theirRounds = f.loopbackRounds["nginx " + key];
+            if (ourRounds.throughput.empty() || theirRounds.throughput.empty()) {
                 std::printf("  ** loopback %s: no figure for the loopback server or nginx: NOT COMPARED **\n",
                             key.c_str());
                 continue;
             }
+            const double ours = medianOf(ourRounds.throughput);
+            const double theirs = medianOf(theirRounds.throughput);
             const double ratio = ours / theirs;
-            std::printf("  loopback %-10s: %.0f MB/s, nginx %.0f MB/s -> %.0f%% (goal >= 80%%)%s\n", key.c_str(),
-                        ours / 1048576, theirs / 1048576, ratio * 100,
-                        ratio < loopbackGoal ? "  ** UNDER THE GOAL **" : "");
+            std::printf(
+                "  loopback %-10s: median of %zu rounds %.0f MB/s, nginx %.0f MB/s -> %.0f%% (goal >= 80%%)%s\n",
+                key.c_str(), ourRounds.throughput.size(), ours / 1048576, theirs / 1048576, ratio * 100,
+                ratio < loopbackGoal ? "  ** UNDER THE GOAL **" : "");
             if (ratio < loopbackGoal)
                 status = 1;
-            const double ourCpu = f.cpuPerGB["loopback " + key];
-            const double theirCpu = f.cpuPerGB["nginx " + key];
+            const double ourCpu = medianOf(ourRounds.cpuPerGB);
+            const double theirCpu = medianOf(theirRounds.cpuPerGB);
             if (ourCpu <= 0 || theirCpu <= 0) {
                 std::printf("  ** loopback %s: no CPU figure: NOT COMPARED **\n", key.c_str());
                 status = 1;
@@ -775,6 +802,13 @@ int summary() {
                         cpuRatio, loopbackCpuGoal, cpuRatio > loopbackCpuGoal ? "  ** OVER THE GOAL **" : "");
             if (cpuRatio > loopbackCpuGoal)
                 status = 1;
+            // Every round, in the order they ran, so that a swing of either side is seen rather than averaged away.
+            for (const auto* side : {&ourRounds, &theirRounds}) {
+                std::printf("  %-19s %s rounds:", "", side == &ourRounds ? "loopback" : "nginx   ");
+                for (size_t i = 0; i < side->throughput.size(); ++i)
+                    std::printf(" %.0f MB/s %.3f s/GB%s", side->throughput[i] / 1048576, side->cpuPerGB[i],
+                                i + 1 < side->throughput.size() ? "," : "\n");
+            }
         }
     }
     if (f.keptAliveMs >= 0) {

@@ -17,10 +17,13 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace corvale {
@@ -121,9 +124,15 @@ public:
     // (a folder of the root, or the root itself). The file that was opened is the one checked, against the root's
     // real path, so a link anywhere below the root, task folders included, cannot lead a request out of it.
     std::optional<OpenedFile> open(const QString& relative, const QString& inside) {
+        // Reached from the root's own path with no link on the way, the file is inside whatever that path is now;
+        // a root path with a link in it is resolved (and kept) first.
+        if (auto file = openBelow(path_, relative))
+            return file;
         auto root = realPath(false);
         if (!root)
             return std::nullopt;
+        if (auto file = openBelow(*root, relative))
+            return file;
         const auto path = path_ + QLatin1Char('/') + relative;
         OpenedFile file;
         // Not blocking: a pipe put in a file's place must not hold the worker.
@@ -147,6 +156,26 @@ public:
     }
 
 private:
+    // The regular file `relative` under `root`, opened by the kernel with no link followed anywhere on the way: a
+    // file reached so lies inside by construction, without asking for its real path (a /proc lookup per request).
+    // Nothing when it is not there, not a regular file, or a link or the kernel's refusal stands in the way; the
+    // caller then checks the file it opens the long way.
+    static std::optional<OpenedFile> openBelow(const QString& root, const QString& relative) {
+        if (relative.contains(QLatin1String("..")))
+            return std::nullopt;
+        open_how how{};
+        how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+        how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const auto path = QFile::encodeName(root + QLatin1Char('/') + relative);
+        OpenedFile file;
+        file.fd = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof(how)));
+        struct stat info {};
+        if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        file.size = info.st_size;
+        return file;
+    }
+
     std::optional<QString> realPath(bool again) {
         struct stat info {};
         if (::stat(QFile::encodeName(path_).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
@@ -391,13 +420,17 @@ std::optional<QString> LocalHTTPServer::absolutizeSegmentLines(const QString& te
 bool LocalHTTPServer::isAllowedHost(const httplib::Request& request) const {
     // Only the address the player was given: a page in a browser that rebinds a name to 127.0.0.1 sends its own
     // host name and is turned away.
-    const auto host = QString::fromStdString(request.get_header_value("Host"));
+    const auto host = request.get_header_value("Host");
     quint16 port = 0;
     {
         std::lock_guard guard(lock_);
         port = actualPort_;
     }
-    return host == QStringLiteral("127.0.0.1:%1").arg(port) || host == QStringLiteral("localhost:%1").arg(port);
+    const auto colon = host.rfind(':');
+    if (colon == std::string::npos || host.compare(colon + 1, std::string::npos, std::to_string(port)) != 0)
+        return false;
+    const auto name = std::string_view(host).substr(0, colon);
+    return name == "127.0.0.1" || name == "localhost";
 }
 
 std::optional<qint64> LocalHTTPServer::bytesSent(const QString& taskId) const {

@@ -58,7 +58,7 @@ constexpr size_t outputQueueLimit = 256 * 1024;
 // room within the first, and reads a segment and asks for the next within the second even on a loaded machine,
 // while each hand-off costs two thread switches and the locks around them (with 32 clients, waiting 5 ms instead
 // of 25 ms halved the throughput). A client that takes longer waits in the poller as before, and so does one whose
-// worker has other connections queued behind it.
+// worker has other connections queued behind it that no idle worker takes.
 constexpr auto sendingTurn = std::chrono::milliseconds(2);
 constexpr auto nextRequestWait = std::chrono::milliseconds(25);
 
@@ -306,6 +306,7 @@ struct LoopbackHTTPServer::Impl {
     std::condition_variable workAvailable;
     std::deque<std::unique_ptr<Connection>> ready;   // whole head received: for a worker
     std::vector<std::unique_ptr<Connection>> parked; // handed to the poller, not yet taken in
+    size_t idleWorkers = 0;                          // workers waiting for a connection in `ready`
     bool stopping = false;
     int wake[2] = {-1, -1};
     std::thread poller;
@@ -362,9 +363,13 @@ struct LoopbackHTTPServer::Impl {
         wakePoller();
     }
 
+    // Whether a connection waits for a worker that none is free to take: one that an idle worker is already woken
+    // for is not kept waiting by the caller's, which goes on with its own connection rather than handing it to the
+    // poller (with 32 busy clients, yielding whenever the queue was not empty sent most answers through the poller
+    // and back, four futex calls and a pipe write per request).
     [[nodiscard]] bool othersWaiting() {
         std::lock_guard guard(mutex);
-        return !ready.empty();
+        return ready.size() > idleWorkers;
     }
 
     void dispatch(std::unique_ptr<Connection> connection) {
@@ -571,7 +576,9 @@ LoopbackHTTPServer::LoopbackHTTPServer(Limits limits)
                 std::unique_ptr<Connection> connection;
                 {
                     std::unique_lock lock(impl->mutex);
+                    ++impl->idleWorkers;
                     impl->workAvailable.wait(lock, [impl] { return impl->stopping || !impl->ready.empty(); });
+                    --impl->idleWorkers;
                     if (impl->stopping)
                         return;
                     connection = std::move(impl->ready.front());

@@ -185,6 +185,48 @@ TEST(LocalHTTPServerTest, ALinkedTaskFolderCannotLeadOutOfTheDownloads) {
     EXPECT_EQ(client.get("/segments/5_6_720p/0.ts")->body, "own segment");
 }
 
+TEST(LocalHTTPServerTest, ALinkThatStaysInsideTheDownloadsIsServed) {
+    // A task folder and a segment that are links to places inside the segments folder are served as before.
+    writeDoc(QStringLiteral("Downloads/Segments/5_6_720p/0.ts"), "own segment");
+    writeDoc(QStringLiteral("Downloads/Segments/5_6_720p/key_0.key"), "own key");
+    ASSERT_TRUE(QFile::link(QStringLiteral("5_6_720p"), serverDocs(QStringLiteral("Downloads/Segments/1_2_720p"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("key_0.key"), serverDocs(QStringLiteral("Downloads/Segments/5_6_720p/key_1.key"))));
+
+    LocalHTTPServer server(freeServerPort());
+    server.start();
+    Client client(server.baseURL().value());
+    EXPECT_EQ(client.get("/segments/1_2_720p/0.ts")->body, "own segment");
+    EXPECT_EQ(client.get("/segments/5_6_720p/key_1.key")->body, "own key");
+}
+
+TEST(LocalHTTPServerTest, OnlyTheServersOwnHostAndPortAreAnswered) {
+    writeDoc(QStringLiteral("Downloads/Segments/1_2_720p/0.ts"), "segment");
+    LocalHTTPServer server(freeServerPort());
+    server.start();
+    Client client(server.baseURL().value());
+    const auto port = std::to_string(client.url.port());
+    struct Case {
+        std::string host;
+        int status;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:" + port, 200},
+        {"localhost:" + port, 200},
+        {"127.0.0.1", 403},
+        {"localhost", 403},
+        {"127.0.0.1:", 403},
+        {"127.0.0.1:" + port + "0", 403},
+        {"127.0.0.1:0" + port, 403},
+        {"127.0.0.10:" + port, 403},
+        {"x127.0.0.1:" + port, 403},
+        {"localhost:" + port + ":" + port, 403},
+        {"evil.example.com:" + port, 403},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(client.get("/segments/1_2_720p/0.ts", c.host)->status, c.status) << c.host;
+}
+
 TEST(LocalHTTPServerTest, ADownloadsFolderThatIsALinkIsFollowedWhereverItPoints) {
     // The downloads folder is a link, moved to another folder while the server runs: what is served, and what counts
     // as inside, follows it; the folder it pointed to before is outside from then on.
