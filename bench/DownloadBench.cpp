@@ -6,8 +6,8 @@
 //    (/dev/shm) and to disk (the folder of this binary). Corvale's clock stops when the store reports the last
 //    episode complete, by which time its files are on disk; ffmpeg's stops at its last exit, its files perhaps still
 //    in the page cache, so to disk it is also timed until its files are synced (ffmpeg+sync, the like-for-like
-//    figure, not gated). A run in which a task failed or the deadline passed is a failure, not a time; removing
-//    the files is outside the timed part; the main thread waits in its event loop.
+//    figure, which the disk case is held to). A run in which a task failed or the deadline passed is a failure, not a
+//    time; removing the files is outside the timed part; the main thread waits in its event loop.
 // 2. The loopback server (in a process of its own: this binary with --serve-loopback) and nginx (started here from
 //    our own configuration on a free loopback port, never as a service) serving 300 KB and 1 MB segments to 6 and 32
 //    clients that keep their connections alive, as players do: throughput, and the CPU time each server process
@@ -16,10 +16,10 @@
 //    connection against fresh ones.
 //
 // The summary compares the medians of five runs of each six-episode case and of each loopback case's rounds. It
-// fails (exit code 1) when Corvale to disk takes longer than ffmpeg, when the loopback server's median gives under
-// 80 % of nginx's throughput or spends over twice its CPU per GB, or when a request on a kept-alive connection is
-// slower than on a fresh one.
-// Peers that are missing are named (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
+// fails (exit code 1) when Corvale to tmpfs takes longer than ffmpeg, to disk longer than ffmpeg and its sync, when the
+// loopback server's median gives under 80 % of nginx's throughput or spends over twice its CPU per GB, or when a
+// request on a kept-alive connection is slower than on a fresh one. Peers that are missing are named
+// (scripts/install-deps.sh --bench installs them) and their comparisons skipped.
 //
 //   DownloadBench [benchmark flags]
 //   DownloadBench --serve-loopback DIR PORT    serves DIR's Documents through the loopback server until killed
@@ -763,7 +763,11 @@ int summary() {
                 continue;
             }
             const double ratio = ours / theirs;
-            const bool gated = peer == "ffmpeg" && target == "disk";
+            // Like for like: an episode is reported complete once its files are on the disk, so that a viewer's
+            // download outlives a power cut, while ffmpeg exits with its files perhaps still in memory. To tmpfs
+            // that costs nothing and the two are compared as they are; to disk ours is held to ffmpeg followed by
+            // a sync of its files (ffmpeg alone is printed beside it).
+            const bool gated = (peer == "ffmpeg" && target == "tmpfs") || (peer == "ffmpeg+sync" && target == "disk");
             std::printf("  six episodes to %-5s: corvale %.2f s, %s %.2f s -> %.2fx%s%s\n", target.c_str(), ours,
                         peer.c_str(), theirs, ratio, gated ? " (goal <= 1.0x)" : "",
                         gated && ratio > diskGoal ? "  ** OVER THE GOAL **" : "");
