@@ -124,6 +124,17 @@ protected:
         present();
     }
 
+    // The window's picture around `control` (grown by `margin`) with the control and without it: what a viewer
+    // tells apart from the picture behind it.
+    std::pair<QImage, QImage> pictureWithAndWithout(QWidget* control, const QMargins& margin) {
+        const QRect area = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()) + margin;
+        const QImage with = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        control->hide();
+        const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        control->show();
+        return {with, without};
+    }
+
     void showFrame(const QSize& size) {
         player->videoOutput()->presentImage(pictureOf(size));
         test::spin(1);
@@ -383,11 +394,7 @@ TEST_F(FullscreenPlayerTest, TheTimeReadsWholeOverAWhitePicture) {
     Screen::setSafeAreaInsetsOverride(QMarginsF());
     // Columns of the window's picture where the label makes a visible difference, over the label's row.
     const auto visibleSpan = [this](Label* label) {
-        const QRect area = QRect(label->mapTo(&window, QPoint(0, 0)), label->size()).adjusted(-8, -4, 8, 4);
-        const QImage with = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        label->hide();
-        const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        label->show();
+        const auto [with, without] = pictureWithAndWithout(label, QMargins(8, 4, 8, 4));
         int first = -1;
         int last = -1;
         for (int x = 0; x < with.width(); ++x) {
@@ -436,11 +443,7 @@ TEST_F(FullscreenPlayerTest, TheBareControlsShowOverAWhitePicture) {
     Screen::setSafeAreaInsetsOverride(QMarginsF());
     // Pixels of the window's picture that the control changes by more than a viewer's glance needs.
     const auto changedPixels = [this](QWidget* control) {
-        const QRect area = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-4, -4, 4, 4);
-        const QImage with = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        control->hide();
-        const QImage without = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        control->show();
+        const auto [with, without] = pictureWithAndWithout(control, QMargins(4, 4, 4, 4));
         int changed = 0;
         for (int y = 0; y < with.height(); ++y) {
             for (int x = 0; x < with.width(); ++x) {
