@@ -442,16 +442,7 @@ TEST(PixelExactnessTest, GradientLayersOfOneSizeDrawTheirOwnColoursAsAFilledGrad
             painter.fillRect(QRectF(i * 100, 0, 100, 100), gradient);
         }
         painter.end();
-        int worst = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
-        EXPECT_LE(worst, 2) << "dpr " << dpr;
+        EXPECT_LE(largestDifference(drawn, expected), 2) << "dpr " << dpr;
     }
 }
 
@@ -646,17 +637,8 @@ TEST(PixelExactnessTest, ACardCastsTheShadowOfItsShapeWhateverItsSize) {
             const QImage a = render(shaped.get(), dpr);
             const QImage b = render(pathed.get(), dpr);
             ASSERT_EQ(a.size(), b.size());
-            int worst = 0;
-            for (int y = 0; y < a.height(); ++y) {
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y);
-                    const QRgb q = b.pixel(x, y);
-                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                      std::abs(qBlue(p) - qBlue(q))});
-                }
-            }
             // The rasterizer may round a large shape's corner pixel a shade apart from a small one's.
-            EXPECT_LE(worst, 4) << c.size.width() << "x" << c.size.height() << " at " << dpr;
+            EXPECT_LE(largestDifference(a, b), 4) << c.size.width() << "x" << c.size.height() << " at " << dpr;
         }
     }
 }
