@@ -368,6 +368,61 @@ CORVALE_INLINE void rgbRow(const std::uint64_t* __restrict luma, const std::uint
     }
 }
 
+// Above half the frame's width, the channels go along a row in 32-bit lanes instead of one 64-bit word each: luma
+// alone, its samples (8.8 fixed point from the vertical pass) weighed as they are (the sums keep 16 fractional
+// bits), and U and V rounded to 8 bits in the two 16-bit halves of one word (each half's sum stays below 2^16).
+// Packing every luma sample into a word of its own first, and weighing 64-bit words, cost more than the weighing.
+template <int Count, typename Sample>
+CORVALE_INLINE void lanePass(const Sample* __restrict row, const Taps& taps, std::uint32_t* __restrict out,
+                             std::uint32_t rounding) {
+    const int width = static_cast<int>(taps.first.size());
+    const int* __restrict first = taps.first.data();
+    const std::uint16_t* __restrict weight = taps.weight.data();
+    for (int x = 0; x < width; ++x) {
+        const std::uint16_t* w = weight + static_cast<std::ptrdiff_t>(x) * Count;
+        const Sample* source = row + first[x];
+        std::uint32_t sum = rounding;
+        for (int t = 0; t < Count; ++t) {
+            sum += static_cast<std::uint32_t>(w[t]) * source[t];
+        }
+        out[x] = sum;
+    }
+}
+
+template <typename Sample>
+CORVALE_INLINE void lanePass(const Sample* row, const Taps& taps, std::uint32_t* out, std::uint32_t rounding) {
+    switch (taps.count) {
+    case 1:
+        return lanePass<1>(row, taps, out, rounding);
+    case 2:
+        return lanePass<2>(row, taps, out, rounding);
+    case 3:
+        return lanePass<3>(row, taps, out, rounding);
+    default:
+        break;
+    }
+    // Over half the frame's width, an output covers less than two samples: at most three taps.
+    const int width = static_cast<int>(taps.first.size());
+    for (int x = 0; x < width; ++x) {
+        const std::uint16_t* w = taps.weight.data() + static_cast<std::ptrdiff_t>(x) * taps.count;
+        const Sample* source = row + taps.first[static_cast<std::size_t>(x)];
+        std::uint32_t sum = rounding;
+        for (int t = 0; t < taps.count; ++t) {
+            sum += static_cast<std::uint32_t>(w[t]) * source[t];
+        }
+        out[x] = sum;
+    }
+}
+
+// Converts the 32-bit lanes' sums to RGB: luma with 16 fractional bits, U and V with 8 in each half of a word.
+CORVALE_INLINE void rgbRow(const std::uint32_t* __restrict luma, const std::uint32_t* __restrict chroma, int width,
+                           const YuvMatrix m, QRgb* __restrict out) {
+    for (int x = 0; x < width; ++x) {
+        out[x] = toRgb(m, static_cast<int>(luma[x] >> 16), static_cast<int>((chroma[x] >> 8) & 0xff),
+                       static_cast<int>(chroma[x] >> 24));
+    }
+}
+
 // Converts to any size no larger than the frame on either side, filtering the luma and chroma planes apart (a
 // linear filter in YUV is the same filter in RGB) and converting only the output's pixels to RGB.
 CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSize frameSize, const ChromaPlanes& c,
@@ -386,14 +441,16 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
     const Taps lumaColumns = paired ? Taps() : boxTaps(boxStretches(width, lumaWidth, 1, lumaWidth));
     const int chromaLength = c.columns * c.step;
     const auto padding = static_cast<std::size_t>(std::max(lumaColumns.count, chromaColumns.count));
-    std::vector<std::uint16_t> yRow(static_cast<std::size_t>(lumaWidth));
     // Interleaved chroma is averaged down the rows as one row of U and V pairs; planar chroma as two rows.
     std::vector<std::uint16_t> uRow(static_cast<std::size_t>(chromaLength));
     std::vector<std::uint16_t> vRow(c.step == 1 ? static_cast<std::size_t>(chromaLength) : 0);
-    std::vector<std::uint64_t> lumaWords(paired ? 0 : static_cast<std::size_t>(lumaWidth) + padding, 0);
-    std::vector<std::uint64_t> chromaWords(static_cast<std::size_t>(chromaSamples) + padding, 0);
-    std::vector<std::uint64_t> lumaSums(paired ? 0 : static_cast<std::size_t>(width));
-    std::vector<std::uint64_t> chromaSums(static_cast<std::size_t>(width));
+    // The luma row holds zero samples past its end for the unused taps of the last outputs.
+    std::vector<std::uint16_t> yRow(static_cast<std::size_t>(lumaWidth) + padding, 0);
+    std::vector<std::uint64_t> chromaWords(paired ? static_cast<std::size_t>(chromaSamples) + padding : 0, 0);
+    std::vector<std::uint64_t> chromaSums(paired ? static_cast<std::size_t>(width) : 0);
+    std::vector<std::uint32_t> chromaHalves(paired ? 0 : static_cast<std::size_t>(chromaSamples) + padding, 0);
+    std::vector<std::uint32_t> chromaHalfSums(paired ? 0 : static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> lumaSums(paired ? 0 : static_cast<std::size_t>(width));
     const uchar* interleaved = std::min(c.u, c.v);
     const int uAt = c.step == 1 ? 0 : static_cast<int>(c.u - interleaved);
     const int vAt = c.step == 1 ? 0 : static_cast<int>(c.v - interleaved);
@@ -422,16 +479,13 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
             horizontalPass(words, chromaColumns, chromaSums.data());
             rgbRow(chromaSums.data(), chromaSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
         } else {
+            std::uint32_t* halves = chromaHalves.data();
             for (int x = 0; x < chromaSamples; ++x) {
-                words[x] = packed(0, rounded(u[x * c.step]), rounded(v[x * c.step]));
+                halves[x] = rounded(u[x * c.step]) | rounded(v[x * c.step]) << 16;
             }
-            std::uint64_t* lumaRow = lumaWords.data();
-            for (int x = 0; x < lumaWidth; ++x) {
-                lumaRow[x] = rounded(y[x]);
-            }
-            horizontalPass(lumaRow, lumaColumns, lumaSums.data());
-            horizontalPass(words, chromaColumns, chromaSums.data());
-            rgbRow(lumaSums.data(), chromaSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
+            lanePass(y, lumaColumns, lumaSums.data(), 1U << 15);
+            lanePass(halves, chromaColumns, chromaHalfSums.data(), 0x0080'0080U);
+            rgbRow(lumaSums.data(), chromaHalfSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
         }
     }
 }
