@@ -288,90 +288,13 @@ CORVALE_INLINE void verticalPass(const uchar* plane, int stride, int length, con
     }
 }
 
-// The horizontal pass works on packed samples: Y, U and V of a sample, each rounded to 8 bits, in 16-bit fields of
-// one 64-bit word. Weights (8 fractional bits) add up to one, so each field's weighted sum stays below 2^16 and one
-// multiplication weighs all three channels. `Count` taps per output, a constant so their loop unrolls; rows hold
-// `Count` zero words past their end for the unused taps of the last outputs.
-constexpr std::uint64_t packedRounding = 0x0000'0080'0080'0080ULL;
-
-CORVALE_INLINE std::uint64_t packed(std::uint32_t y, std::uint32_t u, std::uint32_t v) {
-    return static_cast<std::uint64_t>(y) | static_cast<std::uint64_t>(u) << 16 | static_cast<std::uint64_t>(v) << 32;
-}
-
-// One 8-bit channel from a 16-bit field of 8.8 fixed point: rounded.
-CORVALE_INLINE std::uint32_t rounded(std::uint32_t value) {
-    return (value + 128) >> 8;
-}
-
-// Packs each pair of luma samples, averaged, with the chroma sample under them; `Step` 2 for interleaved chroma.
-template <int Step>
-CORVALE_INLINE void packPairs(const std::uint16_t* __restrict y, const std::uint16_t* __restrict u,
-                              const std::uint16_t* __restrict v, int count, std::uint64_t* __restrict out) {
-    for (int x = 0; x < count; ++x) {
-        out[x] = packed((static_cast<std::uint32_t>(y[2 * x]) + y[2 * x + 1] + 256) >> 9, rounded(u[x * Step]),
-                        rounded(v[x * Step]));
-    }
-}
-
-template <int Count>
-CORVALE_INLINE void horizontalPass(const std::uint64_t* __restrict row, const Taps& taps,
-                                   std::uint64_t* __restrict out) {
-    const int width = static_cast<int>(taps.first.size());
-    const int* __restrict first = taps.first.data();
-    const std::uint16_t* __restrict weight = taps.weight.data();
-    for (int x = 0; x < width; ++x) {
-        const std::uint16_t* w = weight + static_cast<std::ptrdiff_t>(x) * Count;
-        const std::uint64_t* source = row + first[x];
-        std::uint64_t sum = packedRounding;
-        for (int t = 0; t < Count; ++t) {
-            sum += w[t] * source[t];
-        }
-        out[x] = sum;
-    }
-}
-
-CORVALE_INLINE void horizontalPass(const std::uint64_t* row, const Taps& taps, std::uint64_t* out) {
-    switch (taps.count) {
-    case 1:
-        return horizontalPass<1>(row, taps, out);
-    case 2:
-        return horizontalPass<2>(row, taps, out);
-    case 3:
-        return horizontalPass<3>(row, taps, out);
-    case 4:
-        return horizontalPass<4>(row, taps, out);
-    case 5:
-        return horizontalPass<5>(row, taps, out);
-    default:
-        break;
-    }
-    // Only pictures less than a third of their frame's width get here (luma is paired first below a half).
-    const int width = static_cast<int>(taps.first.size());
-    for (int x = 0; x < width; ++x) {
-        const std::uint16_t* w = taps.weight.data() + static_cast<std::ptrdiff_t>(x) * taps.count;
-        const std::uint64_t* source = row + taps.first[static_cast<std::size_t>(x)];
-        std::uint64_t sum = packedRounding;
-        for (int t = 0; t < taps.count; ++t) {
-            sum += w[t] * source[t];
-        }
-        out[x] = sum;
-    }
-}
-
-// Unpacks the horizontal pass's sums (Y from `luma`, U and V from `chroma`: the same words when they share taps) and
-// converts them to RGB.
-CORVALE_INLINE void rgbRow(const std::uint64_t* __restrict luma, const std::uint64_t* __restrict chroma, int width,
-                           const YuvMatrix m, QRgb* __restrict out) {
-    for (int x = 0; x < width; ++x) {
-        out[x] = toRgb(m, static_cast<int>((luma[x] >> 8) & 0xff), static_cast<int>((chroma[x] >> 24) & 0xff),
-                       static_cast<int>((chroma[x] >> 40) & 0xff));
-    }
-}
-
-// Above half the frame's width, the channels go along a row in 32-bit lanes instead of one 64-bit word each: luma
-// alone, its samples (8.8 fixed point from the vertical pass) weighed as they are (the sums keep 16 fractional
-// bits), and U and V rounded to 8 bits in the two 16-bit halves of one word (each half's sum stays below 2^16).
-// Packing every luma sample into a word of its own first, and weighing 64-bit words, cost more than the weighing.
+// The horizontal pass works in 32-bit lanes, `Count` taps per output (a constant, so their loop unrolls), weights of
+// 8 fractional bits adding up to one; rows hold `Count` zero samples past their end for the unused taps of the last
+// outputs. What a lane holds: U and V, each rounded to 8 bits, in the two 16-bit halves of one word (each half's
+// weighted sum stays below 2^16, so one multiplication weighs both); luma either averaged in pairs to the chroma's
+// resolution and rounded to 8 bits (sharing the chroma's taps), or, above half the frame's width, as the vertical
+// pass leaves it (8.8 fixed point; its sums keep 16 fractional bits). Y, U and V packed into a 64-bit word per
+// sample cost more to pack and weigh than this: 64-bit lanes halve what a vector instruction takes.
 template <int Count, typename Sample>
 CORVALE_INLINE void lanePass(const Sample* __restrict row, const Taps& taps, std::uint32_t* __restrict out,
                              std::uint32_t rounding) {
@@ -398,10 +321,14 @@ CORVALE_INLINE void lanePass(const Sample* row, const Taps& taps, std::uint32_t*
         return lanePass<2>(row, taps, out, rounding);
     case 3:
         return lanePass<3>(row, taps, out, rounding);
+    case 4:
+        return lanePass<4>(row, taps, out, rounding);
+    case 5:
+        return lanePass<5>(row, taps, out, rounding);
     default:
         break;
     }
-    // Over half the frame's width, an output covers less than two samples: at most three taps.
+    // Only pictures less than a third of their frame's width get here (luma is paired first below a half).
     const int width = static_cast<int>(taps.first.size());
     for (int x = 0; x < width; ++x) {
         const std::uint16_t* w = taps.weight.data() + static_cast<std::ptrdiff_t>(x) * taps.count;
@@ -414,11 +341,16 @@ CORVALE_INLINE void lanePass(const Sample* row, const Taps& taps, std::uint32_t*
     }
 }
 
-// Converts the 32-bit lanes' sums to RGB: luma with 16 fractional bits, U and V with 8 in each half of a word.
+// One 8-bit channel from a 16-bit field of 8.8 fixed point: rounded.
+CORVALE_INLINE std::uint32_t rounded(std::uint32_t value) {
+    return (value + 128) >> 8;
+}
+// Converts the 32-bit lanes' sums to RGB: luma with `LumaBits` fractional bits, U and V with 8 in each half of a word.
+template <int LumaBits>
 CORVALE_INLINE void rgbRow(const std::uint32_t* __restrict luma, const std::uint32_t* __restrict chroma, int width,
                            const YuvMatrix m, QRgb* __restrict out) {
     for (int x = 0; x < width; ++x) {
-        out[x] = toRgb(m, static_cast<int>(luma[x] >> 16), static_cast<int>((chroma[x] >> 8) & 0xff),
+        out[x] = toRgb(m, static_cast<int>(luma[x] >> LumaBits), static_cast<int>((chroma[x] >> 8) & 0xff),
                        static_cast<int>(chroma[x] >> 24));
     }
 }
@@ -433,7 +365,7 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
     const Taps lumaRows = boxTaps(boxStretches(height, frameSize.height(), 1, frameSize.height()));
     const Taps chromaRows = boxTaps(boxStretches(height, frameSize.height(), 2, c.rows));
     // At most half the frame's width, luma is averaged in pairs to the chroma's resolution first: the three channels
-    // then share one set of taps (and one word), and no output loses detail it could show.
+    // then share one set of taps, and no output loses detail it could show.
     const bool paired = 2 * width <= lumaWidth;
     const int lumaPairs = (lumaWidth + 1) / 2;
     const int chromaSamples = paired ? std::min(c.columns, lumaPairs) : c.columns;
@@ -444,13 +376,12 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
     // Interleaved chroma is averaged down the rows as one row of U and V pairs; planar chroma as two rows.
     std::vector<std::uint16_t> uRow(static_cast<std::size_t>(chromaLength));
     std::vector<std::uint16_t> vRow(c.step == 1 ? static_cast<std::size_t>(chromaLength) : 0);
-    // The luma row holds zero samples past its end for the unused taps of the last outputs.
+    // Rows the horizontal pass reads hold zero samples past their end for the unused taps of the last outputs.
     std::vector<std::uint16_t> yRow(static_cast<std::size_t>(lumaWidth) + padding, 0);
-    std::vector<std::uint64_t> chromaWords(paired ? static_cast<std::size_t>(chromaSamples) + padding : 0, 0);
-    std::vector<std::uint64_t> chromaSums(paired ? static_cast<std::size_t>(width) : 0);
-    std::vector<std::uint32_t> chromaHalves(paired ? 0 : static_cast<std::size_t>(chromaSamples) + padding, 0);
-    std::vector<std::uint32_t> chromaHalfSums(paired ? 0 : static_cast<std::size_t>(width));
-    std::vector<std::uint32_t> lumaSums(paired ? 0 : static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> pairedLuma(paired ? static_cast<std::size_t>(chromaSamples) + padding : 0, 0);
+    std::vector<std::uint32_t> chromaHalves(static_cast<std::size_t>(chromaSamples) + padding, 0);
+    std::vector<std::uint32_t> chromaHalfSums(static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> lumaSums(static_cast<std::size_t>(width));
     const uchar* interleaved = std::min(c.u, c.v);
     const int uAt = c.step == 1 ? 0 : static_cast<int>(c.u - interleaved);
     const int vAt = c.step == 1 ? 0 : static_cast<int>(c.v - interleaved);
@@ -464,28 +395,27 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
         } else {
             verticalPass(interleaved, c.uStride, chromaLength, chromaRows, row, uRow.data());
         }
-        std::uint64_t* words = chromaWords.data();
         const std::uint16_t* y = yRow.data();
+        std::uint32_t* halves = chromaHalves.data();
+        for (int x = 0; x < chromaSamples; ++x) {
+            halves[x] = rounded(u[x * c.step]) | rounded(v[x * c.step]) << 16;
+        }
+        lanePass(halves, chromaColumns, chromaHalfSums.data(), 0x0080'0080U);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
         if (paired) {
+            std::uint32_t* pairs = pairedLuma.data();
             const int whole = std::min(chromaSamples, lumaWidth / 2);
-            if (c.step == 1) {
-                packPairs<1>(y, u, v, whole, words);
-            } else {
-                packPairs<2>(y, u, v, whole, words);
+            for (int x = 0; x < whole; ++x) {
+                pairs[x] = (static_cast<std::uint32_t>(y[2 * x]) + y[2 * x + 1] + 256) >> 9;
             }
             for (int x = whole; x < chromaSamples; ++x) {
-                words[x] = packed(rounded(y[lumaWidth - 1]), rounded(u[x * c.step]), rounded(v[x * c.step]));
+                pairs[x] = rounded(y[lumaWidth - 1]);
             }
-            horizontalPass(words, chromaColumns, chromaSums.data());
-            rgbRow(chromaSums.data(), chromaSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
+            lanePass(pairs, chromaColumns, lumaSums.data(), 0x80);
+            rgbRow<8>(lumaSums.data(), chromaHalfSums.data(), width, m, out);
         } else {
-            std::uint32_t* halves = chromaHalves.data();
-            for (int x = 0; x < chromaSamples; ++x) {
-                halves[x] = rounded(u[x * c.step]) | rounded(v[x * c.step]) << 16;
-            }
             lanePass(y, lumaColumns, lumaSums.data(), 1U << 15);
-            lanePass(halves, chromaColumns, chromaHalfSums.data(), 0x0080'0080U);
-            rgbRow(lumaSums.data(), chromaHalfSums.data(), width, m, reinterpret_cast<QRgb*>(image.scanLine(row)));
+            rgbRow<16>(lumaSums.data(), chromaHalfSums.data(), width, m, out);
         }
     }
 }
