@@ -27,6 +27,7 @@ Button::Button(QWidget* parent)
 void Button::setTitle(const QString& title) {
     title_ = title;
     titleFont_ = Font::forText(font_, title_);
+    titleWidth_.reset();
     updateGeometry();
     update();
 }
@@ -34,6 +35,7 @@ void Button::setTitle(const QString& title) {
 void Button::setTitleFont(const QFont& font) {
     font_ = font;
     titleFont_ = Font::forText(font_, title_);
+    titleWidth_.reset();
     updateGeometry();
     update();
 }
@@ -95,7 +97,7 @@ void Button::sendActions() {
 
 QSize Button::sizeHint() const {
     const QFontMetricsF metrics(titleFont_);
-    qreal w = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
+    qreal w = titleWidth();
     qreal h = title_.isEmpty() ? 0 : metrics.height();
     const Image& image = currentImage();
     if (!image.isNull()) {
@@ -104,6 +106,14 @@ QSize Button::sizeHint() const {
         h = qMax(h, s.height());
     }
     return {int(std::ceil(w + insets_.left() + insets_.right())), int(std::ceil(h + insets_.top() + insets_.bottom()))};
+}
+
+qreal Button::titleWidth() const {
+    // Measured once per title and font: a button over a playing video is painted on every frame.
+    if (!titleWidth_) {
+        titleWidth_ = title_.isEmpty() ? 0 : QFontMetricsF(titleFont_).horizontalAdvance(title_);
+    }
+    return *titleWidth_;
 }
 
 void Button::paintEvent(QPaintEvent* event) {
@@ -116,7 +126,7 @@ void Button::paintEvent(QPaintEvent* event) {
         painter.setOpacity(0.45);
     }
     const QFontMetricsF metrics(titleFont_);
-    const qreal titleWidth = title_.isEmpty() ? 0 : metrics.horizontalAdvance(title_);
+    const qreal titleWidth = this->titleWidth();
     const Image& image = currentImage();
     const QSizeF imageSize = image.isNull() ? QSizeF() : image.size();
     const qreal gap = (!title_.isEmpty() && !image.isNull()) ? 6 : 0;

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <optional>
+
 namespace corvale {
 
 // A tappable control: a title and/or an image, with per-state title colours (normal, selected, disabled), a
@@ -66,10 +68,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    [[nodiscard]] qreal titleWidth() const;
+
     QString title_;
     QFont font_;
     // font_ as the title needs it (Font::forText): what measures and draws it.
     QFont titleFont_;
+    // The title's width in titleFont_, measured on first use.
+    mutable std::optional<qreal> titleWidth_;
     DynamicColor normalColor_;
     DynamicColor selectedColor_;
     bool hasSelectedColor_ = false;

@@ -20,6 +20,21 @@ namespace corvale {
 
 namespace {
 
+// What a rasterised symbol depends on.
+struct LayerKey {
+    QString symbol;
+    int weight;
+    qreal devicePixelRatio;
+    QSize size;
+    QRgb tint;
+    friend bool operator==(const LayerKey&, const LayerKey&) = default;
+};
+
+size_t qHash(const LayerKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.symbol, key.weight, key.devicePixelRatio, key.size.width(), key.size.height(),
+                      key.tint);
+}
+
 void ensureResources() {
     static const bool done = [] {
         registerBundledResources();
@@ -149,15 +164,10 @@ QImage Image::rendered(const QSize& pixels, const QColor& tint, qreal devicePixe
         return bitmap_;
     }
     // Symbols are drawn at a handful of sizes and colours; each is rasterised once and then only blitted.
-    static QCache<QString, QImage> layers(16 * 1024);
+    static QCache<LayerKey, QImage> layers(16 * 1024);
     const QSize size = pixels.expandedTo(QSize(1, 1));
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6")
-                            .arg(symbol_)
-                            .arg(int(weight_))
-                            .arg(devicePixelRatio)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(tint.rgba64().toArgb32(), 0, 16);
+    // A key of plain fields: a button over a playing video looks its symbol up on every frame.
+    const LayerKey key{symbol_, int(weight_), devicePixelRatio, size, tint.rgba64().toArgb32()};
     if (const QImage* hit = layers.object(key)) {
         return *hit;
     }
