@@ -19,6 +19,7 @@
 #include "Services/VideoPlaybackManager.h"
 #include "Services/VideoPlayerViewInterface.h"
 #include "platform/core/AppConfig.h"
+#include "platform/media/MediaWarmup.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -340,6 +341,10 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QGuiApplication app(argc, argv);
     bench::reportPlatform();
+    // The HTTP library the app's players take, for both players here: with the other one, GStreamer's HTTP source
+    // crashed the run now and then in its session thread as a player was let go mid-stream (about one run in four,
+    // its devserver left running).
+    preferLibsoup2();
     // The playback log is one line per event; a benchmark run keeps only its own report.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);
