@@ -278,8 +278,8 @@ int main(int argc, char** argv) {
                 paintMs * ratioOf, goalRatio);
     std::printf("corvale cold start, exec to home with pictures:  %8.1f ms  %.2fx the floor\n", coldMs,
                 coldMs * ratioOf);
-    std::printf("corvale second start, exec to home with pictures: %7.1f ms  %.2fx the floor (goal <= %.1fx)\n",
-                warmMs, warmMs * ratioOf, picturesGoalRatio);
+    std::printf("corvale second start, exec to home with pictures: %7.1f ms  %.2fx the floor (goal <= %.1fx)\n", warmMs,
+                warmMs * ratioOf, picturesGoalRatio);
     std::printf("corvale peak memory idle on its home: %lld KiB\n", static_cast<long long>(peak));
     if (paintMs * ratioOf > goalRatio) {
         std::printf("FAILED: the app's second start paints at %.2fx the floor, above the goal of %.1fx\n",
