@@ -239,11 +239,12 @@ int main(int argc, char** argv) {
         const bool slower = ours > peer;
         const bool overBudget = worst(f.ours) > kLibraryFrameBudgetMs;
         const auto worstAt = std::max_element(f.ours.begin(), f.ours.end()) - f.ours.begin() + 1;
-        std::printf("  progress report: median %.3f ms, worst %.3f ms (report %ld of %zu); whole-list reload %.3f ms -> "
-                    "%.2fx%s%s\n",
-                    ours, worst(f.ours), long(worstAt), f.ours.size(), peer, peer > 0 ? ours / peer : 0.0,
-                    slower ? "  ** NOT CHEAPER THAN A WHOLE RELOAD **" : "",
-                    overBudget ? "  ** A REPORT TOOK OVER 16 MS **" : "");
+        std::printf(
+            "  progress report: median %.3f ms, worst %.3f ms (report %ld of %zu); whole-list reload %.3f ms -> "
+            "%.2fx%s%s\n",
+            ours, worst(f.ours), long(worstAt), f.ours.size(), peer, peer > 0 ? ours / peer : 0.0,
+            slower ? "  ** NOT CHEAPER THAN A WHOLE RELOAD **" : "",
+            overBudget ? "  ** A REPORT TOOK OVER 16 MS **" : "");
         status |= (slower || overBudget) ? 1 : 0;
     }
     if (!f.frames.empty()) {
