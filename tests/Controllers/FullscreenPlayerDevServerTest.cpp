@@ -153,6 +153,12 @@ TEST_F(FullscreenPlayerDevServerTest, FromAPlayingShowPageAndBack) {
         << "the next episode did not start full screen";
     EXPECT_EQ(fullscreen->currentEpisodeIndex(), 1);
     EXPECT_EQ(page->selectedEpisodeIndex(), 1);
+    // Watched to its end from its start, with no seek on the way, as a viewer watches: the next one starts too,
+    // without a critical from the pipeline that ended (the harness fails the test on one).
+    ASSERT_TRUE(waitFor([&] { return isEpisode(fullscreen->player(), 10103) && showsFrames(fullscreen->player()); },
+                        kFullscreenWait + 10000))
+        << "the episode watched to its end did not lead to the next";
+    EXPECT_EQ(page->selectedEpisodeIndex(), 2);
 
     // Leaving finds the embedded player showing and playing the same episode.
     MediaPlayer* playing = fullscreen->player();

@@ -2,6 +2,10 @@
 // configuration file) for every test, over fresh process-wide instances, with the app's English tables loaded as
 // the app loads them at start, so that no test sees a raw text key where a viewer would see words.
 //
+// A GLib critical (GStreamer's and its plug-ins' among them) is a programming error that a viewer reads on the
+// terminal: it fails the test in which it is logged, from whatever thread. A test that looks at GLib's messages
+// itself takes them with test::GLibWarnings while it lives.
+//
 // A test run leaves nothing behind: everything temporary of this process and of the programs it starts (the
 // devserver, ffprobe, a death test's child) goes into one private folder that is removed at exit.
 #include "platform/core/AppConfig.h"
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <glib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +46,13 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+void failTheTestOnACritical(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+    if ((level & G_LOG_LEVEL_CRITICAL) != 0 && testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ADD_FAILURE() << "GLib critical: " << (domain ? domain : "") << ": " << (message ? message : "");
+    }
+    g_log_default_handler(domain, level, message, nullptr);
+}
 
 // Adds the loopback names to no_proxy (and NO_PROXY): behind a proxy, a request to a test server on 127.0.0.1
 // must never go through it, from this process or from a program it starts.
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_log_set_default_handler(&failTheTestOnACritical, nullptr);
     int status = 0;
     {
         QApplication app(argc, argv);

@@ -516,13 +516,14 @@ void RealtimeDatabase::setPersistenceEnabled(bool enabled) {
         d_->persistQueue = std::make_unique<SerialQueue>(QStringLiteral("RealtimeDatabase.persistence"));
         d_->loaded = false;
         auto w = d_->weak();
-        auto* context = d_->context.data();
-        d_->persistQueue->async([w, context, file = d_->stateFile] {
+        // The read may finish while the database is being destroyed, its context already gone: the block holds
+        // nothing of it but the weak reference, which the GUI thread checks.
+        d_->persistQueue->async([w, file = d_->stateFile] {
             QFile in(file);
             QByteArray bytes;
             if (in.open(QIODevice::ReadOnly))
                 bytes = in.readAll();
-            MainQueue::async(context, [w, bytes] {
+            MainQueue::async([w, bytes] {
                 if (auto self = w.lock())
                     self->d_->restore(bytes);
             });

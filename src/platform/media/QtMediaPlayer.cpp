@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace corvale {
 
@@ -140,18 +141,25 @@ void QtMediaPlayer::setRate(float rate) {
     const bool changed = rate != rate_;
     rate_ = rate;
     if (rate_ > 0 && status_ != ItemStatus::failed) {
-        if (ended_) {
-            // Playing again after the end starts over, as the platform's player does after a rewind.
-            ended_ = false;
-        }
-        applyRate();
-        // Held for data, the pipeline stays paused until its pictures come again.
-        if (!holding_) {
+        if (std::exchange(ended_, false)) {
+            // Playing again after the end starts over, as the platform's player does after a rewind. Qt's play
+            // goes back to 0 first; a rate set before it would seek from where the clock stopped, past the end.
             player_->play();
+            applyRate();
+        } else {
+            applyRate();
+            // Held for data, the pipeline stays paused until its pictures come again.
+            if (!holding_) {
+                player_->play();
+            }
         }
     } else {
         holding_ = false;
-        player_->pause();
+        // At its end the pipeline has stopped already. Qt's pause there seeks from where the clock stopped, a
+        // little past the playlist's stated end, which GStreamer refuses with a critical on the terminal.
+        if (!ended_) {
+            player_->pause();
+        }
     }
     if (changed) {
         emit rateChanged();

@@ -169,8 +169,11 @@ TEST_F(RealtimeDatabaseTest, UnreadableAnswerCancelsTheRead) {
               RealtimeDatabaseError::Code::malformedResponse);
 }
 
+// The retry interval outlasts what a busy machine puts between an answer and the test's next look.
+constexpr int retryIntervalMs = 300;
+
 TEST_F(RealtimeDatabaseTest, OfflineWritesAreJournaledAndReachTheServerWhenItIsBack) {
-    database->setRetryInterval(20);
+    database->setRetryInterval(retryIntervalMs);
     auto meta = database->reference().child(QStringLiteral("users/3/meta"));
     EXPECT_FALSE(finished(write(meta, QJsonObject{{"favoritesVersion", 1}}))->error);
 
@@ -192,6 +195,29 @@ TEST_F(RealtimeDatabaseTest, OfflineWritesAreJournaledAndReachTheServerWhenItIsB
     EXPECT_TRUE(test::waitFor([&] { return database->pendingWriteCount() == 0; }));
     EXPECT_EQ(server->value(QStringLiteral("users/3/history/9")), QJsonValue(QJsonObject{{"videoId", "9"}}));
     EXPECT_FALSE(database->isOffline());
+}
+
+// A database dropped while its journal is still being read (a sign-out at start, a test's end) waits for the read
+// and is gone quietly: the read's answer finds nothing of it. The read ends inside Qt, where no sanitizer looks:
+// a use of the gone database's context there crashes this test's process in most runs.
+TEST_F(RealtimeDatabaseTest, ADatabaseDroppedWhileItsJournalIsReadIsGoneQuietly) {
+    const QUrl url(QStringLiteral("https://dropped.test"));
+    {
+        // A journal large enough that reading it outlasts the drop.
+        auto first = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        first->setPersistenceEnabled(true);
+        server->setOffline(true);
+        const QJsonObject entry{{"note", QString(2000, QLatin1Char('x'))}};
+        for (int i = 0; i < 300; ++i)
+            write(first->reference().child(QStringLiteral("users/4/history/%1").arg(i)), entry);
+        finished(write(first->reference().child(QStringLiteral("users/4/history/last")), entry));
+    }
+    for (int round = 0; round < 20; ++round) {
+        auto dropped = std::make_shared<RealtimeDatabase>(url, server->makeTransport());
+        dropped->setPersistenceEnabled(true);
+        dropped.reset();
+    }
+    test::spin(50);
 }
 
 TEST_F(RealtimeDatabaseTest, JournalSurvivesARestartWithPersistence) {
@@ -270,7 +296,7 @@ TEST_F(RealtimeDatabaseTest, QueuedWritesBelongToTheirUser) {
     QString user = QStringLiteral("3");
     database->setUserProvider([&] { return user; });
     database->setAuthTokenProvider([&] { return QStringLiteral("token-") + user; });
-    database->setRetryInterval(20);
+    database->setRetryInterval(retryIntervalMs);
     server->setOffline(true);
     finished(write(database->reference().child(QStringLiteral("users/3/favorites/9")), QJsonObject{{"videoId", "9"}}));
     EXPECT_EQ(database->pendingWriteCount(), 1);
@@ -279,8 +305,10 @@ TEST_F(RealtimeDatabaseTest, QueuedWritesBelongToTheirUser) {
     user = QStringLiteral("4");
     server->setOffline(false);
     server->clearRequests();
-    ASSERT_TRUE(test::waitFor([&] { return !database->isOffline(); }));
-    EXPECT_FALSE(finished(write(database->reference().child(QStringLiteral("users/4/meta")), 1))->error);
+    // On a busy machine a retry of user 3's write can still be on its way to the offline server: user 4's write
+    // is then answered "offline" but stays queued, and goes out with the next try.
+    write(database->reference().child(QStringLiteral("users/4/meta")), 1);
+    ASSERT_TRUE(test::waitFor([&] { return server->value(QStringLiteral("users/4/meta")) == QJsonValue(1); }));
     test::spin(60);
     EXPECT_EQ(server->requests(), QStringList{"PUT users/4/meta"});
     EXPECT_TRUE(server->value(QStringLiteral("users/3/favorites/9")).isNull());

@@ -84,6 +84,35 @@ TEST_F(QtMediaPlayerDevServerTest, PlainAndEncryptedEpisodesPlayThroughToTheEnd)
     EXPECT_EQ(warnings.lines(), std::vector<std::string>{});
 }
 
+// At its natural end the pipeline's clock stands a little past the playlist's stated duration (its audio runs on).
+// What a viewer does next there — the next episode pauses the one that ended, or a replay at 1× or 2× — says
+// nothing on the terminal, and a replay starts over and plays.
+TEST_F(QtMediaPlayerDevServerTest, AnEpisodeAtItsEndTakesPauseAndReplayQuietly) {
+    for (const float replayRate : {1.0F, 2.0F}) {
+        SCOPED_TRACE(replayRate);
+        GLibWarnings warnings;
+        QtMediaPlayer player(episode(7, 3));
+        int ended = 0;
+        QObject::connect(&player, &MediaPlayer::didPlayToEndTime, [&] { ++ended; });
+        player.play();
+        ASSERT_TRUE(waitFor([&] { return player.currentTime() > 0.5; }, 20000));
+        ASSERT_TRUE(waitFor([&] { return ended == 1; }, 20000));
+        player.pause();
+        player.pause();
+        test::spin(200);
+        EXPECT_EQ(warnings.lines(), std::vector<std::string>{}) << "pausing an episode that ended";
+
+        const quint64 framesBefore = player.videoOutput()->frameCount();
+        player.setRate(replayRate);
+        ASSERT_TRUE(waitFor([&] { return player.videoOutput()->frameCount() > framesBefore + 3; }, 20000));
+        EXPECT_LT(player.currentTime(), 5.0) << "the replay did not start over";
+        EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::playing);
+        player.pause();
+        test::spin(200);
+        EXPECT_EQ(warnings.lines(), std::vector<std::string>{}) << "a replay after the end";
+    }
+}
+
 // A seek asked before the item has loaded waits for it instead of being lost, whether playback was asked for at
 // once or, as the player view does, only once the seek is done: playback then goes on from there, not from 0.
 TEST_F(QtMediaPlayerDevServerTest, ASeekBeforeLoadingIsAppliedOnceLoaded) {
