@@ -8,7 +8,8 @@
 // same home (its caches warm). Medians and ratios to the floor are reported; the app's peak memory is read after
 // idling on its home.
 // The run FAILS (exit code 1, a "FAILED" line) when a start never painted its window or never showed pictures
-// within 30 s, or when the app's second start takes more than 4x the floor's time to its first paint.
+// within 30 s, when the app's second start takes more than 4x the floor's time to its first paint, or more than 8x
+// to a home showing pictures (the aim is 3x: its first paint already takes most of that, see bench/README.md).
 //   AppStartupBench [runs]                 (5 unless given; the floor is this executable with --empty-window, and
 //                                          with --text-window the floor with text)
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
@@ -32,6 +33,10 @@
 namespace {
 
 constexpr double goalRatio = 4.0;
+// Start to a home with pictures: its first paint plus the cached lists laid out and painted, the pictures read from
+// the disk cache, decoded and painted. Above it, something holds the pictures back (the warm-ups running before
+// them were 9-10x).
+constexpr double picturesGoalRatio = 8.0;
 constexpr int startTimeoutMs = 30000;
 // Pixels of strong colour on the screen that mean pictures are shown: about two covers of the home's grid.
 constexpr int picturePixels = 40000;
@@ -273,12 +278,18 @@ int main(int argc, char** argv) {
                 paintMs * ratioOf, goalRatio);
     std::printf("corvale cold start, exec to home with pictures:  %8.1f ms  %.2fx the floor\n", coldMs,
                 coldMs * ratioOf);
-    std::printf("corvale second start, exec to home with pictures: %7.1f ms  %.2fx the floor\n", warmMs,
-                warmMs * ratioOf);
+    std::printf("corvale second start, exec to home with pictures: %7.1f ms  %.2fx the floor (goal <= %.1fx)\n", warmMs,
+                warmMs * ratioOf, picturesGoalRatio);
     std::printf("corvale peak memory idle on its home: %lld KiB\n", static_cast<long long>(peak));
     if (paintMs * ratioOf > goalRatio) {
         std::printf("FAILED: the app's second start paints at %.2fx the floor, above the goal of %.1fx\n",
                     paintMs * ratioOf, goalRatio);
+        failed = true;
+    }
+    if (warmMs * ratioOf > picturesGoalRatio) {
+        std::printf("FAILED: the app's second start shows the home's pictures at %.2fx the floor, above the goal of "
+                    "%.1fx\n",
+                    warmMs * ratioOf, picturesGoalRatio);
         failed = true;
     }
     return failed ? 1 : 0;

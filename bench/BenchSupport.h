@@ -1,6 +1,10 @@
 #pragma once
 
-// What every benchmark of something a viewer watches shares: the platform it draws on, and how it waits.
+// What every benchmark of something a viewer watches shares: the platform it draws on, the texts it shows, and how
+// it waits.
+#include "platform/core/Locale.h"
+#include "platform/core/Localization.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -38,6 +42,15 @@ inline QString reportPlatform() {
     }
     std::fflush(stdout);
     return name;
+}
+
+// Installs the app's texts as the app does at launch for a viewer who has chosen no language: the first of the
+// system's preferred languages (English when there are no tables for it). Call it once the application runs and
+// before any screen is built: without the tables, a screen lays out its text ids instead of its texts, and every
+// count or episode label warns that its argument is missing, and both would be timed.
+inline QString applyViewerLanguage() {
+    const QStringList preferred = Locale::preferredLanguages();
+    return Localization::apply(preferred.isEmpty() ? QStringLiteral("en") : preferred.first());
 }
 
 // Waits idly until `done` holds or `timeoutMs` passes: the event loop sleeps between events, and a precise tick

@@ -29,6 +29,7 @@
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
 #include "Services/Downloads/LocalHTTPServer.h"
 #include "Services/Downloads/VideoDownloadManager.h"
+#include "platform/core/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -848,6 +849,9 @@ int serveLoopback(const QString& home, int port) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does: the download queue runs in this process, and its buffers
+    // come and go as they would in the app's.
+    corvale::limitAllocatorArenas();
     QCoreApplication app(argc, argv);
     if (argc >= 4 && QByteArray(argv[1]) == "--serve-loopback") {
         prepareTask(QString::fromLocal8Bit(argv[2]));

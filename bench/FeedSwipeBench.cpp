@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     // The playback log is one line per event; a benchmark run keeps only its own report.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     QTemporaryDir home;
     qputenv("CORVALE_HOME", home.path().toUtf8());
     Animator::setEnabled(false);

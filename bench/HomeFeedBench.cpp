@@ -272,6 +272,7 @@ int main(int argc, char** argv) {
     qputenv("CORVALE_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     Animator::setEnabled(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

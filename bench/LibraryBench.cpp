@@ -126,7 +126,11 @@ void BM_DownloadsProgressAndScroll(benchmark::State& state) {
     PhoneWindow window;
     window.setRootViewController(new NavigationController(screen));
     window.show();
+    // The screen is on show and painted before the first report: a window the X server has not shown yet is
+    // exposed and painted whole in the first report's turn of the loop, which would be timed as that report.
+    bench::waitUntilExposed(window);
     settle();
+    window.repaint();
     auto& f = libraryFigures();
     QList<DownloadTask> reporting = tasks.mid(0, kLibraryReporting);
     for (auto _ : state) {
@@ -185,7 +189,11 @@ void BM_DownloadPickerOpen(benchmark::State& state) {
         PhoneWindow window;
         window.setRootViewController(root);
         window.show();
+        // Shown and painted before the clock starts, so that the window's own first paint is not timed as the
+        // picker's opening.
+        bench::waitUntilExposed(window);
         settle();
+        window.repaint();
         QElapsedTimer timer;
         timer.start();
         DownloadSelectionViewController::Dependencies deps;
@@ -217,6 +225,7 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -229,10 +238,13 @@ int main(int argc, char** argv) {
         const double peer = median(f.peer);
         const bool slower = ours > peer;
         const bool overBudget = worst(f.ours) > kLibraryFrameBudgetMs;
-        std::printf("  progress report: median %.3f ms, worst %.3f ms; whole-list reload %.3f ms -> %.2fx%s%s\n", ours,
-                    worst(f.ours), peer, peer > 0 ? ours / peer : 0.0,
-                    slower ? "  ** NOT CHEAPER THAN A WHOLE RELOAD **" : "",
-                    overBudget ? "  ** A REPORT TOOK OVER 16 MS **" : "");
+        const auto worstAt = std::max_element(f.ours.begin(), f.ours.end()) - f.ours.begin() + 1;
+        std::printf(
+            "  progress report: median %.3f ms, worst %.3f ms (report %ld of %zu); whole-list reload %.3f ms -> "
+            "%.2fx%s%s\n",
+            ours, worst(f.ours), long(worstAt), f.ours.size(), peer, peer > 0 ? ours / peer : 0.0,
+            slower ? "  ** NOT CHEAPER THAN A WHOLE RELOAD **" : "",
+            overBudget ? "  ** A REPORT TOOK OVER 16 MS **" : "");
         status |= (slower || overBudget) ? 1 : 0;
     }
     if (!f.frames.empty()) {

@@ -14,6 +14,7 @@
 // the first frame (online, offline, or on the run's first tap) takes more than 1.25× ffmpeg's time, when playback
 // costs more than its goal of the peer's CPU or 1.5× its memory, when a second surface converts frames twice, or when
 // there is no window to play in. The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
+#include "BenchSupport.h"
 #include "Controllers/FeaturedViewController.h"
 #include "Controllers/FullscreenPlayerViewController.h"
 #include "Services/CacheService.h"
@@ -477,6 +478,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    bench::applyViewerLanguage();
     if (const QStringList args = QCoreApplication::arguments();
         args.size() == 4 && args[1] == QLatin1String("--play")) {
         return playInWindow(args[2], args[3].toDouble());

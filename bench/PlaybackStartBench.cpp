@@ -1,9 +1,10 @@
 // Time from startPlayback to the first video frame, online (episode request, then the stream) and offline (copy
 // check, loopback health check, then the loopback stream), against the bare time to first frame of the same stream
-// in a QMediaPlayer, in one run on the devserver. Each iteration times both, bare first; the counters give the
-// medians and the manager's overhead, which must stay under 50 ms and within 1.5x the bare time: past either the
-// run fails (exit code 1, a "!!!" line). Waits are idle (the loop sleeps), and each first frame is stamped as it
-// arrives.
+// in a QMediaPlayer, in one run on the devserver. Before any timing each plays once untimed, so that the process's
+// first pipeline (GStreamer's start, a few hundred milliseconds) is counted for neither. Each iteration times both,
+// which goes first alternating; the counters give the medians and the manager's overhead, which must stay under
+// 50 ms and within 1.5x the bare time: past either the run fails (exit code 1, a "!!!" line). Waits are idle (the
+// loop sleeps), and each first frame is stamped as it arrives.
 //   PlaybackStartBench [benchmark flags]
 // The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
 #include "BenchSupport.h"
@@ -18,6 +19,7 @@
 #include "Services/VideoPlaybackManager.h"
 #include "Services/VideoPlayerViewInterface.h"
 #include "platform/core/AppConfig.h"
+#include "platform/media/MediaWarmup.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -271,6 +273,15 @@ void timeStartToFirstFrame(benchmark::State& state, bool offline) {
         view.player.reset();
         return true;
     };
+    // The first start of each kind untimed: the process's first pipeline fell to whichever went first (the bare
+    // player's first sample was 450-510 ms, the manager's first 100-190 ms, later ones mostly 25-70 ms), each an
+    // outlier in its own set only.
+    if (!timeBare() || !timeManager()) {
+        state.SkipWithError("the untimed first start showed no frame");
+        return;
+    }
+    bareMs.clear();
+    managerMs.clear();
     for (auto _ : state) {
         const bool bareFirst = iteration++ % 2 == 0;
         if (bareFirst && !timeBare()) {
@@ -319,8 +330,10 @@ void BM_OfflineStartToFirstFrame(benchmark::State& state) {
     timeStartToFirstFrame(state, true);
 }
 
-BENCHMARK(BM_OnlineStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_OfflineStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+// Enough iterations that the medians hold still on a shared machine: with ten, reruns of one build gave the online
+// start 0.99x to 1.74x the bare player's time.
+BENCHMARK(BM_OnlineStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
+BENCHMARK(BM_OfflineStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
 
 } // namespace
 
@@ -328,6 +341,10 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QGuiApplication app(argc, argv);
     bench::reportPlatform();
+    // The HTTP library the app's players take, for both players here: with the other one, GStreamer's HTTP source
+    // crashed the run now and then in its session thread as a player was let go mid-stream (about one run in four,
+    // its devserver left running).
+    preferLibsoup2();
     // The playback log is one line per event; a benchmark run keeps only its own report.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);

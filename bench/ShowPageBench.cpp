@@ -1,5 +1,6 @@
 // The show page from a tap to its first video frame, and its layout with a long show, beside their peers in one run.
 //   ShowPageBench [rounds]   (25 rounds unless given)
+//   ShowPageBench --first-tap   (the first tap alone, in a process of its own; the run starts five of these)
 //   Tap to first frame: a show page is pushed (show 101 on the devserver, no animation) and timed until its embedded
 //   player shows the first frame of the first episode, with a cold detail cache (the detail comes from the server)
 //   and with a warm one (the detail kept under "show_detail_101", read as the page does when the detail service is
@@ -9,11 +10,13 @@
 //   same page with a 10-episode show is its reference.
 //   First tap: the run's first opening, after the app's start-up warm-ups (media framework, fonts) and once the
 //   real home screen has shown its shows, against the median of the later cold openings; where its time went
-//   (pushed, detail, stream, frame) is printed beside a later tap's.
+//   (pushed, detail, stream, frame) is printed beside a later tap's. A process has one first tap, and one sample
+//   on a shared machine ranged from 100 to 300 ms between reruns: five processes of their own, one after another
+//   before this run's own, each measure theirs, and the median of the six is held to the goal.
 // The run FAILS (exit code 1, a "!!!" line) when the page with a warm cache takes more than twice the bare player's
-// time to its first frame, when the first tap takes more than 1.5× a later cold tap, or when a layout pass of the
-// 200-episode page takes 16 ms or more (median).
-// The devserver is found next to this binary's build tree, or at $CORVALE_DEVSERVER.
+// time to its first frame, when the median first tap takes more than 1.5× a later cold tap, or when a layout pass of
+// the 200-episode page takes 16 ms or more (median). The devserver is found next to this binary's build tree, or at
+// $CORVALE_DEVSERVER.
 #include "BenchSupport.h"
 #include "Controllers/FeaturedViewController.h"
 #include "Controllers/VideoDetailViewController.h"
@@ -41,6 +44,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -59,6 +63,7 @@ constexpr double warmRatioGoal = 2.0;
 constexpr double firstTapRatioGoal = 1.5;
 constexpr double layoutGoalMs = 16.0;
 constexpr int layoutPasses = 200;
+constexpr int firstTapProcesses = 5;
 
 // Lets the event loop run for `ms` without spinning, as an app idles while its first screen loads.
 void waitIdle(int ms) {
@@ -190,6 +195,29 @@ std::optional<double> timeBarePlayer(ViewController* host, const QString& url) {
     return shown ? std::optional<double>(ms) : std::nullopt;
 }
 
+// The first tap of `firstTapProcesses` runs of this benchmark started with --first-tap, one after another (each
+// with its own devserver and home, as this run has); a run that showed no frame gives none.
+std::vector<TapPhases> firstTapsOfOtherProcesses() {
+    std::vector<TapPhases> taps;
+    static const QRegularExpression line(QStringLiteral("^first tap: ([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+)$"),
+                                         QRegularExpression::MultilineOption);
+    for (int i = 0; i < firstTapProcesses; ++i) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-tap")});
+        if (!run.waitForFinished(120000)) {
+            run.kill();
+            run.waitForFinished(5000);
+            continue;
+        }
+        const auto match = line.match(QString::fromUtf8(run.readAllStandardOutput()));
+        if (run.exitCode() == 0 && match.hasMatch())
+            taps.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                            match.captured(4).toDouble()});
+    }
+    return taps;
+}
+
 QVariantMap scriptedDetail(int episodes) {
     QVariantList list;
     for (int i = 1; i <= episodes; ++i)
@@ -246,12 +274,21 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     // The playback log is one line per event; a benchmark run keeps only its own report.
     if (!qEnvironmentVariableIsSet("CORVALE_BENCH_LOG"))
         std::freopen("/dev/null", "w", stderr);
     // Enough rounds that the medians hold still on a shared machine (eight flipped the gate between reruns).
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
+    const bool firstTapOnly = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--first-tap");
+    const int rounds = argc > 1 && !firstTapOnly ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
     Animator::setEnabled(false);
+    // Before this run's own devserver starts, so that each has the machine as this run has it.
+    std::vector<TapPhases> firstTaps = firstTapOnly ? std::vector<TapPhases>() : firstTapsOfOtherProcesses();
+    if (!firstTapOnly && firstTaps.size() < std::size_t(firstTapProcesses)) {
+        std::printf("!!! %d of %d runs started with --first-tap showed no frame\n",
+                    firstTapProcesses - int(firstTaps.size()), firstTapProcesses);
+        return 1;
+    }
 
     DevServer server;
     if (!server.ready()) {
@@ -293,6 +330,19 @@ int main(int argc, char** argv) {
         std::printf("!!! the show page never showed a frame\n");
         return 1;
     }
+    if (firstTapOnly) {
+        std::printf("first tap: %.3f %.3f %.3f %.3f\n", firstTap->pushed, firstTap->detail, firstTap->stream,
+                    firstTap->frame);
+        return 0;
+    }
+    firstTaps.push_back(*firstTap);
+    std::sort(firstTaps.begin(), firstTaps.end(),
+              [](const TapPhases& a, const TapPhases& b) { return a.frame < b.frame; });
+    // The median first tap, with its own phases.
+    const TapPhases& medianFirstTap = firstTaps[firstTaps.size() / 2];
+    QStringList firstTapFrames;
+    for (const TapPhases& tap : firstTaps)
+        firstTapFrames.append(QString::number(tap.frame, 'f', 1));
 
     std::vector<double> cold;
     std::vector<TapPhases> coldPhases;
@@ -349,8 +399,10 @@ int main(int argc, char** argv) {
     std::printf("  tap to first frame, warm detail cache   %8.1f ms  [%.1f]  %.2fx the bare player (goal <= %.1fx)\n",
                 warmMs, worst(warm), bareMs > 0 ? warmMs / bareMs : 0.0, warmRatioGoal);
     std::printf("  peer: bare VideoPlayerView, same stream %8.1f ms  [%.1f]\n", bareMs, worst(bare));
-    std::printf("  first tap of the run, cold cache        %8.1f ms  %.2fx the cold median (goal <= %.1fx)\n",
-                firstTap->frame, coldMs > 0 ? firstTap->frame / coldMs : 0.0, firstTapRatioGoal);
+    std::printf("  first tap of a run, cold cache (median) %8.1f ms  %.2fx the cold median (goal <= %.1fx)\n",
+                medianFirstTap.frame, coldMs > 0 ? medianFirstTap.frame / coldMs : 0.0, firstTapRatioGoal);
+    std::printf("    first taps of %d runs: %s ms\n", int(firstTaps.size()),
+                qPrintable(firstTapFrames.join(QStringLiteral(", "))));
     const auto phaseMedian = [&coldPhases](double TapPhases::*phase) {
         std::vector<double> values;
         for (const TapPhases& phases : coldPhases)
@@ -359,8 +411,9 @@ int main(int argc, char** argv) {
     };
     std::printf("    from the tap: pushed %.1f, detail %.1f, stream %.1f, frame %.1f ms (later cold taps: %.1f, %.1f, "
                 "%.1f, %.1f)\n",
-                firstTap->pushed, firstTap->detail, firstTap->stream, firstTap->frame, phaseMedian(&TapPhases::pushed),
-                phaseMedian(&TapPhases::detail), phaseMedian(&TapPhases::stream), phaseMedian(&TapPhases::frame));
+                medianFirstTap.pushed, medianFirstTap.detail, medianFirstTap.stream, medianFirstTap.frame,
+                phaseMedian(&TapPhases::pushed), phaseMedian(&TapPhases::detail), phaseMedian(&TapPhases::stream),
+                phaseMedian(&TapPhases::frame));
     std::printf(
         "  layout pass, 200 episodes (%d passes)  %8.2f ms  [%.2f]  %.2fx the 10-episode page (goal < %.0f ms)\n",
         layoutPasses, longMs, worst(longShow), shortMs > 0 ? longMs / shortMs : 0.0, layoutGoalMs);
@@ -372,9 +425,9 @@ int main(int argc, char** argv) {
                     warmMs / bareMs);
         failed = true;
     }
-    if (coldMs > 0 && firstTap->frame > firstTapRatioGoal * coldMs) {
+    if (coldMs > 0 && medianFirstTap.frame > firstTapRatioGoal * coldMs) {
         std::printf("!!! the first tap of a run takes %.2fx a later tap's time to its first frame\n",
-                    firstTap->frame / coldMs);
+                    medianFirstTap.frame / coldMs);
         failed = true;
     }
     if (longMs >= layoutGoalMs) {

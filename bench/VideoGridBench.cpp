@@ -358,6 +358,7 @@ int main(int argc, char** argv) {
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();
+    bench::applyViewerLanguage();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

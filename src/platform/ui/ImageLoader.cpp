@@ -15,6 +15,7 @@
 #include <QNetworkRequest>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <vector>
 
 namespace corvale {
@@ -261,6 +262,27 @@ void ImageLoader::deliver(const QString& key, const QImage& image, const Error& 
     releaseIdleWaitersIfIdle();
 }
 
+void ImageLoader::dropIfUnwanted(const QString& key, const std::weak_ptr<Job>& orphan) {
+    const auto jobIt = jobs_.find(key);
+    if (jobIt == jobs_.end() || *jobIt != orphan.lock() || !(*jobIt)->waiters.empty()) {
+        return;
+    }
+    auto job = *jobIt;
+    jobs_.erase(jobIt);
+    if (job->reply) {
+        // The reply belongs to the network manager until deleted: without this every scrolled-away picture
+        // would stay allocated for the life of the loader.
+        job->reply->disconnect(this);
+        job->reply->abort();
+        job->reply->deleteLater();
+    }
+    releaseIdleWaitersIfIdle();
+}
+
+int ImageLoader::pendingDownloadCount() const {
+    return int(std::count_if(jobs_.cbegin(), jobs_.cend(), [](const auto& job) { return !job->waiters.empty(); }));
+}
+
 void ImageLoader::whenIdle(QObject* context, std::function<void()> block) {
     if (!context) {
         return;
@@ -294,17 +316,12 @@ void ImageLoader::cancel(Token token) {
     auto& waiters = (*jobIt)->waiters;
     std::erase_if(waiters, [token](const Waiter& w) { return w.token == token; });
     if (waiters.empty()) {
-        // Nobody waits any more: stop the transfer so a scrolled-away cell costs no bandwidth.
-        auto job = *jobIt;
-        jobs_.erase(jobIt);
-        if (job->reply) {
-            // The reply belongs to the network manager until deleted: without this every scrolled-away picture
-            // would stay allocated for the life of the loader.
-            job->reply->disconnect(this);
-            job->reply->abort();
-            job->reply->deleteLater();
-        }
-        releaseIdleWaitersIfIdle();
+        // Nobody waits any more: the transfer stops at the next turn, so that a scrolled-away cell costs no
+        // bandwidth. Not at once: a list reloaded with the same pictures cancels every cell's load and asks for the
+        // same pictures again in the same turn; those join the transfer under way instead of reading and decoding
+        // each picture twice, and nothing waiting for the loader to be idle runs in between.
+        std::weak_ptr<Job> orphan = *jobIt;
+        MainQueue::async(this, [this, key, orphan] { dropIfUnwanted(key, orphan); });
     }
 }
 

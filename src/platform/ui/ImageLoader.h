@@ -65,7 +65,8 @@ public:
     // Empties the disk cache; `completion` runs on the GUI thread when done.
     void clearDisk(QObject* context, std::function<void()> completion = {});
     [[nodiscard]] QString diskCacheDirectory() const { return directory_; }
-    [[nodiscard]] int pendingDownloadCount() const { return int(jobs_.size()); }
+    // Downloads someone still waits for.
+    [[nodiscard]] int pendingDownloadCount() const;
     // Runs `block` at a later turn once no download is pending (at the next turn when none is); dropped when
     // `context` dies first.
     void whenIdle(QObject* context, std::function<void()> block);
@@ -91,6 +92,8 @@ private:
     QHash<QString, std::shared_ptr<Job>> jobs_;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> idleWaiters_;
     void releaseIdleWaitersIfIdle();
+    // Ends the transfer of a job nobody has asked for again since its last waiter cancelled.
+    void dropIfUnwanted(const QString& key, const std::weak_ptr<Job>& orphan);
     QHash<Token, QString> tokenKeys_;
     QSet<QString> failedURLs_;
     Token nextToken_ = 1;

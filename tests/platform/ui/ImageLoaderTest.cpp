@@ -203,6 +203,35 @@ TEST(ImageLoaderTest, IdleWaitersRunOnceNoPictureIsPending) {
     EXPECT_EQ(ran, QStringList{QStringLiteral("idle")});
 }
 
+// A list reloaded with the same shows lets go of every cell's picture and asks for it again in the same turn: the
+// transfer under way carries on for the new ask (not fetched, read from disk and decoded a second time), and what waits
+// for the loader to be idle (the start's warm-ups) waits for that picture instead of running in between.
+TEST(ImageLoaderTest, APictureLetGoAndAskedForAgainInOneTurnKeepsItsTransfer) {
+    PictureServer server;
+    ImageLoader loader(AppPaths::cachesDirectory() + QStringLiteral("/reload-images"));
+    QObject context;
+    const auto first = loader.load(server.url("/big.png"), {}, &context, [](const QImage&, const Error&) {});
+    ASSERT_TRUE(test::waitFor([&] { return server.hits.load() == 1; })) << "the transfer never started";
+    Result again;
+    QStringList idle;
+    loader.whenIdle(&context, [&] { idle << (again.done ? QStringLiteral("after") : QStringLiteral("before")); });
+    loader.cancel(first);
+    loader.load(server.url("/big.png"), {}, &context, record(again));
+    ASSERT_TRUE(test::waitFor([&] { return again.done && !idle.isEmpty(); }));
+    EXPECT_FALSE(again.image.isNull()) << again.error.localizedDescription().toStdString();
+    EXPECT_EQ(server.hits.load(), 1) << "the picture was fetched again";
+    EXPECT_EQ(idle, QStringList{QStringLiteral("after")}) << "the idle waiters ran while the picture was still coming";
+
+    // Let go and not asked for again, it stops at the next turn.
+    QUrl alone = server.url("/big.png");
+    alone.setQuery(QStringLiteral("n=alone"));
+    bool arrived = false;
+    loader.cancel(loader.load(alone, {}, &context, [&](const QImage&, const Error&) { arrived = true; }));
+    EXPECT_EQ(loader.pendingDownloadCount(), 0);
+    test::spin(300);
+    EXPECT_FALSE(arrived);
+}
+
 TEST(ImageLoaderTest, CancelledLoadsFreeTheirRequests) {
     // Scrolling past a grid starts and cancels one load per cell; every cancelled request must be freed, not kept
     // until the loader goes away.
