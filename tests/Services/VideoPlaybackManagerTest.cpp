@@ -105,10 +105,18 @@ void setRemoteConfig(const QVariantMap& config) {
                                  QJsonDocument(QJsonObject::fromVariantMap(config)).toJson(QJsonDocument::Compact));
 }
 
-// Subtitle files lie at an address that refuses at once: their loads fail as from a server that is not there, and
-// no name lookup or TLS session of Qt's is still running when the process ends (the leak check would count it).
+// Subtitle files lie in the test's own home folder: their loads read the disk, and no transfer of Qt's is still
+// running when the process ends (the leak check would count it; even a refused connection can outlast a test of a
+// few milliseconds on a busy machine).
 QString subtitleURL(const QString& name) {
-    return QStringLiteral("http://127.0.0.1:1/") + name;
+    const QString folder = qEnvironmentVariable("CORVALE_HOME") + QStringLiteral("/subtitle-files");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("1\n00:00:01,000 --> 00:00:02,000\nA line\n\n");
+    }
+    return path;
 }
 
 QVariantMap track(const QString& code, const QString& path) {
