@@ -14,7 +14,7 @@ VideoSurfaceView::VideoSurfaceView(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Not marked opaque although it paints every pixel: Qt would then take the view it covers for hidden (an empty
     // visible region), and a player filled by its picture would drop out of what is on screen and of the Tab
-    // order. Painting the background beneath costs a plain fill per frame.
+    // order. Only for the paint pass that shows a new frame is it opaque (see eventFilter).
 }
 
 void VideoSurfaceView::setPlayer(MediaPlayer* player) {
@@ -48,12 +48,42 @@ QRectF VideoSurfaceView::videoRect() const {
 void VideoSurfaceView::frameChanged() {
     // A hidden surface (behind the fullscreen player, a closed PiP window) costs nothing.
     if (isVisible() && !visibleRegion().isEmpty()) {
+        if (QWidget* window = this->window(); window != window_) {
+            if (window_) {
+                window_->removeEventFilter(this);
+            }
+            window_ = window;
+            window->installEventFilter(this);
+        }
+        frameDue_ = true;
         update();
+    }
+}
+
+bool VideoSurfaceView::eventFilter(QObject* watched, QEvent* event) {
+    // The window paints what changed when it takes this event. For a frame, the surface is opaque through that pass:
+    // Qt then paints neither the views beneath it nor the window's background there (they would be painted over
+    // on every frame), only the surface and what overlaps it from above (controls, subtitles). Outside the pass
+    // it is not opaque, so the view it fills still counts as shown.
+    if (frameDue_ && watched == window_ && event->type() == QEvent::UpdateRequest) {
+        setOpaqueForPaint(true);
+        // Should the pass leave the surface out (its window not mapped), the flag goes with the next turn.
+        QMetaObject::invokeMethod(this, [this] { setOpaqueForPaint(false); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void VideoSurfaceView::setOpaqueForPaint(bool opaque) {
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     }
 }
 
 void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
+    // What Qt left out beneath was decided before this paint; the surface stops counting as opaque now.
+    frameDue_ = false;
+    setOpaqueForPaint(false);
     QPainter painter(this);
     // The pixel ratio of what is painted on (a window's, or an image's when the view is rendered into one).
     const qreal ratio = painter.device()->devicePixelRatioF();

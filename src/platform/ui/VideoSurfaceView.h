@@ -13,7 +13,8 @@ class MediaPlayer;
 class VideoFrameHub;
 
 // A surface that shows a player's pictures: the player layer of the platform. It reads the player's one frame hub,
-// paints the current frame with its gravity over black, and repaints only while it is visible. GUI thread only.
+// paints the current frame with its gravity over black, and repaints only while it is visible. A new frame repaints
+// the surface and what lies over it, never the views beneath it. GUI thread only.
 class VideoSurfaceView final : public View {
     Q_OBJECT
 public:
@@ -31,15 +32,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void frameChanged();
+    void setOpaqueForPaint(bool opaque);
     // Where a picture of `pictureSize` is drawn with the gravity, in whole device pixels at `ratio`.
     [[nodiscard]] QRect drawnPixels(QSize pictureSize, qreal ratio) const;
 
     QPointer<MediaPlayer> player_;
     QPointer<VideoFrameHub> hub_;
     QMetaObject::Connection connection_;
+    // The window whose paint passes the surface watches, and whether a frame waits to be painted in the next one.
+    QPointer<QWidget> window_;
+    bool frameDue_ = false;
     VideoGravity gravity_ = VideoGravity::resizeAspect;
     quint64 paints_ = 0;
 };

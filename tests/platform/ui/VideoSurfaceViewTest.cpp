@@ -1,12 +1,15 @@
 // A video surface shows its player's frames with its gravity: the picture on whole pixels, black bars beside it,
 // nothing of what lies beneath showing through, and pictures made at the size they are drawn; the view it fills
-// stays on screen.
+// stays on screen, and a new frame repaints the surface and what lies over it, not what lies beneath.
 #include "platform/ui/VideoSurfaceView.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/View.h"
 #include "support/FakeMediaPlayer.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -38,6 +41,19 @@ QImage render(QWidget* widget, qreal dpr) {
     widget->render(&image);
     return image;
 }
+
+// Counts the paints a widget receives.
+class PaintsSeen final : public QObject {
+public:
+    explicit PaintsSeen(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -88,6 +104,57 @@ TEST(VideoSurfaceViewTest, AViewFilledByItsPictureIsStillOnScreen) {
     surface->setFrame(QRectF(0, 0, 100, 80));
     player.show();
     EXPECT_EQ(player.visibleRegion().boundingRect(), QRect(0, 0, 100, 80));
+}
+
+TEST(VideoSurfaceViewTest, AFrameRepaintsTheSurfaceAndWhatLiesOverItButNothingBeneath) {
+    // A window (grey) holding a player view (red) that its surface fills, under a translucent control: per frame,
+    // the window and the player are not painted, the control is painted over the new picture, and the player
+    // still counts as shown between frames.
+    View window;
+    window.setBackgroundColor(DynamicColor(QColor(Qt::gray)));
+    window.resize(200, 160);
+    auto* player = new View(&window);
+    player->setBackgroundColor(DynamicColor(QColor(Qt::red)));
+    player->setFrame(QRectF(0, 20, 200, 120));
+    test::FakeMediaPlayer media{QUrl()};
+    auto* surface = new VideoSurfaceView(player);
+    surface->setFrame(QRectF(0, 0, 200, 120));
+    surface->setVideoGravity(VideoGravity::resize);
+    surface->setPlayer(&media);
+    auto* control = new View(player);
+    control->setBackgroundColor(DynamicColor(QColor(0, 0, 255, 128)));
+    control->setFrame(QRectF(20, 40, 60, 30));
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return !player->visibleRegion().isEmpty(); }));
+    media.videoOutput()->videoSink()->setVideoFrame(whiteFrame());
+    ASSERT_TRUE(test::waitFor([&] { return surface->paintCount() == 1; }));
+    test::spin(20);
+
+    PaintsSeen windowPaints(&window);
+    PaintsSeen playerPaints(player);
+    PaintsSeen controlPaints(control);
+    for (quint64 frame = 2; frame <= 4; ++frame) {
+        media.videoOutput()->videoSink()->setVideoFrame(whiteFrame());
+        ASSERT_TRUE(test::waitFor([&] { return surface->paintCount() == frame; }));
+        EXPECT_EQ(player->visibleRegion().boundingRect(), QRect(0, 0, 200, 120)) << "frame " << frame;
+    }
+    EXPECT_EQ(windowPaints.paints, 0);
+    EXPECT_EQ(playerPaints.paints, 0);
+    EXPECT_EQ(controlPaints.paints, 3);
+
+    // What the window shows: the picture, the control blended over it, the window's own colour around the player.
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    ASSERT_EQ(shown.size(), QSize(200, 160));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::gray));
+    EXPECT_GE(qGray(shown.pixel(150, 100)), 250) << "the picture";
+    const QColor blended = shown.pixelColor(40, 70);
+    EXPECT_NEAR(blended.red(), 127, 2);
+    EXPECT_NEAR(blended.blue(), 255, 2);
+
+    // Outside a frame's paint the surface hides nothing: a repaint of the player paints it again.
+    const int before = playerPaints.paints;
+    player->update();
+    EXPECT_TRUE(test::waitFor([&] { return playerPaints.paints > before; }));
 }
 
 TEST(VideoSurfaceViewTest, APictureIsMadeAtTheSizeTheSurfaceDrawsIt) {
