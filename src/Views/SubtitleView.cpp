@@ -139,6 +139,15 @@ void SubtitleView::placeLabel() {
     label_->setFrame(QRectF((bounds().width() - width) / 2, bottom - height, width, height));
 }
 
+void SubtitleView::paintEvent(QPaintEvent* event) {
+    // The overlay is clear: only its label shows, and the label paints itself. Over a playing picture it is painted
+    // on every frame, so with nothing of its own to show it takes no painter.
+    if (resolvedBackgroundColor().alpha() == 0 && borderWidth() <= 0 && label_->shadow().opacity <= 0) {
+        return;
+    }
+    View::paintEvent(event);
+}
+
 void SubtitleView::layoutSubviews() {
     placeLabel();
     // The lines a cue takes follow the width: a new width asks again for the height it needs.

@@ -42,6 +42,7 @@ public:
 
 protected:
     void layoutSubviews() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     [[nodiscard]] qreal bottomOffset() const;

@@ -228,6 +228,42 @@ Taps boxTaps(const std::vector<Stretch>& stretches) {
     return taps;
 }
 
+// What a scaled conversion's taps depend on: the sizes, and the chroma rows and columns the plane holds.
+struct ScaleGeometry {
+    QSize output;
+    QSize frame;
+    int chromaRows = 0;
+    int chromaSamples = 0;
+    bool operator==(const ScaleGeometry&) const = default;
+};
+
+struct ScaleTaps {
+    ScaleGeometry geometry;
+    Taps lumaRows;
+    Taps chromaRows;
+    Taps chromaColumns;
+    Taps lumaColumns;
+};
+
+// The taps for `geometry`, kept for the next call: a playing video converts every frame at the same sizes, and
+// working them out again cost a twentieth of a conversion.
+const ScaleTaps& scaleTaps(const ScaleGeometry& geometry) {
+    thread_local ScaleTaps kept;
+    if (kept.geometry == geometry && !kept.lumaRows.first.empty()) {
+        return kept;
+    }
+    const int width = geometry.output.width();
+    const int height = geometry.output.height();
+    const int lumaWidth = geometry.frame.width();
+    const bool paired = 2 * width <= lumaWidth;
+    kept.geometry = geometry;
+    kept.lumaRows = boxTaps(boxStretches(height, geometry.frame.height(), 1, geometry.frame.height()));
+    kept.chromaRows = boxTaps(boxStretches(height, geometry.frame.height(), 2, geometry.chromaRows));
+    kept.chromaColumns = boxTaps(boxStretches(width, lumaWidth, 2, geometry.chromaSamples));
+    kept.lumaColumns = paired ? Taps() : boxTaps(boxStretches(width, lumaWidth, 1, lumaWidth));
+    return kept;
+}
+
 // One output row as the weighted sum of `Count` source rows, in one pass over them.
 template <int Count>
 CORVALE_INLINE void weightedRows(const std::array<const uchar*, 8>& rows, const std::array<std::uint16_t, 8>& weights,
@@ -362,15 +398,16 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
     const int width = image.width();
     const int height = image.height();
     const int lumaWidth = frameSize.width();
-    const Taps lumaRows = boxTaps(boxStretches(height, frameSize.height(), 1, frameSize.height()));
-    const Taps chromaRows = boxTaps(boxStretches(height, frameSize.height(), 2, c.rows));
     // At most half the frame's width, luma is averaged in pairs to the chroma's resolution first: the three channels
     // then share one set of taps, and no output loses detail it could show.
     const bool paired = 2 * width <= lumaWidth;
     const int lumaPairs = (lumaWidth + 1) / 2;
     const int chromaSamples = paired ? std::min(c.columns, lumaPairs) : c.columns;
-    const Taps chromaColumns = boxTaps(boxStretches(width, lumaWidth, 2, chromaSamples));
-    const Taps lumaColumns = paired ? Taps() : boxTaps(boxStretches(width, lumaWidth, 1, lumaWidth));
+    const ScaleTaps& kept = scaleTaps({image.size(), frameSize, c.rows, chromaSamples});
+    const Taps& lumaRows = kept.lumaRows;
+    const Taps& chromaRows = kept.chromaRows;
+    const Taps& chromaColumns = kept.chromaColumns;
+    const Taps& lumaColumns = kept.lumaColumns;
     const int chromaLength = c.columns * c.step;
     const auto padding = static_cast<std::size_t>(std::max(lumaColumns.count, chromaColumns.count));
     // Interleaved chroma is averaged down the rows as one row of U and V pairs; planar chroma as two rows.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -146,8 +147,41 @@ void Button::paintEvent(QPaintEvent* event) {
         painter.setPen(currentTitleColor());
         const qreal room = qMax<qreal>(0, width() - x);
         const QString text = titleWidth <= room + 1 ? title_ : metrics.elidedText(title_, Qt::ElideRight, room);
-        painter.drawText(QPointF(qMax<qreal>(0, x), (height() - metrics.height()) / 2 + metrics.ascent()), text);
+        const QPointF baseline(qMax<qreal>(0, x), (height() - metrics.height()) / 2 + metrics.ascent());
+        for (const QGlyphRun& run : shapedTitle(painter, text)) {
+            painter.drawGlyphRun(baseline, run);
+        }
     }
+}
+
+const QList<QGlyphRun>& Button::shapedTitle(const QPainter& painter, const QString& text) const {
+    ShapedTitle& kept = shapedTitle_;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (kept.text == text && kept.dpi == dpi && kept.direction == painter.layoutDirection() &&
+        kept.font == painter.font()) {
+        return kept.runs;
+    }
+    // Laid out as drawText lays out one line at a point: the painter's font on its device, in its direction, from
+    // the left edge on.
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    // Kept on a baseline at 0: the runs' places are measured from the top of the line.
+    const qreal ascent = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= ascent;
+        }
+        run.setPositions(positions);
+    }
+    kept = {text, painter.font(), dpi, painter.layoutDirection(), std::move(runs)};
+    return kept.runs;
 }
 
 void Button::mousePressEvent(QMouseEvent* event) {

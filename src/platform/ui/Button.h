@@ -4,6 +4,8 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 
 #include <optional>
 
@@ -69,6 +71,9 @@ protected:
 
 private:
     [[nodiscard]] qreal titleWidth() const;
+    // The glyphs of `text` as the painter's font and device shape it, in the painter's direction, placed on a
+    // baseline at 0: shaped once and kept while they stay the same.
+    [[nodiscard]] const QList<QGlyphRun>& shapedTitle(const QPainter& painter, const QString& text) const;
 
     QString title_;
     QFont font_;
@@ -76,6 +81,16 @@ private:
     QFont titleFont_;
     // The title's width in titleFont_, measured on first use.
     mutable std::optional<qreal> titleWidth_;
+    // The title as last shaped, with what it was shaped for: a button over a playing video is painted on every frame,
+    // and shaping its title anew each time cost more than the rest of its paint.
+    struct ShapedTitle {
+        QString text;
+        QFont font;
+        int dpi = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QList<QGlyphRun> runs;
+    };
+    mutable ShapedTitle shapedTitle_;
     DynamicColor normalColor_;
     DynamicColor selectedColor_;
     bool hasSelectedColor_ = false;

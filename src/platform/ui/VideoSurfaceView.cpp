@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace corvale {
 
 VideoSurfaceView::VideoSurfaceView(QWidget* parent)
@@ -120,7 +122,15 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(drawn, image);
+    // Qt's raster engine hands a scaled draw of 96 rows or more to its thread pool and waits for it; for a picture
+    // this small (a PiP window beside the player, on every frame) the hand-off and the wake-ups cost more than the
+    // draw. Drawn in bands of fewer rows, each clipped from the one same draw, the pixels are the same.
+    constexpr int bandRows = 64;
+    for (int top = pixels.top(); top <= pixels.bottom(); top += bandRows) {
+        const int rows = std::min(bandRows, pixels.bottom() + 1 - top);
+        painter.setClipRect(QRectF(drawn.left(), top / ratio, drawn.width(), rows / ratio));
+        painter.drawImage(drawn, image);
+    }
 }
 
 QRect VideoSurfaceView::drawnPixels(QSize pictureSize, qreal ratio) const {
