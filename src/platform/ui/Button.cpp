@@ -156,8 +156,10 @@ void Button::paintEvent(QPaintEvent* event) {
 
 const QList<QGlyphRun>& Button::shapedTitle(const QPainter& painter, const QString& text) const {
     ShapedTitle& kept = shapedTitle_;
-    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    if (kept.text == text && kept.dpi == dpi && kept.direction == painter.layoutDirection() &&
+    const QPaintDevice* device = painter.device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (kept.text == text && kept.dpi == dpi && kept.dpr == dpr && kept.direction == painter.layoutDirection() &&
         kept.font == painter.font()) {
         return kept.runs;
     }
@@ -180,7 +182,7 @@ const QList<QGlyphRun>& Button::shapedTitle(const QPainter& painter, const QStri
         }
         run.setPositions(positions);
     }
-    kept = {text, painter.font(), dpi, painter.layoutDirection(), std::move(runs)};
+    kept = {text, painter.font(), dpi, dpr, painter.layoutDirection(), std::move(runs)};
     return kept.runs;
 }
 

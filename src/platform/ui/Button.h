@@ -87,6 +87,7 @@ private:
         QString text;
         QFont font;
         int dpi = 0;
+        qreal dpr = 1.0;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QList<QGlyphRun> runs;
     };

@@ -1,6 +1,7 @@
 // What a viewer sees at the pixel: frame edges, truncated text, shadows of different shapes, icon rendering and
 // the weights of the app's font, checked on rendered images at the pixel ratios of real screens.
 #include "platform/core/Localization.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GradientLayer.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace corvale;
@@ -260,6 +262,50 @@ TEST(PixelExactnessTest, AWrappedLabelDrawsEachLineAsThePainterDrawsThatLineAlon
         }
     }
     Localization::apply(QStringLiteral("en"));
+}
+
+TEST(PixelExactnessTest, AButtonDrawsTheTitleItHasNowAsANewButtonMadeThatWay) {
+    // Whatever changed since its last paint (the title, its font, the direction it is read in, the pixel ratio), a
+    // button looks as a new one made that way does.
+    const auto style = [](Button& button, const QString& title) {
+        button.setTitle(title);
+        button.setTitleColor(SystemColor::white());
+        button.setBackgroundColor(DynamicColor(QColor(142, 142, 147)));
+        button.resize(160, 34);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Button&)> change;
+        qreal dpr;
+    };
+    const Case cases[] = {
+        {"new title", [](Button& b) { b.setTitle(QStringLiteral("Vollbild")); }, 1.0},
+        {"other script", [](Button& b) { b.setTitle(QStringLiteral("全屏播放")); }, 1.0},
+        {"new font", [](Button& b) { b.setTitleFont(Font::system(15, Font::Weight::bold)); }, 1.0},
+        {"right to left",
+         [](Button& b) {
+             b.setTitle(QStringLiteral("ملء الشاشة 1"));
+             b.setLayoutDirection(Qt::RightToLeft);
+         },
+         1.0},
+        {"sharper screen", [](Button&) {}, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button changed;
+        style(changed, QStringLiteral("Fullscreen"));
+        (void)render(&changed, 1.0);
+        c.change(changed);
+
+        Button fresh;
+        style(fresh, QStringLiteral("Fullscreen"));
+        c.change(fresh);
+        const QImage expected = render(&fresh, c.dpr);
+        EXPECT_EQ(render(&changed, c.dpr), expected);
+        Button untitled;
+        style(untitled, QString());
+        EXPECT_NE(render(&untitled, c.dpr), expected) << "the title is drawn";
+    }
 }
 
 TEST(PixelExactnessTest, ARoundedViewThatClipsCutsItsChildrenAtItsRoundedCornersOnly) {
