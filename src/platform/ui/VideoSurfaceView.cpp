@@ -70,7 +70,8 @@ bool VideoSurfaceView::eventFilter(QObject* watched, QEvent* event) {
     if (frameDue_ && watched == window_ && event->type() == QEvent::UpdateRequest) {
         setOpaqueForPaint(true);
         // Should the pass leave the surface out (its window not mapped), the flag goes with the next turn.
-        QMetaObject::invokeMethod(this, [this] { setOpaqueForPaint(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { setOpaqueForPaint(false); }, Qt::QueuedConnection);
     }
     return false;
 }
