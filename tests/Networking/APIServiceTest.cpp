@@ -147,8 +147,8 @@ TEST_F(APIServiceTest, AReplyReachesItsSubscriberInTheTurnTheTransportHandsItOve
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "failure" : "success");
         seen.clear();
-        client->failure = fails ? std::optional<Error>(Error::make(QStringLiteral("net"), 1, QStringLiteral("x")))
-                                : std::nullopt;
+        client->failure =
+            fails ? std::optional<Error>(Error::make(QStringLiteral("net"), 1, QStringLiteral("x"))) : std::nullopt;
         auto c = service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET)
                      .sink([&seen](const Completion&) { seen << QStringLiteral("reply"); }, [](QVariantMap) {});
         ASSERT_TRUE(test::waitFor([&] { return seen.size() == 2; }));
