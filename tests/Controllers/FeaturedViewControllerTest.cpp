@@ -484,7 +484,8 @@ TEST_F(FeaturedViewControllerTest, AConfigurationKeepsTheCellsOnScreenAndFollows
     refresh();
     answerRefresh(test::shows(7, 1), test::shows(3, 900));
     CollectionView* list = home->collectionView();
-    auto* banner = qobject_cast<BannerCollectionViewCell*>(list->cellForItem({FeaturedViewController::bannerSection, 0}));
+    auto* banner =
+        qobject_cast<BannerCollectionViewCell*>(list->cellForItem({FeaturedViewController::bannerSection, 0}));
     ASSERT_TRUE(banner);
     CollectionViewCell* firstShow = list->cellForItem({FeaturedViewController::gridSection, 0});
     ASSERT_TRUE(firstShow);

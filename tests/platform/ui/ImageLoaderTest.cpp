@@ -6,9 +6,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSet>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 
 #include <httplib.h>
 
