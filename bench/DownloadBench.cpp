@@ -319,9 +319,8 @@ std::optional<double> corvaleOnce(const QString& root, const std::string& target
     if (seconds < 0)
         seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const auto all = store.fetchAllTasks();
-    const auto failed = std::count_if(all.begin(), all.end(), [](const DownloadTask& t) {
-        return t.status == DownloadTask::DownloadStatus::failed;
-    });
+    const auto failed = std::count_if(
+        all.begin(), all.end(), [](const DownloadTask& t) { return t.status == DownloadTask::DownloadStatus::failed; });
     if (!allFinished(all)) {
         *why = "corvale " + target + ": deadline of " + std::to_string(deadlineMs / 1000) + " s missed";
         return std::nullopt;
@@ -367,7 +366,8 @@ std::optional<double> processesOnce(const QString& root, const QString& program,
     }
     bool ok = true;
     for (auto& run : runs)
-        ok = run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0 && ok;
+        ok =
+            run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0 && ok;
     if (syncAfter)
         syncFolder(out.path());
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -375,7 +375,8 @@ std::optional<double> processesOnce(const QString& root, const QString& program,
 }
 
 QStringList ffmpegArguments(int i, const QString& folder) {
-    return QStringList{"-nostdin", "-v",   "error", "-y", "-i", DevServer::instance().episodeURL(i),
+    return QStringList{"-nostdin", "-v",   "error",
+                       "-y",       "-i",   DevServer::instance().episodeURL(i),
                        "-c",       "copy", folder + QStringLiteral("/%1.ts").arg(i)};
 }
 
