@@ -57,9 +57,10 @@ struct NetworkInfoService::Private {
     QStringList unsupportedRegions;
     QString vstatus;
 
-    // Main thread only: the newest region check and geo-IP lookup started.
+    // Main thread only: the newest region check and geo-IP lookup started, and the newest lookup that answered.
     quint64 latestRegionCheck = 0;
     quint64 latestLookup = 0;
+    quint64 newestAnsweredLookup = 0;
 };
 
 NetworkInfoService& NetworkInfoService::shared() {
@@ -300,8 +301,11 @@ void NetworkInfoService::fetchGeoIPInfo(std::function<void(std::optional<GeoIPIn
                 finish(std::nullopt);
                 return;
             }
-            // An older lookup that answers late never overwrites a newer one's answer.
-            if (ticket == d_->latestLookup) {
+            // An older lookup that answers late never overwrites a newer one's answer. Until the newer one has
+            // answered, the older answer is the freshest known and is kept: else the check that follows it finds
+            // no cache and looks up once more.
+            if (ticket > d_->newestAnsweredLookup) {
+                d_->newestAnsweredLookup = ticket;
                 cacheGeoIPInfo(*info);
                 const auto previous = currentRegion();
                 setCurrentRegion(*info);

@@ -115,13 +115,13 @@ TEST_F(AppLifecycleHandlerTest, FetchesTheConfigurationUntilOneFetchSucceededThe
     test::spin(50);
     EXPECT_FALSE(log.contains(lookupLine)) << "looked up before its second was over";
     clock.advance(1);
-    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 1; }, 10000)) << geo.lookups() << " look-ups";
 
     post(report(true, true, true, false));
     ASSERT_TRUE(test::waitFor([&] { return clock.pendingCount() == 1; }));
     EXPECT_EQ(geo.lookups(), 1);
     clock.advance(AppLifecycleHandler::regionRefreshDelayMs);
-    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 2; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return geo.lookups() == 2; }, 10000)) << geo.lookups() << " look-ups";
     EXPECT_EQ(endpoint.calls, 3); // no further fetch once one succeeded
 }
 

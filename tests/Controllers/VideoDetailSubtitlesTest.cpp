@@ -166,11 +166,13 @@ TEST_F(VideoDetailSubtitlesTest, AResultForAnEpisodeLeftBehindIsKeptButNotShown)
     page->applyEpisodeSubtitles({test::track(QStringLiteral("en"), source)});
     page->requestSubtitleTranslation(page->currentSubtitles(), QStringLiteral("th"), 101, 10101);
     page->selectEpisode(1);
-    ASSERT_TRUE(
-        test::waitFor([&] { return QFile::exists(translatedFolder() + QStringLiteral("/101_10101_th_th.srt")); }));
-    test::spin(20);
+    // The run ends (its indicator stops) after its file is saved and its result handed over, which on a busy
+    // machine can be well after the file appears.
+    ASSERT_TRUE(test::waitFor([&] {
+        return QFile::exists(translatedFolder() + QStringLiteral("/101_10101_th_th.srt")) &&
+               !page->loadingIndicator()->isAnimating();
+    }));
     EXPECT_EQ(codesOf(page->currentSubtitles()), (QStringList{"en"}));
-    EXPECT_FALSE(page->loadingIndicator()->isAnimating());
 }
 
 TEST_F(VideoDetailSubtitlesTest, AFailedTranslationStopsTheIndicatorAndAddsNothing) {

@@ -14,7 +14,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 using namespace corvale;
@@ -30,27 +34,52 @@ Path path(bool satisfied, QList<NetworkInterface> interfaces) {
     return p;
 }
 
-// The geo-IP endpoint: answers what the test sets, counts lookups.
+// The geo-IP endpoint: answers what the test sets, counts lookups, and can hold the answers of chosen lookups
+// (numbered from 1) until the test lets them go.
 struct GeoIPServer {
     std::mutex mutex;
+    std::condition_variable released;
     int status = 200;
     std::string body = R"({"ip":"1.2.3.4","country":"Thailand","country_code":"th"})";
+    std::map<int, std::string> bodyOfLookup;
+    std::set<int> held;
     std::atomic<int> lookups{0};
     // Last, so that it is destroyed first: its handler uses the members above until it has stopped.
     test::LocalServer local;
     GeoIPServer() {
         local.server().Get("/json", [this](const httplib::Request&, httplib::Response& res) {
-            ++lookups;
-            std::lock_guard lock(mutex);
+            const int number = ++lookups;
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return !held.contains(number); });
             res.status = status;
-            res.set_content(body, "application/json");
+            const auto own = bodyOfLookup.find(number);
+            res.set_content(own != bodyOfLookup.end() ? own->second : body, "application/json");
         });
         local.start();
     }
+    ~GeoIPServer() { release(); }
     void answer(int s, std::string b) {
         std::lock_guard lock(mutex);
         status = s;
         body = std::move(b);
+    }
+    void answerLookups(std::map<int, std::string> bodies) {
+        std::lock_guard lock(mutex);
+        bodyOfLookup = std::move(bodies);
+    }
+    void hold(int lookup) {
+        std::lock_guard lock(mutex);
+        held.insert(lookup);
+    }
+    void release(std::optional<int> lookup = std::nullopt) {
+        {
+            std::lock_guard lock(mutex);
+            if (lookup)
+                held.erase(*lookup);
+            else
+                held.clear();
+        }
+        released.notify_all();
     }
     QUrl url() const { return QUrl(local.baseUrl() + QStringLiteral("/json")); }
 };
@@ -281,6 +310,48 @@ TEST_F(NetworkInfoServiceTest, OfOverlappingChecksOnlyTheNewestApplies) {
     });
     ASSERT_TRUE(test::waitFor([&] { return results.size() == 2; }));
     EXPECT_FALSE(service->isBlocked());
+}
+
+// Two lookups overlap (a network change while one is on its way): whichever order they answer in, the newer answer
+// is the one kept, and an older answer that comes first is kept until then, so the check that follows it needs no
+// third lookup.
+TEST_F(NetworkInfoServiceTest, OfOverlappingLookupsTheNewestAnswerWinsAndNoneIsWasted) {
+    for (const bool olderAnswersFirst : {true, false}) {
+        SCOPED_TRACE(olderAnswersFirst ? "the older answers first" : "the newer answers first");
+        UserDefaults::standard().remove(NetworkInfoService::cacheKey);
+        UserDefaults::standard().remove(NetworkInfoService::cacheTimestampKey);
+        auto service = make();
+        geo.lookups = 0;
+        geo.answerLookups({{1, R"({"ip":"1","country":"Thailand","country_code":"TH"})"},
+                           {2, R"({"ip":"2","country":"Japan","country_code":"JP"})"}});
+        geo.hold(1);
+        geo.hold(2);
+        int answered = 0;
+        bool checked = false;
+        // Each lookup is followed by a region check, as after a network change.
+        const auto lookUpThenCheck = [&] {
+            service->fetchGeoIPInfo([&](std::optional<GeoIPInfo>) {
+                ++answered;
+                service->refreshRegionStatus([&](bool) { checked = true; });
+            });
+        };
+        lookUpThenCheck();
+        ASSERT_TRUE(test::waitFor([&] { return geo.lookups == 1; }));
+        lookUpThenCheck();
+        ASSERT_TRUE(test::waitFor([&] { return geo.lookups == 2; }));
+
+        geo.release(olderAnswersFirst ? 1 : 2);
+        ASSERT_TRUE(test::waitFor([&] { return answered == 1 && checked; }));
+        EXPECT_EQ(service->actualRegion(), olderAnswersFirst ? QStringLiteral("TH") : QStringLiteral("JP"));
+        geo.release();
+        ASSERT_TRUE(test::waitFor([&] { return answered == 2; }));
+        test::spin(100); // time for a needless lookup to show
+        EXPECT_EQ(geo.lookups, 2);
+        EXPECT_EQ(service->actualRegion(), QStringLiteral("JP"));
+        ASSERT_TRUE(service->cachedGeoIPInfo());
+        EXPECT_EQ(service->cachedGeoIPInfo()->countryCode, QStringLiteral("JP"));
+        geo.answerLookups({});
+    }
 }
 
 TEST_F(NetworkInfoServiceTest, FlagsAreReadSafelyFromOtherThreads) {
