@@ -107,7 +107,10 @@ Publisher<QVariantMap> APIService::request(const QString& path, HTTPMethod metho
                         return {std::nullopt, result.error()};
                     return {std::move(result).value(), std::nullopt};
                 })
-            .receiveOnMain()
+            // The transport hands its reply to the main queue, where it is read: the subscriber has it in that same
+            // turn, not behind the work queued while it travelled (a first tap's stream request waited out the
+            // page's first paint that way).
+            .deliverOnMain()
             .forward(subscriber);
     });
 }

@@ -32,13 +32,17 @@ public:
     QByteArray body = R"({"code":"100000"})";
     QList<QPair<QByteArray, QByteArray>> headers;
     std::optional<Error> failure;
+    // Runs on the main queue just before the reply is handed over, as other work arrives while a reply travels.
+    std::function<void()> whileReplying;
 
     Publisher<HTTPReply> send(const APIRequest& request) const override {
         MainQueue::sync([this, request] { sent.append(request); });
         auto reply = HTTPReply{body, {request.url, 200, headers}};
         auto error = failure;
-        return Publisher<HTTPReply>([reply, error](Subscriber<HTTPReply> s) {
-            MainQueue::async([reply, error, s] {
+        return Publisher<HTTPReply>([reply, error, whileReplying = whileReplying](Subscriber<HTTPReply> s) {
+            MainQueue::async([reply, error, s, whileReplying] {
+                if (whileReplying)
+                    whileReplying();
                 if (error) {
                     s.fail(*error);
                     return;
@@ -134,6 +138,22 @@ TEST_F(APIServiceTest, BusinessCodesDecideSuccess) {
     EXPECT_EQ(reply(R"({"code":"100001","msg":"x"})").error->localizedDescription(),
               QStringLiteral("Server error (100001): x"));
     EXPECT_EQ(reply(R"({"code":500})").error->localizedDescription(), QStringLiteral("Server error: 500"));
+}
+
+TEST_F(APIServiceTest, AReplyReachesItsSubscriberInTheTurnTheTransportHandsItOver) {
+    // Work queued on the GUI thread while a reply travels (a page's first paint) must not hold the reply back.
+    QStringList seen;
+    client->whileReplying = [&seen] { MainQueue::async([&seen] { seen << QStringLiteral("queued meanwhile"); }); };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failure" : "success");
+        seen.clear();
+        client->failure =
+            fails ? std::optional<Error>(Error::make(QStringLiteral("net"), 1, QStringLiteral("x"))) : std::nullopt;
+        auto c = service->request(QStringLiteral("/qorn/x"), HTTPMethod::GET)
+                     .sink([&seen](const Completion&) { seen << QStringLiteral("reply"); }, [](QVariantMap) {});
+        ASSERT_TRUE(test::waitFor([&] { return seen.size() == 2; }));
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("reply"), QStringLiteral("queued meanwhile")}));
+    }
 }
 
 TEST_F(APIServiceTest, TheSuccessCodeIsReadAsTheRepliesReadersReadIt) {

@@ -375,6 +375,32 @@ public:
         });
     }
 
+    // Delivers values and the completion on the main queue: at once when they arrive there, otherwise one turn of
+    // the event loop later, in the order they came. A reply the main queue has just been handed goes on in that turn
+    // instead of queueing again behind whatever the GUI thread took on meanwhile (a page's first paint, say). Meant
+    // behind subscribeOnGlobal(), so that nothing arrives while the subscriber is still subscribing.
+    Publisher deliverOnMain() const {
+        auto self = *this;
+        return Publisher([self](Subscriber<T> s) {
+            // Deliveries posted and not yet run: while there are any, later ones queue behind them.
+            auto queued = std::make_shared<std::atomic<int>>(0);
+            const auto deliver = [queued](std::function<void()> delivery) {
+                if (MainQueue::isMainThread() && queued->load() == 0) {
+                    delivery();
+                    return;
+                }
+                ++*queued;
+                MainQueue::async([queued, delivery = std::move(delivery)] {
+                    delivery();
+                    --*queued;
+                });
+            };
+            return self.attach(
+                s, [s, deliver](T v) { deliver([s, v = std::move(v)]() mutable { s.send(std::move(v)); }); },
+                [s, deliver](Completion c) { deliver([s, c = std::move(c)]() mutable { s.complete(std::move(c)); }); });
+        });
+    }
+
     // Subscribes upstream on the global concurrent queue.
     Publisher subscribeOnGlobal() const {
         auto self = *this;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace corvale;
 
 namespace {
@@ -132,4 +134,33 @@ TEST(PublisherTest, SubscribeOnGlobalDeliversOnMainAfterReceiveOnMain) {
     ASSERT_TRUE(test::waitFor([&] { return done; }));
     EXPECT_TRUE(producedOffMain);
     EXPECT_TRUE(deliveredOnMain);
+}
+
+TEST(PublisherTest, DeliverOnMainHandsOverInTheTurnAValueArrivesOnMain) {
+    // Work queued before the value came must not run first: that is the turn receiveOnMain() would add.
+    PassthroughSubject<int> subject;
+    QStringList seen;
+    auto c = subject.publisher().deliverOnMain().sink([&](int) { seen << QStringLiteral("value"); });
+    MainQueue::async([&] { seen << QStringLiteral("queued before"); });
+    subject.send(1);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("value")});
+    ASSERT_TRUE(test::waitFor([&] { return seen.size() == 2; }));
+}
+
+TEST(PublisherTest, DeliverOnMainKeepsTheOrderOfWhatCameFromAnotherThread) {
+    PassthroughSubject<int> subject;
+    QStringList seen;
+    bool valueOnMain = false;
+    auto c = subject.publisher().deliverOnMain().sink([&](Completion) { seen << QStringLiteral("end"); },
+                                                      [&](int) {
+                                                          valueOnMain = MainQueue::isMainThread();
+                                                          seen << QStringLiteral("value");
+                                                      });
+    std::thread([&] { subject.send(1); }).join();
+    // The end arrives on the main thread while the value sent from elsewhere still waits in the queue.
+    subject.finish();
+    EXPECT_TRUE(seen.isEmpty());
+    ASSERT_TRUE(test::waitFor([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("value"), QStringLiteral("end")}));
+    EXPECT_TRUE(valueOnMain);
 }
