@@ -90,7 +90,10 @@ void FeaturedViewController::handleRegionChanged() {
 
 void FeaturedViewController::handleConfigUpdated() {
     cachedVStatus_ = deps_.latestVStatus();
-    collectionView_->reloadData();
+    // Review mode decides whether today's shows and their header show; nothing a cell shows comes from the
+    // configuration, so the cells on screen stay as they are (a banner the viewer was on stays, no picture is asked
+    // for again) and only move to their places.
+    collectionView_->reloadData(true);
     refreshFromAPI();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -174,6 +175,7 @@ void RecommendViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     if (auto* tabs = tabBarController())
         tabs->setTabBarHidden(false);
+    showFirstPage();
     if (pageViewController_)
         pageViewController_->beginAppearanceTransition(true, animated);
     if (currentIndex_ >= 0 && currentIndex_ < videos_.size())
@@ -307,21 +309,34 @@ void RecommendViewController::parseRecommendResponse(const QVariantMap& response
 
     QPointer<RecommendViewController> weakSelf(this);
     if (isRefresh) {
-        MainQueue::async(this, [weakSelf] {
-            if (!weakSelf || weakSelf->videos_.isEmpty())
-                return;
-            weakSelf->currentIndex_ = 0;
-            auto* first = weakSelf->makePage(0);
-            if (!first)
-                return;
-            weakSelf->pageViewController_->setViewControllers({first}, PageViewController::NavigationDirection::forward,
-                                                              false);
-            first->loadVideoIfNeeded();
-        });
+        firstPageWaiting_ = true;
+        const auto show = [weakSelf] {
+            if (weakSelf)
+                weakSelf->showFirstPage();
+        };
+        // A feed out of sight builds its first page (a player view, the show's detail asked for and laid out) once
+        // the start's first screen shows its content, which it would otherwise hold up; it builds at once when it
+        // comes on screen before that.
+        if (isVisibleOnScreen())
+            MainQueue::async(this, show);
+        else
+            FirstFrame::whenContentShown(this, show);
     } else if (pageViewController_ && !pageViewController_->pageAfter()) {
         // The viewer stands on the last page: the next one exists now.
         pageViewController_->reloadNeighbours();
     }
+}
+
+void RecommendViewController::showFirstPage() {
+    if (!firstPageWaiting_ || videos_.isEmpty())
+        return;
+    firstPageWaiting_ = false;
+    currentIndex_ = 0;
+    auto* first = makePage(0);
+    if (!first)
+        return;
+    pageViewController_->setViewControllers({first}, PageViewController::NavigationDirection::forward, false);
+    first->loadVideoIfNeeded();
 }
 
 void RecommendViewController::showLoadFailure(const QString& reason) {

@@ -90,6 +90,8 @@ private:
     void loadMoreRecommendVideos();
     [[nodiscard]] Publisher<QVariantMap> listRequest(int page) const;
     void parseRecommendResponse(const QVariantMap& response, bool isRefresh);
+    // The first page of a list just loaded, unless it is built already.
+    void showFirstPage();
     void showLoadFailure(const QString& reason);
     void showNoVideos();
     void hideEmptyState();
@@ -117,6 +119,8 @@ private:
     Button* searchButton_;
     EmptyStateView* emptyStateView_;
     bool loadFailed_ = false;
+    // A list loaded whose first page is not built yet.
+    bool firstPageWaiting_ = false;
     LoadRetry retry_;
     NotificationToken networkObserver_;
 };

@@ -5,6 +5,7 @@
 #include "Services/CacheService.h"
 #include "Services/ConfigService.h"
 #include "Services/NetworkInfoService.h"
+#include "Views/BannerCollectionViewCell.h"
 #include "Views/Base/BaseSectionHeaderView.h"
 #include "Views/Base/EmptyStateView.h"
 #include "Views/Base/VideoGridCollectionViewCell.h"
@@ -474,6 +475,37 @@ TEST_F(FeaturedViewControllerTest, ReviewModeSkipsTodaysShowsAndNarrowsTheBar) {
     EXPECT_EQ(ids, (QList<qint64>{0, 49, 999}));
     EXPECT_EQ(home->channelButtons().size(), 3);
     EXPECT_EQ(home->collectionView()->numberOfItems(FeaturedViewController::assignedSection), 0);
+}
+
+// A configuration's arrival changes only what review mode shows: the cells on screen stay as they are (the banner
+// the viewer was looking at stays, nothing is filled again), and review mode still drops today's shows at once.
+TEST_F(FeaturedViewControllerTest, AConfigurationKeepsTheCellsOnScreenAndFollowsReviewMode) {
+    open();
+    refresh();
+    answerRefresh(test::shows(7, 1), test::shows(3, 900));
+    CollectionView* list = home->collectionView();
+    auto* banner =
+        qobject_cast<BannerCollectionViewCell*>(list->cellForItem({FeaturedViewController::bannerSection, 0}));
+    ASSERT_TRUE(banner);
+    CollectionViewCell* firstShow = list->cellForItem({FeaturedViewController::gridSection, 0});
+    ASSERT_TRUE(firstShow);
+    const qreal page = banner->scrollView()->width();
+    ASSERT_GT(page, 0);
+    banner->scrollView()->setContentOffset(QPointF(2 * page, 0), false);
+    test::spin(5);
+
+    refresh();
+    EXPECT_EQ(banner->scrollView()->contentOffset().x(), 2 * page) << "the carousel went back to its first banner";
+    EXPECT_EQ(list->cellForItem({FeaturedViewController::bannerSection, 0}), banner);
+    EXPECT_EQ(list->cellForItem({FeaturedViewController::gridSection, 0}), firstShow);
+    EXPECT_EQ(list->numberOfItems(FeaturedViewController::assignedSection), 4);
+
+    vstatus = QStringLiteral("ing");
+    refresh();
+    EXPECT_EQ(list->numberOfItems(FeaturedViewController::assignedSection), 0);
+    EXPECT_EQ(list->frameForItem({FeaturedViewController::gridSection, 0}).top(),
+              list->cellForItem({FeaturedViewController::gridSection, 0})->frame().top())
+        << "a kept cell stayed where today's shows were";
 }
 
 TEST_F(FeaturedViewControllerTest, OnlyALaterOnlineReportRefreshes) {

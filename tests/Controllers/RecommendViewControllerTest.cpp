@@ -8,6 +8,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
@@ -410,6 +411,55 @@ TEST_F(RecommendViewControllerTest, AnotherTabPausesTheFeedAndComingBackPlaysIt)
     tabs->setSelectedIndex(0);
     ASSERT_TRUE(test::waitFor([&] { return page->isViewVisible() && page->playerView()->isPlaying(); }));
     EXPECT_EQ(playingPlayers().size(), 1);
+}
+
+// At a start the feed sits in a tab out of sight: its list is asked for at once, but its first page (a player view,
+// the show's detail asked for and laid out) is built only once the home shows its content, which it would hold up;
+// a viewer who opens the feed before that gets the page at once, built once.
+TEST_F(RecommendViewControllerTest, AFeedOutOfSightBuildsItsFirstPageOnceTheStartsContentIsShown) {
+    for (const bool openedEarly : {false, true}) {
+        SCOPED_TRACE(openedEarly ? "opened before the content" : "opened after the content");
+        showRequests.clear();
+        RecommendViewController::Dependencies deps;
+        deps.request = server.requester();
+        deps.useRecommendApi = [] { return false; };
+        deps.page = pageDependencies();
+        window = std::make_unique<PhoneWindow>();
+        auto* tabs = new TabBarController;
+        feed = new RecommendViewController(deps);
+        tabs->setTabs(
+            {{new ViewController, QStringLiteral("Home"), QStringLiteral("house.fill"), {}},
+             {new NavigationController(feed), QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}}});
+        window->setRootViewController(tabs);
+        FirstFrame::expect();
+        window->show();
+        FirstFrame::markPainted();
+        test::spin(20);
+        ASSERT_EQ(server.callsTo(kShowListPath).size(), 1) << "the list waited";
+        server.answerData(int(server.calls.size()) - 1, listData(1, 10, 10));
+        test::spin(20);
+        EXPECT_TRUE(feed->pageViewController()->viewControllers().isEmpty())
+            << "the hidden feed built its page before the home's content";
+        EXPECT_TRUE(showRequests.isEmpty());
+
+        if (openedEarly) {
+            tabs->setSelectedIndex(1);
+            ASSERT_TRUE(test::waitFor([&] { return current() && current()->playerView()->isPlaying(); }));
+            FirstFrame::markContentShown();
+        } else {
+            FirstFrame::markContentShown();
+            ASSERT_TRUE(test::waitFor([&] { return current() != nullptr; }));
+            EXPECT_FALSE(current()->playerView()->isPlaying()) << "a page out of sight plays";
+            tabs->setSelectedIndex(1);
+            ASSERT_TRUE(test::waitFor([&] { return current()->playerView()->isPlaying(); }));
+        }
+        test::spin(20);
+        EXPECT_EQ(showRequests, QList<qint64>{1}) << "the first page was built twice";
+        EXPECT_EQ(playingPlayers().size(), 1);
+        window.reset();
+        test::spin(10);
+        server.calls.clear();
+    }
 }
 
 TEST_F(RecommendViewControllerTest, TwoFeedPages) {

@@ -28,11 +28,31 @@ constexpr int kTransferTimeoutMs = 30000;
 // Without a target size, pictures larger than this on their long side are scaled down to it.
 constexpr int kLargeImageSide = 2048;
 
+// The kind of picture its first bytes name, for the kinds the servers send; empty for any other.
+QByteArray formatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return QByteArrayLiteral("png");
+    }
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return QByteArrayLiteral("jpeg");
+    }
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) {
+        return QByteArrayLiteral("gif");
+    }
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") {
+        return QByteArrayLiteral("webp");
+    }
+    return {};
+}
+
 QImage decode(const QByteArray& bytes, bool scaleDown, QSize target) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Told the kind, the reader opens that kind's handler alone; left to guess, it loads every image plugin installed
+    // to ask each whether it knows the bytes (tens of milliseconds before a start's first picture). Bytes of another
+    // kind are still guessed.
+    QImageReader reader(&buffer, formatOf(bytes));
     reader.setAutoTransform(true);
     const QSize natural = reader.size();
     if (scaleDown && natural.isValid()) {

@@ -4,9 +4,11 @@
 #include "platform/ui/UiTestSupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 
 #include <httplib.h>
 
@@ -20,14 +22,34 @@ using namespace corvale;
 
 namespace {
 
-QByteArray png(QSize size) {
+QByteArray encoded(QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray png(QSize size) {
+    return encoded(size, "PNG");
+}
+
+// The image format plugins mapped into this process.
+QSet<QString> loadedImagePlugins() {
+    QSet<QString> plugins;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return plugins;
+    }
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int at = line.indexOf("/imageformats/");
+        if (at >= 0) {
+            plugins.insert(QString::fromUtf8(line.mid(at + 14)));
+        }
+    }
+    return plugins;
 }
 
 // Serves pictures, a failing path and a path that fails only the first time, counting requests.
@@ -43,6 +65,11 @@ public:
             const QByteArray bytes = png(QSize(1600, 1200));
             response.set_content(bytes.constData(), size_t(bytes.size()), "image/png");
             response.set_header("Cache-Control", "max-age=3600");
+        });
+        server_.server().Get("/small.jpg", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            const QByteArray bytes = encoded(QSize(64, 48), "JPEG");
+            response.set_content(bytes.constData(), size_t(bytes.size()), "image/jpeg");
         });
         server_.server().Get("/missing.png", [this](const httplib::Request&, httplib::Response& response) {
             ++hits;
@@ -123,6 +150,29 @@ TEST(ImageLoaderTest, DecodesOffTheGuiThreadScalesDownAndCaches) {
     ImageLoader::shared().diskCacheSize(&context, [&](qint64 bytes) { size = bytes; });
     ASSERT_TRUE(test::waitFor([&] { return size >= 0; }));
     EXPECT_EQ(size, 0);
+}
+
+// A picture's kind is read from its first bytes: a PNG (the built-in reader) loads no image plugin, a JPEG its own
+// only, where a reader left to guess opens every plugin installed to ask each (tens of milliseconds before a
+// start's first picture). Only plugins new to the process count: an earlier case may have loaded some.
+TEST(ImageLoaderTest, APicturesKindComesFromItsFirstBytesNotFromEveryImagePlugin) {
+    PictureServer server;
+    QObject context;
+    const struct {
+        const char* path;
+        QSet<QString> allowed;
+    } cases[] = {{"/big.png", {}}, {"/small.jpg", {QStringLiteral("libqjpeg.so")}}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.path);
+        ImageLoader::shared().clearMemory();
+        const QSet<QString> before = loadedImagePlugins();
+        Result result;
+        ImageLoader::shared().load(server.url(entry.path), {}, &context, record(result));
+        ASSERT_TRUE(test::waitFor([&] { return result.done; }));
+        EXPECT_FALSE(result.image.isNull());
+        const QSet<QString> added = loadedImagePlugins() - before - entry.allowed;
+        EXPECT_TRUE(added.isEmpty()) << "decoding loaded " << added.values().join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 TEST(ImageLoaderTest, FailedURLsAreRetriedOnlyWhenAsked) {
