@@ -7,7 +7,8 @@
 //    episode complete, by which time its files are on disk; ffmpeg's stops at its last exit, its files perhaps still
 //    in the page cache, so to disk it is also timed until its files are synced (ffmpeg+sync, the like-for-like
 //    figure, which the disk case is held to). A run in which a task failed or the deadline passed is a failure, not a
-//    time; removing the files is outside the timed part; the main thread waits in its event loop.
+//    time; removing the files is outside the timed part; the main thread waits in its event loop. The three run in
+//    five rounds, each of them once a round, in an order that turns from round to round.
 // 2. The loopback server (in a process of its own: this binary with --serve-loopback) and nginx (started here from
 //    our own configuration on a free loopback port, never as a service) serving 300 KB and 1 MB segments to 6 and 32
 //    clients that keep their connections alive, as players do: throughput, and the CPU time each server process
@@ -52,8 +53,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -258,83 +261,76 @@ bool allFinished(const QList<DownloadTask>& tasks) {
     });
 }
 
-void BM_SixEpisodesCorvale(benchmark::State& state, const std::string& target) {
+// One run of the download queue over the six episodes, timed until the store reports the last one finished; the
+// seconds, or none with `why` set when a task failed or the deadline passed.
+std::optional<double> corvaleOnce(const QString& root, const std::string& target, std::string* why) {
     const auto& server = DevServer::instance();
-    const auto root = targetRoot(target);
-    if (server.baseUrl().isEmpty() || root.isEmpty()) {
-        state.SkipWithError("no devserver or no such target");
-        return;
+    QTemporaryDir home(root + QStringLiteral("/corvale-bench-XXXXXX"));
+    qputenv("CORVALE_HOME", home.path().toUtf8());
+    DownloadTaskDatabaseService store(home.path() + QStringLiteral("/DownloadTasks.db"));
+    auto env = DownloadEnvironment::makeDefault();
+    // The tasks carry their playlist URLs; the content server is not asked again.
+    env.fetchEpisodeDownload = [](qint64, qint64, int) {
+        return Publisher<QVariantMap>::fail(Error::make(QStringLiteral("bench"), 0, QStringLiteral("offline")));
+    };
+    env.startKeepAlive = env.stopKeepAlive = [] {};
+    env.isKeepAlivePlaying = [] { return true; };
+    env.sendDownloadCompleteNotification = [](const QString&, qint64) {};
+    VideoDownloadManager manager(store, env);
+    QList<DownloadTask> tasks;
+    for (int i = 0; i < episodes; ++i) {
+        DownloadTask task;
+        task.videoId = 101;
+        task.episodeId = 10101 + 2 * i;
+        task.resolution = QStringLiteral("720p");
+        task.id = QStringLiteral("101_%1_720p").arg(task.episodeId);
+        task.videoTitle = QStringLiteral("Bench");
+        task.downloadURL = server.episodeURL(i);
+        task.createdAt = QDateTime::currentDateTimeUtc().addSecs(i);
+        tasks.append(task);
     }
-    for (auto _ : state) {
-        QTemporaryDir home(root + QStringLiteral("/corvale-bench-XXXXXX"));
-        qputenv("CORVALE_HOME", home.path().toUtf8());
-        DownloadTaskDatabaseService store(home.path() + QStringLiteral("/DownloadTasks.db"));
-        auto env = DownloadEnvironment::makeDefault();
-        // The tasks carry their playlist URLs; the content server is not asked again.
-        env.fetchEpisodeDownload = [](qint64, qint64, int) {
-            return Publisher<QVariantMap>::fail(Error::make(QStringLiteral("bench"), 0, QStringLiteral("offline")));
-        };
-        env.startKeepAlive = env.stopKeepAlive = [] {};
-        env.isKeepAlivePlaying = [] { return true; };
-        env.sendDownloadCompleteNotification = [](const QString&, qint64) {};
-        VideoDownloadManager manager(store, env);
-        QList<DownloadTask> tasks;
-        for (int i = 0; i < episodes; ++i) {
-            DownloadTask task;
-            task.videoId = 101;
-            task.episodeId = 10101 + 2 * i;
-            task.resolution = QStringLiteral("720p");
-            task.id = QStringLiteral("101_%1_720p").arg(task.episodeId);
-            task.videoTitle = QStringLiteral("Bench");
-            task.downloadURL = server.episodeURL(i);
-            task.createdAt = QDateTime::currentDateTimeUtc().addSecs(i);
-            tasks.append(task);
-        }
-        QEventLoop added;
-        store.addTasks(tasks, [&] { added.quit(); });
-        added.exec();
+    QEventLoop added;
+    store.addTasks(tasks, [&] { added.quit(); });
+    added.exec();
 
-        QElapsedTimer clock;
-        clock.start();
-        // The clock stops when the store reports the last task finished (a poll would add up to its period);
-        // the main thread sleeps in its event loop meanwhile, a timer only watching the deadline.
-        QEventLoop loop;
-        double seconds = -1;
-        const auto finishedUpdates = store.taskUpdatePublisher().sink([&](const DownloadTask& update) {
-            if (seconds < 0 && (update.status == DownloadTask::DownloadStatus::completed ||
-                                update.status == DownloadTask::DownloadStatus::failed)) {
-                if (allFinished(store.fetchAllTasks())) {
-                    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-                    loop.quit();
-                }
-            }
-        });
-        QTimer deadline;
-        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-            if (allFinished(store.fetchAllTasks()) || clock.elapsed() > deadlineMs)
+    QElapsedTimer clock;
+    clock.start();
+    // The clock stops when the store reports the last task finished (a poll would add up to its period);
+    // the main thread sleeps in its event loop meanwhile, a timer only watching the deadline.
+    QEventLoop loop;
+    double seconds = -1;
+    const auto finishedUpdates = store.taskUpdatePublisher().sink([&](const DownloadTask& update) {
+        if (seconds < 0 && (update.status == DownloadTask::DownloadStatus::completed ||
+                            update.status == DownloadTask::DownloadStatus::failed)) {
+            if (allFinished(store.fetchAllTasks())) {
+                seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
                 loop.quit();
-        });
-        deadline.start(500);
-        manager.processQueue();
-        loop.exec();
-        if (seconds < 0)
-            seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        const auto all = store.fetchAllTasks();
-        const auto failed = std::count_if(all.begin(), all.end(), [](const DownloadTask& t) {
-            return t.status == DownloadTask::DownloadStatus::failed;
-        });
-        if (!allFinished(all)) {
-            fail(state, "corvale " + target + ": deadline of " + std::to_string(deadlineMs / 1000) + " s missed");
-            return;
+            }
         }
-        if (failed > 0) {
-            fail(state, "corvale " + target + ": " + std::to_string(failed) + " task(s) failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        figures().seconds["corvale " + target].push_back(seconds);
-        // The folder is removed after the clock stopped.
+    });
+    QTimer deadline;
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        if (allFinished(store.fetchAllTasks()) || clock.elapsed() > deadlineMs)
+            loop.quit();
+    });
+    deadline.start(500);
+    manager.processQueue();
+    loop.exec();
+    if (seconds < 0)
+        seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const auto all = store.fetchAllTasks();
+    const auto failed = std::count_if(
+        all.begin(), all.end(), [](const DownloadTask& t) { return t.status == DownloadTask::DownloadStatus::failed; });
+    if (!allFinished(all)) {
+        *why = "corvale " + target + ": deadline of " + std::to_string(deadlineMs / 1000) + " s missed";
+        return std::nullopt;
     }
+    if (failed > 0) {
+        *why = "corvale " + target + ": " + std::to_string(failed) + " task(s) failed";
+        return std::nullopt;
+    }
+    // The folder is removed after the clock stopped.
+    return seconds;
 }
 
 // Waits until every file in `folder` and the folder itself are on disk, as the downloader does for an episode.
@@ -354,66 +350,95 @@ void syncFolder(const QString& folder) {
 }
 
 // Runs the six processes side by side and times them from the first start to the last exit (and, with
-// `syncAfter`, until their files are on disk).
-void runSix(benchmark::State& state, const std::string& name, const std::string& target,
-            const std::function<QStringList(int episode, const QString& folder)>& argumentsFor, const QString& program,
-            bool syncAfter = false) {
+// `syncAfter`, until their files are on disk); none when a process failed or missed the deadline.
+std::optional<double> processesOnce(const QString& root, const QString& program,
+                                    const std::function<QStringList(int episode, const QString& folder)>& argumentsFor,
+                                    bool syncAfter) {
+    QTemporaryDir out(root + QStringLiteral("/corvale-bench-XXXXXX"));
+    std::vector<std::unique_ptr<QProcess>> runs;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < episodes; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, argumentsFor(i, out.path()));
+        runs.push_back(std::move(process));
+    }
+    bool ok = true;
+    for (auto& run : runs)
+        ok =
+            run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0 && ok;
+    if (syncAfter)
+        syncFolder(out.path());
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    return ok ? std::optional(seconds) : std::nullopt;
+}
+
+QStringList ffmpegArguments(int i, const QString& folder) {
+    return QStringList{"-nostdin", "-v",   "error",
+                       "-y",       "-i",   DevServer::instance().episodeURL(i),
+                       "-c",       "copy", folder + QStringLiteral("/%1.ts").arg(i)};
+}
+
+QStringList curlArguments(int i, const QString& folder) {
+    // The playlist, then every segment over the same connection, each into a file of its own.
+    const auto& server = DevServer::instance();
+    QStringList args{"-sS", "--fail", server.episodeURL(i), "-o", folder + QStringLiteral("/%1.m3u8").arg(i)};
+    for (int n = 0; n < segmentsPerEpisode; ++n)
+        args << server.segmentURL(i, n) << "-o" << folder + QStringLiteral("/%1-%2.ts").arg(i).arg(n);
+    return args;
+}
+
+// The six episodes to one target by Corvale and by each peer, in rounds: every round runs each of them once, the
+// order turning from round to round, so that all of them meet the same swings of a shared machine (run one after
+// another, five of ours then five of ffmpeg's, a load that came or went between the two decided the ratio).
+void BM_SixEpisodes(benchmark::State& state, const std::string& target) {
     const auto root = targetRoot(target);
-    if (DevServer::instance().baseUrl().isEmpty() || root.isEmpty() || program.isEmpty()) {
-        state.SkipWithError("no devserver, no such target, or the peer is not installed");
+    if (DevServer::instance().baseUrl().isEmpty() || root.isEmpty()) {
+        state.SkipWithError("no devserver or no such target");
         return;
     }
-    for (auto _ : state) {
-        QTemporaryDir out(root + QStringLiteral("/corvale-bench-XXXXXX"));
-        std::vector<std::unique_ptr<QProcess>> runs;
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < episodes; ++i) {
-            auto process = std::make_unique<QProcess>();
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process->start(program, argumentsFor(i, out.path()));
-            runs.push_back(std::move(process));
-        }
-        bool ok = true;
-        for (auto& run : runs)
-            ok = run->waitForFinished(deadlineMs) && run->exitStatus() == QProcess::NormalExit &&
-                 run->exitCode() == 0 && ok;
-        if (syncAfter)
-            syncFolder(out.path());
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        if (!ok) {
-            fail(state, name + " " + target + ": a process failed or missed the deadline");
+    struct Side {
+        std::string name;
+        std::function<std::optional<double>(std::string* why)> once;
+    };
+    std::vector<Side> sides;
+    sides.push_back({"corvale", [&](std::string* why) { return corvaleOnce(root, target, why); }});
+    const auto ffmpeg = tool("ffmpeg");
+    const auto curl = tool("curl");
+    const auto peer = [&](const std::string& name, const QString& program,
+                          QStringList (*arguments)(int, const QString&), bool syncAfter) {
+        if (program.isEmpty())
             return;
+        sides.push_back({name, [=](std::string* why) {
+                             const auto seconds = processesOnce(root, program, arguments, syncAfter);
+                             if (!seconds)
+                                 *why = name + " " + target + ": a process failed or missed the deadline";
+                             return seconds;
+                         }});
+    };
+    peer("ffmpeg", ffmpeg, ffmpegArguments, false);
+    // ffmpeg's files may still be in the page cache when it exits, ours are on disk when an episode is reported
+    // complete: the like-for-like figure syncs its files before the clock stops.
+    if (target == "disk")
+        peer("ffmpeg+sync", ffmpeg, ffmpegArguments, true);
+    peer("curl", curl, curlArguments, false);
+    for (auto _ : state) {
+        for (int round = 0; round < sixEpisodeRuns; ++round) {
+            for (size_t i = 0; i < sides.size(); ++i) {
+                const auto& side = sides[(i + static_cast<size_t>(round)) % sides.size()];
+                std::string why;
+                const auto seconds = side.once(&why);
+                if (!seconds) {
+                    fail(state, why);
+                    return;
+                }
+                figures().seconds[side.name + " " + target].push_back(*seconds);
+            }
         }
-        state.SetIterationTime(seconds);
-        figures().seconds[name + " " + target].push_back(seconds);
     }
-}
-
-void BM_SixEpisodesFfmpeg(benchmark::State& state, const std::string& target, bool syncAfter) {
-    const auto& server = DevServer::instance();
-    runSix(
-        state, syncAfter ? "ffmpeg+sync" : "ffmpeg", target,
-        [&](int i, const QString& folder) {
-            return QStringList{"-nostdin", "-v",   "error",
-                               "-y",       "-i",   server.episodeURL(i),
-                               "-c",       "copy", folder + QStringLiteral("/%1.ts").arg(i)};
-        },
-        tool("ffmpeg"), syncAfter);
-}
-
-void BM_SixEpisodesCurl(benchmark::State& state, const std::string& target) {
-    const auto& server = DevServer::instance();
-    runSix(
-        state, "curl", target,
-        [&](int i, const QString& folder) {
-            // The playlist, then every segment over the same connection, each into a file of its own.
-            QStringList args{"-sS", "--fail", server.episodeURL(i), "-o", folder + QStringLiteral("/%1.m3u8").arg(i)};
-            for (int n = 0; n < segmentsPerEpisode; ++n)
-                args << server.segmentURL(i, n) << "-o" << folder + QStringLiteral("/%1-%2.ts").arg(i).arg(n);
-            return args;
-        },
-        tool("curl"));
+    for (const auto& side : sides)
+        state.counters[side.name + "_median_s"] = medianOf(figures().seconds[side.name + " " + target]);
 }
 
 // ---- the loopback server against nginx ----
@@ -719,27 +744,11 @@ void BM_LoopbackKeptAliveAgainstFresh(benchmark::State& state) {
 }
 
 void registerAll() {
-    for (const std::string target : {"tmpfs", "disk"}) {
-        benchmark::RegisterBenchmark(("SixEpisodes/corvale/" + target).c_str(), BM_SixEpisodesCorvale, target)
+    for (const std::string target : {"tmpfs", "disk"})
+        benchmark::RegisterBenchmark(("SixEpisodes/" + target).c_str(), BM_SixEpisodes, target)
             ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(sixEpisodeRuns);
-        benchmark::RegisterBenchmark(("SixEpisodes/ffmpeg/" + target).c_str(), BM_SixEpisodesFfmpeg, target, false)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(sixEpisodeRuns);
-        // ffmpeg's files may still be in the page cache when it exits, ours are on disk when an episode is
-        // reported complete: the like-for-like figure syncs its files before the clock stops.
-        if (target == "disk")
-            benchmark::RegisterBenchmark("SixEpisodes/ffmpeg+sync/disk", BM_SixEpisodesFfmpeg, target, true)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(sixEpisodeRuns);
-        benchmark::RegisterBenchmark(("SixEpisodes/curl/" + target).c_str(), BM_SixEpisodesCurl, target)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(sixEpisodeRuns);
-    }
+            ->UseRealTime()
+            ->Iterations(1);
     for (const std::string size : {"300KB", "1MB"})
         benchmark::RegisterBenchmark(("Loopback/" + size).c_str(), BM_Loopback, size)
             ->Arg(6)

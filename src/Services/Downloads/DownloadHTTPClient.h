@@ -46,6 +46,9 @@ public:
         return downloadCompletingAnywhere(url, destinationPath, std::move(completion));
     }
     [[nodiscard]] virtual bool isCancellation(const Error& error) const = 0;
+    // A client for the files of one episode's run, whose transfers then neither queue behind nor share a thread with
+    // those of the other episodes running at once; none when this client serves every run alike.
+    [[nodiscard]] virtual std::shared_ptr<DownloadHTTPClient> forOneDownload() { return nullptr; }
 
     // The client over the app's HTTP session.
     [[nodiscard]] static std::shared_ptr<DownloadHTTPClient> makeDefault();

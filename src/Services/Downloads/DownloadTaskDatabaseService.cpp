@@ -106,6 +106,18 @@ std::optional<SQLiteError> tryWrite(SQLiteDatabase& db, const std::function<void
     }
 }
 
+// A copy of the list in memory that shares no array with it, for a reader that goes on after the lock. Qt tells
+// whether a list it is about to change is shared by a relaxed read of its count of holders, which does not order
+// another thread's reading of its copy before the change: the next change here could move the very tasks that
+// thread is still reading.
+QList<DownloadTask> ownCopy(const QList<DownloadTask>& tasks) {
+    QList<DownloadTask> copy;
+    copy.reserve(tasks.size());
+    for (const auto& task : tasks)
+        copy.push_back(task);
+    return copy;
+}
+
 void forTask(QList<DownloadTask>& tasks, const QString& taskId, const std::function<void(DownloadTask&)>& change) {
     for (auto& task : tasks)
         if (task.id == taskId)
@@ -253,7 +265,7 @@ std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::unsavedView() co
     std::lock_guard lock(mirrorLock_);
     if ((unsaved_.empty() && submittedUnwritten_ == 0) || !mirror_)
         return std::nullopt;
-    return mirror_;
+    return ownCopy(*mirror_);
 }
 
 template <typename F>
@@ -339,7 +351,9 @@ std::optional<DownloadTask> DownloadTaskDatabaseService::fetchTask(const QString
 
 std::optional<QList<DownloadTask>> DownloadTaskDatabaseService::readAllTasks() const {
     std::lock_guard lock(mirrorLock_);
-    return mirror_;
+    if (!mirror_)
+        return std::nullopt;
+    return ownCopy(*mirror_);
 }
 
 void DownloadTaskDatabaseService::changeMirror(const std::function<void(QList<DownloadTask>&)>& change) {

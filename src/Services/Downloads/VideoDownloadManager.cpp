@@ -278,7 +278,8 @@ void VideoDownloadManager::createDownloader(const DownloadTask& task) {
     config.resolution = task.resolution;
     // One downloader per task: one still registered is stopped before the new one takes its place.
     retireDownloader(task.id);
-    auto downloader = M3U8VideoDownloader::create(config, env_.http);
+    auto http = env_.http->forOneDownload();
+    auto downloader = M3U8VideoDownloader::create(config, http ? std::move(http) : env_.http);
     activeDownloads_.insert(task.id, downloader);
     {
         std::lock_guard lock(taskCacheLock_);

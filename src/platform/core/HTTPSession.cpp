@@ -66,9 +66,8 @@ public:
         error_ = StorageError::of(code, destination_);
         return false;
     }
-    bool write(const QByteArray& bytes) {
-        const char* p = bytes.constData();
-        auto left = static_cast<size_t>(bytes.size());
+    bool write(const char* p, qint64 size) {
+        auto left = static_cast<size_t>(size);
         while (left > 0) {
             const auto n = ::write(fd_, p, left);
             if (n < 0 && errno == EINTR)
@@ -214,6 +213,7 @@ bool isSendableHeaders(const HTTPHeaders& headers) {
 // --- network thread ---
 
 constexpr qint64 readBufferBytes = 4 * 1024 * 1024;
+constexpr qint64 fileChunkBytes = 256 * 1024;
 
 void abortTransfer(const std::shared_ptr<Transfer>& t, AbortReason reason, QString detail = {}) {
     if (t->finished || !t->reply)
@@ -225,24 +225,37 @@ void abortTransfer(const std::shared_ptr<Transfer>& t, AbortReason reason, QStri
     t->reply->abort(); // emits finished at once
 }
 
+// Whether `size` more bytes stay within the body cap; the transfer is aborted when not.
+bool withinCap(const std::shared_ptr<Transfer>& t, qint64 size) {
+    t->received += size;
+    if (t->request.maximumBodySize && t->received > *t->request.maximumBodySize) {
+        abortTransfer(t, AbortReason::bodyTooLarge);
+        return false;
+    }
+    return true;
+}
+
 void consumeBody(const std::shared_ptr<Transfer>& t) {
     if (t->finished || !t->reply)
         return;
-    const auto chunk = t->reply->readAll();
-    if (chunk.isEmpty())
-        return;
-    t->received += chunk.size();
-    if (t->request.maximumBodySize && t->received > *t->request.maximumBodySize) {
-        abortTransfer(t, AbortReason::bodyTooLarge);
+    if (!t->file) {
+        const auto chunk = t->reply->readAll();
+        if (!chunk.isEmpty() && withinCap(t, chunk.size()))
+            t->body += chunk;
         return;
     }
-    if (t->file) {
-        if (!t->file->write(chunk)) {
+    // A file's body goes through one buffer of this thread, used again for every read: a fresh array per read was
+    // a fresh mapping of memory to fault in and give back for every few hundred kilobytes of every download.
+    static thread_local std::unique_ptr<char[]> buffer(new char[fileChunkBytes]);
+    while (!t->finished && t->reply) {
+        const auto size = t->reply->read(buffer.get(), fileChunkBytes);
+        if (size <= 0 || !withinCap(t, size))
+            return;
+        if (!t->file->write(buffer.get(), size)) {
             t->abortStorage = t->file->error();
             abortTransfer(t, AbortReason::fileError);
+            return;
         }
-    } else {
-        t->body += chunk;
     }
 }
 
