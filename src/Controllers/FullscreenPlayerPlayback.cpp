@@ -61,6 +61,11 @@ void FullscreenPlayerViewController::updateProgressUI() {
 }
 
 void FullscreenPlayerViewController::announceNextEpisodeIfDue(double current) {
+    // Only to a viewer watching: not from a player off screen, nor from the pause that comes as the window closes
+    // (whose own hide comes before its children's).
+    if (!isVisible() || !window()->isVisible()) {
+        return;
+    }
     const auto duration = usableDuration();
     if (!duration) {
         return;

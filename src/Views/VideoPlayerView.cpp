@@ -698,6 +698,12 @@ void VideoPlayerView::updateProgressUI() {
 }
 
 void VideoPlayerView::announceNextEpisodeIfDue(double current) {
+    // The hint is for a viewer watching: a player off screen keeps it for when it shows again. Its page's pause as
+    // its window closes refreshes the progress too, and a toast made then would be a child of a window half torn
+    // down (a window's own hide comes before its children's, so they still read as visible then).
+    if (!isVisible() || !window()->isVisible()) {
+        return;
+    }
     const double duration = player_ ? player_->duration() : 0;
     if (!std::isfinite(duration) || duration <= 0) {
         return;

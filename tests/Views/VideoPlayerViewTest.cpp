@@ -16,6 +16,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PhoneWindow.h"
 #include "platform/ui/ScreenBrightness.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiTestSupport.h"
@@ -306,6 +307,58 @@ TEST_F(VideoPlayerViewTest, TheControlsComeBackCurrentAndTheNextEpisodeHintNeeds
     player->tick(116);
     EXPECT_TRUE(view->hasShownAutoPlayNextHint()) << "no hint while the controls were hidden";
     EXPECT_EQ(PageToast::currentText(view), Localization::text("autoPlayNextTitle")) << "the hint is not on screen";
+}
+
+// Off screen the player announces nothing and keeps the hint for when it shows again; and a window closing in the
+// last seconds, whose page pauses its player as it goes (bringing back its controls, refreshed), gets no toast made
+// inside it while it is torn down.
+TEST_F(VideoPlayerViewTest, APlayerOffScreenKeepsTheNextEpisodeHint) {
+    view->episodes = {{{QStringLiteral("id"), 1}}, {{QStringLiteral("id"), 2}}};
+    FakeMediaPlayer* player = play();
+    player->setDuration(60);
+    player->tick(50);
+    host.hide();
+    player->tick(56);
+    EXPECT_FALSE(view->hasShownAutoPlayNextHint());
+    EXPECT_EQ(PageToast::currentText(view), QString());
+    host.show();
+    player->tick(57);
+    EXPECT_TRUE(view->hasShownAutoPlayNextHint());
+
+    struct PausingPage : ViewController {
+        VideoPlayerView* player = nullptr;
+        void hideEvent(QHideEvent* event) override {
+            if (player)
+                player->pause();
+            ViewController::hideEvent(event);
+        }
+    };
+    struct ChildWatch : QObject {
+        int added = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            added += event->type() == QEvent::ChildAdded ? 1 : 0;
+            return false;
+        }
+    } watch;
+    auto* window = new PhoneWindow;
+    auto* page = new PausingPage;
+    window->setRootViewController(page);
+    window->show();
+    auto* closing = new VideoPlayerView(page);
+    closing->setFrame(QRectF(0, 0, 390, 260));
+    closing->show();
+    page->player = closing;
+    closing->episodes = view->episodes;
+    ASSERT_TRUE(closing->playVideo(QStringLiteral("https://cdn.example.com/b/720p/index.m3u8"), false, 0));
+    FakeMediaPlayer* second = FakeMediaPlayer::last();
+    second->setDuration(60);
+    second->tick(50);
+    closing->viewTapped();
+    ASSERT_FALSE(closing->isControlsVisible());
+    closing->installEventFilter(&watch);
+    second->setTime(56); // the controls' next refresh would announce the coming episode
+    delete window;
+    EXPECT_EQ(watch.added, 0) << "a toast was made in a window being destroyed";
 }
 
 TEST_F(VideoPlayerViewTest, NoNextEpisodeHintOnTheLastEpisode) {
