@@ -13,6 +13,7 @@
 #include "BenchSupport.h"
 #include "Controllers/FullscreenPlayerViewController.h"
 #include "Views/VideoPlayerView.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/media/QtMediaPlayer.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/Animator.h"
@@ -106,6 +107,9 @@ bool paintsANewFrame(VideoSurfaceView* surface, const VideoFrameHub* hub, int ti
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
+    // resident memory measured depends on which threads happened to run, not on what the screens keep.
+    corvale::limitAllocatorArenas();
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();

@@ -14,6 +14,7 @@
 #include "Controllers/FeaturedViewController.h"
 #include "Services/CacheService.h"
 #include "ShowCardPeer.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
@@ -266,6 +267,9 @@ BENCHMARK(BM_HomeTab)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
+    // resident memory measured depends on which threads happened to run, not on what the screens keep.
+    corvale::limitAllocatorArenas();
     bench::useDisplayWhenThereIsOne();
     // A home of its own: the feed cache it fills must not touch the user's.
     QTemporaryDir home;

@@ -15,6 +15,7 @@
 #include "ShowCardPeer.h"
 #include "Views/Base/VideoGridCollectionViewCell.h"
 #include "platform/core/LoopbackHTTPServer.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -354,6 +355,9 @@ BENCHMARK(BM_VideoGridWithImages)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
+    // resident memory measured depends on which threads happened to run, not on what the screens keep.
+    corvale::limitAllocatorArenas();
     // On a display (xvfb-run) both grids paint into a real window, as a viewer sees them; offscreen without one.
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
