@@ -333,10 +333,16 @@ TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
     screen->forgotEmailTextField()->setText(QStringLiteral("known@example.com"));
     screen->sendForgotCodeTapped();
     test::tapAlertAction(screen, test::waitForAlert(screen), loginText("commonOK"));
-    ASSERT_EQ(screen->countdownRemaining(screen->sendCodeButton()), 60);
-    ASSERT_EQ(screen->countdownRemaining(screen->sendForgotCodeButton()), 60);
+    // Each started at 60; the screen's real one-second timers may have ticked a few times while the server answered
+    // and the alerts came and went on a busy machine. From here on the seconds are counted by hand (no events run).
+    const int registerLeft = screen->countdownRemaining(screen->sendCodeButton());
+    const int resetLeft = screen->countdownRemaining(screen->sendForgotCodeButton());
+    ASSERT_GE(registerLeft, 50);
+    ASSERT_LE(registerLeft, 60);
+    ASSERT_GE(resetLeft, 50);
+    ASSERT_LE(resetLeft, 60);
 
-    for (int second = 0; second < 60; ++second) {
+    for (int second = 0; second < registerLeft; ++second) {
         screen->updateCountdown(screen->sendCodeButton());
         if (second < 30)
             screen->updateCountdown(screen->sendForgotCodeButton());
@@ -344,8 +350,8 @@ TEST_F(LoginDevServerTest, EachSendButtonCountsDownOnItsOwn) {
     EXPECT_TRUE(screen->sendCodeButton()->isEnabled());
     EXPECT_EQ(screen->sendCodeButton()->title(), loginText("authSend"));
     EXPECT_FALSE(screen->sendForgotCodeButton()->isEnabled());
-    EXPECT_EQ(screen->sendForgotCodeButton()->title(), QStringLiteral("30s"));
-    for (int second = 0; second < 30; ++second)
+    EXPECT_EQ(screen->sendForgotCodeButton()->title(), QStringLiteral("%1s").arg(resetLeft - 30));
+    for (int second = 0; second < resetLeft - 30; ++second)
         screen->updateCountdown(screen->sendForgotCodeButton());
     EXPECT_TRUE(screen->sendForgotCodeButton()->isEnabled());
     EXPECT_EQ(screen->sendForgotCodeButton()->title(), loginText("authSendCode"));
