@@ -125,6 +125,26 @@ protected:
         return feed;
     }
 
+    // The feed in a tab bar beside another screen, in the first tab or the second; set up, not shown yet.
+    TabBarController* feedInTabs(bool feedFirst) {
+        RecommendViewController::Dependencies deps;
+        deps.request = server.requester();
+        deps.useRecommendApi = [] { return false; };
+        deps.page = pageDependencies();
+        window = std::make_unique<PhoneWindow>();
+        auto* tabs = new TabBarController;
+        feed = new RecommendViewController(deps);
+        auto* feedTab = new NavigationController(feed);
+        if (feedFirst)
+            tabs->setTabs({{feedTab, QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}},
+                           {new ViewController, QStringLiteral("Other"), QStringLiteral("person.fill"), {}}});
+        else
+            tabs->setTabs({{new ViewController, QStringLiteral("Home"), QStringLiteral("house.fill"), {}},
+                           {feedTab, QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}}});
+        window->setRootViewController(tabs);
+        return tabs;
+    }
+
     // The feed with its first list page of `count` shows (ids from 1) out of `total`, its first page installed.
     void openWithList(int count = 10, int total = 25) {
         open();
@@ -388,16 +408,7 @@ TEST_F(RecommendViewControllerTest, ThePlayButtonOpensTheShowAndTheFeedPausesMea
 }
 
 TEST_F(RecommendViewControllerTest, AnotherTabPausesTheFeedAndComingBackPlaysIt) {
-    RecommendViewController::Dependencies deps;
-    deps.request = server.requester();
-    deps.useRecommendApi = [] { return false; };
-    deps.page = pageDependencies();
-    window = std::make_unique<PhoneWindow>();
-    auto* tabs = new TabBarController;
-    feed = new RecommendViewController(deps);
-    tabs->setTabs({{new NavigationController(feed), QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}},
-                   {new ViewController, QStringLiteral("Other"), QStringLiteral("person.fill"), {}}});
-    window->setRootViewController(tabs);
+    auto* tabs = feedInTabs(true);
     window->show();
     test::spin(20);
     server.answerData(0, listData(1, 10, 10));
@@ -420,17 +431,7 @@ TEST_F(RecommendViewControllerTest, AFeedOutOfSightBuildsItsFirstPageOnceTheStar
     for (const bool openedEarly : {false, true}) {
         SCOPED_TRACE(openedEarly ? "opened before the content" : "opened after the content");
         showRequests.clear();
-        RecommendViewController::Dependencies deps;
-        deps.request = server.requester();
-        deps.useRecommendApi = [] { return false; };
-        deps.page = pageDependencies();
-        window = std::make_unique<PhoneWindow>();
-        auto* tabs = new TabBarController;
-        feed = new RecommendViewController(deps);
-        tabs->setTabs(
-            {{new ViewController, QStringLiteral("Home"), QStringLiteral("house.fill"), {}},
-             {new NavigationController(feed), QStringLiteral("Feed"), QStringLiteral("play.rectangle.fill"), {}}});
-        window->setRootViewController(tabs);
+        auto* tabs = feedInTabs(false);
         FirstFrame::expect();
         window->show();
         FirstFrame::markPainted();
