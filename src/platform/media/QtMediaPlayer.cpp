@@ -89,7 +89,7 @@ bool QtMediaPlayer::isBrokenOffEnd(double position, double duration, double star
 QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     : MediaPlayer(parent)
     , url_(url)
-    , player_(new QMediaPlayer(this))
+    , lateFrames_([this] { player_ = new QMediaPlayer(this); })
     , hub_(new VideoFrameHub(this)) {
     // Before the source is set: the HTTP source element (and the libsoup it picks) comes with the source.
     preferLibsoup2();
@@ -117,6 +117,7 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent)
     connect(&progressWatch_, &QTimer::timeout, this, &QtMediaPlayer::checkProgress);
     connect(hub_, &VideoFrameHub::frameChanged, this, [this] {
         lastFramePosition_ = static_cast<double>(player_->position()) / 1000.0;
+        lateFramesAtLastPicture_ = lateFrames_.count();
         // Held, the pipeline prerolls the first picture of the data that came: playback goes on from there.
         if (holding_) {
             resetProgressWatch();
@@ -144,6 +145,7 @@ void QtMediaPlayer::setRate(float rate) {
         if (std::exchange(ended_, false)) {
             // Playing again after the end starts over, as the platform's player does after a rewind. Qt's play
             // goes back to 0 first; a rate set before it would seek from where the clock stopped, past the end.
+            lateFramesAtStart_ = lateFrames_.count();
             player_->play();
             applyRate();
         } else {
@@ -264,6 +266,13 @@ void QtMediaPlayer::applyPendingSeek() {
         frameHold_.start();
     }
     startedAt_ = static_cast<double>(ms) / 1000.0;
+    // Until a picture of the new position comes, a hold keeps the position asked for: the last picture before the
+    // seek is no longer where playback stands.
+    lastFramePosition_ = startedAt_;
+    // The seek flushes the pipeline, and with it how late its decoder was.
+    lateFramesAtStart_ = lateFrames_.count();
+    lateFramesAtLastPicture_ = lateFramesAtStart_;
+    lastLateFrame_.invalidate();
     pendingSeek_.reset();
     resetProgressWatch();
     ended_ = false;
@@ -284,6 +293,7 @@ void QtMediaPlayer::applyPendingSeek() {
 void QtMediaPlayer::resetProgressWatch() {
     lastPosition_ = player_->position();
     lastFrameCount_ = hub_->frameCount();
+    lastLateFrameCount_ = lateFrames_.count();
     lastMove_.restart();
     heldPosition_.reset();
     heldTrying_ = false;
@@ -329,10 +339,16 @@ void QtMediaPlayer::tryWhileHeld() {
 
 void QtMediaPlayer::checkProgress() {
     // A stream with pictures moves when a new picture comes: GStreamer's position follows its clock, which runs on
-    // without data. Without pictures (yet), the position is all there is.
+    // without data. It moves too when its pictures come too late to be shown and are dropped: the data is there, and
+    // the machine is too busy to decode it in time. Held, such a stream would only fall further behind; it goes on
+    // as GStreamer goes on, skipping pictures. Without pictures (yet), the position is all there is.
     const bool hasPictures = hub_->frameCount() > 0;
     const qint64 position = player_->position();
-    const bool moved = hasPictures ? hub_->frameCount() != lastFrameCount_ : position != lastPosition_;
+    const bool droppedLate = lateFrames_.count() != lastLateFrameCount_;
+    if (droppedLate) {
+        lastLateFrame_.restart();
+    }
+    const bool moved = hasPictures ? hub_->frameCount() != lastFrameCount_ || droppedLate : position != lastPosition_;
     if (moved) {
         resetProgressWatch();
         return;
@@ -341,7 +357,9 @@ void QtMediaPlayer::checkProgress() {
         tryWhileHeld();
     }
     const bool inGrace = resumedAt_.isValid() && resumedAt_.elapsed() < resumeGraceMs;
-    if (hasPictures && !holding_ && !inGrace && lastMove_.elapsed() >= holdAfterMs &&
+    const bool late = lateFrames_.count() != lateFramesAtLastPicture_ ||
+                      (lastLateFrame_.isValid() && lastLateFrame_.elapsed() < lateQuietMs);
+    if (hasPictures && !holding_ && !inGrace && !late && lastMove_.elapsed() >= holdAfterMs &&
         player_->playbackState() == QMediaPlayer::PlayingState) {
         holdForData();
     }
@@ -407,7 +425,12 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
         // every frame the last one drawn can lie well before the end the stream reached.
         // Faster than real time the position lags further behind the stream (it is read from the pipeline's clock
         // as the machine gets round to it): allow for as much more as the rate adds.
-        const double reached = static_cast<double>(player_->position()) / 1000.0;
+        // Frames dropped as too late to show were there all the same: on a machine too busy to decode in time the
+        // last seconds may all be dropped while the clock stands behind them.
+        double reached = static_cast<double>(player_->position()) / 1000.0;
+        if (const auto dropped = lateFrames_.lastDroppedAt(); dropped && lateFrames_.count() != lateFramesAtStart_) {
+            reached = std::max(reached, *dropped);
+        }
         const double lagAllowance = std::max(0.0, static_cast<double>(rate_) - 1.0);
         if (isBrokenOffEnd(reached + lagAllowance, duration(), startedAt_)) {
             const QString text = QStringLiteral("The stream broke off at %1 s of %2 s")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/LateFrameCounter.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/PipelineErrorLog.h"
 
@@ -50,6 +51,13 @@ public:
     // The clock runs on for this long at most, so resuming drops no more than that of the picture (a flushing seek
     // back would fetch the late segment again, over the network that was slow with it).
     static constexpr int holdAfterMs = 300;
+    // The clock is not held once the pipeline has dropped a frame as too late to show since the last picture, nor
+    // for this long after a drop: its data is there and decoded, only more slowly than the clock runs on a busy
+    // machine.
+    // Paused then, GStreamer's decoder goes on dropping every frame up to where its clock stood late, with the clock
+    // stopped: the picture stays frozen for as long, and an episode's end could come with none of its last seconds
+    // shown.
+    static constexpr int lateQuietMs = 1000;
     // After the pictures come again, the frames late for the clock's short run on are dropped for a moment: that is
     // no new wait.
     static constexpr int resumeGraceMs = 1000;
@@ -85,6 +93,8 @@ private:
 
     QUrl url_;
     QMediaPlayer* player_ = nullptr;
+    // Made with the player: the pipeline Qt makes for it is the one whose late frames are counted.
+    LateFrameCounter lateFrames_;
     QAudioOutput* audio_ = nullptr;
     VideoFrameHub* hub_ = nullptr;
     QTimer periodic_;
@@ -96,6 +106,12 @@ private:
     QElapsedTimer lastMove_;
     qint64 lastPosition_ = -1;
     quint64 lastFrameCount_ = 0;
+    // Frames dropped as too late to show: the count the watch last saw, when it last grew, and at the last picture.
+    quint64 lastLateFrameCount_ = 0;
+    QElapsedTimer lastLateFrame_;
+    quint64 lateFramesAtLastPicture_ = 0;
+    // How many frames had been dropped as late when playback last started from `startedAt_`.
+    quint64 lateFramesAtStart_ = 0;
     // Where the last picture came, in seconds.
     double lastFramePosition_ = 0;
     bool stalled_ = false;

@@ -5,6 +5,7 @@
 #include "support/LongEpisodeMedia.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -394,6 +395,44 @@ TEST(QtMediaPlayerLongEpisodeTest, ASlowSegmentHoldsThePositionAndResumesWhereTh
         EXPECT_LT(tick - previous, 0.6) << "a jump from " << previous << " s to " << tick << " s";
         previous = tick;
     }
+}
+
+// A seek into a segment that takes seconds to arrive: while playback waits for it, the position is the one sought
+// to, not that of the last picture before the seek (the time shown would jump back to it), and playback goes on
+// from there.
+TEST(QtMediaPlayerLongEpisodeTest, WaitingAfterASeekStandsAtThePositionSoughtTo) {
+    CORVALE_REQUIRE_TOOL(!test::LongEpisodeMedia::folder().isEmpty(), "ffmpeg");
+    test::DevServer server(test::LongEpisodeMedia::devServerArguments());
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    int status = 0;
+    test::devServerRequest(server.baseUrl(), "POST", "/devserver/media/faults",
+                           R"({"match":"/media/7/5/720p/seg10.ts","fault":"stall","times":1,"stallMs":5000})", &status);
+    ASSERT_EQ(status, 200);
+    QtMediaPlayer player(QUrl(server.baseUrl() + QStringLiteral("/media/7/5/720p/index.m3u8")));
+    player.play();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return player.currentTime() > 0.5 && player.timeControlStatus() == MediaPlayer::TimeControlStatus::playing;
+        },
+        20000));
+    bool sought = false;
+    player.seek(21.0, [&](bool finished) { sought = finished; });
+    ASSERT_TRUE(waitFor([&] { return sought; }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return player.timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate; },
+        10000));
+    // The wait lasts the rest of the 5 s: the position stays at the target all the while.
+    QElapsedTimer waiting;
+    waiting.start();
+    double lowest = player.currentTime();
+    while (waiting.elapsed() < 2000 &&
+           player.timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate) {
+        lowest = std::min(lowest, player.currentTime());
+        test::spin(20);
+    }
+    EXPECT_GT(lowest, 20.5) << "the position went back to the picture before the seek";
+    ASSERT_TRUE(waitFor([&] { return player.currentTime() > 22.0; }, 30000));
+    EXPECT_LT(player.currentTime(), 30.0);
 }
 
 // The server goes away while the last segment is on its way.
