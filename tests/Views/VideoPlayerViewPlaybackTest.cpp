@@ -337,8 +337,7 @@ TEST(VideoPlayerViewPlaybackTest, AStallInTheMiddleShowsTheSpinnerAndTheWatchdog
         },
         20000));
     // The picture stops near the end of the first 2 s segment.
-    ASSERT_TRUE(waitForTheStopThatLasts(view, 1.5))
-        << "still playing at " << view->player()->currentTime() << " s";
+    ASSERT_TRUE(waitForTheStopThatLasts(view, 1.5)) << "still playing at " << view->player()->currentTime() << " s";
     EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
     const double frozenAt = view->player()->currentTime();
     EXPECT_LT(frozenAt, 2.5);
