@@ -8,7 +8,7 @@
 //      in a process of its own (this binary with --play), and the same in full screen over the app's home (its
 //      banner carousel and a loading shimmer beneath, --play-fullscreen), against `gst-launch-1.0 playbin`
 //      showing the same stream in an X window (ximagesink), each of ours playing beside a peer run started with it
-//      (both meet the same load; each one's CPU and memory its own), for three rounds, the machine's load noted per
+//      (both meet the same load; each one's CPU and memory its own), for five rounds, the machine's load noted per
 //      round. Goals, on the medians of the rounds' ratios: CPU within 1.2× (embedded) and 1.3× (full screen) of the
 //      peer's, memory within 1.5×; a picture-in-picture surface beside the view costs paints, not a second decode or
 //      conversion.
@@ -71,7 +71,7 @@ namespace {
 
 constexpr int firstFrameRuns = 5;
 constexpr int playbackSeconds = 20;
-constexpr int playbackRounds = 3;
+constexpr int playbackRounds = 5;
 
 // Waits idly: the event loop sleeps between events and a tick (5 ms unless said) checks `done`, so the wait itself
 // costs next to no CPU that would be counted as the player's.
