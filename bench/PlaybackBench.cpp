@@ -741,7 +741,10 @@ int main(int argc, char** argv) {
         std::printf("                 with PiP: %llu frames, %llu conversions\n",
                     static_cast<unsigned long long>(framesWithPiP),
                     static_cast<unsigned long long>(conversionsWithPiP));
-        if (conversionsWithPiP > framesWithPiP) {
+        // The counts are read between ticks: a frame that had arrived but was not yet painted then is counted among
+        // the frames before and its conversion among those after, one conversion more than frames with no fault.
+        // A second surface converting for itself would add one a frame.
+        if (conversionsWithPiP > framesWithPiP + 1) {
             std::printf("  FAIL: a second surface converted frames twice\n");
             ++failures;
         }
