@@ -21,6 +21,7 @@
 #include "platform/ui/ViewController.h"
 #include "support/LongEpisodeMedia.h"
 #include "support/ManualClock.h"
+#include "support/PlayerWaits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -86,28 +87,9 @@ void downloadEpisode([[maybe_unused]] const test::DevServer& server, const QStri
     local.write(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
-// Waits until the player waits for data, the view's watchdog armed, with the picture past `pastSeconds` and still
-// for 4 s (one of the player's tries to go on included). On a busy machine the picture also stops for a moment
-// before a stall (a starved decoder), and the watchdog starts over at each stop: a test means the stop that lasts.
+// The stop that lasts (support/PlayerWaits.h), the view's watchdog armed for it.
 bool waitForTheStopThatLasts(VideoPlayerView* view, double pastSeconds) {
-    QElapsedTimer stillFor;
-    quint64 framesSeen = 0;
-    return waitFor(
-        [&] {
-            MediaPlayer* player = view->player();
-            const quint64 frames = player->videoOutput()->frameCount();
-            const bool waiting =
-                view->isStallWatchdogArmed() &&
-                player->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate &&
-                player->currentTime() >= pastSeconds;
-            if (!waiting || frames != framesSeen || !stillFor.isValid()) {
-                framesSeen = frames;
-                stillFor.start();
-                return false;
-            }
-            return stillFor.elapsed() > 4000;
-        },
-        30000);
+    return test::waitForTheStopThatLasts(view->player(), pastSeconds, [view] { return view->isStallWatchdogArmed(); });
 }
 
 void save(QWidget* widget, const QString& name) {
