@@ -33,7 +33,7 @@ QVideoFrame whiteFrame() {
     return frame;
 }
 
-QImage render(QWidget* widget, qreal dpr) {
+QImage renderSurfaceAt(QWidget* widget, qreal dpr) {
     QImage image((QSizeF(widget->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     // Anything the surface leaves unpainted shows as this colour.
@@ -82,7 +82,7 @@ TEST(VideoSurfaceViewTest, ThePictureCoversWholePixelsAndTheBarsBesideItAreBlack
         surface->setPlayer(&player);
         player.videoOutput()->videoSink()->setVideoFrame(whiteFrame());
 
-        const QImage image = render(&under, c.dpr);
+        const QImage image = renderSurfaceAt(&under, c.dpr);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
@@ -164,7 +164,7 @@ TEST(VideoSurfaceViewTest, APictureIsMadeAtTheSizeTheSurfaceDrawsIt) {
     surface.setPlayer(&player);
     VideoFrameHub* hub = player.videoOutput();
     hub->videoSink()->setVideoFrame(whiteFrame());
-    (void)render(&surface, 1.0);
+    (void)renderSurfaceAt(&surface, 1.0);
     EXPECT_EQ(surface.paintCount(), 1U);
     EXPECT_EQ(hub->conversionCount(), 1U);
     // The picture as it was made (a smaller size asked for takes it as it is): the drawn size, not the frame's.
