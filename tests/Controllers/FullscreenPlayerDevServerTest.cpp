@@ -194,10 +194,20 @@ protected:
                player->videoOutput() && player->videoOutput()->frameCount() > 0 &&
                player->timeControlStatus() == MediaPlayer::TimeControlStatus::playing;
     }
-    // After an episode change: the controls are up, then hide by themselves while the episode plays.
-    static void expectControlsShownThenHidden(FullscreenPlayerViewController* fullscreen, const char* change) {
+    // After an episode change: the controls come up, then hide by themselves while the next episode plays. They
+    // are looked for from the change on: on a busy machine (or a slow network) the episode can take longer to start
+    // than the controls stay up.
+    static void expectControlsShownThenHidden(FullscreenPlayerViewController* fullscreen, qint64 episodeId,
+                                              const char* change) {
         SCOPED_TRACE(change);
-        EXPECT_TRUE(waitFor([&] { return fullscreen->isControlsVisible(); }, kFullscreenWait));
+        bool shown = false;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                shown = shown || fullscreen->isControlsVisible();
+                return plays(fullscreen->player(), episodeId);
+            },
+            kFullscreenWait));
+        EXPECT_TRUE(shown) << "the controls did not come up";
         EXPECT_TRUE(waitFor([&] { return !fullscreen->isControlsVisible(); }, 8000))
             << "the controls stayed over the episode";
         EXPECT_TRUE(fullscreen->playPauseButton()->isSelected());
@@ -225,18 +235,18 @@ TEST_F(FullscreenLongEpisodesTest, EveryEpisodeChangeLeavesControlsThatBehaveAnd
     FullscreenPlayerViewController* fullscreen = view->currentFullscreenViewController();
     ASSERT_NE(fullscreen, nullptr);
 
+    // Hidden first, so that controls seen after the pick are the ones the pick brought up.
+    fullscreen->hideControls();
     fullscreen->handleEpisodeSheetSelection(3);
-    ASSERT_TRUE(waitFor([&] { return plays(fullscreen->player(), 10104); }, kFullscreenWait));
-    expectControlsShownThenHidden(fullscreen, "a pick in the episode sheet");
+    expectControlsShownThenHidden(fullscreen, 10104, "a pick in the episode sheet");
 
     playToTheEnd(fullscreen->player());
-    ASSERT_TRUE(waitFor([&] { return plays(fullscreen->player(), 10105); }, kFullscreenWait));
-    expectControlsShownThenHidden(fullscreen, "the end of an episode");
+    expectControlsShownThenHidden(fullscreen, 10105, "the end of an episode");
 
+    // The button is on the controls: they are up when a viewer taps it.
     fullscreen->showControls(true);
     fullscreen->playNextEpisode();
-    ASSERT_TRUE(waitFor([&] { return plays(fullscreen->player(), 10106); }, kFullscreenWait));
-    expectControlsShownThenHidden(fullscreen, "the next-episode button");
+    expectControlsShownThenHidden(fullscreen, 10106, "the next-episode button");
 
     fullscreen->handleEpisodeSheetSelection(9);
     ASSERT_TRUE(waitFor([&] { return plays(fullscreen->player(), 10110); }, kFullscreenWait));

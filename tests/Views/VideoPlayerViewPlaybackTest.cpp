@@ -86,6 +86,30 @@ void downloadEpisode([[maybe_unused]] const test::DevServer& server, const QStri
     local.write(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
+// Waits until the player waits for data, the view's watchdog armed, with the picture past `pastSeconds` and still
+// for 4 s (one of the player's tries to go on included). On a busy machine the picture also stops for a moment
+// before a stall (a starved decoder), and the watchdog starts over at each stop: a test means the stop that lasts.
+bool waitForTheStopThatLasts(VideoPlayerView* view, double pastSeconds) {
+    QElapsedTimer stillFor;
+    quint64 framesSeen = 0;
+    return waitFor(
+        [&] {
+            MediaPlayer* player = view->player();
+            const quint64 frames = player->videoOutput()->frameCount();
+            const bool waiting =
+                view->isStallWatchdogArmed() &&
+                player->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate &&
+                player->currentTime() >= pastSeconds;
+            if (!waiting || frames != framesSeen || !stillFor.isValid()) {
+                framesSeen = frames;
+                stillFor.start();
+                return false;
+            }
+            return stillFor.elapsed() > 4000;
+        },
+        30000);
+}
+
 void save(QWidget* widget, const QString& name) {
     const QString dir = test::screenshotsDirectory();
     if (dir.isEmpty()) {
@@ -283,7 +307,7 @@ TEST(VideoPlayerViewPlaybackTest, AStalledStreamTriggersTheWatchdog) {
     QList<double> recoveries;
     view->setOnOnlineRecoveryNeeded([&](double at) { recoveries << at; });
     ASSERT_TRUE(view->playVideo(server.baseUrl() + QStringLiteral("/media/4/7/720p/index.m3u8"), false, 0));
-    ASSERT_TRUE(waitFor([&] { return view->isStallWatchdogArmed(); }, 20000));
+    ASSERT_TRUE(waitForTheStopThatLasts(view, 0));
     EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
     clock.advance(45000);
     EXPECT_EQ(recoveries.size(), 1);
@@ -312,8 +336,8 @@ TEST(VideoPlayerViewPlaybackTest, AStallInTheMiddleShowsTheSpinnerAndTheWatchdog
                    view->player()->currentTime() > 0.5;
         },
         20000));
-    ASSERT_TRUE(waitFor([&] { return view->isStallWatchdogArmed(); }, 20000))
-        << "still playing at " << view->player()->currentTime() << " s";
+    // The picture stops near the end of the first 2 s segment.
+    ASSERT_TRUE(waitForTheStopThatLasts(view, 1.5)) << "still playing at " << view->player()->currentTime() << " s";
     EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
     const double frozenAt = view->player()->currentTime();
     EXPECT_LT(frozenAt, 2.5);

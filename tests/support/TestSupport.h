@@ -18,8 +18,10 @@ class Server;
 
 namespace corvale::test {
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held. The time-out tells a hang
+// from a wait, never how fast the wait must be (that is a benchmark's job): a sanitizer build on a busy machine takes
+// many times a quiet machine's time over a server's round trip, so the default is generous.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000);
 // Runs the event loop for `ms` milliseconds, and for a few passes however long they take.
 void spin(int ms);
 
