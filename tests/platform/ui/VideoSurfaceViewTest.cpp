@@ -203,9 +203,9 @@ TEST(VideoSurfaceViewTest, APictureFillingASurfaceOfAnotherShapeIsConvertedWhere
             filled.setPlayer(&player);
             player.videoOutput()->videoSink()->setVideoFrame(frame);
             if (besideAWholePicture) {
-                (void)render(&fitted, dpr);
+                (void)renderSurfaceAt(&fitted, dpr);
             }
-            const QImage image = render(&filled, dpr);
+            const QImage image = renderSurfaceAt(&filled, dpr);
             // The picture as it was made, asked for as a tiny surface showing only its middle would (no conversion).
             const VideoPicture made = player.videoOutput()->currentPicture(QSize(1, 100), QRect(0, 50, 1, 1));
             *rowsConverted = static_cast<quint64>(made.image.height());
