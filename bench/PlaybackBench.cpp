@@ -7,9 +7,11 @@
 //   2. CPU time and peak memory of 20 s of 720p playback at 1× shown in one embedded view of a phone-sized window,
 //      in a process of its own (this binary with --play), and the same in full screen over the app's home (its
 //      banner carousel and a loading shimmer beneath, --play-fullscreen), against `gst-launch-1.0 playbin`
-//      showing the same stream in an X window (ximagesink), each measured alone. Goals: CPU within 1.2× (embedded)
-//      and 1.3× (full screen) of the peer's, memory within 1.5×; a picture-in-picture surface beside the view costs
-//      paints, not a second decode or conversion.
+//      showing the same stream in an X window (ximagesink), each of ours playing beside a peer run started with it
+//      (both meet the same load; each one's CPU and memory its own), for five rounds, the machine's load noted per
+//      round. Goals, on the medians of the rounds' ratios: CPU within 1.2× (embedded) and 1.3× (full screen) of the
+//      peer's, memory within 1.5×; a picture-in-picture surface beside the view costs paints, not a second decode or
+//      conversion.
 // Missing peers (mpv, gst-launch-1.0: `scripts/install-deps.sh --bench`) are named and skipped. The run fails when
 // the first frame (online, offline, or on the run's first tap) takes more than 1.25× ffmpeg's time, when playback
 // costs more than its goal of the peer's CPU or 1.5× its memory, when a second surface converts frames twice, or when
@@ -46,14 +48,21 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWindow>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace corvale;
@@ -62,6 +71,7 @@ namespace {
 
 constexpr int firstFrameRuns = 5;
 constexpr int playbackSeconds = 20;
+constexpr int playbackRounds = 5;
 
 // Waits idly: the event loop sleeps between events and a tick (5 ms unless said) checks `done`, so the wait itself
 // costs next to no CPU that would be counted as the player's.
@@ -86,8 +96,8 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs, int tickMs = 5) {
 // the memory of this process, which it is forked from.
 class PeakMemoryWatch {
 public:
-    explicit PeakMemoryWatch(const QProcess& process)
-        : status_(QStringLiteral("/proc/%1/status").arg(process.processId())) {
+    explicit PeakMemoryWatch(qint64 pid)
+        : status_(QStringLiteral("/proc/%1/status").arg(pid)) {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { sample(); });
         timer_.start(50);
     }
@@ -113,11 +123,15 @@ private:
     double peakKB_ = 0;
 };
 
+double cpuSeconds(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double cpuSeconds(int who) {
     rusage usage{};
     getrusage(who, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return cpuSeconds(usage);
 }
 
 double median(std::vector<double> values) {
@@ -196,7 +210,7 @@ ProcessRun runProcess(const QString& program, const QStringList& args, int timeo
     process.start(program, args);
     std::optional<PeakMemoryWatch> memory;
     if (process.waitForStarted()) {
-        memory.emplace(process);
+        memory.emplace(process.processId());
     }
     run.ok = waitFor([&process] { return process.state() == QProcess::NotRunning; }, timeoutMs) &&
              process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -208,6 +222,102 @@ ProcessRun runProcess(const QString& program, const QStringList& args, int timeo
         std::printf("  %s failed: %s\n", qPrintable(program), run.output.right(300).constData());
     }
     return run;
+}
+
+// A whole process started beside another one: its own CPU time is taken as it is reaped (wait4), as the children's
+// total that runProcess reads would lump the two together; peak memory and output as there.
+class SpawnedRun {
+public:
+    SpawnedRun(const QString& program, const QStringList& args) {
+        std::vector<QByteArray> storage{program.toLocal8Bit()};
+        for (const QString& arg : args) {
+            storage.push_back(arg.toLocal8Bit());
+        }
+        std::vector<char*> argv;
+        for (QByteArray& arg : storage) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (output_.open()) {
+            posix_spawn_file_actions_adddup2(&actions, static_cast<int>(output_.handle()), STDOUT_FILENO);
+            posix_spawn_file_actions_adddup2(&actions, static_cast<int>(output_.handle()), STDERR_FILENO);
+        }
+        timer_.start();
+        if (posix_spawn(&pid_, storage.front().constData(), &actions, nullptr, argv.data(), environ) != 0) {
+            pid_ = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        if (pid_ > 0) {
+            memory_.emplace(pid_);
+        }
+    }
+    ~SpawnedRun() {
+        if (pid_ > 0 && !done_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    SpawnedRun(const SpawnedRun&) = delete;
+    SpawnedRun& operator=(const SpawnedRun&) = delete;
+
+    // Whether it has ended (reaping it if it just has).
+    bool poll() {
+        if (done_ || pid_ <= 0) {
+            return true;
+        }
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid_, &status, WNOHANG, &usage) != pid_) {
+            return false;
+        }
+        done_ = true;
+        run_.seconds = static_cast<double>(timer_.nsecsElapsed()) / 1e9;
+        run_.cpu = cpuSeconds(usage);
+        run_.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run_.peakMB = memory_ ? memory_->peakMB() : 0;
+        output_.seek(0);
+        run_.output = output_.readAll();
+        return true;
+    }
+    [[nodiscard]] ProcessRun result(const QString& program) const {
+        if (!run_.ok) {
+            std::printf("  %s failed: %s\n", qPrintable(program), run_.output.right(300).constData());
+        }
+        return run_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    bool done_ = false;
+    QTemporaryFile output_;
+    QElapsedTimer timer_;
+    std::optional<PeakMemoryWatch> memory_;
+    ProcessRun run_;
+};
+
+// Ours and the peer played at the same time, so that both meet the same load: on a shared machine the load moves
+// within seconds, and runs taken one after the other gave the same binaries ratios from 1.15× to 1.63×.
+std::pair<ProcessRun, std::optional<ProcessRun>> runSideBySide(const QStringList& ours,
+                                                               const std::optional<QString>& peerProgram,
+                                                               const QStringList& peerArgs, int timeoutMs) {
+    SpawnedRun our(QCoreApplication::applicationFilePath(), ours);
+    std::optional<SpawnedRun> their;
+    if (peerProgram) {
+        their.emplace(*peerProgram, peerArgs);
+    }
+    waitFor(
+        [&] {
+            const bool ourDone = our.poll();
+            return (!their || their->poll()) && ourDone;
+        },
+        timeoutMs, 50);
+    std::optional<ProcessRun> peerRun;
+    if (their) {
+        peerRun = their->result(*peerProgram);
+    }
+    return {our.result(QCoreApplication::applicationFilePath()), peerRun};
 }
 
 // Whether the X server's own picture of `surface` shows something other than black: what the viewer sees, read
@@ -576,50 +686,77 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("Playing %s at 1× in the embedded view\n", have720p ? "20 s of 720p" : "the 6 s episode");
-    // Our playback runs in a process of its own, as the peer does, so that each one's CPU and memory are its own.
-    const auto ours = runProcess(QCoreApplication::applicationFilePath(),
-                                 {QStringLiteral("--play"), online, QString::number(have720p ? 10 : 3)}, 120000);
+    // Each player runs in a process of its own, as the peer does, so that each one's CPU and memory are its own, and
+    // each plays beside a peer run started with it (see runSideBySide). A few rounds, each round's ratios taken
+    // against its own peer runs, and the medians judged.
+    const auto gst = peer("gst-launch-1.0");
+    const QStringList gstArgs{QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=") + online,
+                              QStringLiteral("video-sink=ximagesink"),
+                              QStringLiteral("audio-sink=\"fakesink sync=true\"")};
+    const int rounds = gst ? playbackRounds : 1;
+    std::printf("Playing %s at 1× embedded (PiP joining halfway) and in full screen over the home, each beside "
+                "gst-launch playbin, %d round%s\n",
+                have720p ? "20 s of 720p" : "the 6 s episode", rounds, rounds == 1 ? "" : "s");
     static const QRegularExpression counts(QStringLiteral("PIP frames (\\d+) conversions (\\d+)"));
-    const auto match = counts.match(QString::fromUtf8(ours.output));
-    if (!ours.ok || !match.hasMatch()) {
-        std::printf("FAIL: playback did not reach the end\n");
-        return 1;
-    }
-    const quint64 framesWithPiP = match.captured(1).toULongLong();
-    const quint64 conversionsWithPiP = match.captured(2).toULongLong();
-    std::printf("  corvale    %.1f s wall, %.2f s CPU, peak %.0f MB; with PiP: %llu frames, %llu conversions\n",
-                ours.seconds, ours.cpu, ours.peakMB, static_cast<unsigned long long>(framesWithPiP),
-                static_cast<unsigned long long>(conversionsWithPiP));
-    if (conversionsWithPiP > framesWithPiP) {
-        std::printf("  FAIL: a second surface converted frames twice\n");
-        ++failures;
-    }
-    std::printf("Playing %s at 1× in full screen over the home\n", have720p ? "20 s of 720p" : "the 6 s episode");
-    const auto fullscreen =
-        runProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--play-fullscreen"), online}, 120000);
-    if (!fullscreen.ok || !fullscreen.output.contains("FULLSCREEN paints")) {
-        std::printf("FAIL: full-screen playback did not reach the end\n");
-        return 1;
-    }
-    std::printf("  corvale    %.1f s wall, %.2f s CPU, peak %.0f MB\n", fullscreen.seconds, fullscreen.cpu,
-                fullscreen.peakMB);
-    if (const auto gst = peer("gst-launch-1.0")) {
-        const auto run =
-            runProcess(*gst,
-                       {QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=") + online,
-                        QStringLiteral("video-sink=ximagesink"), QStringLiteral("audio-sink=\"fakesink sync=true\"")},
-                       120000);
-        if (run.ok) {
-            std::printf("  gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB\n", run.seconds, run.cpu, run.peakMB);
-            // Playing costs what it costs on every run, so its goals are its limits.
-            verdict("embedded playback CPU vs gst-launch playbin", ours.cpu / std::max(run.cpu, 0.01), 1.2, 1.2);
-            verdict("embedded peak memory vs gst-launch playbin", ours.peakMB / std::max(run.peakMB, 1.0), 1.5, 1.5);
-            verdict("full-screen playback CPU vs gst-launch playbin", fullscreen.cpu / std::max(run.cpu, 0.01), 1.3,
-                    1.3);
-            verdict("full-screen peak memory vs gst-launch playbin", fullscreen.peakMB / std::max(run.peakMB, 1.0), 1.5,
-                    1.5);
+    std::vector<double> embeddedCpu;
+    std::vector<double> fullscreenCpu;
+    std::vector<double> embeddedMemory;
+    std::vector<double> fullscreenMemory;
+    const auto report = [](const char* what, const ProcessRun& ours, const std::optional<ProcessRun>& peerRun,
+                           std::vector<double>& cpu, std::vector<double>& memory) {
+        std::printf("    %-12s corvale %.1f s wall, %.2f s CPU, peak %.0f MB", what, ours.seconds, ours.cpu,
+                    ours.peakMB);
+        if (peerRun) {
+            cpu.push_back(ours.cpu / std::max(peerRun->cpu, 0.01));
+            memory.push_back(ours.peakMB / std::max(peerRun->peakMB, 1.0));
+            std::printf("; gst-launch %.1f s wall, %.2f s CPU, peak %.0f MB: %.2f×", peerRun->seconds, peerRun->cpu,
+                        peerRun->peakMB, cpu.back());
         }
+        std::printf("\n");
+    };
+    for (int round = 0; round < rounds; ++round) {
+        double load = 0;
+        getloadavg(&load, 1);
+        std::printf("  round %d (load %.1f)\n", round + 1, load);
+        const auto [embedded, embeddedPeer] =
+            runSideBySide({QStringLiteral("--play"), online, QString::number(have720p ? 10 : 3)}, gst, gstArgs, 120000);
+        const auto match = counts.match(QString::fromUtf8(embedded.output));
+        if (!embedded.ok || !match.hasMatch()) {
+            std::printf("FAIL: playback did not reach the end\n");
+            return 1;
+        }
+        const auto [fullscreen, fullscreenPeer] =
+            runSideBySide({QStringLiteral("--play-fullscreen"), online}, gst, gstArgs, 120000);
+        if (!fullscreen.ok || !fullscreen.output.contains("FULLSCREEN paints")) {
+            std::printf("FAIL: full-screen playback did not reach the end\n");
+            return 1;
+        }
+        if ((embeddedPeer && !embeddedPeer->ok) || (fullscreenPeer && !fullscreenPeer->ok)) {
+            std::printf("FAIL: gst-launch-1.0 did not play the stream\n");
+            return 1;
+        }
+        report("embedded", embedded, embeddedPeer, embeddedCpu, embeddedMemory);
+        const quint64 framesWithPiP = match.captured(1).toULongLong();
+        const quint64 conversionsWithPiP = match.captured(2).toULongLong();
+        std::printf("                 with PiP: %llu frames, %llu conversions\n",
+                    static_cast<unsigned long long>(framesWithPiP),
+                    static_cast<unsigned long long>(conversionsWithPiP));
+        // The counts are read between ticks: a frame that had arrived but was not yet painted then is counted among
+        // the frames before and its conversion among those after, one conversion more than frames with no fault.
+        // A second surface converting for itself would add one a frame.
+        if (conversionsWithPiP > framesWithPiP + 1) {
+            std::printf("  FAIL: a second surface converted frames twice\n");
+            ++failures;
+        }
+        report("full screen", fullscreen, fullscreenPeer, fullscreenCpu, fullscreenMemory);
+    }
+    if (gst) {
+        std::printf("Medians of %d rounds\n", rounds);
+        // Playing costs what it costs on every run, so its goals are its limits.
+        verdict("embedded playback CPU vs gst-launch playbin", median(embeddedCpu), 1.2, 1.2);
+        verdict("embedded peak memory vs gst-launch playbin", median(embeddedMemory), 1.5, 1.5);
+        verdict("full-screen playback CPU vs gst-launch playbin", median(fullscreenCpu), 1.3, 1.3);
+        verdict("full-screen peak memory vs gst-launch playbin", median(fullscreenMemory), 1.5, 1.5);
     }
     if (failures > 0) {
         std::printf("PlaybackBench: %d FAILED\n", failures);

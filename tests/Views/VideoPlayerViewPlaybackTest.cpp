@@ -21,6 +21,7 @@
 #include "platform/ui/ViewController.h"
 #include "support/LongEpisodeMedia.h"
 #include "support/ManualClock.h"
+#include "support/PlayerWaits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -86,28 +87,9 @@ void downloadEpisode([[maybe_unused]] const test::DevServer& server, const QStri
     local.write(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
-// Waits until the player waits for data, the view's watchdog armed, with the picture past `pastSeconds` and still
-// for 4 s (one of the player's tries to go on included). On a busy machine the picture also stops for a moment
-// before a stall (a starved decoder), and the watchdog starts over at each stop: a test means the stop that lasts.
+// The stop that lasts (support/PlayerWaits.h), the view's watchdog armed for it.
 bool waitForTheStopThatLasts(VideoPlayerView* view, double pastSeconds) {
-    QElapsedTimer stillFor;
-    quint64 framesSeen = 0;
-    return waitFor(
-        [&] {
-            MediaPlayer* player = view->player();
-            const quint64 frames = player->videoOutput()->frameCount();
-            const bool waiting =
-                view->isStallWatchdogArmed() &&
-                player->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate &&
-                player->currentTime() >= pastSeconds;
-            if (!waiting || frames != framesSeen || !stillFor.isValid()) {
-                framesSeen = frames;
-                stillFor.start();
-                return false;
-            }
-            return stillFor.elapsed() > 4000;
-        },
-        30000);
+    return test::waitForTheStopThatLasts(view->player(), pastSeconds, [view] { return view->isStallWatchdogArmed(); });
 }
 
 void save(QWidget* widget, const QString& name) {
@@ -349,15 +331,17 @@ TEST(VideoPlayerViewPlaybackTest, AStallInTheMiddleShowsTheSpinnerAndTheWatchdog
     delete view;
 }
 
-// A 40 s episode whose third segment takes 8 s to come: the large spinner (with the speed) stands over the frozen
-// picture for the whole wait, and the picture goes on from where it stopped, not 8 s later.
+// A 40 s episode whose third segment (from 4 s) is held back until the test lets it come: the large spinner (with
+// the speed) stands over the frozen picture for the whole wait, and the picture goes on from where it stopped, not
+// from where the wait would have taken it. The test decides how long the wait lasts, so a busy machine (which also
+// stops the picture for moments before, a starved decoder) cannot make it shorter than the test looks.
 TEST(VideoPlayerViewPlaybackTest, ASlowSegmentKeepsTheLargeSpinnerUpAndGoesOnFromTheFrozenPicture) {
     CORVALE_REQUIRE_TOOL(!test::LongEpisodeMedia::folder().isEmpty(), "ffmpeg");
     test::DevServer server(test::LongEpisodeMedia::devServerArguments());
     ASSERT_TRUE(server.isRunning());
     int status = 0;
     test::devServerRequest(server.baseUrl(), "POST", "/devserver/media/faults",
-                           R"({"match":"/media/4/9/720p/seg2.ts","fault":"stall","times":1,"stallMs":8000})", &status);
+                           R"({"match":"/media/4/9/720p/seg2.ts","fault":"stall","times":1})", &status);
     ASSERT_EQ(status, 200);
     ViewController host;
     host.resize(390, 844);
@@ -367,33 +351,26 @@ TEST(VideoPlayerViewPlaybackTest, ASlowSegmentKeepsTheLargeSpinnerUpAndGoesOnFro
     view->setOnOnlineRecoveryNeeded([](double) {});
     ASSERT_TRUE(view->playVideo(server.baseUrl() + QStringLiteral("/media/4/9/720p/index.m3u8"), false, 0));
     MediaPlayer* player = view->player();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return player->currentTime() > 1.0 &&
-                   player->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
-        },
-        30000));
+    ASSERT_TRUE(waitForTheStopThatLasts(view, 3.5)) << "playing at " << player->currentTime() << " s";
     const double frozen = player->currentTime();
-    EXPECT_GT(frozen, 2.0);
-    test::spin(100);
     save(&host, QStringLiteral("player-embedded-slow-segment"));
-    int samples = 0;
     QElapsedTimer waited;
     waited.start();
-    while (player->timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate &&
-           samples < 60) {
-        ++samples;
-        EXPECT_TRUE(view->loadingIndicator()->isVisible()) << "after " << samples * 0.25 << " s of the wait";
+    for (int look = 1; waited.elapsed() < 2000; ++look) {
+        SCOPED_TRACE(look);
+        EXPECT_EQ(player->timeControlStatus(), MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
+        EXPECT_TRUE(view->loadingIndicator()->isVisible());
         EXPECT_TRUE(view->downloadSpeedIndicator()->isVisible());
         EXPECT_GE(view->loadingIndicator()->sizeHint().width(), 30) << "the large spinner";
         EXPECT_NEAR(player->currentTime(), frozen, 0.3);
         test::spin(250);
     }
-    // A sanitizer build on a busy machine takes longer over each look: the wait is measured, not counted.
-    EXPECT_GE(waited.elapsed(), 2000) << "the wait lasts as long as the segment takes";
-    ASSERT_TRUE(waitFor([&] { return player->timeControlStatus() == MediaPlayer::TimeControlStatus::playing; }, 20000));
+    // The segment comes.
+    test::devServerRequest(server.baseUrl(), "DELETE", "/devserver/media/faults", {}, &status);
+    ASSERT_EQ(status, 200);
+    ASSERT_TRUE(waitFor([&] { return player->timeControlStatus() == MediaPlayer::TimeControlStatus::playing; }));
     EXPECT_NEAR(player->currentTime(), frozen, 1.0);
-    ASSERT_TRUE(waitFor([&] { return player->currentTime() > frozen + 2.0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return player->currentTime() > frozen + 2.0; }));
     EXPECT_LT(player->currentTime(), frozen + 6.0) << "the picture went on from where it stopped";
     EXPECT_FALSE(view->loadingIndicator()->isVisible());
     delete view;

@@ -7,7 +7,7 @@
 //   GET    /media/<show>/<episode>/<resolution>/key.key     the episode's 16-byte key (encrypted episodes)
 //   POST   /devserver/media/faults   {"match": "<path part>", "fault": "404|500|html|stall|reset|truncate|wrongkey",
 //                                     "times": n (default: every request), "stallMs": ms (default 600000)}
-//   DELETE /devserver/media/faults   removes every fault
+//   DELETE /devserver/media/faults   removes every fault, and lets the requests stalled so far go on
 //   GET    /devserver/media/requests the /media paths requested so far, in order (JSON array); DELETE forgets them
 // Arguments: --media-dir DIR, --media-segments N (segments per episode, default 3), --media-encrypt even|all|none.
 #include "RouteGroup.h"
@@ -26,6 +26,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -50,6 +51,9 @@ struct MediaState {
 
     QMutex mutex;
     std::vector<MediaFault> faults;
+    // Set when the faults are removed: the stalls begun before then answer at once (a test decides when the data
+    // comes, whatever the machine's speed).
+    std::shared_ptr<std::atomic<bool>> stallsReleased = std::make_shared<std::atomic<bool>>(false);
     QStringList requests;
 };
 
@@ -163,15 +167,21 @@ void answer(MediaState& state, const corvale::LoopbackRequest& req, corvale::Loo
         res.setContent(page.constData(), static_cast<size_t>(page.size()), "text/html");
     } else if (kind == QLatin1String("stall")) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->stallMs);
+        std::shared_ptr<std::atomic<bool>> released;
+        {
+            QMutexLocker lock(&state.mutex);
+            released = state.stallsReleased;
+        }
         auto shared = std::make_shared<QByteArray>(std::move(body));
-        res.setContentProvider(static_cast<size_t>(shared->size()), type,
-                               [shared, until](size_t offset, size_t length, corvale::LoopbackDataSink& sink) {
-                                   if (std::chrono::steady_clock::now() < until) {
-                                       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                       return sink.isWritable ? sink.isWritable() : true;
-                                   }
-                                   return sink.write(shared->constData() + offset, length);
-                               });
+        res.setContentProvider(
+            static_cast<size_t>(shared->size()), type,
+            [shared, until, released](size_t offset, size_t length, corvale::LoopbackDataSink& sink) {
+                if (std::chrono::steady_clock::now() < until && !released->load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    return sink.isWritable ? sink.isWritable() : true;
+                }
+                return sink.write(shared->constData() + offset, length);
+            });
     } else if (kind == QLatin1String("wrongkey")) {
         // Right length, wrong bytes: what a key server answers for another episode or an expired entitlement.
         for (auto& byte : body)
@@ -308,6 +318,8 @@ const devserver::RouteGroup media("media", 30, [](devserver::Context& context) {
     server.Delete("/devserver/media/faults", [state](const corvale::LoopbackRequest&, corvale::LoopbackResponse& res) {
         QMutexLocker lock(&state->mutex);
         state->faults.clear();
+        state->stallsReleased->store(true);
+        state->stallsReleased = std::make_shared<std::atomic<bool>>(false);
         res.setContent("{}", "application/json");
     });
     server.Get("/devserver/media/requests", [state](const corvale::LoopbackRequest&, corvale::LoopbackResponse& res) {

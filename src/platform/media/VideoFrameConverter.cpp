@@ -145,15 +145,17 @@ CORVALE_INLINE void fullSizeRow(const uchar* __restrict y, const uchar* __restri
     }
 }
 
+// Converts the frame's rows from `firstRow` on into `image`, one image row each.
 CORVALE_VECTOR_CLONES void convertFullSize(const uchar* luma, int lumaStride, const ChromaPlanes& c, const YuvMatrix& m,
-                                           QImage& image) {
+                                           int firstRow, QImage& image) {
     const int width = image.width();
-    for (int row = 0; row < image.height(); ++row) {
+    for (int line = 0; line < image.height(); ++line) {
+        const int row = firstRow + line;
         const uchar* y = luma + static_cast<qsizetype>(row) * lumaStride;
         const int chromaRow = std::min(row / 2, c.rows - 1);
         const uchar* u = c.u + static_cast<qsizetype>(chromaRow) * c.uStride;
         const uchar* v = c.v + static_cast<qsizetype>(chromaRow) * c.vStride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(line));
         const int pairs = std::min(width / 2, c.columns);
         if (c.step == 1) {
             fullSizeRow<1>(y, u, v, pairs, m, out);
@@ -392,18 +394,18 @@ CORVALE_INLINE void rgbRow(const std::uint32_t* __restrict luma, const std::uint
 }
 
 // Converts to any size no larger than the frame on either side, filtering the luma and chroma planes apart (a
-// linear filter in YUV is the same filter in RGB) and converting only the output's pixels to RGB.
+// linear filter in YUV is the same filter in RGB) and converting only the output's pixels to RGB: of a picture of
+// `outputSize`, the rows from `firstRow` on, one per row of `image`.
 CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSize frameSize, const ChromaPlanes& c,
-                                         const YuvMatrix& m, QImage& image) {
+                                         const YuvMatrix& m, QSize outputSize, int firstRow, QImage& image) {
     const int width = image.width();
-    const int height = image.height();
     const int lumaWidth = frameSize.width();
     // At most half the frame's width, luma is averaged in pairs to the chroma's resolution first: the three channels
     // then share one set of taps, and no output loses detail it could show.
     const bool paired = 2 * width <= lumaWidth;
     const int lumaPairs = (lumaWidth + 1) / 2;
     const int chromaSamples = paired ? std::min(c.columns, lumaPairs) : c.columns;
-    const ScaleTaps& kept = scaleTaps({image.size(), frameSize, c.rows, chromaSamples});
+    const ScaleTaps& kept = scaleTaps({outputSize, frameSize, c.rows, chromaSamples});
     const Taps& lumaRows = kept.lumaRows;
     const Taps& chromaRows = kept.chromaRows;
     const Taps& chromaColumns = kept.chromaColumns;
@@ -422,7 +424,8 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
     const uchar* interleaved = std::min(c.u, c.v);
     const int uAt = c.step == 1 ? 0 : static_cast<int>(c.u - interleaved);
     const int vAt = c.step == 1 ? 0 : static_cast<int>(c.v - interleaved);
-    for (int row = 0; row < height; ++row) {
+    for (int line = 0; line < image.height(); ++line) {
+        const int row = firstRow + line;
         verticalPass(luma, lumaStride, lumaWidth, lumaRows, row, yRow.data());
         const std::uint16_t* u = uRow.data() + uAt;
         const std::uint16_t* v = (c.step == 1 ? vRow.data() : uRow.data()) + vAt;
@@ -438,7 +441,7 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
             halves[x] = rounded(u[x * c.step]) | rounded(v[x * c.step]) << 16;
         }
         lanePass(halves, chromaColumns, chromaHalfSums.data(), 0x0080'0080U);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(line));
         if (paired) {
             std::uint32_t* pairs = pairedLuma.data();
             const int whole = std::min(chromaSamples, lumaWidth / 2);
@@ -459,7 +462,7 @@ CORVALE_VECTOR_CLONES void convertScaled(const uchar* luma, int lumaStride, QSiz
 
 } // namespace
 
-QImage imageFromVideoFrame(const QVideoFrame& input, QSize size, QImage recycled) {
+QImage imageFromVideoFrame(const QVideoFrame& input, QSize size, QImage recycled, int firstRow, int rowCount) {
     if (!input.isValid()) {
         return {};
     }
@@ -472,6 +475,9 @@ QImage imageFromVideoFrame(const QVideoFrame& input, QSize size, QImage recycled
     }
     const QSize frameSize = frame.size();
     const QSize outputSize = size.isEmpty() ? frameSize : size.boundedTo(frameSize).expandedTo(QSize(1, 1));
+    const int first = std::clamp(firstRow, 0, outputSize.height() - 1);
+    const int rows = rowCount < 0 ? outputSize.height() - first : std::clamp(rowCount, 1, outputSize.height() - first);
+    const QSize partSize(outputSize.width(), rows);
     const auto chroma = chromaPlanes(frame);
     const bool whole = chroma && frame.bits(0) && chroma->u && chroma->v && !frameSize.isEmpty() &&
                        frame.bytesPerLine(0) >= frameSize.width() && planeRows(frame, 0) >= frameSize.height() &&
@@ -479,15 +485,16 @@ QImage imageFromVideoFrame(const QVideoFrame& input, QSize size, QImage recycled
     QImage image;
     if (whole) {
         // Reusing the last picture's memory spares a fresh allocation, and its page faults, per frame.
-        image = recycled.size() == outputSize && recycled.format() == QImage::Format_RGB32
+        image = recycled.size() == partSize && recycled.format() == QImage::Format_RGB32
                     ? std::move(recycled)
-                    : QImage(outputSize, QImage::Format_RGB32);
+                    : QImage(partSize, QImage::Format_RGB32);
         if (!image.isNull()) {
             const YuvMatrix matrix = matrixFor(frame.surfaceFormat(), frameSize.height());
             if (outputSize == frameSize) {
-                convertFullSize(frame.bits(0), frame.bytesPerLine(0), *chroma, matrix, image);
+                convertFullSize(frame.bits(0), frame.bytesPerLine(0), *chroma, matrix, first, image);
             } else {
-                convertScaled(frame.bits(0), frame.bytesPerLine(0), frameSize, *chroma, matrix, image);
+                convertScaled(frame.bits(0), frame.bytesPerLine(0), frameSize, *chroma, matrix, outputSize, first,
+                              image);
             }
         }
     }

@@ -90,8 +90,16 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The pixel ratio of what is painted on (a window's, or an image's when the view is rendered into one).
     const qreal ratio = painter.device()->devicePixelRatioF();
-    // The picture is asked for at the size it is drawn at, so a small surface never pays for a full-size one.
-    const QImage image = hub_ ? hub_->currentImage(drawnPixels(hub_->frameSize(), ratio).size()) : QImage();
+    // The picture is asked for at the size it is drawn at, so a small surface never pays for a full-size one, and
+    // for the part of it inside the surface: a picture filling a surface of another shape is cropped, and rows
+    // never shown are not converted.
+    VideoPicture picture;
+    if (hub_) {
+        const QRect target = drawnPixels(hub_->frameSize(), ratio);
+        const QRect bounds(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
+        picture = hub_->currentPicture(target.size(), target.intersected(bounds).translated(-target.topLeft()));
+    }
+    const QImage& image = picture.image;
     if (image.isNull()) {
         painter.fillRect(rect(), Qt::black);
         return;
@@ -99,8 +107,12 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     ++paints_;
     // The picture covers whole device pixels, so a picture converted to that size is a plain copy on screen; only
     // the bars beside it are filled.
-    const QRect pixels = drawnPixels(image.size(), ratio);
+    const QRect pixels = drawnPixels(picture.size, ratio);
     const QRectF drawn(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    // Where the rows the image holds lie in the whole picture drawn.
+    const qreal rowHeight = drawn.height() / picture.size.height();
+    const QRectF part(drawn.left(), drawn.top() + picture.firstRow * rowHeight, drawn.width(),
+                      image.height() * rowHeight);
     if (image.hasAlphaChannel()) {
         painter.fillRect(rect(), Qt::black);
     } else {
@@ -116,10 +128,10 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    if (image.size() == pixels.size() && qFuzzyCompare(ratio, 1.0) && !image.hasAlphaChannel()) {
+    if (picture.size == pixels.size() && qFuzzyCompare(ratio, 1.0) && !image.hasAlphaChannel()) {
         // A plain copy of the rows; an opaque picture replaces what it covers.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(pixels.topLeft(), image);
+        painter.drawImage(pixels.topLeft() + QPoint(0, picture.firstRow), image);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -130,7 +142,7 @@ void VideoSurfaceView::paintEvent(QPaintEvent* event) {
     for (int top = pixels.top(); top <= pixels.bottom(); top += bandRows) {
         const int rows = std::min(bandRows, pixels.bottom() + 1 - top);
         painter.setClipRect(QRectF(drawn.left(), top / ratio, drawn.width(), rows / ratio));
-        painter.drawImage(drawn, image);
+        painter.drawImage(part, image);
     }
 }
 

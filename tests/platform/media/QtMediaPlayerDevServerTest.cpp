@@ -3,6 +3,7 @@
 #include "platform/media/VideoFrameHub.h"
 #include "support/GLibWarnings.h"
 #include "support/LongEpisodeMedia.h"
+#include "support/PlayerWaits.h"
 #include "support/TestSupport.h"
 
 #include <QNetworkAccessManager>
@@ -350,43 +351,40 @@ TEST_F(QtMediaPlayerDevServerTest, AStallInTheMiddleIsReportedAsWaiting) {
     EXPECT_EQ(stalls, 1);
 }
 
-// Episodes as long as the catalogue's (40 s in 20 segments) where one segment takes 9 s to arrive. While it is on
-// its way the position holds, and playback goes on from the frozen picture once the data is there: nothing of the
-// episode is skipped, and the end comes the wait later.
+// Episodes as long as the catalogue's (40 s in 20 segments) where one segment (from 4 s) is held back until the
+// test lets it come. While it is on its way the position holds, and playback goes on from the frozen picture once
+// the data is there: nothing of the episode is skipped. The test decides how long the wait lasts, so a busy machine
+// (which also stops the picture for moments before, a starved decoder) cannot end it before the test looks.
 TEST(QtMediaPlayerLongEpisodeTest, ASlowSegmentHoldsThePositionAndResumesWhereThePictureStopped) {
     CORVALE_REQUIRE_TOOL(!test::LongEpisodeMedia::folder().isEmpty(), "ffmpeg");
     test::DevServer server(test::LongEpisodeMedia::devServerArguments());
     ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
     int status = 0;
     test::devServerRequest(server.baseUrl(), "POST", "/devserver/media/faults",
-                           R"({"match":"/media/7/5/720p/seg2.ts","fault":"stall","times":1,"stallMs":9000})", &status);
+                           R"({"match":"/media/7/5/720p/seg2.ts","fault":"stall","times":1})", &status);
     ASSERT_EQ(status, 200);
     QtMediaPlayer player(QUrl(server.baseUrl() + QStringLiteral("/media/7/5/720p/index.m3u8")));
     QList<double> ticks;
     QObject::connect(&player, &MediaPlayer::periodicTime, [&](double seconds) { ticks << seconds; });
     player.play();
-    ASSERT_TRUE(waitFor([&] { return std::isfinite(player.duration()); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return std::isfinite(player.duration()); }));
     EXPECT_NEAR(player.duration(), 40.0, 1.0);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return player.currentTime() > 1.0 &&
-                   player.timeControlStatus() == MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
-        },
-        20000))
-        << "still playing at " << player.currentTime() << " s";
+    ASSERT_TRUE(test::waitForTheStopThatLasts(&player, 3.5)) << "playing at " << player.currentTime() << " s";
     const double frozen = player.currentTime();
-    EXPECT_GT(frozen, 2.0);
-    EXPECT_LT(frozen, 5.0) << "the picture stopped at the slow segment";
+    EXPECT_LT(frozen, 4.5) << "the picture stopped at the slow segment";
     const quint64 framesWhenFrozen = player.videoOutput()->frameCount();
-    // The wait goes on for the rest of the 9 s: the position holds all the while.
+    // The wait goes on: the position holds all the while.
     test::spin(3000);
     EXPECT_EQ(player.timeControlStatus(), MediaPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate);
     EXPECT_NEAR(player.currentTime(), frozen, 0.3);
-    ASSERT_TRUE(waitFor([&] { return player.timeControlStatus() == MediaPlayer::TimeControlStatus::playing; }, 30000));
+    // The segment comes.
+    test::devServerRequest(server.baseUrl(), "DELETE", "/devserver/media/faults", {}, &status);
+    ASSERT_EQ(status, 200);
+    ASSERT_TRUE(waitFor([&] { return player.timeControlStatus() == MediaPlayer::TimeControlStatus::playing; }));
     const double resumed = player.currentTime();
     EXPECT_NEAR(resumed, frozen, 1.0) << "the picture jumped ahead by the wait";
-    ASSERT_TRUE(waitFor([&] { return player.videoOutput()->frameCount() > framesWhenFrozen + 5; }, 20000));
-    ASSERT_TRUE(waitFor([&] { return player.currentTime() > resumed + 5.0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return player.videoOutput()->frameCount() > framesWhenFrozen + 5; }));
+    ASSERT_TRUE(waitFor([&] { return player.currentTime() > resumed + 5.0; }));
     // Every report continues from the one before: none jumps by the time waited (ticks come every 0.1 s; the clock
     // may run on a moment before it is held).
     double previous = 0;

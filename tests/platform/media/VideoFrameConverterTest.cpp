@@ -238,6 +238,75 @@ TEST(VideoFrameConverterTest, OddAndTinyFramesConvertWithoutReadingPastTheirPlan
     EXPECT_TRUE(imageFromVideoFrame(QVideoFrame()).isNull());
 }
 
+TEST(VideoFrameConverterTest, SomeRowsOfAPictureAreThoseRowsOfTheWholeOne) {
+    // Rows that differ from each other, so a part taken from the wrong rows (or with the wrong taps) shows.
+    const auto sample = [](int x, int y) {
+        return Yuv{16 + (y * 200) / 72 + (x % 3) * 5, 60 + (x * 120) / 128, 200 - (y * 100) / 72};
+    };
+    const struct {
+        QSize target;
+        int first;
+        int count;
+    } cases[] = {
+        {QSize(), 0, 10},        // full size, the top
+        {QSize(), 31, 9},        // full size, an odd first row
+        {QSize(), 60, -1},       // full size, to the last row
+        {QSize(100, 56), 8, 40}, // above half the width: a surface filled by the picture, cropped top and bottom
+        {QSize(100, 56), 55, 1}, // the last row alone
+        {QSize(45, 25), 3, 19},  // below half the width (luma paired)
+        {QSize(45, 25), 24, 5},  // more rows asked than are left
+    };
+    for (const PixelFormat format : {QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_NV12}) {
+        const QVideoFrame frame = makeFrame(format, QSize(128, 72), sample);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "format " << int(format) << ", " << c.target.width() << "x"
+                                            << c.target.height() << " rows " << c.first << "+" << c.count);
+            const QImage whole = imageFromVideoFrame(frame, c.target);
+            const QImage part = imageFromVideoFrame(frame, c.target, {}, c.first, c.count);
+            const int rows = c.count < 0 ? whole.height() - c.first : std::min(c.count, whole.height() - c.first);
+            ASSERT_EQ(part.size(), QSize(whole.width(), rows));
+            EXPECT_EQ(part, whole.copy(0, c.first, whole.width(), rows));
+        }
+    }
+}
+
+TEST(VideoFrameHubTest, RowsNoSurfaceShowsAreNotConverted) {
+    VideoFrameHub hub;
+    const auto frame = [](int shade) {
+        return makeFrame(QVideoFrameFormat::Format_YUV420P, QSize(128, 72), [shade](int, int y) {
+            return Yuv{shade + y, 128, 128};
+        });
+    };
+    // A picture of 100 × 56 filling a 100 × 40 surface shows its rows 8 to 47: those, and one more on either side
+    // for a smooth scale's edge, are converted, as they are in the whole picture.
+    const QSize picture(100, 56);
+    const QRect shown(0, 8, 100, 40);
+    hub.videoSink()->setVideoFrame(frame(16));
+    VideoPicture cropped = hub.currentPicture(picture, shown);
+    EXPECT_EQ(cropped.size, picture);
+    EXPECT_EQ(cropped.firstRow, 7);
+    EXPECT_EQ(cropped.image.size(), QSize(100, 42));
+    EXPECT_EQ(cropped.image, imageFromVideoFrame(frame(16), picture).copy(0, 7, 100, 42));
+    // A second surface showing the whole picture (picture in picture) gets it whole, in the same frame...
+    const QImage whole = hub.currentImage(picture);
+    EXPECT_EQ(whole.size(), picture);
+    // ...and from then on each frame is converted once, whole, whichever surface paints first.
+    const quint64 conversions = hub.conversionCount();
+    for (int shade = 20; shade < 24; ++shade) {
+        hub.videoSink()->setVideoFrame(frame(shade));
+        cropped = hub.currentPicture(picture, shown);
+        EXPECT_EQ(cropped.firstRow, 0);
+        EXPECT_EQ(cropped.image.size(), picture);
+        EXPECT_EQ(hub.currentImage(picture).size(), picture);
+    }
+    EXPECT_EQ(hub.conversionCount() - conversions, 4U);
+    // Once the whole picture is no longer shown, the next frames are cropped again.
+    hub.videoSink()->setVideoFrame(frame(30));
+    EXPECT_EQ(hub.currentPicture(picture, shown).image.size(), picture);
+    hub.videoSink()->setVideoFrame(frame(31));
+    EXPECT_EQ(hub.currentPicture(picture, shown).image.size(), QSize(100, 42));
+}
+
 TEST(VideoFrameHubTest, SurfacesOfTwoSizesCostOneConversionPerFrame) {
     VideoFrameHub hub;
     const QSize size(64, 32);

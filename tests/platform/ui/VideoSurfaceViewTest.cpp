@@ -1,6 +1,7 @@
 // A video surface shows its player's frames with its gravity: the picture on whole pixels, black bars beside it,
 // nothing of what lies beneath showing through, and pictures made at the size they are drawn; the view it fills
-// stays on screen, and a new frame repaints the surface and what lies over it, not what lies beneath.
+// stays on screen, a picture cropped by its surface is converted only where it shows, and a new frame repaints the
+// surface and what lies over it, not what lies beneath.
 #include "platform/ui/VideoSurfaceView.h"
 #include "platform/media/VideoFrameHub.h"
 #include "platform/ui/View.h"
@@ -15,6 +16,9 @@
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace corvale;
 
@@ -170,4 +174,58 @@ TEST(VideoSurfaceViewTest, APictureIsMadeAtTheSizeTheSurfaceDrawsIt) {
     // The picture as it was made (a smaller size asked for takes it as it is): the drawn size, not the frame's.
     EXPECT_EQ(hub->currentImage(QSize(1, 1)).size(), QSize(100, 56));
     EXPECT_EQ(hub->conversionCount(), 1U);
+}
+
+TEST(VideoSurfaceViewTest, APictureFillingASurfaceOfAnotherShapeIsConvertedWhereItShowsAndLooksTheSame) {
+    // A 16:9 frame whose rows all differ, filling a 100 × 40 surface: its top and bottom are cropped away. The
+    // surface alone must show what it shows when a second surface (fitted, so the whole picture) makes the hub
+    // convert every row.
+    QVideoFrameFormat format(QSize(160, 90), QVideoFrameFormat::Format_YUV420P);
+    format.setColorSpace(QVideoFrameFormat::ColorSpace_BT601);
+    QVideoFrame frame(format);
+    ASSERT_TRUE(frame.map(QVideoFrame::WriteOnly));
+    for (int y = 0; y < 90; ++y) {
+        std::fill_n(frame.bits(0) + y * frame.bytesPerLine(0), frame.bytesPerLine(0), uchar(16 + 2 * y));
+    }
+    std::fill_n(frame.bits(1), frame.mappedBytes(1), uchar(100));
+    std::fill_n(frame.bits(2), frame.mappedBytes(2), uchar(150));
+    frame.unmap();
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "at " << dpr);
+        const auto show = [&](bool besideAWholePicture, quint64* rowsConverted) {
+            test::FakeMediaPlayer player{QUrl()};
+            VideoSurfaceView fitted;
+            fitted.setFrame(QRectF(0, 0, 100, 80));
+            fitted.setPlayer(&player);
+            VideoSurfaceView filled;
+            filled.setFrame(QRectF(0, 0, 100, 40));
+            filled.setVideoGravity(VideoGravity::resizeAspectFill);
+            filled.setPlayer(&player);
+            player.videoOutput()->videoSink()->setVideoFrame(frame);
+            if (besideAWholePicture) {
+                (void)render(&fitted, dpr);
+            }
+            const QImage image = render(&filled, dpr);
+            // The picture as it was made, asked for as a tiny surface showing only its middle would (no conversion).
+            const VideoPicture made = player.videoOutput()->currentPicture(QSize(1, 100), QRect(0, 50, 1, 1));
+            *rowsConverted = static_cast<quint64>(made.image.height());
+            return image;
+        };
+        quint64 wholeRows = 0;
+        quint64 croppedRows = 0;
+        const QImage reference = show(true, &wholeRows);
+        const QImage cropped = show(false, &croppedRows);
+        EXPECT_LT(croppedRows, wholeRows);
+        ASSERT_EQ(cropped.size(), reference.size());
+        int worst = 0;
+        for (int y = 0; y < cropped.height(); ++y) {
+            for (int x = 0; x < cropped.width(); ++x) {
+                const QRgb a = cropped.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_EQ(worst, 0);
+    }
 }
