@@ -8,7 +8,7 @@
 // same home (its caches warm). Medians and ratios to the floor are reported; the app's peak memory is read after
 // idling on its home.
 // The run FAILS (exit code 1, a "FAILED" line) when a start never painted its window or never showed pictures
-// within 30 s, when the app's second start takes more than 4x the floor's time to its first paint, or more than 8x
+// within 30 s, when the app's second start takes more than 4x the floor's time to its first paint, or more than 6x
 // to a home showing pictures (the aim is 3x: its first paint already takes most of that, see bench/README.md).
 //   AppStartupBench [runs]                 (5 unless given; the floor is this executable with --empty-window, and
 //                                          with --text-window the floor with text)
@@ -35,8 +35,9 @@ namespace {
 constexpr double goalRatio = 4.0;
 // Start to a home with pictures: its first paint plus the cached lists laid out and painted, the pictures read from
 // the disk cache, decoded and painted. Above it, something holds the pictures back (the warm-ups running before
-// them were 9-10x).
-constexpr double picturesGoalRatio = 8.0;
+// them were 9-10x; the whole font list read and the home filled twice, 4.4-6.7x at load averages of 23-28, against
+// 3.1-4.2x without them).
+constexpr double picturesGoalRatio = 6.0;
 constexpr int startTimeoutMs = 30000;
 // Pixels of strong colour on the screen that mean pictures are shown: about two covers of the home's grid.
 constexpr int picturePixels = 40000;

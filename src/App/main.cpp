@@ -2,6 +2,7 @@
 #include "App/AppLaunch.h"
 #include "App/SceneDelegate.h"
 #include "Services/Downloads/DownloadTaskDatabaseService.h"
+#include "Views/Base/OptimizedImageHelper.h"
 #include "platform/core/AppLifecycle.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     corvale::Font::readFontConfiguration();
     QApplication app(argc, argv);
     corvale::Font::prepareDatabase();
+    // The home's cells show the placeholder cover until their pictures are in: drawn while the window is built.
+    corvale::OptimizedImageHelper::preparePlaceholder();
     QApplication::setDesktopFileName(QStringLiteral("corvale"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/corvale.svg")));

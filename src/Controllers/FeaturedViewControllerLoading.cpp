@@ -436,26 +436,40 @@ bool FeaturedViewController::landHeldLists() {
     if (!held.banners && !held.assigned && !held.grid) {
         return false;
     }
+    // Lists equal to those on screen (a start's refresh mostly brings back what the cache showed) leave the cells
+    // as they are: filled again, every cover would be asked for again and the carousel would go back to its first
+    // banner under the viewer's eyes.
+    bool changed = false;
     if (held.banners) {
         ++serverAnswersShown_;
+        changed = changed || *held.banners != banners_;
         banners_ = *held.banners;
+        const QList<ChannelData> before = channels_;
         buildChannels(false);
-        buildChannelButtons();
+        if (channels_ != before || channelButtons_.size() != channels_.size()) {
+            buildChannelButtons();
+        }
     }
     if (held.assigned) {
         ++serverAnswersShown_;
-        assignedVideos_ = *held.assigned;
-        assignedItems_ = toShowItems(assignedVideos_);
+        if (*held.assigned != assignedVideos_) {
+            changed = true;
+            assignedVideos_ = *held.assigned;
+            assignedItems_ = toShowItems(assignedVideos_);
+        }
     }
     if (held.grid) {
         ++serverAnswersShown_;
-        categoryVideos_ = *held.grid;
-        categoryItems_ = toShowItems(categoryVideos_);
+        if (*held.grid != categoryVideos_) {
+            changed = true;
+            categoryVideos_ = *held.grid;
+            categoryItems_ = toShowItems(categoryVideos_);
+        }
         if (hasContentAnswer_) {
             loadingIndicator_->stopAnimating();
         }
     }
-    collectionView_->reloadData();
+    collectionView_->reloadData(!changed);
     updateEmptyState();
     reportContentShown();
     return true;

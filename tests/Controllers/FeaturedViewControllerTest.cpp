@@ -508,6 +508,46 @@ TEST_F(FeaturedViewControllerTest, AConfigurationKeepsTheCellsOnScreenAndFollows
         << "a kept cell stayed where today's shows were";
 }
 
+// A start shows the cached feed, and its refresh mostly brings back the same lists: the cells on screen stay as they
+// are (the banner the viewer is on stays, the channel bar is not made again). A list that did change fills the
+// cells again.
+TEST_F(FeaturedViewControllerTest, ARefreshThatBringsBackTheSameListsKeepsTheCells) {
+    open();
+    refresh();
+    answerRefresh(test::shows(7, 1), test::shows(3, 900));
+    window.reset();
+    open();
+    CollectionView* list = home->collectionView();
+    ASSERT_EQ(home->categoryVideos().size(), 7) << "the cached feed was not shown";
+    auto* banner =
+        qobject_cast<BannerCollectionViewCell*>(list->cellForItem({FeaturedViewController::bannerSection, 0}));
+    ASSERT_TRUE(banner);
+    auto* firstShow =
+        qobject_cast<VideoGridCollectionViewCell*>(list->cellForItem({FeaturedViewController::gridSection, 0}));
+    ASSERT_TRUE(firstShow);
+    ASSERT_FALSE(home->channelButtons().isEmpty());
+    const Button* firstChannel = home->channelButtons().first();
+    const qreal page = banner->scrollView()->width();
+    ASSERT_GT(page, 0);
+    banner->scrollView()->setContentOffset(QPointF(2 * page, 0), false);
+    test::spin(5);
+
+    refresh();
+    answerRefresh(test::shows(7, 1), test::shows(3, 900));
+    EXPECT_EQ(banner->scrollView()->contentOffset().x(), 2 * page) << "the carousel went back to its first banner";
+    EXPECT_EQ(list->cellForItem({FeaturedViewController::bannerSection, 0}), banner);
+    EXPECT_EQ(list->cellForItem({FeaturedViewController::gridSection, 0}), firstShow);
+    EXPECT_EQ(home->channelButtons().first(), firstChannel) << "the channel bar was made again";
+
+    refresh();
+    answerRefresh(test::shows(7, 100), test::shows(3, 900));
+    auto* shown =
+        qobject_cast<VideoGridCollectionViewCell*>(list->cellForItem({FeaturedViewController::gridSection, 0}));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->card().titleLabel->text(), QStringLiteral("Show 100")) << "a changed grid kept its old cells";
+    EXPECT_EQ(list->numberOfItems(FeaturedViewController::gridSection), 7);
+}
+
 TEST_F(FeaturedViewControllerTest, OnlyALaterOnlineReportRefreshes) {
     open();
     auto report = [](const QVariant& connected) {

@@ -11,6 +11,10 @@
 
 namespace corvale::OptimizedImageHelper {
 
+namespace {
+const QString placeholderAsset = QStringLiteral("default_cover");
+} // namespace
+
 QString imageCDNHost() {
     return AppConfig::string(QStringLiteral("imageCDN/host"));
 }
@@ -70,7 +74,7 @@ void loadImage(ImageView* view, const QString& url,
     if (!view) {
         return;
     }
-    const Image placeholder = Image::named(QStringLiteral("default_cover"));
+    const Image placeholder = Image::named(placeholderAsset);
     showShimmer(view);
     const QString sized = optimizedImageURL(url, targetWidth(view));
     ImageLoader::Options options;
@@ -84,6 +88,10 @@ void loadImage(ImageView* view, const QString& url,
                               then(weakView.data(), image, error);
                           }
                       });
+}
+
+void preparePlaceholder() {
+    Image::prepareNamed(placeholderAsset);
 }
 
 void finishImageLoad(ImageView* view, const QImage& image, const Error& error) {

@@ -30,6 +30,8 @@ inline constexpr const char* resizeQuery = "?x-tos-process=image/format,webp/qua
 void loadImage(ImageView* view, const QString& url,
                std::function<void(ImageView* view, const QImage& image, const Error& error)> then = {});
 void finishImageLoad(ImageView* view, const QImage& image, const Error& error);
+// Has the placeholder drawn on a worker ahead of the first cells that show it.
+void preparePlaceholder();
 
 } // namespace OptimizedImageHelper
 } // namespace corvale

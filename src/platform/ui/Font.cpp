@@ -51,7 +51,36 @@ void warmNextFont() {
     }
 }
 
+// The system's and the viewer's font configuration, but without the faces the app never sets text in: the narrow
+// widths and the weights outside regular to bold. The Noto families installed with the CJK and emoji fonts come to
+// about 1,970 faces, two thirds of them such; Qt reads every face listed into its font database before the first
+// text (three times the time for all of them), and picks among the rest the same faces for every weight the screens
+// ask for and every script's fallback.
+constexpr char textFacesOnly[] = R"(<fontconfig><selectfont><rejectfont>
+<pattern><patelt name="width"><const>extracondensed</const></patelt></pattern>
+<pattern><patelt name="width"><const>condensed</const></patelt></pattern>
+<pattern><patelt name="width"><const>semicondensed</const></patelt></pattern>
+<pattern><patelt name="weight"><const>thin</const></patelt></pattern>
+<pattern><patelt name="weight"><const>extralight</const></patelt></pattern>
+<pattern><patelt name="weight"><const>light</const></patelt></pattern>
+<pattern><patelt name="weight"><const>extrabold</const></patelt></pattern>
+<pattern><patelt name="weight"><const>black</const></patelt></pattern>
+</rejectfont></selectfont></fontconfig>)";
+
 } // namespace
+
+bool useTextFacesOnly() {
+    FcConfig* configuration = FcInitLoadConfig();
+    if (!configuration) {
+        return false;
+    }
+    // Added to the configuration before its fonts are listed, so that the list is built once.
+    const bool narrowed =
+        FcConfigParseAndLoadFromMemory(configuration, reinterpret_cast<const FcChar8*>(textFacesOnly), FcTrue);
+    const bool built = FcConfigBuildFonts(configuration) && FcConfigSetCurrent(configuration);
+    FcConfigDestroy(configuration);
+    return narrowed && built;
+}
 
 QFont system(qreal pointSize, Weight weight) {
     QFont font(QStringLiteral("Noto Sans"));
@@ -133,7 +162,7 @@ void readFontConfiguration() {
         return;
     }
     started = true;
-    fontConfiguration() = QtConcurrent::run([] { FcInit(); });
+    fontConfiguration() = QtConcurrent::run([] { useTextFacesOnly(); });
 }
 
 void prepareDatabase() {

@@ -26,14 +26,19 @@ enum class Weight { regular, medium, semibold, bold };
 // Later calls do nothing.
 void warmUp();
 
-// The system's font list is read on worker threads while the launch goes on (about 60 ms with the Noto fonts), so
-// that the first text the first screen sets does not pay for all of it on the GUI thread, which waits only for what
-// is left. readFontConfiguration() starts with fontconfig's own configuration and caches, and may be called before
-// the GUI application exists; prepareDatabase() then reads every face into Qt's font database, and needs the GUI
-// application. The list is shared by all threads; the fonts themselves are found per thread, which warmUp() does
-// later. Later calls do nothing.
+// The system's font list is read on worker threads while the launch goes on (about 60 ms with the Noto fonts, 20 ms
+// once the faces no screen uses are left out), so that the first text the first screen sets does not pay for all of
+// it on the GUI thread, which waits only for what is left. readFontConfiguration() starts with fontconfig's own
+// configuration and caches (useTextFacesOnly()), and may be called before the GUI application exists;
+// prepareDatabase() then reads every face listed into Qt's font database, and needs the GUI application. The list is
+// shared by all threads; the fonts themselves are found per thread, which warmUp() does later. Later calls do nothing.
 void readFontConfiguration();
 void prepareDatabase();
+// Makes fontconfig's configuration the system's without the faces no screen sets text in (narrow widths, weights
+// outside regular to bold), whose reading made up most of the font list's time; the app's text comes out in the
+// same faces. Done by readFontConfiguration(), before anything has asked fontconfig for a font; false if fontconfig
+// refused it (its own configuration then stays).
+bool useTextFacesOnly();
 
 // Whether warmUp() has found every font (tests and benchmarks).
 [[nodiscard]] bool isWarm();

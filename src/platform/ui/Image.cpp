@@ -2,14 +2,17 @@
 
 #include <QCache>
 #include <QFile>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <optional>
 
 // The icons and images live in a static library's resources, which register only when asked.
 static void registerBundledResources() {
@@ -41,6 +44,12 @@ void ensureResources() {
         return true;
     }();
     (void)done;
+}
+
+// The assets drawn so far, by name (GUI thread).
+QHash<QString, Image>& loadedAssets() {
+    static QHash<QString, Image> loaded;
+    return loaded;
 }
 
 // Symbol names the screens use that our own art does not cover, mapped to the installed Adwaita theme.
@@ -98,13 +107,10 @@ void drawFallbackMark(QPainter& painter, const QRectF& r, const QColor& color) {
 Image::Image(QImage bitmap)
     : bitmap_(std::move(bitmap)) {}
 
-Image Image::named(const QString& name) {
-    ensureResources();
-    // Assets are drawn once and shared: a placeholder set on every cell fill must not re-render its vector art.
-    static QHash<QString, Image> loaded;
-    if (const auto it = loaded.constFind(name); it != loaded.constEnd())
-        return *it;
-    Image image;
+namespace {
+
+// An asset as the screens show it, drawn at twice its natural size (any thread); nothing when there is none.
+std::optional<QImage> drawAsset(const QString& name) {
     for (const QString& ext : {QStringLiteral("png"), QStringLiteral("svg")}) {
         const QString path = QStringLiteral(":/images/%1.%2").arg(name, ext);
         if (!QFile::exists(path)) {
@@ -123,9 +129,44 @@ Image Image::named(const QString& name) {
         } else {
             bitmap.load(path);
         }
-        image = Image(bitmap);
+        return bitmap;
+    }
+    return std::nullopt;
+}
+
+// Assets being drawn on workers, by name (GUI thread).
+QHash<QString, QFuture<std::optional<QImage>>>& assetsBeingDrawn() {
+    static QHash<QString, QFuture<std::optional<QImage>>> drawing;
+    return drawing;
+}
+
+} // namespace
+
+void Image::prepareNamed(const QString& name) {
+    ensureResources();
+    if (loadedAssets().contains(name) || assetsBeingDrawn().contains(name)) {
+        return;
+    }
+    assetsBeingDrawn().insert(name, QtConcurrent::run([name] { return drawAsset(name); }));
+}
+
+Image Image::named(const QString& name) {
+    ensureResources();
+    // Assets are drawn once and shared: a placeholder set on every cell fill must not re-render its vector art.
+    QHash<QString, Image>& loaded = loadedAssets();
+    if (const auto it = loaded.constFind(name); it != loaded.constEnd())
+        return *it;
+    std::optional<QImage> bitmap;
+    if (auto drawing = assetsBeingDrawn().take(name); drawing.isValid()) {
+        bitmap = drawing.result();
+    } else {
+        ++assetsDrawnOnFirstUse_;
+        bitmap = drawAsset(name);
+    }
+    Image image;
+    if (bitmap) {
+        image = Image(*bitmap);
         image.asset_ = name;
-        break;
     }
     loaded.insert(name, image);
     return image;

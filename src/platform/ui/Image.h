@@ -19,6 +19,10 @@ public:
 
     // The app's image asset (resources/images/<name>.png or .svg); a null image when there is none.
     [[nodiscard]] static Image named(const QString& name);
+    // Starts drawing the asset on a worker, so that its first named() finds it drawn rather than drawing it on the
+    // GUI thread (the cover placeholder's vector art takes 10-25 ms there, just as the first cells are filled).
+    // GUI thread; does nothing for an asset drawn or being drawn.
+    static void prepareNamed(const QString& name);
     // A system symbol ("text.bubble", "chevron.right") at a point size and weight. Unknown names draw a visible
     // fallback mark, so a missing icon is noticed instead of leaving a hole. "chevron.forward" and
     // "chevron.backward" point the way of reading in the application's layout direction when the image is made
@@ -44,9 +48,12 @@ public:
     bool operator==(const Image& other) const;
     // How many times symbol art was rendered from its vector source (the rest came from the cache).
     [[nodiscard]] static int symbolRenderCount();
+    // How many assets named() had to draw itself, none having been prepared.
+    [[nodiscard]] static int assetsDrawnOnFirstUse() { return assetsDrawnOnFirstUse_; }
 
 private:
     static inline int symbolRenderCount_ = 0;
+    static inline int assetsDrawnOnFirstUse_ = 0;
     QImage bitmap_;
     QString symbol_;
     QString asset_;

@@ -37,7 +37,7 @@ QVideoFrame whiteFrame() {
     return frame;
 }
 
-QImage render(QWidget* widget, qreal dpr) {
+QImage renderSurfaceAt(QWidget* widget, qreal dpr) {
     QImage image((QSizeF(widget->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     // Anything the surface leaves unpainted shows as this colour.
@@ -86,7 +86,7 @@ TEST(VideoSurfaceViewTest, ThePictureCoversWholePixelsAndTheBarsBesideItAreBlack
         surface->setPlayer(&player);
         player.videoOutput()->videoSink()->setVideoFrame(whiteFrame());
 
-        const QImage image = render(&under, c.dpr);
+        const QImage image = renderSurfaceAt(&under, c.dpr);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
@@ -168,7 +168,7 @@ TEST(VideoSurfaceViewTest, APictureIsMadeAtTheSizeTheSurfaceDrawsIt) {
     surface.setPlayer(&player);
     VideoFrameHub* hub = player.videoOutput();
     hub->videoSink()->setVideoFrame(whiteFrame());
-    (void)render(&surface, 1.0);
+    (void)renderSurfaceAt(&surface, 1.0);
     EXPECT_EQ(surface.paintCount(), 1U);
     EXPECT_EQ(hub->conversionCount(), 1U);
     // The picture as it was made (a smaller size asked for takes it as it is): the drawn size, not the frame's.
@@ -203,9 +203,9 @@ TEST(VideoSurfaceViewTest, APictureFillingASurfaceOfAnotherShapeIsConvertedWhere
             filled.setPlayer(&player);
             player.videoOutput()->videoSink()->setVideoFrame(frame);
             if (besideAWholePicture) {
-                (void)render(&fitted, dpr);
+                (void)renderSurfaceAt(&fitted, dpr);
             }
-            const QImage image = render(&filled, dpr);
+            const QImage image = renderSurfaceAt(&filled, dpr);
             // The picture as it was made, asked for as a tiny surface showing only its middle would (no conversion).
             const VideoPicture made = player.videoOutput()->currentPicture(QSize(1, 100), QRect(0, 50, 1, 1));
             *rowsConverted = static_cast<quint64>(made.image.height());
