@@ -860,7 +860,7 @@ int serveLoopback(const QString& home, int port) {
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does: the download queue runs in this process, and its buffers
     // come and go as they would in the app's.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     QCoreApplication app(argc, argv);
     if (argc >= 4 && QByteArray(argv[1]) == "--serve-loopback") {
         prepareTask(QString::fromLocal8Bit(argv[2]));

@@ -227,7 +227,7 @@ BENCHMARK(BM_FeedSwipeToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does, so memory is measured as the app would use it.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();

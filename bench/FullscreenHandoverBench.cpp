@@ -109,7 +109,7 @@ bool paintsANewFrame(VideoSurfaceView* surface, const VideoFrameHub* hub, int ti
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
     // resident memory measured depends on which threads happened to run, not on what the screens keep.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();

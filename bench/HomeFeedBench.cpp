@@ -269,7 +269,7 @@ BENCHMARK(BM_HomeTab)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
     // resident memory measured depends on which threads happened to run, not on what the screens keep.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     bench::useDisplayWhenThereIsOne();
     // A home of its own: the feed cache it fills must not touch the user's.
     QTemporaryDir home;

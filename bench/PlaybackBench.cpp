@@ -579,7 +579,7 @@ int playInWindow(const QString& url, double pipAt) {
 
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does, so memory is measured as the app would use it.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     // Offscreen, Qt converts frames cheaply on the CPU; in a window it does not. A viewer watches in a window, so the
     // figures are taken in one (`xvfb-run -a bench/PlaybackBench` where no desktop runs).
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {

@@ -270,7 +270,7 @@ std::vector<double> timeLayout(int episodes) {
 
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does, so memory is measured as the app would use it.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);
     bench::reportPlatform();

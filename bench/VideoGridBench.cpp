@@ -357,7 +357,7 @@ BENCHMARK(BM_VideoGridWithImages)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     // The allocator set up as the app's own start does: with an arena for every thread that decodes a picture, the
     // resident memory measured depends on which threads happened to run, not on what the screens keep.
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     // On a display (xvfb-run) both grids paint into a real window, as a viewer sees them; offscreen without one.
     bench::useDisplayWhenThereIsOne();
     QApplication app(argc, argv);

@@ -16,6 +16,11 @@ all=(APIBench SubtitleParserBench LibraryBench HomeFeedBench VideoGridBench Play
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=("${all[@]}" DownloadBench)
 
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  # A session bus, as a viewer's desktop has one: without it Qt and GLib each fork the process to look for one at
+  # start, after which every page it had written faults again, which a viewer never pays.
+  exec dbus-run-session -- "$0" "$build" "${names[@]}"
+fi
 if [ -z "${DISPLAY:-}" ] || [ "${CORVALE_BENCH_UNDER_XVFB:-0}" != 1 ]; then
   # One display for the whole run, as a viewer's session has one.
   command -v xvfb-run >/dev/null || { echo "run-all: xvfb-run is missing (apt install xvfb)" >&2; exit 2; }

@@ -58,7 +58,7 @@ void describeCommandLine(QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
-    corvale::limitAllocatorArenas();
+    corvale::configureAllocator();
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));

@@ -4,6 +4,8 @@
 
 #include "platform/media/MediaWarmup.h"
 
+#include "platform/core/ProcessMemory.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFile>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -31,6 +34,10 @@ std::atomic<bool> warmStreamDecoded{false};
 // What a devserver or CDN episode plays through: the HLS source, the transport stream, the decoders.
 // Players take the older HLS demuxer (preferHLSDemuxerThatPlaysFragmentedMP4); the newer one's plugin is warmed too,
 // since its library loads with the plugin registry's HLS entries either way.
+// What a 720p episode's decoder allocates before its first picture, with a frame thread per core on six cores
+// (about 34 MB; a 1080p one takes about twice that, a 540p one about two thirds).
+constexpr std::size_t kFirstDecoderBytes = 32 * 1024 * 1024;
+
 constexpr const char* kWarmElements[] = {"playbin",      "souphttpsrc", "hlsdemux2", "hlsdemux",     "tsdemux",
                                          "h264parse",    "avdec_h264",  "aacparse",  "avdec_aac",    "videoconvert",
                                          "audioconvert", "multiqueue",  "queue2",    "audioresample"};
@@ -182,6 +189,10 @@ void warmUpMediaPlayback() {
                 g_strfreev(proxies);
             }
         }
+        // The first episode's decoder writes tens of megabytes the process never had, a page fault on every 4 KB
+        // (over a hundred milliseconds of a first tap on a busy machine); later ones reuse what earlier ones freed.
+        // Written here once, off the GUI thread, that memory stays with the process for the first decoder.
+        preFaultAllocatorMemory(kFirstDecoderBytes);
         // Qt's media integration (its plugin, the device monitor) is made by the first player and lives on the GUI
         // thread: a player made and let go there once, before any episode, takes that off the first tap.
         QMetaObject::invokeMethod(
